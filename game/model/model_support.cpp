@@ -1,0 +1,99 @@
+#include "model/model_support.h"
+
+#include <cmath>
+#include <set>
+
+#include "engine/director.h"
+#include "engine/log.h"
+#include "foundation/data_registry.h"
+
+namespace game::modelsupport {
+
+const char* const kGameFont = "FZCuYuan-M03S.ttf";
+
+Json& slotRecord() {
+    Json& r = DataRegistry::DefaultTxt;
+    if (!r.is_object()) r = Json::object();
+    return r;
+}
+
+Json& objectAt(Json& parent, const char* key) {
+    if (!parent.is_object()) parent = Json::object();
+    Json& v = parent[key];
+    if (!v.is_object()) v = Json::object();
+    return v;
+}
+
+const Json* find(const Json* parent, const char* key) {
+    if (!parent || !parent->is_object()) return nullptr;
+    auto it = parent->find(key);
+    return it == parent->end() ? nullptr : &*it;
+}
+
+const Json* girlRecord() { return find(find(&DataRegistry::DefaultTxt, "mainData"), "girl"); }
+
+std::optional<double> asNumber(const Json* v) {
+    if (!v || !v->is_number()) return std::nullopt;
+    double d = v->get<double>();
+    if (!std::isfinite(d)) return std::nullopt;
+    return d;
+}
+
+std::optional<int> asInt(const Json* v) {
+    auto d = asNumber(v);
+    if (!d) return std::nullopt;
+    // Out-of-range numbers from an edited file are held at the ends of int.
+    if (*d >= 2147483647.0) return 2147483647;
+    if (*d <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(*d);
+}
+
+std::optional<bool> asFlag(const Json* v) {
+    if (!v) return std::nullopt;
+    if (v->is_boolean()) return v->get<bool>();
+    if (auto d = asNumber(v)) return *d != 0;
+    return std::nullopt;
+}
+
+std::optional<std::string> asText(const Json* v) {
+    if (!v || !v->is_string()) return std::nullopt;
+    return v->get<std::string>();
+}
+
+Json numberJson(double v) {
+    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9.0e15) return Json(static_cast<long long>(v));
+    return Json(v);
+}
+
+const Json* element(const Json* list, size_t i) {
+    if (!list || !list->is_array() || i >= list->size()) return nullptr;
+    return &(*list)[i];
+}
+
+namespace {
+const Json* tableOf(const DataTable& field, const char* module) {
+    if (field) return field.get();
+    try {
+        return loadDataTable(module).get();
+    } catch (const std::exception& e) {
+        static std::set<std::string> told;
+        if (told.insert(module).second) engine::log(std::string("table ") + module + " missing: " + e.what());
+        return nullptr;
+    }
+}
+}  // namespace
+
+const Json* mainPersonInfoTable() { return tableOf(DataRegistry::MainPersonInfoTxt, "mainpersoninfo"); }
+const Json* propertyTable() { return tableOf(DataRegistry::PropertyTxt, "property"); }
+const Json* girlCoordinateTable() { return tableOf(DataRegistry::GirlCoordinateTxt, "girlCoordinate"); }
+
+long long wholePart(double v) {
+    if (!std::isfinite(v)) return 0;
+    return static_cast<long long>(std::trunc(v));
+}
+
+float screenWidth() { return engine::Director::shared().getVisibleSize().width; }
+float screenHeight() { return engine::Director::shared().getVisibleSize().height; }
+float screenOffset() { return (screenWidth() - 853.0f) / 2.0f; }
+
+}  // namespace game::modelsupport

@@ -1,0 +1,48 @@
+// Small helpers the household models share: the slot-save record, tolerant reads of its
+// values, the models' data tables and the screen measures until the foundation gives them.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace game::modelsupport {
+
+using Json = nlohmann::json;
+
+// The current slot-save record, made an object when it is not one.
+Json& slotRecord();
+// parent[key] as an object, replacing a missing or non-object value.
+Json& objectAt(Json& parent, const char* key);
+// parent[key] or nullptr (parent not an object, or no such key).
+const Json* find(const Json* parent, const char* key);
+// mainData.girl of the current record, or nullptr.
+const Json* girlRecord();
+
+// Tolerant reads: nothing when the value is missing or of another type.
+std::optional<double> asNumber(const Json* v);
+std::optional<int> asInt(const Json* v);
+std::optional<bool> asFlag(const Json* v);  // true/false, or a number (non-zero is true)
+std::optional<std::string> asText(const Json* v);
+// A number for the record: whole values as integers.
+Json numberJson(double v);
+// Element i (0-based) of a list, or nullptr.
+const Json* element(const Json* list, size_t i);
+
+// The models' tables: the registry's field, or the table loaded on demand; nullptr (logged
+// once) when it cannot be had.
+const Json* mainPersonInfoTable();
+const Json* propertyTable();
+const Json* girlCoordinateTable();
+
+// Whole part of a number, as "%d" prints it.
+long long wholePart(double v);
+
+// The design screen (height 480, width >= 853) and the offset that centres the 853-point
+// design on it, with the game's font.
+float screenWidth();
+float screenHeight();
+float screenOffset();
+extern const char* const kGameFont;
+
+}  // namespace game::modelsupport
