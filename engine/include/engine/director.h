@@ -1,0 +1,135 @@
+// The director: the running scene, scene changes, the frame loop and the clock.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/node.h"
+#include "engine/renderer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+// Program options shared by the game's entry point and the tests.
+struct AppOptions {
+    bool headless = false;
+    bool seeded = false;
+    uint32_t seed = 0;
+    std::string dataDir;     // writable directory
+    std::string script;      // automation script
+    double quitAfter = -1;   // seconds of game clock, < 0: never
+    std::string platform;    // "", "android", "ios", "windows"
+    int windowWidth = 853, windowHeight = 480;
+    std::string error;       // set when the arguments were not understood
+};
+AppOptions parseAppOptions(int argc, char** argv);
+
+class Director {
+public:
+    static constexpr double kFrame = 1.0 / 60.0;
+    static constexpr float kDesignHeight = 480;
+    static constexpr float kMinDesignWidth = 853;
+
+    static Director& shared();
+
+    // Opens the window (or the offscreen surface when headless), fonts, pictures and sound.
+    bool init(const AppOptions& opts);
+    void shutdown();
+    bool isInitialized() const { return m_inited; }
+    bool isHeadless() const { return m_headless; }
+
+    // The design space: height 480, width following the window's aspect, never below 853.
+    Size getVisibleSize() const { return m_visible; }
+    Size getWinSize() const { return m_visible; }
+    Vec2 getVisibleOrigin() const { return {0, 0}; }
+
+    Ptr<Scene> getRunningScene() const { return m_running; }
+    void runWithScene(const Ptr<Scene>& s) { replaceScene(s); }
+    // Replaces the running scene at once.
+    void replaceScene(const Ptr<Scene>& s);
+    // Replaces it through a fade to black and back over the given seconds.
+    void replaceScene(const Ptr<Scene>& s, float fadeSeconds);
+    bool isInTransition() const { return m_transitionNext != nullptr; }
+
+    // One frame: input, timers, actions, network replies, drawing.
+    void runFrame(double dt);
+    // Headless: advances the clock by whole frames of 1/60 s.
+    void step(double seconds);
+    // Windowed main loop until quit. Returns the exit code.
+    int mainLoop();
+    // Asks the loop to stop after this frame.
+    void end() { m_quit = true; }
+    bool isQuitting() const { return m_quit; }
+
+    double getTotalTime() const { return m_time; }
+    uint64_t getFrameCount() const { return m_frames; }
+    Renderer& renderer() { return m_renderer; }
+
+    // Draws the running scene now (headless frames draw only for screenshots).
+    void drawFrame();
+    // Writes the current frame as PNG.
+    bool screenshot(const std::string& path);
+
+    // Called once a frame after actions (the HTTP client registers itself here).
+    void setNetworkPoll(std::function<void()> fn) { m_networkPoll = std::move(fn); }
+    // Called once a frame before input (the automation script runner).
+    void setFrameHook(std::function<void()> fn) { m_frameHook = std::move(fn); }
+    // Back key / text input from the window.
+    using TextInputFn = std::function<void(const std::string&)>;
+    void setTextInputHandler(TextInputFn fn) { m_textInput = std::move(fn); }
+    void injectText(const std::string& text) { if (m_textInput) m_textInput(text); }
+
+    // Frees everything removed from the tree during this frame (done at the frame's end).
+    static void deferRelease(Ptr<Node> n);
+    void drainReleasePool();
+
+private:
+    bool m_inited = false, m_headless = false, m_quit = false;
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_sdlRenderer = nullptr;
+    SDL_Surface* m_surface = nullptr;
+    Renderer m_renderer;
+    Size m_visible{kMinDesignWidth, kDesignHeight};
+    int m_pixelW = 853, m_pixelH = 480;
+    Ptr<Scene> m_running;
+    Ptr<Scene> m_transitionNext;
+    float m_transitionDuration = 0;
+    double m_transitionElapsed = 0;
+    bool m_transitionSwapped = false;
+    double m_time = 0;
+    uint64_t m_frames = 0;
+    std::function<void()> m_networkPoll, m_frameHook;
+    TextInputFn m_textInput;
+    void pollEvents();
+    void draw();
+    void updateTransition(double dt);
+    void resize(int w, int h);
+    void switchTo(const Ptr<Scene>& s);
+};
+
+// Runs an automation script (one step a line: "<seconds> tap X Y", "drag X1 Y1 X2 Y2",
+// "type TEXT", "key back", "key menu", "shot FILE.png", "tree FILE.json", "quit").
+class ScriptRunner {
+public:
+    bool load(const std::string& path, std::string* error);
+    bool loadText(const std::string& text, std::string* error);
+    // Runs the steps due at the director's clock; returns false once the script has quit.
+    void tick();
+    bool finished() const { return m_next >= m_steps.size(); }
+
+private:
+    struct Step {
+        double time;
+        std::string cmd;
+        std::vector<std::string> args;
+    };
+    std::vector<Step> m_steps;
+    size_t m_next = 0;
+    double m_origin = 0;  // the clock when the script was loaded; step times count from it
+    void run(const Step& s);
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+// File access: the writable directory, resource search paths, whole-file read and write.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct FileError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class FileUtils {
+public:
+    static FileUtils& shared();
+
+    // The directory the game may write to, with a trailing '/'. Created when missing.
+    // $XDG_DATA_HOME/jinghua, else ~/.local/share/jinghua, unless setWritablePath chose another.
+    std::string getWritablePath();
+    void setWritablePath(const std::string& dir);
+
+    // Resource search: a relative path is looked up in each search path in turn.
+    void addSearchPath(const std::string& dir, bool front = false);
+    const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
+    // The full path of a resource, or "" when no search path holds it. Absolute paths stand.
+    std::string fullPathForFilename(const std::string& path) const;
+    bool isFileExist(const std::string& path) const;  // resource or absolute path
+
+    // Whole-file access on real paths (absolute, or relative to the working directory).
+    std::optional<std::string> readFile(const std::string& path) const;
+    // Reads a resource through the search paths.
+    std::optional<std::string> readResource(const std::string& path) const;
+    // Writes the whole file safely: a temporary file in the same folder, flushed and synced,
+    // renamed into place, then the folder synced. Throws FileError and leaves the old file as
+    // it was when anything fails.
+    void writeFile(const std::string& path, const std::string& data) const;
+    bool exists(const std::string& path) const;
+    bool remove(const std::string& path) const;
+    bool rename(const std::string& from, const std::string& to) const;
+    std::vector<std::string> list(const std::string& dir) const;
+
+    // Test hook: when set, writeFile stops just before the rename (as a crash would) and throws.
+    void setFailBeforeRenameForTest(bool fail) { m_failBeforeRename = fail; }
+
+    // Finds res/ beside the binary, in the source tree, or where the install put it.
+    void setupDefaultSearchPaths(const char* argv0);
+
+private:
+    std::string m_writable;
+    std::vector<std::string> m_searchPaths;
+    bool m_failBeforeRename = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+// TTF text labels (UTF-8, Chinese included), with wrapping and alignment.
+#pragma once
+
+#include <string>
+
+#include "engine/node.h"
+
+struct _TTF_Font;
+
+namespace engine {
+
+class Texture;
+
+enum class TextHAlignment { Left, Center, Right };
+enum class TextVAlignment { Top, Center, Bottom };
+
+class FontCache {
+public:
+    static FontCache& shared();
+    // The font file for a name: res/fonts/<name> when present, else the system CJK font.
+    std::string resolve(const std::string& fontName);
+    _TTF_Font* font(const std::string& fontName, int pixelSize);
+    void clear();
+
+private:
+    struct Entry;
+    std::vector<std::pair<std::string, _TTF_Font*>> m_fonts;
+};
+
+class Label : public Node {
+public:
+    // dimensions 0 x 0: one line per '\n', as wide as the text. A width wraps the text.
+    static Ptr<Label> create(const std::string& text, const std::string& font, float size,
+                             Size dimensions = {}, TextHAlignment h = TextHAlignment::Left,
+                             TextVAlignment v = TextVAlignment::Top) {
+        return makeNode<Label>(text, font, size, dimensions, h, v);
+    }
+    using Node::init;
+    bool init(const std::string& text, const std::string& font, float size, Size dimensions,
+              TextHAlignment h, TextVAlignment v);
+    const char* className() const override { return "Label"; }
+
+    void setString(const std::string& text);
+    const std::string& getString() const { return m_text; }
+    void setFontSize(float s);
+    float getFontSize() const { return m_fontSize; }
+    void setFontName(const std::string& f);
+    void setDimensions(Size d);
+    Size getDimensions() const { return m_dimensions; }
+    void setHorizontalAlignment(TextHAlignment a);
+    void setVerticalAlignment(TextVAlignment a);
+    // Number of lines after wrapping.
+    int getLineCount();
+
+    void draw(Renderer& r, const Affine& world, uint8_t opacity, Color3B color) override;
+
+private:
+    std::string m_text, m_font;
+    float m_fontSize = 20;
+    Size m_dimensions;
+    TextHAlignment m_h = TextHAlignment::Left;
+    TextVAlignment m_v = TextVAlignment::Top;
+    Ptr<Texture> m_texture;
+    float m_texScale = 1;
+    int m_lines = 0;
+    bool m_dirty = true;
+    void rebuild();
+};
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+// Textures, sprite atlases, sprites and batch nodes.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/node.h"
+
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine {
+
+class Texture {
+public:
+    Texture(SDL_Texture* t, int w, int h, std::string path, bool placeholder);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    SDL_Texture* sdl() const { return m_tex; }
+    int width() const { return m_w; }
+    int height() const { return m_h; }
+    Size getContentSize() const { return {float(m_w), float(m_h)}; }
+    const std::string& path() const { return m_path; }
+    bool isPlaceholder() const { return m_placeholder; }
+
+private:
+    SDL_Texture* m_tex;
+    int m_w, m_h;
+    std::string m_path;
+    bool m_placeholder;
+};
+
+class TextureCache {
+public:
+    static TextureCache& shared();
+    // The texture for a picture path; never nothing: a missing picture gets a placeholder
+    // (a tinted, outlined box with the file's base name; size from res/placeholder_sizes.json).
+    Ptr<Texture> addImage(const std::string& path);
+    // A placeholder named after key (a path or an atlas frame name).
+    Ptr<Texture> placeholder(const std::string& key);
+    // Wraps a surface (takes no ownership of it).
+    Ptr<Texture> fromSurface(SDL_Surface* s, const std::string& key, bool placeholder = false);
+    // The placeholder size for a key: the size file's entry, else 100 x 100.
+    Size placeholderSize(const std::string& key);
+    void removeAll();
+    // Paths that were asked for but are not on disk.
+    const std::set<std::string>& missing() const { return m_missing; }
+
+private:
+    std::map<std::string, Ptr<Texture>> m_cache;
+    std::set<std::string> m_missing;
+    bool m_sizesLoaded = false;
+    std::map<std::string, Size> m_sizes;
+    void loadSizes();
+};
+
+struct SpriteFrame {
+    Ptr<Texture> texture;
+    Rect rect;         // in the texture, pixels
+    bool rotated = false;
+    Vec2 offset;       // centre offset of the trimmed rect in the original
+    Size originalSize; // untrimmed size
+    std::string name;
+    static Ptr<SpriteFrame> create(const Ptr<Texture>& t, Rect r);
+};
+
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache& shared();
+    // Loads an atlas (.plist and its picture). When the atlas is missing, its frames resolve
+    // later to placeholders by name.
+    void addSpriteFramesWithFile(const std::string& plist);
+    void addSpriteFramesWithFile(const std::string& plist, const std::string& texturePath);
+    // The frame by name; a placeholder frame when no loaded atlas has it.
+    Ptr<SpriteFrame> spriteFrameByName(const std::string& name);
+    bool hasFrame(const std::string& name) const { return m_frames.count(name) != 0; }
+    void addSpriteFrame(const Ptr<SpriteFrame>& f, const std::string& name) { m_frames[name] = f; }
+    void removeAll() { m_frames.clear(); m_loaded.clear(); }
+
+private:
+    std::map<std::string, Ptr<SpriteFrame>> m_frames;
+    std::set<std::string> m_loaded;
+};
+
+class Sprite : public Node {
+public:
+    static Ptr<Sprite> create() { return makeNode<Sprite>(); }
+    static Ptr<Sprite> create(const std::string& path) { return makeNode<Sprite>(path); }
+    static Ptr<Sprite> create(const std::string& path, Rect rect) { return makeNode<Sprite>(path, rect); }
+    static Ptr<Sprite> createWithSpriteFrameName(const std::string& name);
+    static Ptr<Sprite> createWithSpriteFrame(const Ptr<SpriteFrame>& f);
+    static Ptr<Sprite> createWithTexture(const Ptr<Texture>& t);
+
+    bool init() override;
+    bool init(const std::string& path);
+    bool init(const std::string& path, Rect rect);
+    bool initWithSpriteFrame(const Ptr<SpriteFrame>& f);
+    const char* className() const override { return "Sprite"; }
+
+    void setTexture(const std::string& path);
+    void setTexture(const Ptr<Texture>& t);
+    Ptr<Texture> getTexture() const { return m_frame ? m_frame->texture : nullptr; }
+    void setTextureRect(Rect r);
+    Rect getTextureRect() const { return m_frame ? m_frame->rect : Rect{}; }
+    void setDisplayFrame(const Ptr<SpriteFrame>& f);
+    void setSpriteFrame(const std::string& frameName);
+    Ptr<SpriteFrame> getDisplayFrame() const { return m_frame; }
+    void setFlipX(bool f) { m_flipX = f; }
+    void setFlipY(bool f) { m_flipY = f; }
+    bool isFlipX() const { return m_flipX; }
+    bool isFlipY() const { return m_flipY; }
+    // Path or frame name the sprite shows (tests and tree dumps read it).
+    const std::string& getSource() const { return m_source; }
+
+    void draw(Renderer& r, const Affine& world, uint8_t opacity, Color3B color) override;
+
+protected:
+    Ptr<SpriteFrame> m_frame;
+    bool m_flipX = false, m_flipY = false;
+    std::string m_source;
+};
+
+// A plain node that groups sprites of one texture (drawing is the same).
+class SpriteBatchNode : public Node {
+public:
+    static Ptr<SpriteBatchNode> create(const std::string& path) { return makeNode<SpriteBatchNode>(path); }
+    using Node::init;
+    bool init(const std::string& path);
+    const char* className() const override { return "SpriteBatchNode"; }
+    Ptr<Texture> getTexture() const { return m_texture; }
+
+private:
+    Ptr<Texture> m_texture;
+};
+
+}  // namespace engine

@@ -1,0 +1,422 @@
+#include "engine/director.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "engine/files.h"
+#include "engine/label.h"
+#include "engine/log.h"
+#include "engine/scheduler.h"
+#include "engine/sprite.h"
+#include "engine/testing.h"
+#include "engine/touch.h"
+
+namespace engine {
+
+namespace {
+std::vector<Ptr<Node>>& releasePool() {
+    static std::vector<Ptr<Node>> pool;
+    return pool;
+}
+}  // namespace
+
+Director& Director::shared() {
+    static Director d;
+    return d;
+}
+
+void Director::deferRelease(Ptr<Node> n) { releasePool().push_back(std::move(n)); }
+
+void Director::drainReleasePool() {
+    // Releasing a node can release others; keep going until nothing is left.
+    for (int round = 0; round < 16 && !releasePool().empty(); ++round) {
+        std::vector<Ptr<Node>> batch;
+        batch.swap(releasePool());
+        batch.clear();
+    }
+}
+
+AppOptions parseAppOptions(int argc, char** argv) {
+    AppOptions o;
+    auto need = [&](int& i, const char* name) -> const char* {
+        if (i + 1 >= argc) {
+            o.error = std::string(name) + " needs a value";
+            return nullptr;
+        }
+        return argv[++i];
+    };
+    for (int i = 1; i < argc && o.error.empty(); ++i) {
+        std::string a = argv[i];
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--seed") {
+            if (const char* v = need(i, "--seed")) {
+                char* end = nullptr;
+                unsigned long s = std::strtoul(v, &end, 10);
+                if (!end || *end) o.error = "--seed takes a whole number";
+                o.seed = uint32_t(s);
+                o.seeded = true;
+            }
+        } else if (a == "--data-dir") {
+            if (const char* v = need(i, "--data-dir")) o.dataDir = v;
+        } else if (a == "--script") {
+            if (const char* v = need(i, "--script")) o.script = v;
+        } else if (a == "--quit-after") {
+            if (const char* v = need(i, "--quit-after")) {
+                char* end = nullptr;
+                o.quitAfter = std::strtod(v, &end);
+                if (!end || *end || o.quitAfter < 0) o.error = "--quit-after takes seconds";
+            }
+        } else if (a == "--platform") {
+            if (const char* v = need(i, "--platform")) {
+                o.platform = v;
+                if (o.platform != "android" && o.platform != "ios" && o.platform != "windows" && o.platform != "")
+                    o.error = "--platform takes android, ios or windows";
+            }
+        } else if (a == "--size") {
+            if (const char* v = need(i, "--size")) {
+                int w = 0, h = 0;
+                if (std::sscanf(v, "%dx%d", &w, &h) != 2 || w < 100 || h < 100 || w > 8000 || h > 8000)
+                    o.error = "--size takes WIDTHxHEIGHT";
+                o.windowWidth = w;
+                o.windowHeight = h;
+            }
+        } else {
+            o.error = "unknown option: " + a;
+        }
+    }
+    return o;
+}
+
+bool Director::init(const AppOptions& opts) {
+    if (m_inited) return true;
+    m_headless = opts.headless;
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    Uint32 flags = SDL_INIT_TIMER;
+    if (!m_headless) flags |= SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    if (SDL_Init(flags) != 0) {
+        log(std::string("SDL cannot start: ") + SDL_GetError());
+        return false;
+    }
+    if (TTF_Init() != 0) log(std::string("fonts cannot start: ") + TTF_GetError());
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    int w = opts.windowWidth, h = opts.windowHeight;
+    if (m_headless) {
+        m_surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        m_sdlRenderer = m_surface ? SDL_CreateSoftwareRenderer(m_surface) : nullptr;
+    } else {
+        m_window = SDL_CreateWindow("京华", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!m_window) {
+            log(std::string("the window cannot open: ") + SDL_GetError());
+            return false;
+        }
+        m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!m_sdlRenderer) m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+        SDL_GetRendererOutputSize(m_sdlRenderer, &w, &h);
+        SDL_StartTextInput();
+    }
+    if (!m_sdlRenderer) {
+        log(std::string("no renderer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(m_sdlRenderer, SDL_BLENDMODE_BLEND);
+    m_inited = true;
+    resize(w, h);
+    return true;
+}
+
+void Director::resize(int w, int h) {
+    m_pixelW = std::max(1, w);
+    m_pixelH = std::max(1, h);
+    float width = std::max(kMinDesignWidth, kDesignHeight * float(m_pixelW) / float(m_pixelH));
+    m_visible = {std::floor(width), kDesignHeight};
+    m_renderer.attach(m_sdlRenderer, m_pixelW, m_pixelH, m_visible);
+}
+
+void Director::shutdown() {
+    if (!m_inited) return;
+    if (m_running) {
+        m_running->onExit();
+        m_running->cleanup();
+        m_running = nullptr;
+    }
+    m_transitionNext = nullptr;
+    drainReleasePool();
+    Scheduler::shared().unscheduleAll();
+    TouchDispatcher::shared().reset();
+    SpriteFrameCache::shared().removeAll();
+    TextureCache::shared().removeAll();
+    FontCache::shared().clear();
+    if (m_sdlRenderer) SDL_DestroyRenderer(m_sdlRenderer);
+    if (m_surface) SDL_FreeSurface(m_surface);
+    if (m_window) SDL_DestroyWindow(m_window);
+    m_sdlRenderer = nullptr;
+    m_surface = nullptr;
+    m_window = nullptr;
+    m_renderer.attach(nullptr, 1, 1, m_visible);
+    IMG_Quit();
+    TTF_Quit();
+    SDL_Quit();
+    m_inited = false;
+}
+
+void Director::switchTo(const Ptr<Scene>& s) {
+    Ptr<Scene> old = m_running;
+    m_running = s;
+    if (old) {
+        old->onExit();
+        old->cleanup();
+        deferRelease(old);
+    }
+    if (s) s->onEnter();
+}
+
+void Director::replaceScene(const Ptr<Scene>& s) {
+    if (!s) return;
+    m_transitionNext = nullptr;
+    TouchDispatcher::shared().setEnabled(true);
+    switchTo(s);
+}
+
+void Director::replaceScene(const Ptr<Scene>& s, float fadeSeconds) {
+    if (!s) return;
+    if (fadeSeconds <= 0 || !m_running) {
+        replaceScene(s);
+        return;
+    }
+    m_transitionNext = s;
+    m_transitionDuration = fadeSeconds;
+    m_transitionElapsed = 0;
+    m_transitionSwapped = false;
+    TouchDispatcher::shared().setEnabled(false);
+}
+
+void Director::updateTransition(double dt) {
+    if (!m_transitionNext) return;
+    m_transitionElapsed += dt;
+    double half = m_transitionDuration / 2;
+    if (!m_transitionSwapped && m_transitionElapsed + 1e-4 >= half) {
+        m_transitionSwapped = true;
+        switchTo(m_transitionNext);
+    }
+    if (m_transitionElapsed + 1e-4 >= m_transitionDuration) {
+        m_transitionNext = nullptr;
+        TouchDispatcher::shared().setEnabled(true);
+    }
+}
+
+void Director::runFrame(double dt) {
+    ++m_frames;
+    m_time += dt;
+    float fdt = float(dt);
+    if (m_frameHook) guard(m_frameHook);
+    if (!m_headless) pollEvents();
+    Scheduler::shared().update(fdt, m_frames);
+    std::vector<Ptr<Node>> nodes;
+    if (m_running) m_running->collectRunning(nodes);
+    for (auto& n : nodes)
+        if (n->isRunning()) n->updateTimers(fdt, m_frames);
+    for (auto& n : nodes)
+        if (n->isRunning()) n->updateActions(fdt, m_frames);
+    nodes.clear();
+    updateTransition(dt);
+    if (m_networkPoll) guard(m_networkPoll);
+    // Headless frames draw only when a picture is asked for.
+    if (!m_headless) {
+        draw();
+        SDL_RenderPresent(m_sdlRenderer);
+    }
+    drainReleasePool();
+}
+
+void Director::step(double seconds) {
+    long n = std::lround(seconds / kFrame);
+    for (long i = 0; i < n && !m_quit; ++i) runFrame(kFrame);
+}
+
+void Director::draw() {
+    if (!m_sdlRenderer) return;
+    m_renderer.resetDrawCalls();
+    m_renderer.clear({0, 0, 0, 255});
+    if (m_running) m_running->visit(m_renderer, Affine{}, 255, colors::White);
+    if (m_transitionNext || (m_transitionDuration > 0 && m_transitionElapsed < m_transitionDuration && m_transitionSwapped)) {
+        double half = m_transitionDuration / 2;
+        double a = m_transitionElapsed < half ? m_transitionElapsed / half : 1 - (m_transitionElapsed - half) / half;
+        a = std::clamp(a, 0.0, 1.0);
+        if (m_transitionNext) m_renderer.fillRect(m_visible, Affine{}, {0, 0, 0, uint8_t(a * 255)});
+    }
+}
+
+void Director::drawFrame() { draw(); }
+
+bool Director::screenshot(const std::string& path) {
+    if (!m_sdlRenderer) return false;
+    draw();
+    SDL_Surface* shot = nullptr;
+    if (m_headless) {
+        shot = m_surface;
+    } else {
+        shot = SDL_CreateRGBSurfaceWithFormat(0, m_pixelW, m_pixelH, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!shot) return false;
+        SDL_RenderReadPixels(m_sdlRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch);
+    }
+    bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!m_headless) SDL_FreeSurface(shot);
+    if (!ok) log("screenshot cannot be written: " + path);
+    return ok;
+}
+
+void Director::pollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: m_quit = true; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    int w, h;
+                    SDL_GetRendererOutputSize(m_sdlRenderer, &w, &h);
+                    resize(w, h);
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEMOTION: {
+                if (e.type != SDL_MOUSEMOTION && e.button.button != SDL_BUTTON_LEFT) break;
+                if (e.type == SDL_MOUSEMOTION && !(e.motion.state & SDL_BUTTON_LMASK)) break;
+                int x = e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x;
+                int y = e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y;
+                int ww, wh;
+                SDL_GetWindowSize(m_window, &ww, &wh);
+                float sx = float(m_pixelW) / float(std::max(1, ww)), sy = float(m_pixelH) / float(std::max(1, wh));
+                Vec2 p = m_renderer.toDesign({x * sx, y * sy});
+                if (e.type == SDL_MOUSEBUTTONDOWN) TouchDispatcher::shared().touchBegan(0, p);
+                else if (e.type == SDL_MOUSEBUTTONUP) TouchDispatcher::shared().touchEnded(0, p);
+                else TouchDispatcher::shared().touchMoved(0, p);
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) TouchDispatcher::shared().key(Key::Back);
+                else if (e.key.keysym.sym == SDLK_MENU || e.key.keysym.sym == SDLK_F1) TouchDispatcher::shared().key(Key::Menu);
+                else if (e.key.keysym.sym == SDLK_BACKSPACE) injectText("\b");
+                else if (e.key.keysym.sym == SDLK_RETURN) injectText("\n");
+                break;
+            case SDL_TEXTINPUT: injectText(e.text.text); break;
+            default: break;
+        }
+    }
+}
+
+int Director::mainLoop() {
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!m_quit) {
+        if (m_headless) {
+            runFrame(kFrame);
+            continue;
+        }
+        Uint64 now = SDL_GetPerformanceCounter();
+        double dt = double(now - last) / double(freq);
+        last = now;
+        runFrame(std::clamp(dt, 0.0, 0.1));
+        Uint64 spent = SDL_GetPerformanceCounter() - now;
+        double left = kFrame - double(spent) / double(freq);
+        if (left > 0.001) SDL_Delay(Uint32(left * 1000));
+    }
+    return 0;
+}
+
+// --- script runner ---
+
+bool ScriptRunner::load(const std::string& path, std::string* error) {
+    auto text = FileUtils::shared().readFile(path);
+    if (!text) {
+        if (error) *error = "the script cannot be read: " + path;
+        return false;
+    }
+    return loadText(*text, error);
+}
+
+bool ScriptRunner::loadText(const std::string& text, std::string* error) {
+    m_origin = Director::shared().getTotalTime();
+    std::istringstream in(text);
+    std::string line;
+    int no = 0;
+    double lastTime = 0;
+    while (std::getline(in, line)) {
+        ++no;
+        auto hash = line.find('#');
+        if (hash != std::string::npos && line.compare(0, 1, "#") == 0) continue;
+        std::istringstream ls(line);
+        Step s;
+        if (!(ls >> s.time)) {
+            if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+            if (error) *error = "script line " + std::to_string(no) + ": a time in seconds comes first";
+            return false;
+        }
+        if (!(ls >> s.cmd)) {
+            if (error) *error = "script line " + std::to_string(no) + ": a command follows the time";
+            return false;
+        }
+        if (s.cmd == "type") {
+            std::string rest;
+            std::getline(ls, rest);
+            if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
+            s.args.push_back(rest);
+        } else {
+            std::string a;
+            while (ls >> a) s.args.push_back(a);
+        }
+        size_t need = s.cmd == "tap" ? 2 : s.cmd == "drag" ? 4 : (s.cmd == "shot" || s.cmd == "tree" || s.cmd == "key") ? 1 : 0;
+        static const char* known[] = {"tap", "drag", "type", "key", "shot", "tree", "quit"};
+        if (std::find_if(std::begin(known), std::end(known), [&](const char* k) { return s.cmd == k; }) == std::end(known)) {
+            if (error) *error = "script line " + std::to_string(no) + ": unknown command " + s.cmd;
+            return false;
+        }
+        if (s.args.size() < need) {
+            if (error) *error = "script line " + std::to_string(no) + ": " + s.cmd + " needs more arguments";
+            return false;
+        }
+        s.time = std::max(s.time, lastTime);
+        lastTime = s.time;
+        m_steps.push_back(std::move(s));
+    }
+    return true;
+}
+
+void ScriptRunner::tick() {
+    double now = Director::shared().getTotalTime() - m_origin;
+    while (m_next < m_steps.size() && m_steps[m_next].time <= now + 1e-6) {
+        Step s = m_steps[m_next++];
+        run(s);
+    }
+}
+
+void ScriptRunner::run(const Step& s) {
+    auto num = [](const std::string& v) { return std::strtof(v.c_str(), nullptr); };
+    if (s.cmd == "tap") {
+        tapAt({num(s.args[0]), num(s.args[1])});
+    } else if (s.cmd == "drag") {
+        dragFromTo({num(s.args[0]), num(s.args[1])}, {num(s.args[2]), num(s.args[3])});
+    } else if (s.cmd == "type") {
+        Director::shared().injectText(s.args.empty() ? std::string() : s.args[0]);
+    } else if (s.cmd == "key") {
+        TouchDispatcher::shared().key(s.args[0] == "menu" ? Key::Menu : Key::Back);
+    } else if (s.cmd == "shot") {
+        Director::shared().screenshot(s.args[0]);
+    } else if (s.cmd == "tree") {
+        std::ofstream out(s.args[0]);
+        out << dumpTree().dump(2) << "\n";
+    } else if (s.cmd == "quit") {
+        Director::shared().end();
+    }
+}
+
+}  // namespace engine

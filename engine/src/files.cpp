@@ -1,0 +1,191 @@
+#include "engine/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/log.h"
+
+#ifndef JH_SOURCE_RES
+#define JH_SOURCE_RES ""
+#endif
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+FileUtils& FileUtils::shared() {
+    static FileUtils f;
+    return f;
+}
+
+static std::string withSlash(std::string d) {
+    if (!d.empty() && d.back() != '/') d += '/';
+    return d;
+}
+
+std::string FileUtils::getWritablePath() {
+    if (m_writable.empty()) {
+        const char* xdg = std::getenv("XDG_DATA_HOME");
+        const char* home = std::getenv("HOME");
+        if (xdg && *xdg)
+            m_writable = withSlash(xdg) + "jinghua/";
+        else if (home && *home)
+            m_writable = withSlash(home) + ".local/share/jinghua/";
+        else
+            m_writable = "./jinghua-data/";
+    }
+    std::error_code ec;
+    fs::create_directories(m_writable, ec);
+    return m_writable;
+}
+
+void FileUtils::setWritablePath(const std::string& dir) {
+    m_writable = withSlash(dir);
+    std::error_code ec;
+    fs::create_directories(m_writable, ec);
+}
+
+void FileUtils::addSearchPath(const std::string& dir, bool front) {
+    std::string d = withSlash(dir);
+    for (const auto& p : m_searchPaths)
+        if (p == d) return;
+    if (front)
+        m_searchPaths.insert(m_searchPaths.begin(), d);
+    else
+        m_searchPaths.push_back(d);
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& path) const {
+    if (path.empty()) return "";
+    if (path[0] == '/') return exists(path) ? path : "";
+    for (const auto& d : m_searchPaths) {
+        std::string full = d + path;
+        struct stat st;
+        if (::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return full;
+    }
+    return "";
+}
+
+bool FileUtils::isFileExist(const std::string& path) const { return !fullPathForFilename(path).empty(); }
+
+std::optional<std::string> FileUtils::readFile(const std::string& path) const {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return ss.str();
+}
+
+std::optional<std::string> FileUtils::readResource(const std::string& path) const {
+    std::string full = fullPathForFilename(path);
+    if (full.empty()) return std::nullopt;
+    return readFile(full);
+}
+
+static void syncDir(const std::string& dir) {
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+void FileUtils::writeFile(const std::string& path, const std::string& data) const {
+    fs::path target(path);
+    std::string dir = target.has_parent_path() ? target.parent_path().string() : std::string(".");
+    std::string tmpl = dir + "/." + target.filename().string() + ".tmp-XXXXXX";
+    std::vector<char> name(tmpl.begin(), tmpl.end());
+    name.push_back('\0');
+    int fd = ::mkstemp(name.data());
+    if (fd < 0) throw FileError("cannot create a temporary file for " + path + ": " + std::strerror(errno));
+    std::string tmp(name.data());
+    auto fail = [&](const std::string& what) {
+        int err = errno;
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        throw FileError(what + " " + path + ": " + std::strerror(err));
+    };
+    size_t off = 0;
+    while (off < data.size()) {
+        ssize_t n = ::write(fd, data.data() + off, data.size() - off);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail("cannot write");
+        }
+        off += size_t(n);
+    }
+    if (::fsync(fd) != 0) fail("cannot sync");
+    ::fchmod(fd, 0644);
+    if (::close(fd) != 0) {
+        ::unlink(tmp.c_str());
+        throw FileError("cannot close " + path);
+    }
+    if (m_failBeforeRename) {
+        // What a crash between the write and the rename leaves behind: the old file and a
+        // stray temporary, which no reader ever looks at.
+        throw FileError("simulated failure before renaming " + path);
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        int err = errno;
+        ::unlink(tmp.c_str());
+        throw FileError("cannot rename into " + path + ": " + std::strerror(err));
+    }
+    syncDir(dir);
+}
+
+bool FileUtils::exists(const std::string& path) const {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+bool FileUtils::remove(const std::string& path) const { return ::unlink(path.c_str()) == 0; }
+
+bool FileUtils::rename(const std::string& from, const std::string& to) const {
+    if (::rename(from.c_str(), to.c_str()) != 0) return false;
+    fs::path t(to);
+    syncDir(t.has_parent_path() ? t.parent_path().string() : ".");
+    return true;
+}
+
+std::vector<std::string> FileUtils::list(const std::string& dir) const {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        out.push_back(it->path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void FileUtils::setupDefaultSearchPaths(const char* argv0) {
+    std::vector<std::string> candidates;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec && argv0) exe = fs::absolute(argv0, ec);
+    if (!exe.empty()) {
+        fs::path d = exe.parent_path();
+        candidates.push_back((d / "res").string());
+        candidates.push_back((d / "../share/jinghua/res").string());
+    }
+    candidates.push_back(JH_SOURCE_RES);
+    candidates.push_back("res");
+    for (const auto& c : candidates) {
+        if (c.empty()) continue;
+        if (fs::is_directory(c, ec)) {
+            addSearchPath(fs::weakly_canonical(c, ec).string());
+            break;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,300 @@
+#include "engine/sprite.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstring>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/director.h"
+#include "engine/files.h"
+#include "engine/label.h"
+#include "engine/log.h"
+#include "engine/renderer.h"
+#include "plist.h"
+
+namespace engine {
+
+Texture::Texture(SDL_Texture* t, int w, int h, std::string path, bool placeholder)
+    : m_tex(t), m_w(w), m_h(h), m_path(std::move(path)), m_placeholder(placeholder) {}
+
+Texture::~Texture() {
+    if (m_tex) SDL_DestroyTexture(m_tex);
+}
+
+TextureCache& TextureCache::shared() {
+    static TextureCache c;
+    return c;
+}
+
+void TextureCache::loadSizes() {
+    m_sizesLoaded = true;
+    auto text = FileUtils::shared().readResource("placeholder_sizes.json");
+    if (!text) return;
+    try {
+        auto j = nlohmann::json::parse(*text);
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            if (it.value().is_array() && it.value().size() >= 2 && it.value()[0].is_number() && it.value()[1].is_number())
+                m_sizes[it.key()] = {it.value()[0].get<float>(), it.value()[1].get<float>()};
+        }
+    } catch (const std::exception& e) {
+        log(std::string("placeholder_sizes.json does not parse: ") + e.what());
+    }
+}
+
+Size TextureCache::placeholderSize(const std::string& key) {
+    if (!m_sizesLoaded) loadSizes();
+    if (auto it = m_sizes.find(key); it != m_sizes.end()) return it->second;
+    std::string base = std::filesystem::path(key).filename().string();
+    if (auto it = m_sizes.find(base); it != m_sizes.end()) return it->second;
+    return {100, 100};
+}
+
+Ptr<Texture> TextureCache::fromSurface(SDL_Surface* s, const std::string& key, bool placeholder) {
+    SDL_Renderer* r = Director::shared().renderer().sdl();
+    SDL_Texture* t = r ? SDL_CreateTextureFromSurface(r, s) : nullptr;
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return std::make_shared<Texture>(t, s->w, s->h, key, placeholder);
+}
+
+Ptr<Texture> TextureCache::placeholder(const std::string& key) {
+    std::string cacheKey = "placeholder:" + key;
+    if (auto it = m_cache.find(cacheKey); it != m_cache.end()) return it->second;
+    Size sz = placeholderSize(key);
+    int w = std::max(1, int(sz.width)), h = std::max(1, int(sz.height));
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return std::make_shared<Texture>(nullptr, w, h, key, true);
+    // A tint from the name, so neighbouring boxes tell apart.
+    uint32_t hsh = 2166136261u;
+    for (unsigned char c : key) hsh = (hsh ^ c) * 16777619u;
+    uint8_t r = uint8_t(120 + (hsh & 0x7f)), g = uint8_t(120 + ((hsh >> 8) & 0x7f)), b = uint8_t(120 + ((hsh >> 16) & 0x7f));
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 200));
+    Uint32 edge = SDL_MapRGBA(s->format, uint8_t(r / 3), uint8_t(g / 3), uint8_t(b / 3), 255);
+    int t = std::max(1, std::min(w, h) / 40 + 1);
+    SDL_Rect rs[4] = {{0, 0, w, t}, {0, h - t, w, t}, {0, 0, t, h}, {w - t, 0, t, h}};
+    for (auto& rr : rs) SDL_FillRect(s, &rr, edge);
+    std::string base = std::filesystem::path(key).filename().string();
+    int fontPx = std::clamp(std::min(h / 3, w / 6), 6, 14);
+    if (TTF_WasInit()) {
+        if (TTF_Font* f = FontCache::shared().font("", fontPx)) {
+            SDL_Surface* txt = TTF_RenderUTF8_Blended_Wrapped(f, base.c_str(), SDL_Color{20, 20, 20, 255}, Uint32(std::max(8, w - 2 * t)));
+            if (txt) {
+                SDL_Rect dst{std::max(t, (w - txt->w) / 2), std::max(t, (h - txt->h) / 2), txt->w, txt->h};
+                SDL_SetSurfaceBlendMode(txt, SDL_BLENDMODE_BLEND);
+                SDL_BlitSurface(txt, nullptr, s, &dst);
+                SDL_FreeSurface(txt);
+            }
+        }
+    }
+    auto tex = fromSurface(s, key, true);
+    SDL_FreeSurface(s);
+    m_cache[cacheKey] = tex;
+    return tex;
+}
+
+Ptr<Texture> TextureCache::addImage(const std::string& path) {
+    if (auto it = m_cache.find(path); it != m_cache.end()) return it->second;
+    std::string full = FileUtils::shared().fullPathForFilename(path);
+    SDL_Surface* s = full.empty() ? nullptr : IMG_Load(full.c_str());
+    if (!s) {
+        if (m_missing.insert(path).second) log("picture missing, drawn as a placeholder: " + path);
+        auto tex = placeholder(path);
+        m_cache[path] = tex;
+        return tex;
+    }
+    auto tex = fromSurface(s, path, false);
+    SDL_FreeSurface(s);
+    m_cache[path] = tex;
+    return tex;
+}
+
+void TextureCache::removeAll() { m_cache.clear(); }
+
+// --- frames ---
+
+Ptr<SpriteFrame> SpriteFrame::create(const Ptr<Texture>& t, Rect r) {
+    auto f = std::make_shared<SpriteFrame>();
+    f->texture = t;
+    f->rect = r;
+    f->originalSize = r.size;
+    return f;
+}
+
+SpriteFrameCache& SpriteFrameCache::shared() {
+    static SpriteFrameCache c;
+    return c;
+}
+
+void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) { addSpriteFramesWithFile(plist, ""); }
+
+void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& texturePath) {
+    if (!m_loaded.insert(plist).second) return;
+    auto text = FileUtils::shared().readResource(plist);
+    if (!text) {
+        log("atlas missing, its frames are drawn as placeholders: " + plist);
+        return;
+    }
+    nlohmann::json doc;
+    std::string err;
+    if (!parsePlist(*text, doc, &err)) {
+        log("atlas " + plist + " does not parse: " + err);
+        return;
+    }
+    std::string texPath = texturePath;
+    if (texPath.empty()) {
+        std::string name;
+        if (doc.contains("metadata") && doc["metadata"].is_object()) {
+            auto& md = doc["metadata"];
+            if (md.contains("textureFileName") && md["textureFileName"].is_string()) name = md["textureFileName"];
+            else if (md.contains("realTextureFileName") && md["realTextureFileName"].is_string()) name = md["realTextureFileName"];
+        }
+        std::filesystem::path p(plist);
+        if (name.empty()) name = p.stem().string() + ".png";
+        texPath = (p.parent_path() / name).string();
+    }
+    auto tex = TextureCache::shared().addImage(texPath);
+    if (!doc.contains("frames") || !doc["frames"].is_object()) return;
+    for (auto it = doc["frames"].begin(); it != doc["frames"].end(); ++it) {
+        const auto& fr = it.value();
+        auto f = std::make_shared<SpriteFrame>();
+        f->texture = tex;
+        f->name = it.key();
+        auto str = [&](const char* k) -> std::string {
+            return fr.contains(k) && fr[k].is_string() ? fr[k].get<std::string>() : std::string();
+        };
+        auto num = [&](const char* k) -> float { return fr.contains(k) && fr[k].is_number() ? fr[k].get<float>() : 0.f; };
+        std::string rectText = str("frame");
+        if (rectText.empty()) rectText = str("textureRect");
+        if (!rectText.empty()) {
+            f->rect = parsePlistRect(rectText);
+        } else {  // format 0
+            f->rect = {num("x"), num("y"), num("width"), num("height")};
+        }
+        f->rotated = (fr.contains("rotated") && fr["rotated"].is_boolean() && fr["rotated"].get<bool>()) ||
+                     (fr.contains("textureRotated") && fr["textureRotated"].is_boolean() && fr["textureRotated"].get<bool>());
+        std::string off = str("offset");
+        if (off.empty()) off = str("spriteOffset");
+        if (!off.empty()) f->offset = parsePlistPoint(off);
+        std::string src = str("sourceSize");
+        if (src.empty()) src = str("spriteSourceSize");
+        Vec2 ss = src.empty() ? Vec2{f->rect.size.width, f->rect.size.height} : parsePlistPoint(src);
+        f->originalSize = {ss.x, ss.y};
+        m_frames[it.key()] = f;
+    }
+}
+
+Ptr<SpriteFrame> SpriteFrameCache::spriteFrameByName(const std::string& name) {
+    if (auto it = m_frames.find(name); it != m_frames.end()) return it->second;
+    auto tex = TextureCache::shared().placeholder(name);
+    auto f = SpriteFrame::create(tex, {0, 0, float(tex->width()), float(tex->height())});
+    f->name = name;
+    log("sprite frame missing, drawn as a placeholder: " + name);
+    m_frames[name] = f;
+    return f;
+}
+
+// --- Sprite ---
+
+bool Sprite::init() {
+    setAnchorPoint({0.5f, 0.5f});
+    return true;
+}
+
+bool Sprite::init(const std::string& path) {
+    init();
+    setTexture(path);
+    return true;
+}
+
+bool Sprite::init(const std::string& path, Rect rect) {
+    init();
+    setTexture(path);
+    setTextureRect(rect);
+    return true;
+}
+
+bool Sprite::initWithSpriteFrame(const Ptr<SpriteFrame>& f) {
+    init();
+    setDisplayFrame(f);
+    return f != nullptr;
+}
+
+Ptr<Sprite> Sprite::createWithSpriteFrameName(const std::string& name) {
+    auto s = std::make_shared<Sprite>();
+    s->initWithSpriteFrame(SpriteFrameCache::shared().spriteFrameByName(name));
+    s->m_source = name;
+    return s;
+}
+
+Ptr<Sprite> Sprite::createWithSpriteFrame(const Ptr<SpriteFrame>& f) {
+    if (!f) return nullptr;
+    auto s = std::make_shared<Sprite>();
+    s->initWithSpriteFrame(f);
+    s->m_source = f->name;
+    return s;
+}
+
+Ptr<Sprite> Sprite::createWithTexture(const Ptr<Texture>& t) {
+    if (!t) return nullptr;
+    auto s = std::make_shared<Sprite>();
+    s->init();
+    s->setTexture(t);
+    return s;
+}
+
+void Sprite::setTexture(const std::string& path) {
+    m_source = path;
+    setTexture(TextureCache::shared().addImage(path));
+}
+
+void Sprite::setTexture(const Ptr<Texture>& t) {
+    if (!t) return;
+    m_frame = SpriteFrame::create(t, {0, 0, float(t->width()), float(t->height())});
+    m_frame->name = t->path();
+    if (m_source.empty()) m_source = t->path();
+    setContentSize(m_frame->originalSize);
+}
+
+void Sprite::setTextureRect(Rect r) {
+    if (!m_frame) return;
+    auto f = SpriteFrame::create(m_frame->texture, r);
+    f->name = m_frame->name;
+    m_frame = f;
+    setContentSize(r.size);
+}
+
+void Sprite::setDisplayFrame(const Ptr<SpriteFrame>& f) {
+    if (!f) return;
+    m_frame = f;
+    if (!f->name.empty()) m_source = f->name;
+    setContentSize(f->originalSize);
+}
+
+void Sprite::setSpriteFrame(const std::string& frameName) {
+    setDisplayFrame(SpriteFrameCache::shared().spriteFrameByName(frameName));
+    m_source = frameName;
+}
+
+void Sprite::draw(Renderer& r, const Affine& world, uint8_t opacity, Color3B color) {
+    if (!m_frame || !m_frame->texture) return;
+    const auto& f = *m_frame;
+    Size quad = f.rect.size;
+    // A trimmed frame sits inside its original size, shifted by its offset.
+    float ox = (f.originalSize.width - quad.width) / 2 + f.offset.x;
+    float oy = (f.originalSize.height - quad.height) / 2 + f.offset.y;
+    if (m_flipX) ox = f.originalSize.width - quad.width - ox;
+    if (m_flipY) oy = f.originalSize.height - quad.height - oy;
+    Affine shifted = world;
+    shifted.tx = world.a * ox + world.c * oy + world.tx;
+    shifted.ty = world.b * ox + world.d * oy + world.ty;
+    r.drawTexture(*f.texture, f.rect, quad, shifted, {color.r, color.g, color.b, opacity}, m_flipX, m_flipY, f.rotated);
+}
+
+bool SpriteBatchNode::init(const std::string& path) {
+    m_texture = TextureCache::shared().addImage(path);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include "foundation/data_registry.h"
+
+#include <map>
+
+#include "engine/files.h"
+#include "engine/log.h"
+
+namespace game {
+
+namespace {
+std::map<std::string, DataTable>& cache() {
+    static std::map<std::string, DataTable> c;
+    return c;
+}
+int g_parsed = 0;
+}  // namespace
+
+DataTable loadDataTable(const std::string& module) {
+    auto& c = cache();
+    if (auto it = c.find(module); it != c.end()) return it->second;
+    std::string path = "jsondata/" + module + ".json";
+    auto text = engine::FileUtils::shared().readResource(path);
+    if (!text) throw DataTableError("data table " + path + " cannot be read");
+    try {
+        auto table = std::make_shared<const Json>(Json::parse(*text));
+        ++g_parsed;
+        c[module] = table;
+        return table;
+    } catch (const Json::parse_error& e) {
+        throw DataTableError("data table " + path + " does not parse: " + e.what());
+    }
+}
+
+bool isDataTableLoaded(const std::string& module) { return cache().count(module) != 0; }
+int dataTablesParsed() { return g_parsed; }
+
+#define JH_TABLE(name) DataTable DataRegistry::name;
+JH_TABLE(MusicTxt)
+JH_TABLE(ShopMallTxt)
+JH_TABLE(AchieveTxt)
+JH_TABLE(MainPersonInfoTxt)
+JH_TABLE(GostreetstringsTxt)
+JH_TABLE(SchedulestringsTxt)
+JH_TABLE(StoryTxt)
+JH_TABLE(RiskTxt)
+JH_TABLE(StrategyTxt)
+JH_TABLE(BakeryTxt)
+JH_TABLE(SetPersonInfoTxt)
+JH_TABLE(EarringsTxt)
+JH_TABLE(NeckLaceTxt)
+JH_TABLE(FoodTxt)
+JH_TABLE(OtherTxt)
+JH_TABLE(ImperialHouseTxt)
+JH_TABLE(HairTxt)
+JH_TABLE(StreetDialogTxt)
+JH_TABLE(GoodTypeTxt)
+JH_TABLE(ClothingTxt)
+JH_TABLE(ShopDefaultTxt)
+JH_TABLE(PropTxt)
+JH_TABLE(TreasuresTxt)
+JH_TABLE(GroceriesTxt)
+JH_TABLE(JudgeQuestionTxt)
+JH_TABLE(ScheduleTxt)
+JH_TABLE(ChoiceQuestionTxt)
+JH_TABLE(TravelHolidayTxt)
+JH_TABLE(MonthEventTxt)
+JH_TABLE(NPCTxt)
+JH_TABLE(PropertyTxt)
+JH_TABLE(DailyTxt)
+JH_TABLE(EndingTxt)
+JH_TABLE(SmithyTxt)
+JH_TABLE(MonsterTxt)
+JH_TABLE(MakeGoodsTxt)
+JH_TABLE(GirlCoordinateTxt)
+JH_TABLE(HuangBangTxt)
+#undef JH_TABLE
+Json DataRegistry::DefaultTxt;
+Json DataRegistry::RecordTxt;
+
+const std::vector<DataRegistry::Field>& DataRegistry::fields() {
+    static const std::vector<Field> f = {
+        {"MusicTxt", "music", &MusicTxt, 0},
+        {"ShopMallTxt", "shopMall", &ShopMallTxt, 1},
+        {"AchieveTxt", "achieve", &AchieveTxt, 1},
+        {"MainPersonInfoTxt", "mainpersoninfo", &MainPersonInfoTxt, 1},
+        {"GostreetstringsTxt", "gostreetstrings", &GostreetstringsTxt, 1},
+        {"SchedulestringsTxt", "schedulestrings", &SchedulestringsTxt, 1},
+        {"StoryTxt", "story", &StoryTxt, 1},
+        {"RiskTxt", "risk", &RiskTxt, 1},
+        {"StrategyTxt", "gonglue", &StrategyTxt, 1},
+        {"BakeryTxt", "bakery", &BakeryTxt, 1},
+        {"SetPersonInfoTxt", "setPersonInfo", &SetPersonInfoTxt, 2},
+        {"EarringsTxt", "earrings", &EarringsTxt, 2},
+        {"NeckLaceTxt", "necklace", &NeckLaceTxt, 3},
+        {"FoodTxt", "food", &FoodTxt, 3},
+        {"OtherTxt", "other", &OtherTxt, 4},
+        {"ImperialHouseTxt", "imperialHouse", &ImperialHouseTxt, 4},
+        {"HairTxt", "hair", &HairTxt, 5},
+        {"StreetDialogTxt", "streetDialog", &StreetDialogTxt, 5},
+        {"GoodTypeTxt", "goodsType", &GoodTypeTxt, 6},
+        {"ClothingTxt", "clothing", &ClothingTxt, 7},
+        {"ShopDefaultTxt", "shopDefault", &ShopDefaultTxt, 7},
+        {"PropTxt", "prop", &PropTxt, 8},
+        {"TreasuresTxt", "treasures", &TreasuresTxt, 8},
+        {"GroceriesTxt", "groceries", &GroceriesTxt, 9},
+        {"JudgeQuestionTxt", "judgeQuestion", &JudgeQuestionTxt, 9},
+        {"ScheduleTxt", "schedule", &ScheduleTxt, 9},
+        {"ChoiceQuestionTxt", "choiceQuestion", &ChoiceQuestionTxt, 9},
+        {"TravelHolidayTxt", "travelHoliday", &TravelHolidayTxt, 9},
+        {"MonthEventTxt", "monthEvent", &MonthEventTxt, 9},
+        {"NPCTxt", "npc", &NPCTxt, 9},
+        {"PropertyTxt", "property", &PropertyTxt, 9},
+        {"DailyTxt", "daily", &DailyTxt, 9},
+        {"EndingTxt", "ending", &EndingTxt, 9},
+        {"SmithyTxt", "smithy", &SmithyTxt, 9},
+        {"MonsterTxt", "monster", &MonsterTxt, 9},
+        {"MakeGoodsTxt", "makeGoods", &MakeGoodsTxt, 9},
+        {"GirlCoordinateTxt", "girlCoordinate", &GirlCoordinateTxt, 9},
+        {"HuangBangTxt", "huangbang", &HuangBangTxt, 9},
+    };
+    return f;
+}
+
+void DataRegistry::loadAllTables() {
+    for (const auto& f : fields()) {
+        if (!engine::FileUtils::shared().isFileExist(std::string("jsondata/") + f.module + ".json")) {
+            engine::log(std::string("data table missing: jsondata/") + f.module + ".json");
+            continue;
+        }
+        *f.slot = loadDataTable(f.module);
+    }
+}
+
+const Json* tableRow(const DataTable& table, int id) {
+    if (!table || !table->is_array() || id < 0 || size_t(id) >= table->size()) return nullptr;
+    return &(*table)[size_t(id)];
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#include "support/test_env.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "engine/director.h"
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/notifications.h"
+#include "engine/scheduler.h"
+#include "engine/touch.h"
+
+namespace jhtest {
+
+void useSourceResources() { engine::FileUtils::shared().addSearchPath(std::string(JH_SOURCE_DIR) + "/res"); }
+
+std::string makeTempDir(const std::string& prefix) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    char* d = ::mkdtemp(buf.data());
+    return d ? std::string(d) : tmpl;
+}
+
+std::string freshWritableDir() {
+    std::string d = makeTempDir("jhdata");
+    engine::FileUtils::shared().setWritablePath(d);
+    return engine::FileUtils::shared().getWritablePath();
+}
+
+void initHeadless() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::logrec::setQuiet(std::getenv("JH_TEST_VERBOSE") == nullptr);
+    useSourceResources();
+    freshWritableDir();
+    engine::AppOptions o;
+    o.headless = true;
+    engine::Director::shared().init(o);
+}
+
+void resetStage() {
+    auto& d = engine::Director::shared();
+    d.replaceScene(engine::Scene::create());
+    engine::Scheduler::shared().unscheduleAll();
+    engine::NotificationCenter::shared().clear();
+    d.drainReleasePool();
+}
+
+}  // namespace jhtest

@@ -1,0 +1,21 @@
+// Shared set-up for the headless tests.
+#pragma once
+
+#include <string>
+
+namespace jhtest {
+
+// Points resource look-ups at the source tree's res/ (idempotent).
+void useSourceResources();
+// Starts the headless director once per test binary (853 x 480, manual clock), quiet log,
+// resources from the source tree, a fresh writable directory.
+void initHeadless();
+// A new empty directory under the system's temporary folder.
+std::string makeTempDir(const std::string& prefix = "jhtest");
+// Makes a fresh writable directory the game's, and returns it.
+std::string freshWritableDir();
+// Removes the running scene, pending timers, observers and touch handlers, so the next test
+// starts from an empty stage.
+void resetStage();
+
+}  // namespace jhtest
