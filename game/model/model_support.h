@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "foundation/data_registry.h"
+
 namespace game::modelsupport {
 
 using Json = nlohmann::json;
