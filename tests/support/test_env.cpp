@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -12,6 +14,16 @@
 #include "engine/touch.h"
 
 namespace jhtest {
+
+namespace {
+// Closes fonts, textures, sound and the renderer once every test has run, before static
+// objects go and before the leak check.
+class HeadlessEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { engine::Director::shared().shutdown(); }
+};
+[[maybe_unused]] ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new HeadlessEnvironment);
+}  // namespace
 
 void useSourceResources() { engine::FileUtils::shared().addSearchPath(std::string(JH_SOURCE_DIR) + "/res"); }
 
