@@ -1,0 +1,88 @@
+#include "engine/user_defaults.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/files.h"
+#include "engine/json.h"
+#include "engine/log.h"
+
+using namespace engine;
+
+namespace {
+
+class UserDefaultTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/jh_userdefault_XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        m_dir = tmpl;
+        FileUtils::shared().setWritablePath(m_dir);
+        logrec::clear();
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+    std::string file() const { return m_dir + "/" + UserDefault::kFileName; }
+    std::string m_dir;
+};
+
+}  // namespace
+
+TEST_F(UserDefaultTest, ValuesSurviveARestart) {
+    auto& ud = UserDefault::shared();
+    EXPECT_FALSE(ud.getBoolForKey("guide_done"));
+    EXPECT_TRUE(ud.getBoolForKey("guide_done", true));
+
+    ud.setBoolForKey("guide_done", true);
+    ud.setBoolForKey("confirm_new_game", false);
+    ud.setBoolForKey("confirm_new_game", true);
+    ud.setBoolForKey("shown_once", false);
+
+    UserDefault fresh;  // as the next run would read it
+    EXPECT_TRUE(fresh.getBoolForKey("guide_done"));
+    EXPECT_TRUE(fresh.getBoolForKey("confirm_new_game"));
+    EXPECT_FALSE(fresh.getBoolForKey("shown_once", true));
+    EXPECT_FALSE(fresh.getBoolForKey("never_set"));
+
+    ud.reload();
+    EXPECT_TRUE(ud.getBoolForKey("guide_done"));
+
+    auto stored = tryParseJson(*FileUtils::shared().readFile(file()));
+    ASSERT_TRUE(stored && stored->is_object());
+    EXPECT_EQ((*stored)["guide_done"], true);
+}
+
+TEST_F(UserDefaultTest, DamagedFileReadsAsEmptyAndIsReplacedByTheNextSet) {
+    for (const std::string damaged : {"{\"guide_done\": tr", "", "[true]", "\x01\x02 not json"}) {
+        SCOPED_TRACE(damaged);
+        FileUtils::shared().writeFile(file(), damaged);
+        logrec::clear();
+        UserDefault ud;
+        EXPECT_TRUE(ud.getBoolForKey("guide_done", true));  // the default, not a stored value
+        EXPECT_TRUE(logrec::contains("damaged file"));
+
+        ud.setBoolForKey("guide_done", false);
+        UserDefault again;
+        EXPECT_FALSE(again.getBoolForKey("guide_done", true));
+    }
+    // Entries that are not true/false count as missing.
+    FileUtils::shared().writeFile(file(), R"({"a": 1, "b": "yes", "c": true})");
+    UserDefault mixed;
+    EXPECT_TRUE(mixed.getBoolForKey("a", true));
+    EXPECT_FALSE(mixed.getBoolForKey("b"));
+    EXPECT_TRUE(mixed.getBoolForKey("c"));
+}
+
+TEST_F(UserDefaultTest, FollowsTheWritableDirectory) {
+    UserDefault::shared().setBoolForKey("k", true);
+    char tmpl[] = "/tmp/jh_userdefault_XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    std::string other = tmpl;
+    FileUtils::shared().setWritablePath(other);
+    EXPECT_FALSE(UserDefault::shared().getBoolForKey("k"));
+    FileUtils::shared().setWritablePath(m_dir);
+    EXPECT_TRUE(UserDefault::shared().getBoolForKey("k"));
+    std::filesystem::remove_all(other);
+}
