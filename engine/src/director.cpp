@@ -10,7 +10,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/audio.h"
 #include "engine/files.h"
+#include "engine/http.h"
 #include "engine/label.h"
 #include "engine/log.h"
 #include "engine/scheduler.h"
@@ -130,6 +132,9 @@ bool Director::init(const AppOptions& opts) {
     SDL_SetRenderDrawBlendMode(m_sdlRenderer, SDL_BLENDMODE_BLEND);
     m_inited = true;
     resize(w, h);
+    AudioEngine::shared().init(m_headless);
+    // Network replies are delivered on this thread, between a frame's actions and its drawing.
+    if (!m_networkPoll) m_networkPoll = [] { Http::shared().poll(); };
     return true;
 }
 
@@ -150,6 +155,8 @@ void Director::shutdown() {
     }
     m_transitionNext = nullptr;
     drainReleasePool();
+    Http::shared().cancelAll();
+    AudioEngine::shared().shutdown();
     Scheduler::shared().unscheduleAll();
     TouchDispatcher::shared().reset();
     SpriteFrameCache::shared().removeAll();
