@@ -1,0 +1,392 @@
+#include "model/schedule_plan.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <set>
+
+#include "engine/log.h"
+#include "foundation/data_registry.h"
+#include "model/model_support.h"
+#include "model/property.h"
+
+using namespace engine;
+
+namespace game {
+
+namespace ms = modelsupport;
+
+std::vector<int> SchedulePlan::m_WorkArray;
+std::vector<int> SchedulePlan::m_WorkGradeArray;
+std::vector<int> SchedulePlan::m_WorkExpArray;
+std::vector<int> SchedulePlan::m_WorkUpperLimitArray;
+std::vector<int> SchedulePlan::m_StudyArray;
+std::vector<int> SchedulePlan::m_StudyGradeArray;
+std::vector<int> SchedulePlan::m_StudyExpArray;
+std::vector<int> SchedulePlan::m_OtherArray;
+
+namespace {
+
+const Json* table(const DataTable& field, const char* module) {
+    if (field) return field.get();
+    try {
+        return loadDataTable(module).get();
+    } catch (const std::exception& e) {
+        static std::set<std::string> told;
+        if (told.insert(module).second) log(std::string("table ") + module + " missing: " + e.what());
+        return nullptr;
+    }
+}
+
+const Json* scheduleTable() { return table(DataRegistry::ScheduleTxt, "schedule"); }
+const Json* scheduleStringsTable() { return table(DataRegistry::SchedulestringsTxt, "schedulestrings"); }
+
+// The table list of a type, or nullptr.
+const Json* scheduleList(const std::string& type) {
+    const Json* list = ms::find(scheduleTable(), type.c_str());
+    return list && list->is_array() ? list : nullptr;
+}
+
+// The new-game values of each progress list.
+int defaultWork(size_t i) { return i < 5 ? 1 : 0; }
+int zero(size_t) { return 0; }
+int defaultCap(size_t) { return 30; }
+int defaultOther(size_t i) { return i == 0 ? 1 : 0; }
+
+struct ProgressList {
+    const char* key;
+    std::vector<int>* array;
+    size_t length;
+    int (*fallback)(size_t);
+};
+
+// In the save order of the slot-save lists.
+const std::vector<ProgressList>& progressLists() {
+    static const std::vector<ProgressList> lists = {
+        {"work", &SchedulePlan::m_WorkArray, SchedulePlan::WorkCount, defaultWork},
+        {"study", &SchedulePlan::m_StudyArray, SchedulePlan::StudyCount, zero},
+        {"other", &SchedulePlan::m_OtherArray, SchedulePlan::OtherFlagCount, defaultOther},
+        {"workExp", &SchedulePlan::m_WorkExpArray, SchedulePlan::WorkCount, zero},
+        {"studyExp", &SchedulePlan::m_StudyExpArray, SchedulePlan::StudyCount, zero},
+        {"workGrade", &SchedulePlan::m_WorkGradeArray, SchedulePlan::WorkCount, zero},
+        {"studyGrade", &SchedulePlan::m_StudyGradeArray, SchedulePlan::StudyCount, zero},
+        {"workUpperLimit", &SchedulePlan::m_WorkUpperLimitArray, SchedulePlan::WorkCount, defaultCap},
+    };
+    return lists;
+}
+
+void ensureLoaded() {
+    for (const auto& l : progressLists())
+        if (l.array->empty()) {
+            SchedulePlan::initSchedulePlanData();
+            return;
+        }
+}
+
+// Element i of a progress list, or nullptr when out of range.
+int* at(std::vector<int>& list, int i) {
+    ensureLoaded();
+    if (i < 0 || size_t(i) >= list.size()) return nullptr;
+    return &list[size_t(i)];
+}
+
+using Setter = void (Property::*)(int);
+const std::vector<std::pair<std::string, Setter>>& attributeSetters() {
+    static const std::vector<std::pair<std::string, Setter>> s = {
+        {"physicalpower", &Property::setPhysicalpower},
+        {"muscle", &Property::setMuscle},
+        {"charm", &Property::setCharm},
+        {"temperament", &Property::setTemperament},
+        {"wit", &Property::setWit},
+        {"wakan", &Property::setWakan},
+        {"scheming", &Property::setScheming},
+        {"leadership", &Property::setLeadership},
+        {"eloquence", &Property::setEloquence},
+        {"communication", &Property::setCommunication},
+        {"ceremony", &Property::setCeremony},
+        {"belief", &Property::setBelief},
+        {"morality", &Property::setMorality},
+        {"affine", &Property::setAffine},
+        {"feel", &Property::setFeel},
+        {"originality", &Property::setOriginality},
+        {"skill", &Property::setSkill},
+        {"selfconfidence", &Property::setSelfConfidence},
+        {"courage", &Property::setCourage},
+        {"malicious", &Property::setMalicious},
+        {"evil", &Property::setEvil},
+        {"pAtk", &Property::setPAtk},
+        {"DEF", &Property::setDEF},
+        {"fagong", &Property::setFagong},
+        {"fafang", &Property::setFafang},
+        {"treason", &Property::setTreason},
+    };
+    return s;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- effects and links
+
+std::shared_ptr<SchedulePlanAdd> SchedulePlanAdd::create(const std::string& type, int value) {
+    auto a = std::make_shared<SchedulePlanAdd>();
+    a->m_addType = type;
+    a->m_addValue = value;
+    return a;
+}
+
+std::string SchedulePlanAdd::getAddInfoString() const {
+    std::string name = m_addType;
+    if (auto label = ms::asText(ms::find(ms::propertyTable(), m_addType.c_str()))) name = *label;
+    return name + (m_addValue >= 0 ? "+" : "") + std::to_string(m_addValue);
+}
+
+std::shared_ptr<RelevancyWork> RelevancyWork::create(int workId, int grade) {
+    auto r = std::make_shared<RelevancyWork>();
+    r->m_workId = workId;
+    r->m_addGrade = grade;
+    return r;
+}
+
+void RelevancyWork::addGradeUpperLimit() const {
+    if (int* cap = at(SchedulePlan::m_WorkUpperLimitArray, m_workId)) *cap += m_addGrade;
+    else logf("activity link to work %d, which has no cap", m_workId);
+}
+
+// ---------------------------------------------------------------- progress of the play
+
+void SchedulePlan::initSchedulePlanData() {
+    const Json& record = ms::slotRecord();
+    for (const auto& l : progressLists()) {
+        if (!l.array->empty()) continue;
+        const Json* saved = ms::find(&record, l.key);
+        if (saved && !saved->is_array()) saved = nullptr;
+        if (saved && saved->size() != l.length)
+            logf("slot save list %s holds %zu values, not %zu", l.key, saved->size(), l.length);
+        l.array->resize(l.length);
+        for (size_t i = 0; i < l.length; ++i) {
+            auto v = ms::asInt(ms::element(saved, i));
+            (*l.array)[i] = v ? *v : l.fallback(i);
+        }
+    }
+}
+
+void SchedulePlan::saveSchedulePlanData() {
+    ensureLoaded();
+    Json& record = ms::slotRecord();
+    for (const auto& l : progressLists()) {
+        Json list = Json::array();
+        for (int v : *l.array) list.push_back(v);
+        record[l.key] = std::move(list);
+    }
+}
+
+void SchedulePlan::releaseSchedulePlanData() {
+    for (const auto& l : progressLists()) l.array->clear();
+}
+
+int SchedulePlan::getWorkGrade(int workId) {
+    const int* g = at(m_WorkGradeArray, workId);
+    return g ? *g : 0;
+}
+
+void SchedulePlan::setWorkGrade(int workId, int amount) {
+    int* g = at(m_WorkGradeArray, workId);
+    int* cap = at(m_WorkUpperLimitArray, workId);
+    if (!g || !cap) {
+        logf("setWorkGrade: no work %d", workId);
+        return;
+    }
+    long long sum = static_cast<long long>(*g) + amount;
+    *g = sum >= *cap ? *cap : static_cast<int>(sum);
+}
+
+int SchedulePlan::getStudyGrade(int studyId) {
+    const int* g = at(m_StudyGradeArray, studyId);
+    return g ? *g : 0;
+}
+
+void SchedulePlan::setStudyGrade(int studyId, int amount) {
+    int* g = at(m_StudyGradeArray, studyId);
+    if (!g) {
+        logf("setStudyGrade: no lesson %d", studyId);
+        return;
+    }
+    long long sum = static_cast<long long>(*g) + amount;
+    *g = sum >= 100 ? 100 : static_cast<int>(sum);
+}
+
+void SchedulePlan::setStudyGrade(int studyId, std::string_view amount) {
+    std::string text(amount);
+    size_t b = text.find_first_not_of(" \t");
+    size_t e = text.find_last_not_of(" \t");
+    text = b == std::string::npos ? std::string() : text.substr(b, e - b + 1);
+    char* end = nullptr;
+    double v = text.empty() ? 0 : std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(v) || std::fabs(v) > 1e9) {
+        log("setStudyGrade: \"" + std::string(amount) + "\" is no number");
+        return;
+    }
+    setStudyGrade(studyId, static_cast<int>(std::trunc(v)));
+}
+
+int SchedulePlan::expNeeded(int grade) { return (grade + 4) / 5 + 4; }
+
+// ---------------------------------------------------------------- records
+
+SchedulePlan::Ptr SchedulePlan::fromRow(const std::string& type, int position, bool withProgress) {
+    const Json* row = ms::element(scheduleList(type), size_t(position));
+    if (!row || !row->is_object()) return nullptr;
+    auto p = std::make_shared<SchedulePlan>();
+    p->m_ID = ms::asInt(ms::find(row, "id")).value_or(position);
+    p->m_Name = ms::asText(ms::find(row, "name")).value_or("");
+    p->m_Frame = ms::asInt(ms::find(row, "frame")).value_or(0);
+    p->m_Open = 1;
+    p->m_PlanType = type;
+    p->m_UpperLimit = ms::asInt(ms::find(row, "upperLimit")).value_or(0);
+    if (!withProgress) return p;
+
+    if (type == "work") {
+        p->m_UpperLimit = *at(m_WorkUpperLimitArray, position);
+        p->m_Grade = *at(m_WorkGradeArray, position);
+        p->m_Exp = *at(m_WorkExpArray, position);
+    } else if (type == "study") {
+        p->m_Grade = *at(m_StudyGradeArray, position);
+        p->m_Exp = *at(m_StudyExpArray, position);
+    }
+    p->m_Salary = ms::asInt(ms::find(row, "salary")).value_or(0);
+    p->m_Expend = ms::asNumber(ms::find(row, "expend")).value_or(0);
+    if (const Json* links = ms::find(row, "relevancy"); links && links->is_array())
+        for (const Json& pair : *links) {
+            auto work = ms::asInt(ms::element(&pair, 0));
+            auto grade = ms::asInt(ms::element(&pair, 1));
+            if (work && grade) p->m_relevancyArray.push_back(RelevancyWork::create(*work, *grade));
+        }
+    if (const Json* adds = ms::find(row, "add"); adds && adds->is_array())
+        for (const Json& a : *adds) {
+            auto key = ms::asText(ms::find(&a, "addType"));
+            auto value = ms::asInt(ms::find(&a, "value"));
+            if (key && value) p->m_addArray.push_back(SchedulePlanAdd::create(*key, *value));
+        }
+    p->getAddInfo();
+    return p;
+}
+
+std::vector<SchedulePlan::Ptr> SchedulePlan::getSchedulePlanArrayByType(const std::string& type) {
+    std::vector<Ptr> out;
+    const std::vector<int>* flags = type == "work"    ? &m_WorkArray
+                                    : type == "study" ? &m_StudyArray
+                                    : type == "other" ? &m_OtherArray
+                                                      : nullptr;
+    if (!flags) return out;
+    ensureLoaded();
+    for (size_t i = 0; i < flags->size(); ++i) {
+        if ((*flags)[i] == 0) continue;
+        if (auto p = fromRow(type, int(i), true)) out.push_back(std::move(p));
+    }
+    return out;
+}
+
+SchedulePlan::Ptr SchedulePlan::getOtherSchedulePlanById(int id) {
+    if (id < 0) return nullptr;
+    auto p = fromRow("other", id, false);
+    if (!p) return nullptr;
+    p->m_ID = id;
+    p->m_UpperLimit = 1000;
+    return p;
+}
+
+std::vector<SchedulePlan::Ptr> SchedulePlan::lastMonthSchdulePlan() {
+    std::vector<Ptr> out;
+    const Json* last = ms::find(&ms::slotRecord(), "lastMonth");
+    log("lastMonth: " + (last ? last->dump() : std::string("none")));
+    if (!last || !last->is_array()) return out;
+    std::vector<Ptr> works, studies, others;
+    bool builtWorks = false, builtStudies = false, builtOthers = false;
+    for (const Json& entry : *last) {
+        auto type = ms::asText(ms::element(&entry, 0));
+        auto id = ms::asInt(ms::element(&entry, 1));
+        if (!type || !id) continue;
+        std::vector<Ptr>* list = nullptr;
+        if (*type == "work") {
+            if (!builtWorks) works = getSchedulePlanArrayByType("work"), builtWorks = true;
+            list = &works;
+        } else if (*type == "study") {
+            if (!builtStudies) studies = getSchedulePlanArrayByType("study"), builtStudies = true;
+            list = &studies;
+        } else if (*type == "other") {
+            if (!builtOthers) others = getSchedulePlanArrayByType("other"), builtOthers = true;
+            list = &others;
+        } else {
+            continue;
+        }
+        // Every kind is found by its id among the open ones, so a closed activity gives nothing.
+        for (const auto& p : *list)
+            if (p->getID() == *id) {
+                out.push_back(p);
+                break;
+            }
+    }
+    return out;
+}
+
+void SchedulePlan::setLastMonthSchdulePlan(const std::vector<Ptr>& plans) {
+    Json list = Json::array();
+    for (const auto& p : plans) {
+        if (!p) continue;
+        list.push_back(Json::array({p->getPlanType(), p->getID()}));
+        logf("last month: %s [%s, %d]", p->getName().c_str(), p->getPlanType().c_str(), p->getID());
+    }
+    ms::slotRecord()["lastMonth"] = std::move(list);
+}
+
+bool SchedulePlan::setExp(int n) {
+    if (n > 0) m_Exp += n;
+    int need = expNeeded(m_Grade);
+    if (m_Exp < need) return false;
+    m_Exp -= need;
+    m_Grade += 1;
+    for (const auto& a : m_addArray) addProperty(a->getAddType(), a->getaddValue());
+    for (const auto& r : m_relevancyArray) r->addGradeUpperLimit();
+    return true;
+}
+
+void SchedulePlan::addProperty(const std::string& key, int amount) {
+    for (const auto& [name, setter] : attributeSetters())
+        if (name == key) {
+            (Property::sharedProperty()->*setter)(amount);
+            return;
+        }
+}
+
+void SchedulePlan::getAddInfo() {
+    m_addInfoStr.clear();
+    for (size_t i = 0; i < m_addArray.size(); ++i) {
+        if (i) m_addInfoStr += ",";
+        m_addInfoStr += m_addArray[i]->getAddInfoString();
+    }
+}
+
+// ---------------------------------------------------------------- diary line
+
+SchedulePlanText::Ptr SchedulePlanText::create(const std::string& monthDay, const std::string& weekday,
+                                               const std::string& nameStatus, const std::string& result,
+                                               const std::string& upgrade, const std::string& addInfo, int frame) {
+    auto t = std::make_shared<SchedulePlanText>();
+    t->m_monthDayStr = monthDay;
+    t->m_weekdayStr = weekday;
+    t->m_nameStatusStr = nameStatus;
+    t->m_resultStr = result;
+    t->m_upgrade = upgrade;
+    t->m_addInfoStr = addInfo;
+    t->m_frame = frame;
+    return t;
+}
+
+std::string SchedulePlanText::dateText(int month, int day) {
+    const Json* strings = scheduleStringsTable();
+    auto m = ms::asText(ms::element(ms::find(strings, "months"), size_t(month - 1)));
+    auto d = ms::asText(ms::element(ms::find(strings, "days"), size_t(day - 1)));
+    if (month < 1 || day < 1 || !m || !d) return "";
+    return *m + *d;
+}
+
+}  // namespace game
