@@ -1,8 +1,10 @@
 #include "foundation/data_registry.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/files.h"
+#include "engine/json.h"
 #include "engine/log.h"
 
 namespace game {
@@ -15,19 +17,43 @@ std::map<std::string, DataTable>& cache() {
 int g_parsed = 0;
 }  // namespace
 
+// The data-file names the dialogue builders use for the tables that hold dialogue scenes.
+const std::map<std::string, std::string>& dialogueDataFiles() {
+    static const std::map<std::string, std::string> m = {
+        {"daily", "json/data/daily.data"},
+        {"monthEvent", "json/data/monthEvent.data"},
+        {"streetDialog", "json/streetDialog.data"},
+        {"risk", "json/data/risk.data"},
+        {"imperialHouse", "json/data/imperialHouse.data"},
+        {"ending", "json/data/ending.data"},
+        {"travelHoliday", "json/data/travelHoliday.data"},
+    };
+    return m;
+}
+
+std::string dataTablePath(const std::string& module) {
+    auto& files = engine::FileUtils::shared();
+    std::string path = "jsondata/" + module + ".json";
+    if (files.isFileExist(path)) return path;
+    if (auto it = dialogueDataFiles().find(module); it != dialogueDataFiles().end() && files.isFileExist(it->second))
+        return it->second;
+    return "";
+}
+
 DataTable loadDataTable(const std::string& module) {
     auto& c = cache();
     if (auto it = c.find(module); it != c.end()) return it->second;
-    std::string path = "jsondata/" + module + ".json";
+    std::string path = dataTablePath(module);
+    if (path.empty()) path = "jsondata/" + module + ".json";
     auto text = engine::FileUtils::shared().readResource(path);
     if (!text) throw DataTableError("data table " + path + " cannot be read");
     try {
-        auto table = std::make_shared<const Json>(Json::parse(*text));
+        auto table = std::make_shared<const Json>(engine::parseJson(*text, path));
         ++g_parsed;
         c[module] = table;
         return table;
-    } catch (const Json::parse_error& e) {
-        throw DataTableError("data table " + path + " does not parse: " + e.what());
+    } catch (const engine::JsonError& e) {
+        throw DataTableError(std::string("data table does not parse: ") + e.what());
     }
 }
 
@@ -123,13 +149,53 @@ const std::vector<DataRegistry::Field>& DataRegistry::fields() {
 
 void DataRegistry::loadAllTables() {
     for (const auto& f : fields()) {
-        if (!engine::FileUtils::shared().isFileExist(std::string("jsondata/") + f.module + ".json")) {
+        if (dataTablePath(f.module).empty()) {
             engine::log(std::string("data table missing: jsondata/") + f.module + ".json");
             continue;
         }
         *f.slot = loadDataTable(f.module);
     }
 }
+
+namespace {
+// Fills one field; a table that is not written yet leaves it empty.
+void fillField(const DataRegistry::Field& f) {
+    if (DataRegistry::isNotYetWritten(f.module) && !isDataTableLoaded(f.module) && dataTablePath(f.module).empty()) {
+        engine::log(std::string("data table not written yet, skipped: ") + f.module);
+        return;
+    }
+    *f.slot = loadDataTable(f.module);
+}
+}  // namespace
+
+void DataRegistry::loadLogoTables() {
+    for (const auto& f : fields()) {
+        std::string m = f.module;
+        if (f.stage == 0 || m == "shopMall" || m == "achieve") fillField(f);
+    }
+}
+
+void DataRegistry::loadStage(int stage) {
+    for (const auto& f : fields())
+        if (f.stage == stage) fillField(f);
+}
+
+const std::vector<std::string>& DataRegistry::modulesNotYetWritten() {
+    // Tables whose rows belong to work still under way. Remove a module once its table is in
+    // res/ (the data check lists the ones that already are).
+    static const std::vector<std::string> m = {
+        "shopMall", "achieve", "risk", "bakery", "earrings", "necklace", "food", "hair", "streetDialog", "clothing", "shopDefault", "prop", "treasures", "groceries", "judgeQuestion", "choiceQuestion", "travelHoliday", "monthEvent", "daily", "ending", "smithy", "monster", "makeGoods", "huangbang"
+    };
+    return m;
+}
+
+bool DataRegistry::isNotYetWritten(const std::string& module) {
+    const auto& m = modulesNotYetWritten();
+    return std::find(m.begin(), m.end(), module) != m.end();
+}
+
+const Json& DataRegistry::defaultTemplate() { return *loadDataTable("default"); }
+const Json& DataRegistry::recordTemplate() { return *loadDataTable("Record"); }
 
 const Json* tableRow(const DataTable& table, int id) {
     if (!table || !table->is_array() || id < 0 || size_t(id) >= table->size()) return nullptr;

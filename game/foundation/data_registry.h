@@ -1,12 +1,19 @@
 // The process-wide registry of game data: one field per data table, plus the two records.
-// Tables are parsed once per process (from res/jsondata/<module>.json) and are read-only;
-// a reader that needs a changed list works on a copy.
+// Tables are parsed once per process (from res/jsondata/<module>.json; the dialogue tables may
+// instead sit at the data-file paths their builders name, such as res/json/data/daily.data)
+// and are read-only; a reader that needs a changed list works on a copy.
+//
+// The loading screen (foundation/loading_layer.h) fills the fields in ten timed stages; the
+// logo scene sets the music, diamond-shop and achievement tables before that
+// (loadLogoTables). A table that cannot be read or parsed is an error that stops start-up,
+// unless its module is one that has not been written yet (modulesNotYetWritten).
 #pragma once
 
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -17,9 +24,12 @@ struct DataTableError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Parses res/jsondata/<module>.json the first time it is asked for; later calls give the same
-// table. Throws DataTableError naming the file and the parse error.
+// Parses the module's table the first time it is asked for; later calls give the same table.
+// Throws DataTableError naming the file and the parse error (line and column).
 DataTable loadDataTable(const std::string& module);
+// The resource path of a module's table: "jsondata/<module>.json", or for a dialogue table
+// that has none there, its data file ("json/data/daily.data" ...). "" when neither exists.
+std::string dataTablePath(const std::string& module);
 // True when the module was parsed already in this process.
 bool isDataTableLoaded(const std::string& module);
 // How many tables this process has parsed (the loader's second run parses none).
@@ -68,7 +78,8 @@ struct DataRegistry {
     static Json DefaultTxt;
     static Json RecordTxt;
 
-    // Fills every table field at once (tools and tests; the loading screen fills them in stages).
+    // Fills every table field at once (tools and tests; the loading screen fills them in
+    // stages). Tables not written yet are skipped; a table that does not parse throws.
     static void loadAllTables();
     // The registry's fields with their modules, in the loader's order.
     struct Field {
@@ -78,6 +89,22 @@ struct DataRegistry {
         int stage;  // 0: set by the logo scene
     };
     static const std::vector<Field>& fields();
+
+    // The logo scene's early loads: MusicTxt, ShopMallTxt and AchieveTxt (the title's logins
+    // and the main menu need the last two before the loader runs).
+    static void loadLogoTables();
+    // Loads the tables of one loader stage (1 to 10; stage 10 has none) into their fields. A
+    // table loaded before is taken as it is. Throws DataTableError when a table is missing
+    // (and not listed as not yet written) or does not parse.
+    static void loadStage(int stage);
+    // Modules whose tables are still being written; a missing one is skipped with a log line.
+    static const std::vector<std::string>& modulesNotYetWritten();
+    static bool isNotYetWritten(const std::string& module);
+
+    // The two save templates, parsed once: `default` (the slot save of a new game) and
+    // `Record` (the global record of a first launch). Throws DataTableError like any table.
+    static const Json& defaultTemplate();
+    static const Json& recordTemplate();
 };
 
 // Row k of a table whose rows carry id = position - 1 (nullptr when out of range).

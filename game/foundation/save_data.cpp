@@ -1,0 +1,210 @@
+#include "foundation/save_data.h"
+
+#include <cmath>
+
+#include "engine/crypto.h"
+#include "engine/device.h"
+#include "engine/files.h"
+#include "engine/json.h"
+#include "engine/log.h"
+#include "foundation/data_registry.h"
+#include "foundation/settings.h"
+
+namespace game::common {
+
+using Json = nlohmann::json;
+
+namespace {
+
+std::string inWritableDir(const char* name) { return engine::FileUtils::shared().getWritablePath() + name; }
+
+// The file's lines joined without their line ends.
+std::string joinLines(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != '\n' && c != '\r') out += c;
+    return out;
+}
+
+// JSON text of a record. Texts that are not valid UTF-8 are written with replacement
+// characters rather than failing the save.
+std::string jsonText(const Json& record) { return record.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+std::optional<Json> recordFromJsonText(const std::string& text) {
+    auto parsed = engine::tryParseJson(text);
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    return parsed;
+}
+
+// Moves a damaged file aside as "<path>.damaged", replacing an older one. Returns false when
+// it could be neither moved nor removed.
+bool moveAside(const std::string& path) {
+    auto& files = engine::FileUtils::shared();
+    std::string aside = path + SaveFiles::DamagedSuffix;
+    if (files.exists(aside)) files.remove(aside);
+    if (files.rename(path, aside)) {
+        engine::log("damaged save kept as " + aside);
+        return true;
+    }
+    engine::log("damaged save could not be moved aside: " + path);
+    return files.remove(path);
+}
+
+bool sameKind(const Json& a, const Json& b) {
+    auto scalarNumber = [](const Json& j) { return j.is_number() || j.is_boolean(); };
+    if (scalarNumber(a) && scalarNumber(b)) return true;
+    return a.type() == b.type();
+}
+
+}  // namespace
+
+std::string slotSavePath() { return inWritableDir(SaveFiles::UserName); }
+std::string globalRecordPath() { return inWritableDir(SaveFiles::UserRecordName); }
+bool hasSlotSave() { return engine::FileUtils::shared().exists(slotSavePath()); }
+
+void deleteSlotSave() {
+    if (hasSlotSave()) engine::FileUtils::shared().remove(slotSavePath());
+}
+
+bool isUsableXorKey(long long key) {
+    if (key < 0 || key > 255) return false;
+    static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_=";
+    for (char c : alphabet) {
+        int x = static_cast<unsigned char>(c) ^ static_cast<int>(key);
+        if (x == '\n' || x == '\r') return false;
+    }
+    return true;
+}
+
+uint8_t recordXorKey() {
+    Json v = Settings::get("RecordXorKey");
+    if (!v.is_number_integer() || !isUsableXorKey(v.get<long long>()))
+        throw engine::GameError(
+            "setting RecordXorKey (settings.json) is missing or unusable: it must be a whole number 0 to 255 that "
+            "turns no Base64 character into a line end; found " + v.dump());
+    return static_cast<uint8_t>(v.get<long long>());
+}
+
+std::string encodeSlotSave(const Json& record) { return engine::crypto::base64UrlEncode(jsonText(record)); }
+
+std::string encodeGlobalRecord(const Json& record, uint8_t key) {
+    return engine::crypto::xorBytes(engine::crypto::base64UrlEncode(jsonText(record)), key);
+}
+
+std::optional<Json> decodeSlotSave(const std::string& fileText) {
+    try {
+        return recordFromJsonText(engine::crypto::base64UrlDecode(joinLines(fileText)));
+    } catch (const engine::crypto::CryptoError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Json> decodeGlobalRecord(const std::string& fileText, uint8_t key) {
+    try {
+        return recordFromJsonText(engine::crypto::base64UrlDecode(engine::crypto::xorBytes(joinLines(fileText), key)));
+    } catch (const engine::crypto::CryptoError&) {
+        return std::nullopt;
+    }
+}
+
+Json overTemplate(const Json& loaded, const Json& templ) {
+    if (!templ.is_object() || !loaded.is_object()) return sameKind(loaded, templ) ? loaded : templ;
+    Json out = loaded;
+    for (auto it = templ.begin(); it != templ.end(); ++it) {
+        auto have = loaded.find(it.key());
+        if (have == loaded.end())
+            out[it.key()] = it.value();
+        else
+            out[it.key()] = overTemplate(*have, it.value());
+    }
+    return out;
+}
+
+std::optional<int> asWholeNumber(const Json& v) {
+    constexpr double kLimit = 1e9;
+    if (v.is_number_integer()) {
+        if (v.is_number_unsigned()) {
+            auto u = v.get<uint64_t>();
+            if (u > uint64_t(kLimit)) return std::nullopt;
+            return int(u);
+        }
+        auto i = v.get<int64_t>();
+        if (i > int64_t(kLimit) || i < -int64_t(kLimit)) return std::nullopt;
+        return int(i);
+    }
+    if (v.is_number_float()) {
+        double d = v.get<double>();
+        if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > kLimit) return std::nullopt;
+        return int(d);
+    }
+    return std::nullopt;
+}
+
+void saveNativeData() {
+    std::string path = slotSavePath();
+    engine::log("保存存档: " + path);
+    engine::FileUtils::shared().writeFile(path, encodeSlotSave(DataRegistry::DefaultTxt));
+}
+
+void saveGlobalData() {
+    std::string path = globalRecordPath();
+    uint8_t key = recordXorKey();
+    engine::log("保存全局存档: " + path);
+    engine::FileUtils::shared().writeFile(path, encodeGlobalRecord(DataRegistry::RecordTxt, key));
+}
+
+void SaveUserData() { saveNativeData(); }
+void SaveUserRecordData() { saveGlobalData(); }
+
+void getNativeData() {
+    std::string path = slotSavePath();
+    auto text = engine::FileUtils::shared().readFile(path);
+    std::optional<Json> record;
+    if (text) record = decodeSlotSave(*text);
+    if (record) {
+        DataRegistry::DefaultTxt = overTemplate(*record, DataRegistry::defaultTemplate());
+        return;
+    }
+    engine::log("存档读取失败，重新读取初始化");
+    NATIVE_DATA_ERROR = true;
+    DataRegistry::DefaultTxt = DataRegistry::defaultTemplate();
+    moveAside(path);
+}
+
+void getGlobalData() {
+    std::string path = globalRecordPath();
+    uint8_t key = recordXorKey();
+    auto text = engine::FileUtils::shared().readFile(path);
+    std::optional<Json> record;
+    if (text) record = decodeGlobalRecord(*text, key);
+    if (record) {
+        DataRegistry::RecordTxt = overTemplate(*record, DataRegistry::recordTemplate());
+        return;
+    }
+    engine::log("全局存档读取失败，已另存为" + std::string(SaveFiles::UserRecordName) + SaveFiles::DamagedSuffix +
+                "，重新建立全局存档");
+    moveAside(path);
+    DataRegistry::RecordTxt = DataRegistry::recordTemplate();
+    SaveUserRecordData();
+}
+
+void useSlotSaveTemplate() { DataRegistry::DefaultTxt = DataRegistry::defaultTemplate(); }
+
+void loadGlobalRecordAtStartup() {
+    if (!engine::FileUtils::shared().exists(globalRecordPath())) {
+        engine::log("全局存档不存在");
+        DataRegistry::RecordTxt = DataRegistry::recordTemplate();
+        SaveUserRecordData();
+    } else {
+        engine::log("全局存档存在");
+        getGlobalData();
+    }
+    Json& record = DataRegistry::RecordTxt;
+    auto uuid = record.find("UUID");
+    if (uuid == record.end() || (uuid->is_string() && uuid->get<std::string>() == "0")) {
+        record["UUID"] = engine::Device::platform() == "windows" ? std::string("45223") : engine::Device::identifier();
+    }
+}
+
+}  // namespace game::common

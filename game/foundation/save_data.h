@@ -1,0 +1,94 @@
+// The two save files and the records they hold.
+//
+// Slot save "user_1_0.lua" (DataRegistry::DefaultTxt, the whole state of the current play):
+// the record's JSON text as URL-safe Base64. Global record "userRecord_1_0.lua"
+// (DataRegistry::RecordTxt, what carries over between plays): the JSON text as URL-safe
+// Base64, then every byte XORed with the key `RecordXorKey` of the settings. Both files are in
+// the writable directory and replaced whole on each write (a crash mid-write leaves the old
+// file as it was).
+//
+// Save files are outside input: a record read back is laid over its template, so every key
+// of the template is present with a value of the template's kind; a file that does not decode
+// is moved aside as "<name>.damaged" and the template takes its place.
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace game {
+
+// File names of the two saves (settings of the logo scene in the game's design).
+struct SaveFiles {
+    static constexpr const char* UserName = "user_1_0.lua";
+    static constexpr const char* UserRecordName = "userRecord_1_0.lua";
+    // Encoding selector: 2, Base64 of JSON, is the only one there is.
+    static constexpr int SaveWay = 2;
+    static constexpr const char* DamagedSuffix = ".damaged";
+};
+
+namespace common {
+
+// True after a damaged slot save was discarded; the main menu's continue clears it when it
+// reports the loss.
+inline bool NATIVE_DATA_ERROR = false;
+
+// Writes the current slot-save record to its file. Throws engine::FileError when the file
+// cannot be written (the old file and the record in memory stay as they were).
+void SaveUserData();
+// Writes the current global record to its file. Throws as SaveUserData; throws
+// engine::GameError when the settings hold no usable RecordXorKey.
+void SaveUserRecordData();
+void saveNativeData();
+void saveGlobalData();
+
+// Reads the slot-save file into the current slot-save record. A file that does not decode to
+// a record: log line "存档读取失败，重新读取初始化", NATIVE_DATA_ERROR set, the record a fresh
+// copy of the template, the file moved aside as "user_1_0.lua.damaged".
+void getNativeData();
+// Reads the global-record file into the current global record. A file that does not decode:
+// moved aside as "userRecord_1_0.lua.damaged", the record a fresh copy of the template,
+// written at once, and logged.
+void getGlobalData();
+
+// Start-up, before the logo pictures: the current slot-save record becomes a fresh copy of
+// its template.
+void useSlotSaveTemplate();
+// Start-up, after the logo pictures: reads the global record, or (no file: log "全局存档不存在")
+// makes it a copy of the template and writes it at once; then gives a record whose UUID is
+// "0" or absent the device identifier ("45223" on Windows), without writing it.
+void loadGlobalRecordAtStartup();
+
+// Full paths of the two files in the writable directory.
+std::string slotSavePath();
+std::string globalRecordPath();
+bool hasSlotSave();
+// Deletes the slot-save file when present (new game, end of a game).
+void deleteSlotSave();
+
+// The one-byte key of the global record: RecordXorKey of the settings, a whole number 0 to
+// 255 that maps no character of the Base64 text to a line feed or carriage return. Throws
+// engine::GameError naming the setting when it is missing or unusable.
+uint8_t recordXorKey();
+bool isUsableXorKey(long long key);
+
+// The file texts of a record (what the writers put in the files) and their decoders (nothing
+// when the text does not decode to a record). Decoding ignores line ends.
+std::string encodeSlotSave(const nlohmann::json& record);
+std::string encodeGlobalRecord(const nlohmann::json& record, uint8_t key);
+std::optional<nlohmann::json> decodeSlotSave(const std::string& fileText);
+std::optional<nlohmann::json> decodeGlobalRecord(const std::string& fileText, uint8_t key);
+
+// A record laid over its template: every key of the template is present; a value whose kind
+// differs from the template's (a list for a number, a text for a record...) gives way to the
+// template's; records nest; lists and keys the template lacks stay as read. Numbers and
+// true/false count as one kind.
+nlohmann::json overTemplate(const nlohmann::json& loaded, const nlohmann::json& templ);
+
+// A stored whole number: an integer, or a number with no fraction, within +-1e9; nothing for
+// any other value.
+std::optional<int> asWholeNumber(const nlohmann::json& v);
+
+}  // namespace common
+}  // namespace game

@@ -1,0 +1,21 @@
+// The game's settings: res/settings.json, with any key overridden by settings.json in the
+// writable directory. Keys are read by name; a key that neither file holds gives null.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace game {
+
+class Settings {
+public:
+    static constexpr const char* kFileName = "settings.json";
+
+    // The value of a key: the writable directory's file wins over the shipped one. A file
+    // that is missing is skipped; one that does not parse to an object is logged and skipped.
+    static nlohmann::json get(const std::string& key);
+    // Reads both files again at the next get (after a change of the writable directory).
+    static void reload();
+};
+
+}  // namespace game
