@@ -198,6 +198,11 @@ TEST_F(TextTablesCheck, StreetStoryAndSetupTables) {
 
 TEST_F(TextTablesCheck, CareerGuideRowsHaveTheirForm) {
     const Json& rows = *DataRegistry::StrategyTxt;
+    // Grade labels ("…等级") are those of the attribute table.
+    std::set<std::string> labels;
+    if (DataRegistry::PropertyTxt && DataRegistry::PropertyTxt->is_object())
+        for (const auto& [key, label] : DataRegistry::PropertyTxt->items())
+            if (label.is_string()) labels.insert(label.get<std::string>());
     EXPECT_LE(rows.size(), 58u);
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
@@ -214,6 +219,11 @@ TEST_F(TextTablesCheck, CareerGuideRowsHaveTheirForm) {
         for (size_t k = 0; k < w.size(); k += 3) {
             EXPECT_TRUE(w[k + 1] == ">" || w[k + 1] == "<" || w[k + 1] == "=") << w[k + 1];
             EXPECT_EQ(w[k + 2].find_first_not_of("0123456789"), std::string::npos) << w[k + 2];
+            const std::string grade = "等级";
+            if (!labels.empty() && w[k].size() > grade.size() &&
+                w[k].compare(w[k].size() - grade.size(), grade.size(), grade) == 0) {
+                EXPECT_TRUE(labels.count(w[k])) << w[k];
+            }
         }
     }
 }
