@@ -174,6 +174,17 @@ TEST_F(ScheduleCheck, ActivityRowsHaveTheirForm) {
     }
 }
 
+TEST_F(ScheduleCheck, NewGameTemplateMirrorsTheOpenFields) {
+    const Json& t = DataRegistry::defaultTemplate();
+    const std::pair<const char*, size_t> lists[] = {{"work", 29}, {"study", 20}, {"other", 3}};
+    for (auto [type, n] : lists) {
+        ASSERT_EQ(t[type].size(), n) << type;
+        for (size_t i = 0; i < n; ++i) EXPECT_EQ(t[type][i], schedule()[type][i]["open"]) << type << " " << i;
+    }
+    for (size_t i = 0; i < 29; ++i) EXPECT_EQ(t["workUpperLimit"][i], schedule()["work"][i]["upperLimit"]) << i;
+    for (const Json& entry : t["lastMonth"]) EXPECT_EQ(entry, Json::parse(R"(["work", 0])"));
+}
+
 TEST_F(ScheduleCheck, GivenRowsStandAsWritten) {
     struct Other {
         const char* name;

@@ -21,13 +21,13 @@ protected:
         jhtest::initHeadless();
         engine::Random::seed(17);
         FriendlyNPC::releaseFriendlyNPCData();
-        game::DataRegistry::DefaultTxt = Json::object();
-        game::DataRegistry::DefaultTxt["friendlyNPC"] = Json::parse("[[0, 0]]");
+        game::DataRegistry::DefaultTxt = game::DataRegistry::defaultTemplate();
     }
     void TearDown() override { FriendlyNPC::releaseFriendlyNPCData(); }
 };
 
 TEST_F(FriendlyNPCTest, NewGameThenSaveWritesSeventeenPairsInFixedOrder) {
+    ASSERT_EQ(game::DataRegistry::DefaultTxt["friendlyNPC"], Json::parse("[[0, 0]]"));
     EXPECT_FALSE(FriendlyNPC::getFriendlyNPCByName(game::Chen_Jialuo)) << "no list before init";
     FriendlyNPC::initFriendlyNPC();
     ASSERT_EQ(FriendlyNPC::m_FriendlyNPCArray.size(), 17u);

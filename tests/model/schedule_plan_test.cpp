@@ -13,28 +13,6 @@ using game::SchedulePlan;
 
 namespace {
 
-// The activity keys of a new game's slot save.
-Json newGameRecord() {
-    Json r = Json::object();
-    Json work = Json::array(), zeros29 = Json::array(), caps = Json::array(), zeros20 = Json::array();
-    for (int i = 0; i < 29; ++i) {
-        work.push_back(i < 5 ? 1 : 0);
-        zeros29.push_back(0);
-        caps.push_back(30);
-    }
-    for (int i = 0; i < 20; ++i) zeros20.push_back(0);
-    r["work"] = work;
-    r["workGrade"] = zeros29;
-    r["workExp"] = zeros29;
-    r["workUpperLimit"] = caps;
-    r["study"] = zeros20;
-    r["studyGrade"] = zeros20;
-    r["studyExp"] = zeros20;
-    r["other"] = Json::array({1, 0, 0});
-    r["lastMonth"] = Json::array({Json::array({"work", 0}), Json::array({"work", 0}), Json::array({"work", 0})});
-    return r;
-}
-
 class SchedulePlanTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -42,7 +20,7 @@ protected:
         static bool loaded = false;
         if (!loaded) game::DataRegistry::loadAllTables(), loaded = true;
         engine::Random::seed(9);
-        game::DataRegistry::DefaultTxt = newGameRecord();
+        game::DataRegistry::DefaultTxt = game::DataRegistry::defaultTemplate();
         SchedulePlan::releaseSchedulePlanData();
         SchedulePlan::initSchedulePlanData();
     }
