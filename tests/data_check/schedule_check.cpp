@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
+#include <iterator>
 #include <map>
 #include <set>
 
+#include "engine/random.h"
 #include "foundation/data_registry.h"
 #include "model/friendly_npc.h"
 #include "model/schedule_plan.h"
@@ -79,6 +82,30 @@ double daysToGrade(int grade, bool work) {
     for (int g = 0; g < grade; ++g) days += SchedulePlan::expNeeded(g) / expPerDay(g, work ? 60 : 100);
     return days * 7.0 / 6.0;
 }
+
+// Every grade a beat, a hidden work or the month runner tests: the key, the grade that passes
+// the test and the last month in which it still matters.
+struct GradeTest {
+    const char* key;
+    int grade;
+    int byYear, byMonth;
+};
+const GradeTest kGradeTests[] = {
+    // hidden works open at grade 15 of these works
+    {"caiyao", 15, 14, 2}, {"wenxueshe", 15, 14, 2}, {"dageng", 15, 14, 2}, {"kezhan", 15, 14, 2},
+    {"simiao", 15, 14, 2},
+    // special remarks (the music lesson's; the troupe grade of 450 that goes with it is
+    // above any cap and is the status lines' to choose anew)
+    {"wuqi", 40, 14, 2}, {"mashu", 40, 14, 2}, {"yinyue", 30, 14, 2},
+    // dated story chain
+    {"wushu", 21, 11, 9}, {"xiban", 31, 11, 4}, {"wudao", 31, 11, 5}, {"wushu", 31, 11, 7},
+    {"mashu", 6, 14, 2}, {"mashu", 11, 14, 2}, {"mashu", 19, 14, 2}, {"mashu", 36, 14, 2}, {"mashu", 43, 14, 2},
+    // independent beats
+    {"pengren", 11, 14, 2}, {"pengren", 22, 14, 2}, {"pengren", 41, 13, 3}, {"wushu", 6, 10, 1},
+    {"pengren", 29, 11, 12},
+    // month runner: the soldier's clothes
+    {"bingying", 21, 11, 6}, {"wushu", 31, 14, 2}, {"wuqi", 31, 14, 2},
+};
 
 class ScheduleCheck : public ::testing::Test {
 protected:
@@ -241,31 +268,8 @@ TEST_F(ScheduleCheck, EveryWorkIsOfferedSomeWayInAPlay) {
 }
 
 TEST_F(ScheduleCheck, StoryGradesAreReachableInTime) {
-    // Every grade a beat, a hidden work or the month runner tests: the key, the grade that
-    // passes the test and the last month in which it still matters.
-    struct GradeTest {
-        const char* key;
-        int grade;
-        int byYear, byMonth;
-    };
-    const GradeTest tests[] = {
-        // hidden works open at grade 15 of these works
-        {"caiyao", 15, 14, 2}, {"wenxueshe", 15, 14, 2}, {"dageng", 15, 14, 2}, {"kezhan", 15, 14, 2},
-        {"simiao", 15, 14, 2},
-        // special remarks (the music lesson's; the troupe grade of 450 that goes with it is
-        // above any cap and is the status lines' to choose anew)
-        {"wuqi", 40, 14, 2}, {"mashu", 40, 14, 2}, {"yinyue", 30, 14, 2},
-        // dated story chain
-        {"wushu", 21, 11, 9}, {"xiban", 31, 11, 4}, {"wudao", 31, 11, 5}, {"wushu", 31, 11, 7},
-        {"mashu", 6, 14, 2}, {"mashu", 11, 14, 2}, {"mashu", 19, 14, 2}, {"mashu", 36, 14, 2}, {"mashu", 43, 14, 2},
-        // independent beats
-        {"pengren", 11, 14, 2}, {"pengren", 22, 14, 2}, {"pengren", 41, 13, 3}, {"wushu", 6, 10, 1},
-        {"pengren", 29, 11, 12},
-        // month runner: the soldier's clothes
-        {"bingying", 21, 11, 6}, {"wushu", 31, 14, 2}, {"wuqi", 31, 14, 2},
-    };
     std::map<std::string, double> earlyDays;  // per key, the tests that must pass by the end of year 11
-    for (const auto& t : tests) {
+    for (const auto& t : kGradeTests) {
         SCOPED_TRACE(std::string(t.key) + " " + std::to_string(t.grade));
         int w = workId(t.key), s = studyId(t.key);
         ASSERT_TRUE(w >= 0 || s >= 0);
@@ -424,6 +428,87 @@ TEST_F(ScheduleCheck, SpeakersCharactersAndPalaceStaffResolve) {
     EXPECT_EQ((*DataRegistry::ImperialHouseTxt)["and"], "和");
     EXPECT_EQ((*DataRegistry::ImperialHouseTxt)["succeedDialog"].size(), 3u);
     EXPECT_EQ((*DataRegistry::ImperialHouseTxt)["failFirstTalk"].size(), 2u);
+}
+
+TEST_F(ScheduleCheck, ASixYearPlayReachesEveryStoryGradeInTime) {
+    // A plain plan played with the month run's rolls: each ten-day part goes to the unmet test
+    // with the nearest deadline (to a lesson that raises the work's cap while the work stands at
+    // its cap); the weekly rest day gives nothing.
+    for (uint32_t seed : {1u, 7u, 2026u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        engine::Random::seed(seed);
+        std::vector<int> workGrade(29, 0), workExp(29, 0), workCap(29, 30), studyGrade(20, 0), studyExp(20, 0);
+        std::vector<bool> workOpen(29, false);
+        const auto openings = workOpenings();
+        const size_t n = std::size(kGradeTests);
+        std::vector<int> reachedAt(n, -1);
+        // A lesson below its cap that raises the cap of work w, or -1.
+        auto raisingLesson = [&](int w, const std::vector<int>& grades) {
+            for (int l = 0; l < 20; ++l) {
+                const Json& r = row("study", l);
+                if (!r.contains("relevancy") || grades[size_t(l)] >= r["upperLimit"].get<int>()) continue;
+                for (const Json& link : r["relevancy"])
+                    if (link[0].get<int>() == w) return l;
+            }
+            return -1;
+        };
+        auto practise = [&](bool work, int id) {
+            int& grade = work ? workGrade[size_t(id)] : studyGrade[size_t(id)];
+            int& exp = work ? workExp[size_t(id)] : studyExp[size_t(id)];
+            const Json& r = row(work ? "work" : "study", id);
+            int cap = work ? workCap[size_t(id)] : r["upperLimit"].get<int>();
+            if (grade >= cap) return;
+            int v = engine::Random::range(0, work ? 59 : 99) + grade;
+            int tier = v < 15 ? 0 : v < 30 ? 1 : v < 50 ? 2 : v < 75 ? 3 : 4;
+            exp += (tier + 1) / 2;
+            if (exp < SchedulePlan::expNeeded(grade)) return;
+            exp -= SchedulePlan::expNeeded(grade);
+            ++grade;
+            if (r.contains("relevancy"))
+                for (const Json& link : r["relevancy"]) workCap[link[0].get<size_t>()] += link[1].get<int>();
+        };
+        int day = 0;
+        for (int month = 0; month <= kLastMonth; ++month) {
+            for (const auto& [id, o] : openings)
+                if (o.hiddenBehind < 0 && monthIndex(o.year, o.month) == month) workOpen[size_t(id)] = true;
+            for (int part = 0; part < 3; ++part) {
+                bool work = false;
+                int chosen = -1, deadline = kLastMonth + 1;
+                for (size_t i = 0; i < n; ++i) {
+                    const GradeTest& t = kGradeTests[i];
+                    int by = monthIndex(t.byYear, t.byMonth);
+                    if (reachedAt[i] >= 0 || by >= deadline) continue;
+                    int w = workId(t.key), s = studyId(t.key);
+                    if (w >= 0 && workOpen[size_t(w)] && workGrade[size_t(w)] < workCap[size_t(w)]) {
+                        work = true, chosen = w, deadline = by;
+                    } else if (w >= 0 && workOpen[size_t(w)] && month >= kLessonsOpen) {
+                        int l = raisingLesson(w, studyGrade);
+                        if (l >= 0) work = false, chosen = l, deadline = by;
+                    } else if (s >= 0 && month >= kLessonsOpen) {
+                        work = false, chosen = s, deadline = by;
+                    }
+                }
+                for (int d = 0; d < 10; ++d, ++day)
+                    if (chosen >= 0 && day % 7 != 0) practise(work, chosen);
+                for (const auto& [id, o] : openings)
+                    if (o.hiddenBehind >= 0 && workGrade[size_t(o.hiddenBehind)] >= 15) workOpen[size_t(id)] = true;
+                for (size_t i = 0; i < n; ++i) {
+                    int w = workId(kGradeTests[i].key), s = studyId(kGradeTests[i].key);
+                    int grade = w >= 0 ? workGrade[size_t(w)] : studyGrade[size_t(s)];
+                    if (reachedAt[i] < 0 && grade >= kGradeTests[i].grade) reachedAt[i] = month;
+                }
+            }
+        }
+        int last = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const GradeTest& t = kGradeTests[i];
+            EXPECT_GE(reachedAt[i], 0) << t.key << " " << t.grade;
+            EXPECT_LT(reachedAt[i], monthIndex(t.byYear, t.byMonth)) << t.key << " " << t.grade << " reached too late";
+            last = std::max(last, reachedAt[i]);
+        }
+        for (int h : {12, 14, 21, 25, 26}) EXPECT_TRUE(workOpen[size_t(h)]) << "hidden work " << kWorkKeys[h];
+        std::cout << "seed " << seed << ": every story grade reached by month " << last << " of " << kLastMonth << "\n";
+    }
 }
 
 }  // namespace
