@@ -1,0 +1,64 @@
+// Small shared helpers: the platform query, text splitting, the form (URL) codec, a whole-file
+// JSON reader, the back-key quit layer and the two touch blockers.
+// (The music look-up is in foundation/music.h, the save files in foundation/save_data.h.)
+#pragma once
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/menu.h"
+
+namespace game::common {
+
+// The running platform: "windows", "mac", "android" or "ios"; nothing on any other.
+std::optional<std::string> CC_TARGET_PLATFORM();
+
+// The fields between plain (not pattern) occurrences of the separator, empty fields kept:
+// n occurrences give n + 1 fields, "" gives one empty field. Nothing for an empty separator.
+std::optional<std::vector<std::string>> split(std::string_view text, std::string_view separator);
+
+// Form encoding: each line feed becomes CR LF, each byte other than an ASCII letter, digit,
+// '.', '-' or space becomes '%' and two upper-case hex digits, then each space becomes '+'.
+std::string urlencode(std::string_view value);
+// A number is encoded as its text (whole numbers without a fraction).
+template <class T>
+    requires std::is_arithmetic_v<T> && (!std::is_same_v<T, bool>)
+std::string urlencode(T value) {
+    if constexpr (std::is_integral_v<T>) {
+        return urlencode(std::string_view(std::to_string(value)));
+    } else {
+        return urlencode(std::string_view(nlohmann::json(value).dump()));
+    }
+}
+// '+' becomes a space, '%' with two hex digits (either case) that byte, CR LF a line feed.
+// A '%' not followed by two hex digits stays as it is.
+std::string urldecode(std::string_view text);
+
+// The JSON value of a whole file: its lines joined without their line ends, then decoded.
+// A relative path is looked up in the resource search paths. A file that cannot be opened
+// logs the path followed by "不存在"; one that does not decode logs why; both give nothing.
+std::optional<nlohmann::json> readJson(const std::string& path);
+
+// The back-key quit layer that the title, opening and game scenes hold at drawing order
+// QuitLayerZ. On Android the back key opens the quit prompt "确定退出？" (OK ends the program,
+// cancel closes the prompt) when none is open; on any other platform the layer does nothing.
+engine::Ptr<engine::Layer> Android_quitCallback();
+
+// A touch blocker: a menu at touch priority NoCallPriority, at (0, 0) with the given size,
+// whose one item is a coloured layer of that size; it claims every touch inside the rectangle.
+// A tap calls the handler when there is one. The caller adds the menu where it needs it.
+struct CallLayer {
+    engine::Ptr<engine::Menu> menu;
+    engine::Ptr<engine::MenuItemSprite> item;
+};
+// Dimming: black at alpha 100.
+CallLayer noCallLayer(engine::Size size, std::function<void()> onTap = {});
+// Invisible: fully transparent.
+CallLayer noColorCallLayer(engine::Size size, std::function<void()> onTap = {});
+
+}  // namespace game::common
