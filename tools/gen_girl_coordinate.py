@@ -51,11 +51,20 @@ def catalogue_frames(module):
         return set()
     with open(path, encoding="utf-8") as f:
         table = json.load(f)
-    rows = table.values() if isinstance(table, dict) else table
     frames = set()
-    for row in rows:
-        if isinstance(row, dict) and isinstance(row.get("frame"), int):
-            frames.add(row["frame"])
+
+    def walk(node):  # rows may sit in a list, or in a list under the table's name
+        if isinstance(node, dict):
+            if isinstance(node.get("frame"), int):
+                frames.add(node["frame"])
+            for value in node.values():
+                if isinstance(value, (dict, list)):
+                    walk(value)
+        elif isinstance(node, list):
+            for item in node:
+                walk(item)
+
+    walk(table)
     return frames
 
 

@@ -1,0 +1,116 @@
+// The household tables: the status texts, the attribute labels with the birth bonuses, and the
+// figure placement, which must hold a row for every picture the girl can be dressed in.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "foundation/data_registry.h"
+#include "model/property.h"
+#include "support/test_env.h"
+
+namespace {
+
+using game::DataRegistry;
+using game::Json;
+
+class ModelCheck : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        jhtest::useSourceResources();
+        static bool loaded = false;
+        if (!loaded) {
+            DataRegistry::loadAllTables();
+            loaded = true;
+        }
+    }
+};
+
+TEST_F(ModelCheck, StatusTextsHaveEveryKey) {
+    ASSERT_TRUE(DataRegistry::MainPersonInfoTxt);
+    const Json& t = *DataRegistry::MainPersonInfoTxt;
+    EXPECT_EQ(t.size(), 34u);
+    std::set<std::string> keys = {"age", "bust", "fatigue", "money", "physicalpower", "reputation", "stature", "weight"};
+    for (int d = 0; d <= 6; ++d) keys.insert(std::to_string(d));
+    for (int y = 8; y <= 14; ++y) keys.insert(std::to_string(y));
+    for (int m = 101; m <= 112; ++m) keys.insert(std::to_string(m));
+    for (const auto& k : keys) {
+        ASSERT_TRUE(t.contains(k)) << k;
+        EXPECT_TRUE(t[k].is_string() && !t[k].get<std::string>().empty()) << k;
+    }
+}
+
+TEST_F(ModelCheck, AttributeLabelsAndBonuses) {
+    ASSERT_TRUE(DataRegistry::PropertyTxt);
+    const Json& t = *DataRegistry::PropertyTxt;
+    const auto& keys = game::Property::propertyKeys();
+    ASSERT_TRUE(t["property"].is_array());
+    ASSERT_EQ(t["property"].size(), size_t(game::PropertyCount));
+    for (int i = 0; i < game::PropertyCount; ++i) {
+        ASSERT_TRUE(t.contains(keys[i])) << keys[i];
+        EXPECT_EQ(t["property"][i], t[keys[i]]) << keys[i];
+    }
+    int labels = 0;
+    for (auto it = t.begin(); it != t.end(); ++it) labels += it.value().is_string();
+    EXPECT_EQ(labels, 82);
+    EXPECT_EQ(t["lifa"], "礼法等级等级");
+    for (const char* list : {"animalProperty", "monthProperty"}) {
+        ASSERT_EQ(t[list].size(), 12u) << list;
+        for (const auto& v : t[list]) EXPECT_TRUE(v.is_number_integer() && v.get<int>() > 0) << list;
+    }
+}
+
+TEST_F(ModelCheck, EveryWearablePictureHasAPlaceAtEveryAge) {
+    ASSERT_TRUE(DataRegistry::GirlCoordinateTxt);
+    const Json& t = *DataRegistry::GirlCoordinateTxt;
+    for (auto it = t.begin(); it != t.end(); ++it) {
+        ASSERT_TRUE(it.value().is_array() && it.value().size() == 2) << it.key();
+        EXPECT_TRUE(it.value()[0].is_number() && it.value()[1].is_number()) << it.key();
+    }
+    auto has = [&](int age, const std::string& part, int n) {
+        return t.contains("images/Dialog/Person/" + std::to_string(age) + "/" + part + "/" + std::to_string(n) + ".png");
+    };
+    struct Catalogue {
+        const char* name;
+        game::DataTable* table;
+        const char* part;
+    };
+    const Catalogue catalogues[] = {{"clothing", &DataRegistry::ClothingTxt, "yifu"},
+                                    {"hair", &DataRegistry::HairTxt, "toufa"},
+                                    {"necklace", &DataRegistry::NeckLaceTxt, "xianglian"},
+                                    {"earrings", &DataRegistry::EarringsTxt, "erhuan"}};
+    int checked = 0, tables = 0;
+    for (const Catalogue& c : catalogues) tables += bool(*c.table);
+    for (int age : {12, 14, 16}) {
+        SCOPED_TRACE(age);
+        EXPECT_TRUE(has(age, "shenzi", 1));
+        EXPECT_TRUE(has(age, "tou", 1));
+        for (int face = 0; face <= 11; ++face) EXPECT_TRUE(has(age, "biaoqing", face)) << face;
+        // The new girl's look and the sickbed and rebel clothes.
+        EXPECT_TRUE(has(age, "toufa", 1));
+        EXPECT_TRUE(has(age, "xianglian", 2));
+        EXPECT_TRUE(has(age, "erhuan", 1));
+        for (int clothes : {1, 3, 4}) EXPECT_TRUE(has(age, "yifu", clothes)) << clothes;
+        for (const Catalogue& c : catalogues) {
+            if (!*c.table) continue;  // table not written yet
+            const Json* rows = c.table->get();
+            if (rows->is_object() && rows->contains(c.name)) rows = &(*rows)[c.name];
+            if (!rows->is_array()) continue;
+            for (const auto& row : *rows) {
+                if (!row.is_object() || !row.contains("frame") || !row["frame"].is_number_integer()) continue;
+                EXPECT_TRUE(has(age, c.part, row["frame"].get<int>())) << c.name << " frame " << row["frame"];
+                ++checked;
+            }
+        }
+    }
+    if (tables > 0) EXPECT_GT(checked, 0);
+    // Telling rows.
+    EXPECT_EQ(t["images/Dialog/Person/12/shenzi/1.png"], Json::parse("[503, 354]"));
+    EXPECT_EQ(t["images/Dialog/Person/12/toufa/34.png"], Json::parse("[491, 177]"));
+    EXPECT_EQ(t["images/Dialog/Person/12/yifu/41.png"], Json::parse("[481, 387]"));
+    EXPECT_EQ(t["images/Dialog/Person/12/erhuan/1.png"], Json::parse("[508, 335]"));
+    for (int face = 0; face <= 11; ++face)
+        EXPECT_EQ(t["images/Dialog/Person/12/biaoqing/" + std::to_string(face) + ".png"], Json::parse("[499, 220]"));
+}
+
+}  // namespace
