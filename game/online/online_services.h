@@ -1,0 +1,9 @@
+// Puts the online services behind the seams that lower subsystems call: the title's logins
+// (foundation/login_service.h). Start-up calls it once, before the first scene.
+#pragma once
+
+namespace game {
+
+void registerOnlineServices();
+
+}  // namespace game
