@@ -103,7 +103,9 @@ TEST_F(ModelCheck, EveryWearablePictureHasAPlaceAtEveryAge) {
             }
         }
     }
-    if (tables > 0) EXPECT_GT(checked, 0);
+    if (tables > 0) {
+        EXPECT_GT(checked, 0);
+    }
     // Telling rows.
     EXPECT_EQ(t["images/Dialog/Person/12/shenzi/1.png"], Json::parse("[503, 354]"));
     EXPECT_EQ(t["images/Dialog/Person/12/toufa/34.png"], Json::parse("[491, 177]"));
