@@ -1,0 +1,292 @@
+// The slot save and the global record: encodings, round trips, damaged and missing files,
+// template keys, the safe write and the XOR key setting.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/crypto.h"
+#include "engine/device.h"
+#include "engine/files.h"
+#include "engine/json.h"
+#include "engine/log.h"
+#include "foundation/data_registry.h"
+#include "foundation/save_data.h"
+#include "foundation/settings.h"
+#include "support/test_env.h"
+
+namespace {
+
+using game::DataRegistry;
+using game::Json;
+namespace common = game::common;
+
+std::string readAll(const std::string& path) {
+    auto text = engine::FileUtils::shared().readFile(path);
+    return text ? *text : std::string();
+}
+
+void writeAll(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// A slot-save record as a play leaves it: Chinese names, filled lists, a nested change.
+Json playedSlotRecord() {
+    Json r = DataRegistry::defaultTemplate();
+    r["mainData"]["girl"]["name"] = "林小婉";
+    r["mainData"]["father"]["name"] = "林守诚";
+    r["mainData"]["girl"]["property"] = Json::array();
+    for (int i = 0; i < 27; ++i) r["mainData"]["girl"]["property"].push_back(i * 7);
+    r["gameEvent"] = Json::array();
+    for (int i = 0; i < 499; ++i) r["gameEvent"].push_back(i % 4);
+    r["lastMonth"] = Json::parse(R"([["study", 3], ["work", 12], ["other", 2]])");
+    r["musicVolume"] = 0.6;
+    r["versions"] = "版本号:1.2.5";
+    return r;
+}
+
+Json playedGlobalRecord() {
+    Json r = DataRegistry::recordTemplate();
+    r["UUID"] = "f00dcafe";
+    r["Achieve"][0]["condition"][1][1] = 1;
+    r["overallSituationEvent"] = Json::array();
+    for (int i = 0; i < 453; ++i) r["overallSituationEvent"].push_back(i % 2);
+    r["ClothesID"] = Json::parse("[0, 1, 5, 9, 33]");
+    return r;
+}
+
+class SaveDataTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { jhtest::useSourceResources(); }
+    void SetUp() override {
+        jhtest::freshWritableDir();
+        game::Settings::reload();
+        common::NATIVE_DATA_ERROR = false;
+        engine::logrec::clear();
+        DataRegistry::DefaultTxt = DataRegistry::defaultTemplate();
+        DataRegistry::RecordTxt = DataRegistry::recordTemplate();
+    }
+    void TearDown() override {
+        engine::FileUtils::shared().setFailBeforeRenameForTest(false);
+        game::Settings::reload();
+    }
+};
+
+TEST_F(SaveDataTest, SlotSaveIsUrlSafeBase64OfJsonAndRoundTrips) {
+    Json played = playedSlotRecord();
+    DataRegistry::DefaultTxt = played;
+    common::SaveUserData();
+
+    std::string file = readAll(common::slotSavePath());
+    ASSERT_FALSE(file.empty());
+    EXPECT_EQ(file.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_="),
+              std::string::npos);
+    // Readable without any key: Base64, then JSON.
+    EXPECT_EQ(Json::parse(engine::crypto::base64UrlDecode(file)), played);
+
+    DataRegistry::DefaultTxt = DataRegistry::defaultTemplate();
+    common::getNativeData();
+    EXPECT_EQ(DataRegistry::DefaultTxt, played);
+    EXPECT_EQ(DataRegistry::DefaultTxt["mainData"]["girl"]["name"], "林小婉");
+    EXPECT_FALSE(common::NATIVE_DATA_ERROR);
+
+    // Line ends that a copy through another tool may add are ignored.
+    std::string wrapped;
+    for (size_t i = 0; i < file.size(); i += 76) wrapped += file.substr(i, 76) + "\r\n";
+    writeAll(common::slotSavePath(), wrapped);
+    DataRegistry::DefaultTxt = Json();
+    common::getNativeData();
+    EXPECT_EQ(DataRegistry::DefaultTxt, played);
+}
+
+TEST_F(SaveDataTest, GlobalRecordHasNoLineEndsAndRoundTrips) {
+    Json played = playedGlobalRecord();
+    DataRegistry::RecordTxt = played;
+    common::SaveUserRecordData();
+
+    std::string file = readAll(common::globalRecordPath());
+    ASSERT_FALSE(file.empty());
+    EXPECT_EQ(file.find_first_of("\n\r"), std::string::npos);
+    EXPECT_THROW(engine::crypto::base64UrlDecode(file), engine::crypto::CryptoError);
+    EXPECT_EQ(file, engine::crypto::xorBytes(engine::crypto::base64UrlEncode(played.dump()), common::recordXorKey()));
+
+    DataRegistry::RecordTxt = Json();
+    common::getGlobalData();
+    EXPECT_EQ(DataRegistry::RecordTxt, played);
+}
+
+TEST_F(SaveDataTest, FirstLaunchWritesTemplateThenTakesDeviceIdentifier) {
+    ASSERT_FALSE(engine::FileUtils::shared().exists(common::globalRecordPath()));
+    common::loadGlobalRecordAtStartup();
+    EXPECT_TRUE(engine::logrec::contains("全局存档不存在"));
+    auto onDisk = common::decodeGlobalRecord(readAll(common::globalRecordPath()), common::recordXorKey());
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ((*onDisk)["UUID"], "0");
+    EXPECT_EQ(*onDisk, DataRegistry::recordTemplate());
+    EXPECT_EQ(DataRegistry::RecordTxt["UUID"], engine::Device::identifier());
+
+    // The next launch reads the file (still "0") and asks for the identifier again.
+    engine::logrec::clear();
+    DataRegistry::RecordTxt = Json();
+    common::loadGlobalRecordAtStartup();
+    EXPECT_TRUE(engine::logrec::contains("全局存档存在"));
+    EXPECT_EQ(DataRegistry::RecordTxt["UUID"], engine::Device::identifier());
+
+    // A record whose UUID is set keeps it.
+    Json set = DataRegistry::recordTemplate();
+    set["UUID"] = "server-42";
+    DataRegistry::RecordTxt = set;
+    common::SaveUserRecordData();
+    common::loadGlobalRecordAtStartup();
+    EXPECT_EQ(DataRegistry::RecordTxt["UUID"], "server-42");
+}
+
+TEST_F(SaveDataTest, WindowsTakesTheFixedIdentifier) {
+    engine::Device::setPlatform("windows");
+    common::loadGlobalRecordAtStartup();
+    engine::Device::setPlatform("");
+    EXPECT_EQ(DataRegistry::RecordTxt["UUID"], "45223");
+}
+
+TEST_F(SaveDataTest, DamagedSlotSaveFallsBackToTemplateAndIsMovedAside) {
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"empty file", ""},
+        {"garbage", "this is not a save!!"},
+        {"Base64 of a list", engine::crypto::base64UrlEncode("[1, 2, 3]")},
+        {"Base64 of broken JSON", engine::crypto::base64UrlEncode(R"({"gameSpeed": 3, "mainData": {)")},
+        {"Base64 of a number", engine::crypto::base64UrlEncode("42")},
+        {"global-record encoding", common::encodeGlobalRecord(DataRegistry::defaultTemplate(), 167)},
+    };
+    std::string aside = common::slotSavePath() + game::SaveFiles::DamagedSuffix;
+    writeAll(aside, "an older damaged save");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        common::NATIVE_DATA_ERROR = false;
+        engine::logrec::clear();
+        DataRegistry::DefaultTxt = playedSlotRecord();
+        writeAll(common::slotSavePath(), c.text);
+
+        common::getNativeData();
+        EXPECT_TRUE(engine::logrec::contains("存档读取失败，重新读取初始化"));
+        EXPECT_TRUE(common::NATIVE_DATA_ERROR);
+        EXPECT_EQ(DataRegistry::DefaultTxt, DataRegistry::defaultTemplate());
+        EXPECT_FALSE(common::hasSlotSave());
+        EXPECT_EQ(readAll(aside), c.text);
+    }
+}
+
+TEST_F(SaveDataTest, DamagedGlobalRecordIsMovedAsideAndReplacedByTemplate) {
+    writeAll(common::globalRecordPath(), "\x01\x02 not a record");
+    DataRegistry::RecordTxt = playedGlobalRecord();
+    common::loadGlobalRecordAtStartup();
+
+    EXPECT_TRUE(engine::logrec::contains("全局存档读取失败"));
+    EXPECT_EQ(readAll(common::globalRecordPath() + game::SaveFiles::DamagedSuffix), "\x01\x02 not a record");
+    auto onDisk = common::decodeGlobalRecord(readAll(common::globalRecordPath()), common::recordXorKey());
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(*onDisk, DataRegistry::recordTemplate());
+    Json expected = DataRegistry::recordTemplate();
+    expected["UUID"] = engine::Device::identifier();
+    EXPECT_EQ(DataRegistry::RecordTxt, expected);
+}
+
+TEST_F(SaveDataTest, LoadedRecordsGetMissingAndMistypedKeysFromTemplate) {
+    Json slot = playedSlotRecord();
+    slot.erase("gameSpeed");
+    slot["mainData"]["girl"].erase("name");
+    slot["dietIndex"] = "two";
+    slot["hair"] = 5;
+    slot["mainData"]["father"] = "zuz";
+    slot["curScene"] = true;                  // a flag counts as a number
+    slot["modelOwnKey"] = Json::array({1, 2}); // keys the template lacks stay
+    writeAll(common::slotSavePath(), common::encodeSlotSave(slot));
+    common::getNativeData();
+    const Json& d = DataRegistry::DefaultTxt;
+    const Json& t = DataRegistry::defaultTemplate();
+    EXPECT_FALSE(common::NATIVE_DATA_ERROR);
+    EXPECT_EQ(d["gameSpeed"], t["gameSpeed"]);
+    EXPECT_EQ(d["mainData"]["girl"]["name"], t["mainData"]["girl"]["name"]);
+    EXPECT_EQ(d["mainData"]["girl"]["property"], slot["mainData"]["girl"]["property"]);
+    EXPECT_EQ(d["dietIndex"], t["dietIndex"]);
+    EXPECT_EQ(d["hair"], t["hair"]);
+    EXPECT_EQ(d["mainData"]["father"], t["mainData"]["father"]);
+    EXPECT_EQ(d["curScene"], true);
+    EXPECT_EQ(d["modelOwnKey"], slot["modelOwnKey"]);
+    EXPECT_EQ(d["gameEvent"], slot["gameEvent"]);
+
+    Json record = playedGlobalRecord();
+    record.erase("Achieve");
+    record.erase("chahua");
+    record["UID"] = 7;
+    DataRegistry::RecordTxt = record;
+    common::SaveUserRecordData();
+    common::getGlobalData();
+    const Json& rt = DataRegistry::recordTemplate();
+    EXPECT_EQ(DataRegistry::RecordTxt["Achieve"], rt["Achieve"]);
+    EXPECT_EQ(DataRegistry::RecordTxt["chahua"], rt["chahua"]);
+    EXPECT_EQ(DataRegistry::RecordTxt["UID"], "0");
+    EXPECT_EQ(DataRegistry::RecordTxt["ClothesID"], record["ClothesID"]);
+}
+
+TEST_F(SaveDataTest, FailedWriteLeavesOldFilesWhole) {
+    DataRegistry::DefaultTxt = playedSlotRecord();
+    DataRegistry::RecordTxt = playedGlobalRecord();
+    common::SaveUserData();
+    common::SaveUserRecordData();
+    std::string slotBefore = readAll(common::slotSavePath());
+    std::string recordBefore = readAll(common::globalRecordPath());
+
+    DataRegistry::DefaultTxt["mainData"]["girl"]["name"] = "改过的名字";
+    DataRegistry::RecordTxt["UUID"] = "changed";
+    engine::FileUtils::shared().setFailBeforeRenameForTest(true);
+    EXPECT_THROW(common::SaveUserData(), engine::FileError);
+    EXPECT_THROW(common::SaveUserRecordData(), engine::FileError);
+    engine::FileUtils::shared().setFailBeforeRenameForTest(false);
+
+    EXPECT_EQ(readAll(common::slotSavePath()), slotBefore);
+    EXPECT_EQ(readAll(common::globalRecordPath()), recordBefore);
+    EXPECT_EQ(DataRegistry::DefaultTxt["mainData"]["girl"]["name"], "改过的名字");
+}
+
+TEST_F(SaveDataTest, XorKeyComesFromSettingsAndBadKeysAreRefused) {
+    EXPECT_EQ(common::recordXorKey(), game::Settings::get("RecordXorKey").get<int>());
+
+    std::string own = engine::FileUtils::shared().getWritablePath() + game::Settings::kFileName;
+    writeAll(own, R"({"RecordXorKey": 195})");
+    game::Settings::reload();
+    EXPECT_EQ(common::recordXorKey(), 195);
+    common::SaveUserRecordData();
+    EXPECT_EQ(readAll(common::globalRecordPath()),
+              engine::crypto::xorBytes(engine::crypto::base64UrlEncode(DataRegistry::RecordTxt.dump()), 195));
+
+    // '=' XOR 0x37 is a line feed; 300 is no byte; a text is no number.
+    for (const char* bad : {R"({"RecordXorKey": 55})", R"({"RecordXorKey": 300})", R"({"RecordXorKey": "x"})"}) {
+        SCOPED_TRACE(bad);
+        writeAll(own, bad);
+        game::Settings::reload();
+        std::string before = readAll(common::globalRecordPath());
+        EXPECT_THROW(common::SaveUserRecordData(), engine::GameError);
+        EXPECT_EQ(readAll(common::globalRecordPath()), before);
+    }
+
+    // An override that does not parse is ignored: the shipped key stands.
+    writeAll(own, "{ not json");
+    game::Settings::reload();
+    EXPECT_EQ(common::recordXorKey(), 167);
+}
+
+TEST_F(SaveDataTest, DeleteSlotSave) {
+    EXPECT_FALSE(common::hasSlotSave());
+    common::deleteSlotSave();
+    common::SaveUserData();
+    EXPECT_TRUE(common::hasSlotSave());
+    common::deleteSlotSave();
+    EXPECT_FALSE(common::hasSlotSave());
+}
+
+}  // namespace
