@@ -70,8 +70,7 @@ bool EditBox::init(Size size, Ptr<Node> background) {
     TouchListener l;
     l.priority = m_priority;
     l.onTouchBegan = [this](const Touch& t) {
-        if (!isVisibleInTree()) return false;
-        if (contains(t.location)) return true;
+        if (isVisibleInTree() && contains(t.location)) return true;
         // A touch elsewhere puts the focus down.
         if (m_editing) endEditing();
         return false;

@@ -261,6 +261,42 @@ TEST_F(Widgets, ScrollViewDragsWithinBoundsAndAnimatesOffsets) {
     EXPECT_EQ(v->getContentOffset(), Vec2(-200, 0));
     ASSERT_GE(watch.seen.size(), 5u);  // one report a frame
     EXPECT_EQ(watch.seen.back(), Vec2(-200, 0));
+
+    // A view taken off the stage mid-move is left where it was sent.
+    v->setContentOffsetInDuration({-50, 0}, 1);
+    Director::shared().step(0.1);
+    v->removeFromParent();
+    EXPECT_EQ(v->getContentOffset(), Vec2(-50, 0));
+}
+
+TEST_F(Widgets, ScrollViewSharesItsTouchesUnlessToldToSwallow) {
+    // A handler behind the view (a menu laid over its rows) sees the touches the view takes.
+    std::vector<std::string> seen;
+    auto behind = Layer::create();
+    TouchListener l;
+    l.priority = 10;
+    l.onTouchBegan = [&](const Touch&) {
+        seen.push_back("behind");
+        return true;
+    };
+    behind->addTouchListener(l);
+    scene->addChild(behind);
+    auto v = ScrollView::create({200, 100});
+    v->setContainerSize({200, 400});
+    v->setPosition(100, 100);
+    scene->addChild(v);
+
+    tapAt({200, 150});
+    EXPECT_EQ(seen.size(), 1u);
+    v->setSwallowTouches(true);
+    dragFromTo({200, 180}, {200, 120}, 6);
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_EQ(v->getContentOffset(), Vec2(0, -60));
+    // Behind the other handler, which now claims and swallows first, the view never drags.
+    v->setTouchPriority(20);
+    dragFromTo({200, 180}, {200, 120}, 6);
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_EQ(v->getContentOffset(), Vec2(0, -60));
 }
 
 // --- slider ---
