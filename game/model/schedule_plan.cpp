@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <set>
 
 #include "engine/log.h"
@@ -299,26 +300,18 @@ std::vector<SchedulePlan::Ptr> SchedulePlan::lastMonthSchdulePlan() {
     const Json* last = ms::find(&ms::slotRecord(), "lastMonth");
     log("lastMonth: " + (last ? last->dump() : std::string("none")));
     if (!last || !last->is_array()) return out;
-    std::vector<Ptr> works, studies, others;
-    bool builtWorks = false, builtStudies = false, builtOthers = false;
+    // The records of each type are built once, on the first entry of that type.
+    std::map<std::string, std::vector<Ptr>> built;
     for (const Json& entry : *last) {
         auto type = ms::asText(ms::element(&entry, 0));
         auto id = ms::asInt(ms::element(&entry, 1));
-        if (!type || !id) continue;
-        std::vector<Ptr>* list = nullptr;
-        if (*type == "work") {
-            if (!builtWorks) works = getSchedulePlanArrayByType("work"), builtWorks = true;
-            list = &works;
-        } else if (*type == "study") {
-            if (!builtStudies) studies = getSchedulePlanArrayByType("study"), builtStudies = true;
-            list = &studies;
-        } else if (*type == "other") {
-            if (!builtOthers) others = getSchedulePlanArrayByType("other"), builtOthers = true;
-            list = &others;
-        } else {
-            continue;
-        }
+        if (!type || !id || (*type != "work" && *type != "study" && *type != "other")) continue;
+        auto it = built.find(*type);
+        if (it == built.end()) it = built.emplace(*type, getSchedulePlanArrayByType(*type)).first;
+        const std::vector<Ptr>* list = &it->second;
         // Every kind is found by its id among the open ones, so a closed activity gives nothing.
+        // An "other" entry too: its place in the open list moves when the holiday is closed
+        // and the adventure open.
         for (const auto& p : *list)
             if (p->getID() == *id) {
                 out.push_back(p);
