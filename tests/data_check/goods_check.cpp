@@ -1,0 +1,401 @@
+// The goods catalogue: every goods table parses with the row format of its kind, ids are unique
+// and in their kind's range, every effect and condition key has a label, the shipped rows hold
+// their told values, and every goods id that a shop list, a template, a recipe, a story beat,
+// a monster or a map place names resolves to an item of the right kind.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/files.h"
+#include "foundation/data_registry.h"
+#include "model/goods/goods.h"
+#include "model/goods/hair.h"
+#include "model/goods/prop.h"
+#include "support/test_env.h"
+
+namespace {
+
+using game::DataRegistry;
+using game::DataTable;
+using game::Json;
+
+struct Kind {
+    const char* module;
+    DataTable* field;
+    std::set<std::string> types;
+    bool sell, age, weightAdd;
+};
+
+const std::vector<Kind>& kinds() {
+    static const std::vector<Kind> k = {
+        {"clothing", &DataRegistry::ClothingTxt, {"clothes"}, false, true, true},
+        {"hair", &DataRegistry::HairTxt, {"hair"}, false, true, true},
+        {"earrings", &DataRegistry::EarringsTxt, {"earrings"}, false, true, false},
+        {"necklace", &DataRegistry::NeckLaceTxt, {"necklace"}, false, true, false},
+        {"food", &DataRegistry::FoodTxt, {"food"}, false, false, true},
+        {"bakery", &DataRegistry::BakeryTxt, {"bakery"}, false, false, true},
+        {"groceries", &DataRegistry::GroceriesTxt, {"groceries"}, true, false, false},
+        {"treasures", &DataRegistry::TreasuresTxt, {"treasures"}, true, false, true},
+        {"prop", &DataRegistry::PropTxt, {"prop"}, true, false, true},
+        {"smithy", &DataRegistry::SmithyTxt, {"weapon", "equip"}, true, false, false},
+    };
+    return k;
+}
+
+bool inRange(const std::string& type, int id) {
+    if (type == "clothes") return id >= 0 && id <= 206;
+    if (type == "hair") return id >= 0 && id <= 111;
+    if (type == "earrings") return id >= 0 && id <= 23;
+    if (type == "necklace") return id >= 0 && id <= 27;
+    if (type == "weapon") return id >= 0 && id < 100;
+    if (type == "equip") return id >= 100;
+    if (type == "groceries") return (id >= 100 && id < 200) || id >= 800;
+    if (type == "treasures") return id >= 200 && id < 400;
+    if (type == "prop") return id >= 400 && id < 800;
+    return id >= 0;  // dishes
+}
+
+class GoodsCheck : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        jhtest::useSourceResources();
+        DataRegistry::loadAllTables();
+    }
+    static const Json& rowsOf(const Kind& k) { return (**k.field)[k.module]; }
+    // A table of another area, when it has been written.
+    static const Json* optionalTable(const char* module) {
+        if (!engine::FileUtils::shared().isFileExist(std::string("jsondata/") + module + ".json")) return nullptr;
+        return game::loadDataTable(module).get();
+    }
+    static void expectItem(const std::string& kind, int id, const std::string& why) {
+        SCOPED_TRACE(why + ": " + kind + " " + std::to_string(id));
+        auto item = game::getGoodsByTypeAndId(kind, id);
+        ASSERT_TRUE(item);
+        if (kind == "weapon" || kind == "equip") {
+            EXPECT_EQ(item->getGoodsType(), kind);
+        }
+    }
+    // An id of an owned "prop" list or a prop stock: a treasure, a grocery or a prop.
+    static void expectCarried(int id, const std::string& why) {
+        SCOPED_TRACE(why + ": " + std::to_string(id));
+        EXPECT_EQ(game::Prop::getPropOrGroceriesOrTreasures({id}).size(), 1u);
+    }
+    static std::vector<int> ints(const Json& list) {
+        std::vector<int> v;
+        for (const auto& e : list)
+            if (e.is_number_integer()) v.push_back(e.get<int>());
+        return v;
+    }
+};
+
+TEST_F(GoodsCheck, EveryTableHasTheRowFormatOfItsKind) {
+    const auto& labels = *DataRegistry::PropertyTxt;
+    const auto& other = *DataRegistry::OtherTxt;
+    const std::set<std::string> priceLabels = {"general", "evil", "precious", "expensive"};
+    const std::set<std::string> materials = {"stone", "jade", "wood", "ancient", "bo", "无"};
+    const std::set<std::string> bands = {"", "12", "14", "16"};
+    size_t total = 0;
+    for (const auto& k : kinds()) {
+        SCOPED_TRACE(k.module);
+        ASSERT_TRUE(*k.field) << "table not loaded";
+        ASSERT_TRUE((*k.field)->contains(k.module));
+        const Json& rows = rowsOf(k);
+        ASSERT_TRUE(rows.is_array());
+        ASSERT_FALSE(rows.empty());
+        total += rows.size();
+        std::set<int> ids;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const Json& r = rows[i];
+            SCOPED_TRACE("row " + std::to_string(i));
+            for (const char* f : {"id", "ico", "frame", "price"}) ASSERT_TRUE(r.contains(f) && r[f].is_number_integer()) << f;
+            for (const char* f : {"type", "name", "label", "classify", "da_type", "explain", "season"})
+                ASSERT_TRUE(r.contains(f) && r[f].is_string()) << f;
+            for (const char* f : {"add", "influence", "condition", "dialogue"}) ASSERT_TRUE(r.contains(f) && r[f].is_array()) << f;
+            EXPECT_EQ(r.contains("sell"), k.sell);
+            EXPECT_EQ(r.contains("age"), k.age);
+            EXPECT_EQ(r.contains("weightAdd"), k.weightAdd);
+            const std::string type = r["type"];
+            const int id = r["id"];
+            EXPECT_TRUE(k.types.count(type)) << type;
+            EXPECT_TRUE(inRange(type, id)) << id;
+            EXPECT_FALSE(r["name"].get<std::string>().empty());
+            EXPECT_GE(r["price"].get<int>(), 0);
+            bool placeholder = k.module == std::string("hair") && i == 0;
+            if (!placeholder) {
+                EXPECT_TRUE(ids.insert(id).second) << "repeated id " << id;
+            }
+            if (k.sell) {
+                EXPECT_TRUE(priceLabels.count(r["label"])) << r["label"];
+                EXPECT_LE(r["sell"].get<int>(), r["price"].get<int>());
+                EXPECT_FALSE(r["explain"].get<std::string>().empty());
+            }
+            if (k.age) {
+                EXPECT_TRUE(r["age"].is_string() && bands.count(r["age"])) << r["age"];
+            }
+            EXPECT_TRUE(materials.count(r["classify"])) << r["classify"];
+            if (type == "clothes") {
+                const std::string s = r["season"];
+                EXPECT_TRUE(s == "summer" || s == "winter" || s == "无") << s;
+            }
+            for (const auto& e : r["add"]) {
+                ASSERT_TRUE(e.is_array() && e.size() == 2 && e[0].is_string() && e[1].is_number_integer());
+                EXPECT_TRUE(labels.contains(e[0].get<std::string>())) << e[0];
+            }
+            if (type == "food" || type == "bakery") {
+                ASSERT_EQ(r["influence"].size(), 2u);
+                EXPECT_EQ(r["influence"][0], "fatigue");
+                EXPECT_GT(r["influence"][1].get<int>(), 0);
+                EXPECT_GE(r["weightAdd"].get<int>(), 0);
+                EXPECT_LE(r["weightAdd"].get<int>(), 3);
+            } else {
+                EXPECT_TRUE(r["influence"].empty());
+            }
+            for (const auto& c : r["condition"]) {
+                ASSERT_TRUE(c.is_array() && c.size() == 3 && c[0].is_string() && c[1].is_string() && c[2].is_number_integer());
+                EXPECT_TRUE(labels.contains(c[0].get<std::string>())) << c[0];
+                EXPECT_TRUE(other.contains(c[1].get<std::string>())) << c[1];
+            }
+            // Props carry the girl's remark; groceries and treasures none.
+            if (type == "prop") {
+                ASSERT_EQ(r["dialogue"].size(), 2u);
+                EXPECT_TRUE(r["dialogue"][0].is_number_integer());
+                EXPECT_FALSE(r["dialogue"][1].get<std::string>().empty());
+            } else {
+                EXPECT_TRUE(r["dialogue"].empty());
+            }
+            if (type == "groceries" || type == "treasures") {
+                EXPECT_TRUE(r["add"].empty());
+            }
+        }
+    }
+    EXPECT_GE(total, 520u);
+}
+
+TEST_F(GoodsCheck, TheToldRowsHoldTheirShippedValues) {
+    // The bakery whole: six pastries, then four drinks.
+    const Json& bakery = (*DataRegistry::BakeryTxt)["bakery"];
+    ASSERT_EQ(bakery.size(), 10u);
+    const char* cakes[] = {"樱桃布丁", "奶油小蛋糕", "圆角三明治", "巧克力甜甜圈", "马卡龙", "香橙芝士蛋糕",
+                           "卡布奇诺", "玛格丽特", "盆栽拿铁", "椰汁"};
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        const Json& r = bakery[size_t(i)];
+        EXPECT_EQ(r["id"], i);
+        EXPECT_EQ(r["name"], cakes[i]);
+        EXPECT_EQ(r["ico"], 576 + i);
+        EXPECT_EQ(r["price"], i < 6 ? 120 : 80);
+        EXPECT_EQ(r["influence"][1], i < 6 ? 15 : 10);
+        EXPECT_EQ(r["weightAdd"], (i < 6 && i != 2) ? 1 : 0);
+        EXPECT_EQ(r["da_type"], "料理");
+    }
+    // The earrings whole (names, prices and effects as shipped).
+    const Json& earrings = (*DataRegistry::EarringsTxt)["earrings"];
+    ASSERT_EQ(earrings.size(), 24u);
+    EXPECT_EQ(earrings[0]["name"], "红珠耳环");
+    EXPECT_EQ(earrings[0]["ico"], 9);
+    EXPECT_EQ(earrings[5]["ico"], 285);
+    EXPECT_EQ(earrings[23]["ico"], 383);
+    EXPECT_EQ(earrings[23]["name"], "绿宝石耳环");
+    EXPECT_EQ(earrings[20]["add"], Json::parse(R"([["wit", 16], ["wit", 18]])"));
+    for (int i = 0; i < 24; ++i) EXPECT_EQ(earrings[size_t(i)]["frame"], i + 1);
+
+    const Json& food = (*DataRegistry::FoodTxt)["food"];
+    ASSERT_GE(food.size(), 6u);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(food[size_t(i)]["price"], i < 3 ? 40 : 80);
+        EXPECT_EQ(food[size_t(i)]["influence"][1], i < 3 ? 10 : 25);
+        EXPECT_EQ(food[size_t(i)]["ico"], 13 + i);
+    }
+    EXPECT_EQ(food.size() % 3, 0u);  // every dish can be offered
+
+    const Json& hair = (*DataRegistry::HairTxt)["hair"];
+    EXPECT_EQ(hair[0]["id"], 0);
+    EXPECT_EQ(hair[1]["name"], "基本发型");
+    EXPECT_EQ(hair[1]["price"], 0);
+    EXPECT_EQ(hair[2]["add"], Json::parse(R"([["affine", 30]])"));
+
+    const Json& clothing = (*DataRegistry::ClothingTxt)["clothing"];
+    EXPECT_EQ(clothing[0]["name"], "夏装");
+    EXPECT_EQ(clothing[1]["name"], "冬装");
+    EXPECT_EQ(clothing[5]["name"], "宴会礼服");
+    EXPECT_EQ(clothing[5]["condition"], Json::parse(R"([["weight", "lessThan", 70]])"));
+
+    const Json& necklace = (*DataRegistry::NeckLaceTxt)["necklace"];
+    EXPECT_EQ(necklace[0]["name"], "蓝水晶挂饰");
+    EXPECT_EQ(necklace[1]["price"], 1480);
+
+    auto prop400 = game::Prop::getPropOrGroceriesOrTreasuresById("prop", 400);
+    ASSERT_TRUE(prop400);
+    EXPECT_EQ(prop400->getLabel(), "evil");
+    const int fatigue[] = {-18, -15, -20};
+    for (int i = 0; i < 3; ++i) {
+        auto p = game::Prop::getPropOrGroceriesOrTreasuresById("prop", 401 + i);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->getAddArray()[0]->getAddType(), "fatigue");
+        EXPECT_EQ(p->getAddArray()[0]->getAddValue(), fatigue[i]);
+    }
+    for (int id = 200; id <= 205; ++id) {
+        auto t = game::Prop::getPropOrGroceriesOrTreasuresById("treasures", id);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->getClassify(), id <= 203 ? "stone" : "jade");
+        EXPECT_EQ(t->getPrice(), 300);
+        EXPECT_EQ(t->getSell(), 100);
+    }
+}
+
+TEST_F(GoodsCheck, EveryShopListNamesItemsOfItsKind) {
+    const Json& shop = *DataRegistry::ShopDefaultTxt;
+    std::map<std::string, std::string> kindOfList = {
+        {"necklace", "necklace"}, {"necklacePackage", "necklace"}, {"earrings", "earrings"},
+        {"earringsPackage", "earrings"}, {"groceries", "groceries"}, {"groceriesRandom", "groceries"},
+        {"gemLaneRandom", "prop"}, {"hairFaXing", "hair"}, {"hairZhiYe", "hair"}, {"ClothingHunshatousha", "hair"},
+    };
+    for (const char* h : {"hair12", "hair14", "hair16"}) kindOfList[h] = "hair";
+    size_t lists = 0;
+    for (const auto& [key, list] : shop.items()) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(list.is_array());
+        ++lists;
+        std::string kind = kindOfList.count(key) ? kindOfList[key] : key.rfind("clothing", 0) == 0 ? "clothes" : "";
+        for (const auto& e : list) {
+            if (key == "hairFaXing" && e.is_string()) continue;  // the pack's one empty entry
+            ASSERT_TRUE(e.is_number_integer()) << e;
+            int id = e;
+            if (key == "equip") {
+                ASSERT_TRUE(game::getGoodsByTypeAndId(id < 100 ? "weapon" : "equip", id)) << id;
+            } else if (key == "mysteriousBusinessman") {
+                expectCarried(id, key);
+            } else if (kind == "hair") {
+                EXPECT_TRUE(game::Hair::getHairByID(id)) << id;
+            } else {
+                ASSERT_FALSE(kind.empty());
+                auto item = game::getGoodsByTypeAndId(kind, id);
+                ASSERT_TRUE(item) << id;
+                EXPECT_EQ(item->getGoodsType(), kind);
+            }
+        }
+    }
+    EXPECT_EQ(lists, 33u);
+    EXPECT_EQ(ints(shop["hairFaXing"]).size(), 60u);
+    EXPECT_EQ(shop["mysteriousBusinessman"].size(), 115u);
+    EXPECT_EQ(shop["gemLaneRandom"].size(), 20u);
+}
+
+TEST_F(GoodsCheck, EveryIdTheStoryAndTheTemplatesNameExists) {
+    struct Named {
+        const char* kind;
+        std::vector<int> ids;
+        const char* why;
+    } named[] = {
+        {"clothes", {187, 186, 185, 206}, "achievement garments"},
+        {"clothes", {15, 5, 37, 38, 69}, "month runner gifts"},
+        {"clothes", {72, 136, 70, 63, 74, 168, 39, 43, 20, 40, 41, 67, 62}, "dated story gifts"},
+        {"clothes", {167, 75}, "plot scene gifts"},
+        {"clothes", {76}, "pleasure-house outfit"},
+        {"necklace", {27}, "temple abbot's gift"},
+        {"groceries", {172, 173, 177, 178, 802, 175, 199, 169, 171, 803}, "story groceries"},
+        {"prop", {493, 434, 448}, "story and notice props"},
+        {"treasures", {216}, "notice treasure"},
+        {"weapon", {14, 15}, "gold and silver axes"},
+        {"weapon", {8, 13, 2, 9}, "town shop weapons"},
+        {"equip", {112, 113, 102}, "town shop armour"},
+        {"earrings", {0, 1, 2}, "template and town earrings"},
+        {"necklace", {0, 1}, "template and town necklaces"},
+        {"clothes", {0, 1}, "template clothes"},
+    };
+    for (const auto& n : named)
+        for (int id : n.ids) expectItem(n.kind, id, n.why);
+    EXPECT_TRUE(game::Hair::getHairByID(28)) << "hairstyle of the pleasure-house outfit";
+    EXPECT_TRUE(game::Hair::getHairByID(0));
+
+    // Owned lists and shop stocks of the new-game template.
+    const std::vector<int> carried[] = {
+        {402, 422},                                                        // prop
+        {139, 170, 185, 425, 490, 450, 166, 801, 804},                     // gem lane
+        {470, 471, 475, 476, 477, 487},                                    // mingguwu
+        {468, 469, 479, 480, 481, 482, 483, 484, 485, 486, 217, 213},      // tianzhufang
+        {168, 155, 160, 400, 450, 433, 444},                               // yeshijie
+        {179, 180, 181, 182, 183, 488, 489},                               // shiguangwu
+        {101, 109, 105, 106, 108, 104, 102, 414, 113, 118, 418, 417, 432,  // monsters' random loot
+         158, 145, 143, 146, 133, 422, 119, 130, 132, 165, 164, 151, 156, 157},
+        {100, 101, 102, 103, 115, 105, 109, 106, 107, 104, 108},           // loot of the first monsters
+    };
+    for (const auto& list : carried)
+        for (int id : list) expectCarried(id, "template, stock or loot");
+    for (int id : {0, 100, 8, 112, 13, 113, 2, 102, 9}) expectItem(id < 100 ? "weapon" : "equip", id, "equip list");
+
+    // Crafting: every product and ingredient of the 24 recipes.
+    const std::vector<std::pair<const char*, int>> recipeGoods = {
+        {"prop", 413}, {"groceries", 161}, {"prop", 401}, {"groceries", 104}, {"groceries", 109}, {"prop", 453},
+        {"prop", 411}, {"prop", 410}, {"groceries", 114}, {"prop", 455}, {"groceries", 107}, {"prop", 418},
+        {"prop", 403}, {"groceries", 120}, {"prop", 456}, {"prop", 412}, {"prop", 405}, {"groceries", 126},
+        {"prop", 457}, {"prop", 421}, {"prop", 430}, {"groceries", 150}, {"prop", 454}, {"groceries", 151},
+        {"groceries", 157}, {"groceries", 152}, {"groceries", 168}, {"prop", 458}, {"groceries", 103},
+        {"prop", 404}, {"prop", 459}, {"prop", 460}, {"prop", 461}, {"groceries", 123}, {"groceries", 122},
+        {"groceries", 139}, {"prop", 422}, {"prop", 462}, {"prop", 429}, {"prop", 431}, {"groceries", 154},
+        {"prop", 463}, {"groceries", 165}, {"weapon", 2}, {"weapon", 0}, {"groceries", 105}, {"groceries", 100},
+        {"groceries", 106}, {"weapon", 3}, {"groceries", 113}, {"groceries", 111}, {"groceries", 124},
+        {"weapon", 4}, {"weapon", 1}, {"groceries", 130}, {"groceries", 132}, {"groceries", 133}, {"weapon", 5},
+        {"groceries", 138}, {"groceries", 142}, {"weapon", 6}, {"groceries", 127}, {"groceries", 135},
+        {"weapon", 7}, {"groceries", 156}, {"groceries", 116}, {"equip", 102}, {"equip", 100}, {"groceries", 102},
+        {"groceries", 108}, {"groceries", 162}, {"equip", 103}, {"groceries", 115}, {"groceries", 110},
+        {"equip", 104}, {"prop", 414}, {"groceries", 163}, {"equip", 105}, {"equip", 101}, {"groceries", 167},
+        {"groceries", 155}, {"equip", 106}, {"groceries", 166}, {"groceries", 117}, {"equip", 107},
+        {"groceries", 153},
+    };
+    for (const auto& [kind, id] : recipeGoods) expectItem(kind, id, "recipe");
+    // The recipe products carry the names the recipes give them.
+    const std::vector<std::pair<int, const char*>> swords = {
+        {2, "黑铁剑"}, {3, "破甲剑"}, {4, "翡翠剑"}, {5, "玉女剑"}, {6, "鸳鸯蝴蝶剑"}, {7, "龙啸剑"},
+        {102, "皮甲"}, {103, "狩猎服"}, {104, "轻甲"}, {105, "重甲"}, {106, "将军甲"}, {107, "仙灵法衣"}};
+    for (const auto& [id, name] : swords) EXPECT_EQ(game::getGoodsByTypeAndId(id < 100 ? "weapon" : "equip", id)->getGoodsName(), name);
+    EXPECT_EQ(game::getGoodsByTypeAndId("prop", 413)->getGoodsName(), "舒筋活络丸");
+    EXPECT_EQ(game::getGoodsByTypeAndId("prop", 463)->getGoodsName(), "滋养大补汤");
+}
+
+TEST_F(GoodsCheck, GoodsThatOtherTablesNameExist) {
+    const std::set<std::string> kindsByKey = {"groceries", "prop", "treasures", "weapon", "equip", "necklace", "earrings",
+                                              "clothes"};
+    if (const Json* recipes = optionalTable("makeGoods")) {
+        for (const auto& r : (*recipes)["makeGoods"]) {
+            expectItem(r["type"], r["goodsID"], "recipe product");
+            for (const auto& f : r["formula"]) expectItem(f[0], f[1], "recipe ingredient");
+        }
+    }
+    if (const Json* monsters = optionalTable("monster")) {
+        for (int id : ints((*monsters)["randomProp"])) expectCarried(id, "randomProp");
+        for (const auto& m : (*monsters)["monster"])
+            for (int id : ints(m["goods"])) expectCarried(id, "monster loot");
+    }
+    if (const Json* risk = optionalTable("risk")) {
+        if (risk->contains("mapData"))
+            for (const auto& p : (*risk)["mapData"])
+                if (p.contains("goods"))
+                    for (int id : ints(p["goods"])) expectCarried(id, "map place treasure");
+    }
+    if (const Json* notices = optionalTable("huangbang")) {
+        for (const auto& n : (*notices)["huangbang"])
+            for (const auto& a : n["add"])
+                if (kindsByKey.count(a[0])) expectItem(a[0], a[1], "notice reward");
+    }
+    if (const Json* defaults = optionalTable("default")) {
+        const Json& d = *defaults;
+        for (int id : ints(d["prop"])) expectCarried(id, "template prop");
+        for (int id : ints(d["gemLaneSellProp"])) expectCarried(id, "template gem lane");
+        for (int id : ints(d["equip"])) expectItem(id < 100 ? "weapon" : "equip", id, "template equip");
+        for (const char* shop : {"mingguwu", "tianzhufang", "yeshijie", "shiguangwu"}) {
+            if (!d.contains(shop)) continue;
+            const Json& s = d[shop];
+            for (int id : ints(s.value("prop", Json::array()))) expectCarried(id, shop);
+            for (int id : ints(s.value("equip", Json::array()))) expectItem(id < 100 ? "weapon" : "equip", id, shop);
+            for (int id : ints(s.value("clothing", Json::array()))) expectItem("clothes", id, shop);
+            for (int id : ints(s.value("necklace", Json::array()))) expectItem("necklace", id, shop);
+            for (int id : ints(s.value("earrings", Json::array()))) expectItem("earrings", id, shop);
+        }
+    }
+}
+
+}  // namespace
