@@ -127,6 +127,13 @@ TEST_F(GoodsCheck, EveryTableHasTheRowFormatOfItsKind) {
             if (!placeholder) {
                 EXPECT_TRUE(ids.insert(id).second) << "repeated id " << id;
             }
+            // A pop-up row shows 42 bytes and one more row takes the rest: a description fits two
+            // rows and its cut falls between two characters.
+            const std::string explain = r["explain"];
+            EXPECT_LE(explain.size(), 84u) << explain;
+            if (explain.size() > 42) {
+                EXPECT_NE(static_cast<unsigned char>(explain[42]) & 0xC0, 0x80) << explain;
+            }
             if (k.sell) {
                 EXPECT_TRUE(priceLabels.count(r["label"])) << r["label"];
                 EXPECT_LE(r["sell"].get<int>(), r["price"].get<int>());
