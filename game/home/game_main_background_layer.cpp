@@ -2,7 +2,10 @@
 
 #include <cstdio>
 
+#include "foundation/config.h"
 #include "home/main_person_info_layer.h"
+#include "story/event.h"
+#include "story/game_event.h"
 #include "model/model_support.h"
 
 namespace game {
@@ -10,7 +13,10 @@ namespace game {
 using namespace engine;
 namespace ms = modelsupport;
 
-std::function<int()> HomeScreenLinks::startExplainStatus;
+bool HomeScreenLinks::newGameStarting() {
+    auto flag = GameEvent::getEventByEventName(First_Start_Explain);
+    return flag && flag->getEventStatus() == 0;
+}
 std::function<void()> HomeScreenLinks::runMonthEvent;
 std::function<void(bool)> HomeScreenLinks::setFunctionMenuVisible;
 std::function<Ptr<Node>()> HomeScreenLinks::createPropertySheet;
@@ -53,7 +59,7 @@ bool GameMainBackgroundLayer::init() {
     m_CurrentSeason = Season::None;
     auto room = Sprite::create(roomPicturePath(currentRoom()));
     if (room) {
-        room->setPosition({ms::screenWidth() / 2, ms::screenHeight() / 2});
+        room->setPosition({WIDTH / 2, HEIGHT / 2});
         room->setAnchorPoint({0.5f, 0.5f});
         addChild(room, 1, RoomPictureTag);
     }
@@ -120,7 +126,7 @@ void GameMainBackgroundLayer::setSeason(const std::string& path) {
     m_SeasonSp = Sprite::create(path);
     if (!m_SeasonSp) return;
     m_SeasonSp->setAnchorPoint({1, 1});
-    m_SeasonSp->setPosition({ms::screenWidth() + 142.5f - ms::screenOffset(), ms::screenHeight()});
+    m_SeasonSp->setPosition({WIDTH + 142.5f - OFFSET, HEIGHT});
     addChild(m_SeasonSp, 0);
 }
 

@@ -9,11 +9,9 @@
 
 namespace game {
 
-// What the room and the status display need from screens built elsewhere, wired by the game
-// scene when it is assembled. Unset links do nothing.
+// What the room and the status display need from the month runner, the function menu and
+// the attribute sheet, wired by the game scene when it is assembled. Unset links do nothing.
 struct HomeScreenLinks {
-    // Status of the story flag First_Start_Explain (0: a new game has not started yet).
-    static std::function<int()> startExplainStatus;
     // Runs the month runner for the current year and month.
     static std::function<void()> runMonthEvent;
     // Shows or hides the home function menu.
@@ -21,7 +19,8 @@ struct HomeScreenLinks {
     // Makes the attribute sheet.
     static std::function<engine::Ptr<engine::Node>()> createPropertySheet;
 
-    static bool newGameStarting() { return startExplainStatus && startExplainStatus() == 0; }
+    // True while the story flag First_Start_Explain is 0: a new game has not started yet.
+    static bool newGameStarting();
 };
 
 class GameMainBackgroundLayer : public engine::Layer {

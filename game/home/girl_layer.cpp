@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/log.h"
+#include "foundation/config.h"
 #include "model/model_support.h"
 
 namespace game {
@@ -68,7 +69,7 @@ Vec2 GirlLayer::partCoordinate(const std::string& path) {
 }
 
 Vec2 GirlLayer::partPosition(Vec2 row) {
-    return {row.x - 142.5f + ms::screenOffset(), ms::screenHeight() - row.y};
+    return {row.x - 142.5f + OFFSET, HEIGHT - row.y};
 }
 
 void GirlLayer::placePart(Ptr<Sprite>& slot, const std::string& path, int z) {

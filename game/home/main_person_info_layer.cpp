@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "engine/director.h"
+#include "foundation/config.h"
 #include "home/game_main_background_layer.h"
 #include "model/girl.h"
-#include "model/model_support.h"
 
 namespace game {
 
 using namespace engine;
-namespace ms = modelsupport;
 
 namespace {
 Ptr<MainPersonInfoLayer> m_sharedMainPersonInfoLayer;
@@ -32,8 +31,8 @@ void MainPersonInfoLayer::purge() { m_sharedMainPersonInfoLayer.reset(); }
 bool MainPersonInfoLayer::init() {
     if (!Layer::init()) return false;
     m_MainPersonInfo = MainPersonInfo::sharedMainPersonInfo();
-    const float left = ms::screenOffset() + kMargin;
-    const float top = ms::screenHeight() - kMargin;
+    const float left = OFFSET + kMargin;
+    const float top = HEIGHT - kMargin;
 
     // Date line along the top-left edge: year, month's first day, its weekday.
     float x = left;
@@ -91,7 +90,7 @@ bool MainPersonInfoLayer::init() {
     }
     const float textLeft = panelLeft + 12;
     float lineTop = portraitTop - 8;
-    m_NameLabel = Label::create(Girl::sharedGirl()->getName(), ms::kGameFont, 20);
+    m_NameLabel = Label::create(Girl::sharedGirl()->getName(), MVFONT, 20);
     if (m_NameLabel) {
         m_NameLabel->setAnchorPoint({0, 1});
         m_NameLabel->setPosition({textLeft, lineTop});

@@ -7,6 +7,7 @@
 #include "engine/actions.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "foundation/config.h"
 #include "model/girl.h"
 #include "model/model_support.h"
 #include "model/property.h"
@@ -37,7 +38,7 @@ std::string valueText(const char* word, double value) {
 }
 
 Ptr<Label> makeLabel(const std::string& s, float size) {
-    auto l = Label::create(s, ms::kGameFont, size);
+    auto l = Label::create(s, MVFONT, size);
     if (l) l->setAnchorPoint({0, 1});
     return l;
 }

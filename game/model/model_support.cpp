@@ -3,13 +3,10 @@
 #include <cmath>
 #include <set>
 
-#include "engine/director.h"
 #include "engine/log.h"
 #include "foundation/data_registry.h"
 
 namespace game::modelsupport {
-
-const char* const kGameFont = "FZCuYuan-M03S.ttf";
 
 Json& slotRecord() {
     Json& r = DataRegistry::DefaultTxt;
@@ -91,9 +88,5 @@ long long wholePart(double v) {
     if (!std::isfinite(v)) return 0;
     return static_cast<long long>(std::trunc(v));
 }
-
-float screenWidth() { return engine::Director::shared().getVisibleSize().width; }
-float screenHeight() { return engine::Director::shared().getVisibleSize().height; }
-float screenOffset() { return (screenWidth() - 853.0f) / 2.0f; }
 
 }  // namespace game::modelsupport

@@ -1,5 +1,5 @@
 // Small helpers the household models share: the slot-save record, tolerant reads of its
-// values, the models' data tables and the screen measures until the foundation gives them.
+// values and the models' data tables.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -39,12 +39,5 @@ const Json* girlCoordinateTable();
 
 // Whole part of a number, as "%d" prints it.
 long long wholePart(double v);
-
-// The design screen (height 480, width >= 853) and the offset that centres the 853-point
-// design on it, with the game's font.
-float screenWidth();
-float screenHeight();
-float screenOffset();
-extern const char* const kGameFont;
 
 }  // namespace game::modelsupport

@@ -12,6 +12,8 @@
 #include "home/girl_layer.h"
 #include "home/main_person_info_layer.h"
 #include "model/household_fixture.h"
+#include "story/event.h"
+#include "story/game_event.h"
 
 using namespace game;
 using engine::Ptr;
@@ -27,7 +29,7 @@ protected:
         GirlLayer::purge();
         MainPersonInfoLayer::purge();
         GameMainBackgroundLayer::purge();
-        HomeScreenLinks::startExplainStatus = nullptr;
+        Event::releaseEventData();
         HomeScreenLinks::runMonthEvent = nullptr;
         HomeScreenLinks::setFunctionMenuVisible = nullptr;
         HomeScreenLinks::createPropertySheet = nullptr;
@@ -38,7 +40,7 @@ protected:
         GirlLayer::purge();
         MainPersonInfoLayer::purge();
         GameMainBackgroundLayer::purge();
-        HomeScreenLinks::startExplainStatus = nullptr;
+        Event::releaseEventData();
         HomeScreenLinks::runMonthEvent = nullptr;
         HomeScreenLinks::setFunctionMenuVisible = nullptr;
         HomeScreenLinks::createPropertySheet = nullptr;
@@ -281,12 +283,15 @@ TEST_F(HomeViewTest, FlowerpotSitsOnTheRoomsPoint) {
 }
 
 TEST_F(HomeViewTest, NewGameStartsTheFirstMonthOnEntry) {
-    int flag = 0, runs = 0;
+    int runs = 0;
     std::vector<bool> menuShown;
-    HomeScreenLinks::startExplainStatus = [&] { return flag; };
+    Event::initEventData(true);
+    auto flag = GameEvent::getEventByEventName(First_Start_Explain);
+    ASSERT_TRUE(flag);
+    ASSERT_EQ(flag->getEventStatus(), 0);
     HomeScreenLinks::runMonthEvent = [&] {
         ++runs;
-        flag = 1;
+        flag->setEventStatus(1);  // the opening lines have played
     };
     HomeScreenLinks::setFunctionMenuVisible = [&](bool v) { menuShown.push_back(v); };
     auto room = GameMainBackgroundLayer::sharedGameMainBackgroundLayer();
@@ -314,7 +319,8 @@ TEST_F(HomeViewTest, NewGameStartsTheFirstMonthOnEntry) {
 TEST_F(HomeViewTest, ContinuedGameEntersQuietly) {
     int runs = 0;
     std::vector<bool> menuShown;
-    HomeScreenLinks::startExplainStatus = [] { return 1; };
+    Event::initEventData(false);
+    GameEvent::getEventByEventName(First_Start_Explain)->setEventStatus(1);
     HomeScreenLinks::runMonthEvent = [&] { ++runs; };
     HomeScreenLinks::setFunctionMenuVisible = [&](bool v) { menuShown.push_back(v); };
     auto status = MainPersonInfoLayer::sharedMainPersonInfoLayer();
