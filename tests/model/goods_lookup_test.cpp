@@ -54,7 +54,10 @@ TEST_F(GoodsTest, SingleLookUpsByKindAndId) {
 
 TEST_F(GoodsTest, HairPlaceholderRowIsNeverMatched) {
     // A hair table whose placeholder row is told apart from the basic hairstyle behind it.
-    auto shipped = DataRegistry::HairTxt;
+    struct Restore {
+        DataTable shipped = DataRegistry::HairTxt;
+        ~Restore() { DataRegistry::HairTxt = shipped; }
+    } restore;
     DataRegistry::HairTxt = std::make_shared<const Json>(Json::parse(R"({"hair": [
         {"id": 0, "type": "hair", "name": "占位", "price": 999},
         {"id": 0, "type": "hair", "name": "基本发型", "price": 0, "age": ""},
@@ -67,7 +70,7 @@ TEST_F(GoodsTest, HairPlaceholderRowIsNeverMatched) {
     for (const auto& h : list) EXPECT_NE(h->getGoodsName(), "占位");
     DataRegistry::DefaultTxt["hair"] = {0};
     EXPECT_EQ(Hair::getDefaultGirlHair().size(), 1u);
-    DataRegistry::HairTxt = shipped;
+    DataRegistry::HairTxt = restore.shipped;
 
     // The shipped table: the basic hairstyle once, from the second row.
     ASSERT_TRUE(Hair::getHairByID(0));
