@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "engine/actions.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "foundation/config.h"
@@ -216,11 +215,9 @@ Ptr<Label> MainPersonInfo::getFatigueLabel() { return handOut(m_FatigueLabel, {0
 
 Ptr<Label> MainPersonInfo::getMoneyNumberLabel() {
     if (m_MoneyNumberLabel) {
-        auto l = m_MoneyNumberLabel;
-        // The instant reset: full size and full opacity whatever a screen left behind.
-        l->stopAllActions();
-        l->setScale(1);
-        l->setOpacity(255);
+        // Full size and full opacity, whatever the last screen left behind.
+        m_MoneyNumberLabel->setScale(1);
+        m_MoneyNumberLabel->setOpacity(255);
     }
     return handOut(m_MoneyNumberLabel, {0, 0});
 }

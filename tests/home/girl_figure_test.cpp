@@ -185,6 +185,29 @@ TEST_F(HomeViewTest, StatusDisplayShowsTheHouseholdsLines) {
     EXPECT_FLOAT_EQ(status->getTiredValueSp()->getScaleX(), 1.0f);
 }
 
+TEST_F(HomeViewTest, SharedLabelsMoveBetweenScreens) {
+    MainPersonInfo* m = MainPersonInfo::sharedMainPersonInfo();
+    auto shop = engine::Layer::create();
+    auto number = m->getMoneyNumberLabel();
+    EXPECT_EQ(number->getAnchorPoint(), Vec2(0, 0));
+    shop->addChild(number);
+    number->setScale(2);
+    number->setOpacity(0);
+    m->setMoney(250);
+    EXPECT_EQ(number->getString(), "1750");
+
+    // Another screen takes it: off the shop, full size and opacity again.
+    auto bag = engine::Layer::create();
+    auto again = m->getMoneyNumberLabel();
+    EXPECT_EQ(again, number);
+    EXPECT_EQ(again->getParent(), nullptr);
+    EXPECT_FLOAT_EQ(again->getScale(), 1.0f);
+    EXPECT_EQ(again->getOpacity(), 255);
+    bag->addChild(again);
+    EXPECT_EQ(shop->getChildrenCount(), 0u);
+    EXPECT_EQ(m->getYearLabel()->getAnchorPoint(), Vec2(0, 1));
+}
+
 TEST_F(HomeViewTest, BuildingTheStatusDisplayRechecksIllness) {
     MainPersonInfo* m = MainPersonInfo::sharedMainPersonInfo();
     DataRegistry::DefaultTxt["mainData"]["girl"]["mainProperty"] = {12, 10, 300};
