@@ -1,52 +1,20 @@
-// 京华 — the program's entry point.
+// 京华 — the program's entry point: the error handler, the random seed, the resource search
+// paths and the logo scene.
 #include <cstdio>
 #include <ctime>
 
+#include "engine/device.h"
 #include "engine/director.h"
 #include "engine/files.h"
-#include "engine/label.h"
 #include "engine/log.h"
-#include "engine/menu.h"
 #include "engine/random.h"
-#include "engine/sprite.h"
-#include "engine/actions.h"
+#include "foundation/common.h"
+#include "foundation/config.h"
+#include "foundation/show_logo_scene.h"
+#include "foundation/wait_layer.h"
+#include "frontend/start_up_screens.h"
 
 using namespace engine;
-
-namespace {
-
-// A small scene that shows the engine at work until the game's own start-up is in.
-Ptr<Scene> demoScene() {
-    auto scene = Scene::create();
-    Size s = Director::shared().getVisibleSize();
-    auto bg = LayerColor::create({40, 44, 60, 255});
-    scene->addChild(bg, 0);
-    for (int i = 0; i < 4; ++i) {
-        auto sp = Sprite::create("images/demo/card_" + std::to_string(i) + ".png");
-        sp->setPosition(s.width / 2 - 240 + i * 160, s.height / 2 + 40);
-        sp->runAction(RepeatForever::create(Sequence::create({MoveBy::create(1, {0, 20}), MoveBy::create(1, {0, -20})})));
-        scene->addChild(sp, 1);
-    }
-    auto title = Label::create("京华：父女六年", "FZCuYuan-M03S.ttf", 36);
-    title->setPosition(s.width / 2, s.height - 60);
-    scene->addChild(title, 2);
-    auto status = Label::create("轻点按钮", "FZCuYuan-M03S.ttf", 22);
-    status->setPosition(s.width / 2, 60);
-    status->setName("status");
-    scene->addChild(status, 2);
-    int count = 0;
-    auto item = MenuItemImage::create("images/demo/button.png", "images/demo/button_down.png", [status, count](MenuItem*) mutable {
-        ++count;
-        status->setString("已点按 " + std::to_string(count) + " 次");
-    });
-    item->setName("demoButton");
-    auto menu = Menu::create({item});
-    menu->setPosition(s.width / 2, 140);
-    scene->addChild(menu, 3);
-    return scene;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     AppOptions opts = parseAppOptions(argc, argv);
@@ -57,7 +25,7 @@ int main(int argc, char** argv) {
                      " [--platform android|ios|windows] [--size WxH]\n");
         return 2;
     }
-    Random::seed(opts.seeded ? opts.seed : uint32_t(std::time(nullptr)));
+    if (!opts.platform.empty()) Device::setPlatform(opts.platform);
     FileUtils::shared().setupDefaultSearchPaths(argv[0]);
     if (!opts.dataDir.empty()) FileUtils::shared().setWritablePath(opts.dataDir);
     auto& director = Director::shared();
@@ -79,8 +47,26 @@ int main(int argc, char** argv) {
         if (quitAfter >= 0 && director.getTotalTime() + 1e-6 >= quitAfter) director.end();
     });
 
-    guard([&] { director.runWithScene(demoScene()); });
-    int rc = director.mainLoop();
+    // Start-up runs under the top-level error handler: an error is logged between two dashed
+    // lines with its backtrace, and the program stops, since there is no scene to go on with.
+    bool started = guard([&] {
+        // One generator for every random draw of the game.
+        Random::seed(opts.seeded ? opts.seed : uint32_t(std::time(nullptr)));
+        if (game::common::CC_TARGET_PLATFORM() == "android") {
+            for (const char* dir : {"assets/", "assets/json/", "assets/json/data/", "assets/script/model/",
+                                    "assets/script/layer/plot/"})
+                FileUtils::shared().addSearchPath(dir);
+        }
+        game::loadScreenSize();
+        game::WaitLayer::loadTextures();
+        game::registerStartUpScreens();
+        auto logo = game::ShowLogoScene::createScene();
+        if (!logo) throw GameError("the logo scene could not be made");
+        director.runWithScene(logo);
+    });
+    int rc = 1;
+    if (started) rc = director.mainLoop();
+    game::WaitLayer::releaseTextures();
     director.shutdown();
     return rc;
 }

@@ -1,0 +1,9 @@
+// Gives the start-up scenes the front end's screens (foundation/start_up_links.h). The
+// program calls it once before the first scene; tests that run the start-up do too.
+#pragma once
+
+namespace game {
+
+void registerStartUpScreens();
+
+}  // namespace game
