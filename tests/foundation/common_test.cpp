@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/device.h"
+#include "engine/log.h"
+#include "foundation/common.h"
+#include "foundation/helper.h"
+#include "support/test_env.h"
+
+namespace {
+
+namespace common = game::common;
+using Fields = std::vector<std::string>;
+
+TEST(CommonSplit, Cases) {
+    struct Case {
+        const char* text;
+        const char* sep;
+        Fields want;
+    };
+    const Case cases[] = {
+        {"a,b,c", ",", {"a", "b", "c"}},
+        {"a,,b", ",", {"a", "", "b"}},            // two side by side: an empty field
+        {"abc", ",", {"abc"}},                    // no separator: itself
+        {"", ",", {""}},                          // empty text: one empty field
+        {",a,", ",", {"", "a", ""}},              // at both ends
+        {"1.5.2", ".", {"1", "5", "2"}},          // plain text, not a pattern
+        {"甲||乙||丙", "||", {"甲", "乙", "丙"}},  // longer separator, Chinese fields
+        {"a%b", "%", {"a", "b"}},
+    };
+    for (const auto& c : cases) {
+        auto got = common::split(c.text, c.sep);
+        ASSERT_TRUE(got.has_value()) << c.text;
+        EXPECT_EQ(*got, c.want) << "split(\"" << c.text << "\", \"" << c.sep << "\")";
+    }
+    EXPECT_FALSE(common::split("a,b", "").has_value());
+}
+
+TEST(CommonUrlCodec, EncodeCases) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"abcXYZ019", "abcXYZ019"},
+        {"a.b-c", "a.b-c"},
+        {"a b", "a+b"},
+        {"_~*", "%5F%7E%2A"},
+        {"a+b=c&d", "a%2Bb%3Dc%26d"},
+        {"line\nnext", "line%0D%0Anext"},  // a line feed goes out as CR LF
+        {"京", "%E4%BA%AC"},
+        {"", ""},
+    };
+    for (const auto& [in, want] : cases) EXPECT_EQ(common::urlencode(in), want) << in;
+    EXPECT_EQ(common::urlencode(42), "42");
+    EXPECT_EQ(common::urlencode(-7), "-7");
+    EXPECT_EQ(common::urlencode(0.5), "0.5");
+}
+
+TEST(CommonUrlCodec, DecodeCases) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"a+b", "a b"},
+        {"%E4%BA%AC", "京"},
+        {"%e4%ba%ac", "京"},        // either case
+        {"line%0D%0Anext", "line\nnext"},
+        {"100%", "100%"},            // a bad '%' stays as it is
+        {"%4", "%4"},
+        {"%zz1", "%zz1"},
+        {"%%41", "%A"},
+        {"%2B", "+"},                // an escaped plus is a plus, not a space
+        {"", ""},
+    };
+    for (const auto& [in, want] : cases) EXPECT_EQ(common::urldecode(in), want) << in;
+    for (std::string text : {"甲 乙\n丙_~*+&=%", "line1\nline2\n", "plain"})
+        EXPECT_EQ(common::urldecode(common::urlencode(text)), text);
+}
+
+TEST(CommonReadJson, MissingBadAndJoinedFiles) {
+    jhtest::useSourceResources();
+    std::string dir = jhtest::makeTempDir("readjson");
+    engine::logrec::clear();
+    EXPECT_FALSE(common::readJson(dir + "/nothing.json").has_value());
+    EXPECT_TRUE(engine::logrec::contains(dir + "/nothing.json不存在"));
+
+    std::ofstream(dir + "/lines.json") << "{\"a\":\n [1,\r\n 2],\n \"名\": \"京华\"}\n";
+    auto v = common::readJson(dir + "/lines.json");
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ((*v)["a"], nlohmann::json::array({1, 2}));
+    EXPECT_EQ((*v)["名"], "京华");
+
+    std::ofstream(dir + "/bad.json") << "{\"a\": ";
+    EXPECT_FALSE(common::readJson(dir + "/bad.json").has_value());
+
+    // A resource path goes through the search paths.
+    auto music = common::readJson("jsondata/music.json");
+    ASSERT_TRUE(music.has_value());
+    EXPECT_TRUE(music->contains("music"));
+}
+
+TEST(CommonPlatform, NamesOfThePlatforms) {
+    for (const char* p : {"android", "ios", "windows", "mac"}) {
+        engine::Device::setPlatform(p);
+        EXPECT_EQ(common::CC_TARGET_PLATFORM(), std::optional<std::string>(p));
+    }
+    engine::Device::setPlatform("");
+    EXPECT_FALSE(common::CC_TARGET_PLATFORM().has_value());
+}
+
+TEST(HelperPrintTable, JoinsSkipsAndSerializes) {
+    engine::logrec::clear();
+    nlohmann::json record = {{"name", "京华"}, {"list", {1, 2}}};
+    std::string text = game::helper::print_table("girl ", 3.9, true, nullptr, " ", record);
+    EXPECT_EQ(text,
+              "girl 3 \n\t{\n\t [\"list\"]=\n\t\t{\n\t\t [1]=1,\n\t\t [2]=2,\n\t\t},\n\t [\"name\"]=\"京华\",\n\t}");
+    ASSERT_FALSE(engine::logrec::lines().empty());
+    EXPECT_EQ(engine::logrec::lines().back(), text);
+
+    EXPECT_EQ(game::helper::serialize(nlohmann::json("a\"b")), "\"a\\\"b\"");
+    EXPECT_EQ(game::helper::serialize(nlohmann::json(0.25)), "0.25");
+    EXPECT_EQ(game::helper::serialize(nlohmann::json(false)), "false");
+    std::function<void()> fn = [] {};
+    EXPECT_EQ(game::helper::print_table(fn).rfind("function: ", 0), 0u);
+
+    engine::logrec::clear();
+    EXPECT_EQ(game::helper::serialize(nlohmann::json::array({nullptr})), "\n\t{\n\t [1]=,\n\t}");
+    EXPECT_TRUE(engine::logrec::contains("can not serialize a nil type."));
+}
+
+}  // namespace

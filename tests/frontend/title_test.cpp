@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/director.h"
+#include "engine/label.h"
+#include "engine/scheduler.h"
+#include "engine/testing.h"
+#include "foundation/config.h"
+#include "foundation/data_registry.h"
+#include "foundation/login_service.h"
+#include "foundation/main_menu_scene.h"
+#include "foundation/save_data.h"
+#include "foundation/show_logo_scene.h"
+#include "foundation/wait_layer.h"
+#include "frontend/start_up_screens.h"
+#include "frontend/titles_play_layer.h"
+#include "support/test_env.h"
+
+namespace {
+
+using namespace engine;
+using game::LoginService;
+using game::TitlesPlayLayer;
+
+class TitleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        jhtest::initHeadless();
+        jhtest::resetStage();
+        jhtest::freshWritableDir();
+        game::registerStartUpScreens();
+        // Start-up as the program runs it, up to the first frame of the title.
+        auto logo = game::ShowLogoScene::createScene();
+        ASSERT_NE(logo, nullptr);
+        Director::shared().replaceScene(logo);
+        Director::shared().step(3.8);
+        scene = Director::shared().getRunningScene();
+        ASSERT_EQ(scene->getName(), "MainMenuScene");
+        title = TitlesPlayLayer::last();
+        ASSERT_NE(title, nullptr);
+    }
+    void TearDown() override {
+        LoginService::loginServer = nullptr;
+        LoginService::loginPlatform = nullptr;
+        Scheduler::shared().unscheduleAll();
+        jhtest::resetStage();
+    }
+
+    // A game server that never answers: the busy overlay covers the running scene until the
+    // transport's 5 s time-out, and the call-back never runs.
+    void serverThatNeverAnswers() {
+        LoginService::loginServer = [this](const std::string& uid, std::function<void()>) {
+            sentUids.push_back(uid);
+            auto running = Director::shared().getRunningScene();
+            auto overlay = game::WaitLayer::create();
+            running->addChild(overlay, game::WaitLayerZ);
+            Weak<Node> weak = overlay;
+            Scheduler::shared().scheduleOnce("loginTimeout" + std::to_string(sentUids.size()), [weak](float) {
+                if (auto o = weak.lock()) o->removeFromParent();
+            }, 5.0f);
+        };
+    }
+    // A game server that answers at once: stores the player id and calls back.
+    void serverThatAnswers() {
+        LoginService::loginServer = [this](const std::string& uid, std::function<void()> onLoggedIn) {
+            sentUids.push_back(uid);
+            game::DataRegistry::RecordTxt["UUID"] = "server-" + uid;
+            onLoggedIn();
+        };
+    }
+    Ptr<Node> child(const char* cls) const {
+        for (const auto& c : Director::shared().getRunningScene()->getChildren())
+            if (std::string(c->className()) == cls) return c;
+        return nullptr;
+    }
+    Ptr<Scene> scene;
+    Ptr<TitlesPlayLayer> title;
+    std::vector<std::string> sentUids;
+};
+
+TEST_F(TitleTest, SceneHoldsQuitLayerAndTitleWithTheTemplatesVersion) {
+    ASSERT_EQ(scene->getChildrenCount(), 2u);
+    EXPECT_EQ(child("QuitLayer")->getZOrder(), game::QuitLayerZ);
+    EXPECT_EQ(child("TitlesPlayLayer"), title);
+    EXPECT_EQ(title->getZOrder(), game::MainMenuScene::TitleZ);
+    auto version = std::dynamic_pointer_cast<Label>(findByName(title, "versionLabel"));
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->getString(), "版本号:1.2.5");
+    EXPECT_FLOAT_EQ(version->getFontSize(), 20);
+    // The account login above the guest login, centred.
+    auto account = title->getAccountButton(), guest = title->getGuestButton();
+    EXPECT_GT(account->worldBoundingBox().minY(), guest->worldBoundingBox().maxY());
+    EXPECT_NEAR(account->worldBoundingBox().origin.x + account->worldBoundingBox().size.width / 2, game::WIDTH / 2, 0.5);
+
+    // A save of another version loaded: a new title still shows the template's text.
+    game::DataRegistry::DefaultTxt["versions"] = "版本号:1.0.0";
+    auto again = TitlesPlayLayer::create();
+    EXPECT_EQ(std::dynamic_pointer_cast<Label>(findByName(again, "versionLabel"))->getString(), "版本号:1.2.5");
+    EXPECT_EQ(TitlesPlayLayer::last(), again);
+}
+
+TEST_F(TitleTest, GuestLoginReachesTheLoadingScreenAtOnceUnderTheOverlay) {
+    serverThatNeverAnswers();
+    tapNode(title->getGuestButton());
+    ASSERT_EQ(sentUids, std::vector<std::string>{""});
+    EXPECT_EQ(child("TitlesPlayLayer"), nullptr);
+    EXPECT_EQ(title->getChildrenCount(), 0u);
+    ASSERT_NE(child("LoadingLayer"), nullptr);
+    auto overlay = child("WaitLayer");
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->getZOrder(), game::WaitLayerZ);
+    EXPECT_GT(overlay->getZOrder(), child("LoadingLayer")->getZOrder());
+
+    // The loading screen goes on under the overlay; the main menu may come first.
+    Director::shared().step(4.9);
+    EXPECT_NE(child("WaitLayer"), nullptr);
+    EXPECT_NE(child("MainMenuLayer"), nullptr);
+    Director::shared().step(0.2);
+    EXPECT_EQ(child("WaitLayer"), nullptr);
+    EXPECT_NE(child("MainMenuLayer"), nullptr);
+    EXPECT_NE(child("QuitLayer"), nullptr);
+}
+
+TEST_F(TitleTest, GuestLoginWithoutTheOnlineServicesStillLoads) {
+    tapNode(title->getGuestButton());
+    EXPECT_EQ(child("TitlesPlayLayer"), nullptr);
+    EXPECT_NE(child("LoadingLayer"), nullptr);
+    EXPECT_EQ(child("WaitLayer"), nullptr);
+}
+
+TEST_F(TitleTest, AccountLoginWaitsForPlatformAndServer) {
+    // No platform answer: the title stays, both buttons live, no message.
+    std::function<void(const std::string&)> pending;
+    LoginService::loginPlatform = [&](std::function<void(const std::string&)> onUser) { pending = onUser; };
+    serverThatNeverAnswers();
+    tapNode(title->getAccountButton());
+    EXPECT_EQ(child("TitlesPlayLayer"), title);
+    EXPECT_TRUE(sentUids.empty());
+    EXPECT_EQ(child("WaitLayer"), nullptr);
+
+    // The platform answers but the server does not: still the title, under the overlay.
+    pending("u-77");
+    EXPECT_EQ(sentUids, std::vector<std::string>{"u-77"});
+    EXPECT_EQ(child("TitlesPlayLayer"), title);
+    Director::shared().step(5.1);
+    EXPECT_EQ(child("WaitLayer"), nullptr);
+    EXPECT_EQ(child("TitlesPlayLayer"), title);
+
+    // Two taps, both answered: one loading screen.
+    serverThatAnswers();
+    std::vector<std::function<void(const std::string&)>> answers;
+    LoginService::loginPlatform = [&](std::function<void(const std::string&)> onUser) { answers.push_back(onUser); };
+    tapNode(title->getAccountButton());
+    tapNode(title->getAccountButton());
+    ASSERT_EQ(answers.size(), 2u);
+    answers[0]("u-1");
+    EXPECT_EQ(game::DataRegistry::RecordTxt["UUID"], "server-u-1");
+    EXPECT_EQ(child("TitlesPlayLayer"), nullptr);
+    answers[1]("u-1");
+    size_t loading = 0;
+    for (const auto& c : Director::shared().getRunningScene()->getChildren())
+        if (std::string(c->className()) == "LoadingLayer") ++loading;
+    EXPECT_EQ(loading, 1u);
+}
+
+TEST_F(TitleTest, ScreenshotOfTheTitle) {
+    std::string path = (std::filesystem::path(jhtest::makeTempDir("title")) / "title.png").string();
+    ASSERT_TRUE(Director::shared().screenshot(path));
+    EXPECT_GT(std::filesystem::file_size(path), 2000u);
+    if (const char* keep = std::getenv("JH_KEEP_SHOTS")) std::filesystem::copy_file(path, std::string(keep) + "/title.png", std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace
