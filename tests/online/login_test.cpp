@@ -1,0 +1,147 @@
+// The guest and account logins: what they send and what they store in the global record, and
+// in which order.
+#include "foundation/login_service.h"
+#include "online/login.h"
+#include "online/online_fixture.h"
+#include "online/online_services.h"
+#include "online/sdk_common.h"
+
+using namespace game;
+using jhtest::StandInServer;
+
+namespace {
+
+class LoginTest : public jhtest::OnlineTest {};
+
+TEST_F(LoginTest, GuestLoginStoresAndWritesTheServerIdBeforeTheCallBack) {
+    bool called = false;
+    login().loginServer(std::nullopt, [&](const HttpMsgReply& reply) {
+        called = true;
+        EXPECT_EQ(reply["Uuid"], StandInServer::kServerUuid);
+        EXPECT_EQ(DataRegistry::RecordTxt["UUID"], StandInServer::kServerUuid);
+        nlohmann::json onDisk = recordOnDisk();
+        ASSERT_TRUE(onDisk.is_object());
+        EXPECT_EQ(onDisk["UUID"], StandInServer::kServerUuid);
+    });
+    ASSERT_TRUE(stepUntil([&] { return called; }));
+    auto got = lastReceived();
+    EXPECT_EQ(got.problem, "");
+    EXPECT_EQ(got.record["p"], nlohmann::json({{"Uid", ""}}));  // an empty Uid, not a missing one
+    EXPECT_EQ(got.record["u"], jhtest::kDeviceId);             // signed with the device id
+
+    // Every message made after the reply carries the server's id.
+    login().loginServer(std::string("acct-1"));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(lastReceived().record["u"], StandInServer::kServerUuid);
+    EXPECT_EQ(lastReceived().problem, "");
+}
+
+TEST_F(LoginTest, FailedLoginLeavesTheRecordAsItWas) {
+    for (auto mode : {StandInServer::Mode::FailedCode, StandInServer::Mode::EmptyBody}) {
+        server->setMode(1, mode);
+        bool called = false;
+        login().loginServer(std::nullopt, [&](const HttpMsgReply&) { called = true; });
+        ASSERT_TRUE(settle());
+        EXPECT_FALSE(called);
+        EXPECT_EQ(DataRegistry::RecordTxt["UUID"], jhtest::kDeviceId);
+        EXPECT_TRUE(recordOnDisk().is_null());  // nothing written
+    }
+    // A good reply without a player id is refused too, rather than storing nothing as the id.
+    server->setReply(1, {{"c", 1}});
+    server->setMode(1, StandInServer::Mode::Good);
+    bool called = false;
+    login().loginServer(std::nullopt, [&](const HttpMsgReply&) { called = true; });
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(framedError("登录回复没有 Uuid"));
+    EXPECT_EQ(DataRegistry::RecordTxt["UUID"], jhtest::kDeviceId);
+}
+
+// The title's account road through the login seam, on Android: the account service answers
+// with a user id, which is stored as UID; the server login then stores UUID and writes both.
+TEST_F(LoginTest, AccountLoginOnAndroidStoresUidThenUuid) {
+    engine::Device::setPlatform("android");
+    registerOnlineServices();
+    engine::NativeBridge::Callback accountAnswer;
+    engine::NativeBridge::shared().setHandler(SDKCommon::kAccountClass, "doLogin",
+                                              [&](const std::vector<std::string>&, engine::NativeBridge::Callback cb) {
+                                                  accountAnswer = std::move(cb);
+                                                  return std::string();
+                                              });
+    std::string reported;
+    bool loggedIn = false;
+    LoginService::loginPlatform([&](const std::string& uid) {
+        reported = uid;
+        EXPECT_EQ(DataRegistry::RecordTxt["UID"], "acct-42");
+        EXPECT_EQ(DataRegistry::RecordTxt["UUID"], jhtest::kDeviceId);
+        EXPECT_TRUE(recordOnDisk().is_null());  // not written until the server login's reply
+        LoginService::loginServer(uid, [&] {
+            loggedIn = true;
+            nlohmann::json onDisk = recordOnDisk();
+            EXPECT_EQ(onDisk["UID"], "acct-42");
+            EXPECT_EQ(onDisk["UUID"], StandInServer::kServerUuid);
+        });
+    });
+    ASSERT_TRUE(accountAnswer);
+    EXPECT_EQ(overlaysOnScene(), 0);  // the platform login shows no overlay
+    accountAnswer("acct-42");
+    EXPECT_EQ(reported, "acct-42");
+    ASSERT_TRUE(stepUntil([&] { return loggedIn; }));
+    EXPECT_EQ(lastReceived().record["p"], nlohmann::json({{"Uid", "acct-42"}}));
+    EXPECT_EQ(DataRegistry::RecordTxt["UUID"], StandInServer::kServerUuid);
+}
+
+TEST_F(LoginTest, LaterPlatformRequestGetsTheAnswer) {
+    engine::Device::setPlatform("android");
+    std::vector<engine::NativeBridge::Callback> answers;
+    engine::NativeBridge::shared().setHandler(SDKCommon::kAccountClass, "doLogin",
+                                              [&](const std::vector<std::string>&, engine::NativeBridge::Callback cb) {
+                                                  answers.push_back(std::move(cb));
+                                                  return std::string();
+                                              });
+    int first = 0, second = 0;
+    login().loginPlatform([&](const nlohmann::json&) { ++first; });
+    login().loginPlatform([&](const nlohmann::json& user) {
+        ++second;
+        EXPECT_EQ(user["uid"], "acct-9");
+    });
+    ASSERT_EQ(answers.size(), 2u);
+    answers[0]("acct-9");
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(LoginTest, IosLoginStoresUidAndWritesTheRecord) {
+    engine::Device::setPlatform("ios");
+    useServerAt(server->baseUrl(), {{"IosLoginAppId", "00112233445566778899aabbccddeeff"}});
+    std::string argument;
+    engine::NativeBridge::shared().setHandler("IosLoginBridge", "objcShow",
+                                              [&](const std::vector<std::string>& args, engine::NativeBridge::Callback cb) {
+                                                  argument = args.at(0);
+                                                  cb("");  // no answer first: nothing happens
+                                                  cb(R"({"uid":"ios-7"})");
+                                                  return std::string();
+                                              });
+    int calls = 0;
+    login().loginPlatform([&](const nlohmann::json& user) {
+        ++calls;
+        EXPECT_EQ(user["uid"], "ios-7");
+        EXPECT_EQ(recordOnDisk()["UID"], "ios-7");
+    });
+    EXPECT_EQ(nlohmann::json::parse(argument)["appId"], "00112233445566778899aabbccddeeff");
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(DataRegistry::RecordTxt["UID"], "ios-7");
+}
+
+TEST_F(LoginTest, DesktopAccountLoginNeverCallsBack) {
+    bool called = false;
+    login().loginPlatform([&](const nlohmann::json&) { called = true; });
+    stepUntil([] { return false; }, 0.1);
+    EXPECT_FALSE(called);
+    const auto& calls = engine::NativeBridge::shared().callLog();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], "AccountSdkBridge.doLogin/0");
+    EXPECT_EQ(DataRegistry::RecordTxt["UID"], "0");
+}
+
+}  // namespace
