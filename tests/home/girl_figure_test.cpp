@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/director.h"
+#include "foundation/config.h"
 #include "engine/files.h"
 #include "engine/sprite.h"
 #include "engine/log.h"
@@ -103,6 +104,20 @@ TEST_F(HomeViewTest, FigurePartsArePlacedByTheirRows) {
     // A telling row: the body of picture age 12 at [503, 354].
     EXPECT_FLOAT_EQ(figure->getBodySp()->getPositionX(), 503 - 142.5f + offset());
     EXPECT_FLOAT_EQ(figure->getBodySp()->getPositionY(), height() - 354);
+}
+
+TEST_F(HomeViewTest, FigureStaysOnTheCentredRoomOnAWideScreen) {
+    const float w = WIDTH, h = HEIGHT, o = OFFSET;
+    WIDTH = 1053;
+    OFFSET = (WIDTH - 853) / 2;
+    auto figure = GirlLayer::create(Girl::sharedGirl());
+    Vec2 r = row("images/Dialog/Person/12/toufa/1.png");
+    EXPECT_FLOAT_EQ(figure->getHairSp()->getPositionX(), r.x - 142.5f + 100);
+    EXPECT_FLOAT_EQ(figure->getHairSp()->getPositionX(), r.x - 569 + WIDTH / 2);
+    EXPECT_FLOAT_EQ(figure->getHairSp()->getPositionY(), HEIGHT - r.y);
+    WIDTH = w;
+    HEIGHT = h;
+    OFFSET = o;
 }
 
 TEST_F(HomeViewTest, PartsAreReplacedAndOlderPicturesFollowTheAge) {

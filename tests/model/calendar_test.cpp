@@ -368,3 +368,49 @@ TEST_F(CalendarTest, DamagedMainDataLoadsAsFarAsItFits) {
 }
 
 }  // namespace
+
+namespace {
+
+class TemplateTest : public hhtest::HouseholdTest {};
+
+// The shipped new-game template through the continue path, then a whole save and a second load.
+TEST_F(TemplateTest, ShippedTemplateLoadsAndSavesAgain) {
+    DataRegistry::DefaultTxt = *loadDataTable("default");
+    ASSERT_TRUE(DataRegistry::DefaultTxt.is_object());
+    auto load = [] {
+        Father::sharedFather();
+        Girl::sharedGirl()->initGirlData();
+        auto f = std::make_shared<hhtest::RecordingFigure>();
+        Girl::sharedGirl()->setGirlLayer(f);
+        MainPersonInfo::sharedMainPersonInfo()->initMainPersonInfoData();
+        Property::sharedProperty()->initPropertyData();
+        return f;
+    };
+    auto f = load();
+    MainPersonInfo* m = MainPersonInfo::sharedMainPersonInfo();
+    EXPECT_EQ(Father::sharedFather()->getName(), "zuz");
+    EXPECT_EQ(Girl::sharedGirl()->getName(), "daz");
+    EXPECT_EQ(Girl::sharedGirl()->getAnimal(), 3);
+    EXPECT_EQ(m->getNumberYear(), 8);
+    EXPECT_EQ(m->getRealMonth(), 1);
+    EXPECT_EQ(m->getFirstWeekday(), 1);
+    EXPECT_EQ(m->getNumberMoney(), 1500);
+    EXPECT_EQ(Property::sharedProperty()->getDietIndex(), 2);
+    const auto attributes = Property::sharedProperty()->getPropertyNumArray();
+    const int stature = m->getNumberStature();
+
+    Father::sharedFather()->saveFatherData();
+    Girl::sharedGirl()->saveGirlData();
+    m->saveMainPersonInfoData();
+    Property::sharedProperty()->savePropertyData();
+    auto text = DataRegistry::DefaultTxt.dump();
+    hhtest::purgeModels();
+    DataRegistry::DefaultTxt = nlohmann::json::parse(text);
+    load();
+    EXPECT_EQ(Property::sharedProperty()->getPropertyNumArray(), attributes);
+    EXPECT_EQ(MainPersonInfo::sharedMainPersonInfo()->getNumberStature(), stature);
+    EXPECT_EQ(MainPersonInfo::sharedMainPersonInfo()->getFirstWeekday(), 1);
+    EXPECT_EQ(Girl::sharedGirl()->getEquipID(), 100);
+}
+
+}  // namespace
