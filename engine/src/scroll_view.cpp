@@ -41,6 +41,7 @@ void ScrollView::installListener() {
 void ScrollView::setContainer(const Ptr<Node>& container) {
     if (!container || container == m_container) return;
     if (m_container) m_container->removeFromParent();
+    if (container->getParent()) container->removeFromParent(false);
     m_container = container;
     m_container->setAnchorPoint({0, 0});
     m_container->ignoreAnchorPointForPosition(true);
