@@ -1,19 +1,26 @@
 #include "online/online_services.h"
 
+#include "engine/log.h"
 #include "foundation/login_service.h"
 #include "online/login.h"
 
 namespace game {
 
 void registerOnlineServices() {
+    // A login that cannot even be sent (a setting missing) is logged like any error and ends
+    // there, so the caller's own next step (the guest road to the loading screen) still runs.
     LoginService::loginServer = [](const std::string& uid, std::function<void()> onLoggedIn) {
-        login().loginServer(uid, [onLoggedIn = std::move(onLoggedIn)](const HttpMsgReply&) {
-            if (onLoggedIn) onLoggedIn();
+        engine::guard([&] {
+            login().loginServer(uid, [onLoggedIn](const HttpMsgReply&) {
+                if (onLoggedIn) onLoggedIn();
+            });
         });
     };
     LoginService::loginPlatform = [](std::function<void(const std::string& uid)> onUser) {
-        login().loginPlatform([onUser = std::move(onUser)](const nlohmann::json& user) {
-            if (onUser) onUser(user.value("uid", std::string()));
+        engine::guard([&] {
+            login().loginPlatform([onUser](const nlohmann::json& user) {
+                if (onUser) onUser(user.value("uid", std::string()));
+            });
         });
     };
 }

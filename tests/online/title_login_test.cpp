@@ -1,0 +1,100 @@
+// The title's two logins with the real online services behind the login seam.
+#include "engine/testing.h"
+#include "foundation/login_service.h"
+#include "frontend/titles_play_layer.h"
+#include "online/online_fixture.h"
+#include "online/online_services.h"
+#include "online/sdk_common.h"
+
+using namespace game;
+using jhtest::StandInServer;
+
+namespace {
+
+class TitleLoginTest : public jhtest::OnlineTest {
+protected:
+    void SetUp() override {
+        jhtest::OnlineTest::SetUp();
+        registerOnlineServices();
+        title = TitlesPlayLayer::create();
+        ASSERT_TRUE(title);
+        engine::Director::shared().getRunningScene()->addChild(title);
+    }
+    void TearDown() override {
+        LoginService::loginServer = nullptr;
+        LoginService::loginPlatform = nullptr;
+        jhtest::OnlineTest::TearDown();
+    }
+    static bool loadingShown() {
+        for (const auto& c : engine::Director::shared().getRunningScene()->getChildren()) {
+            if (std::string(c->className()) == "LoadingLayer") return true;
+        }
+        return false;
+    }
+    engine::Ptr<TitlesPlayLayer> title;
+};
+
+TEST_F(TitleLoginTest, GuestRoadLoadsAtOnceAndStoresTheServerIdLater) {
+    engine::tapNode(title->getGuestButton());
+    EXPECT_TRUE(loadingShown());
+    EXPECT_EQ(overlaysOnScene(), 1);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(overlaysOnScene(), 0);
+    EXPECT_EQ(DataRegistry::RecordTxt["UUID"], StandInServer::kServerUuid);
+    EXPECT_EQ(recordOnDisk()["UUID"], StandInServer::kServerUuid);
+}
+
+TEST_F(TitleLoginTest, GuestRoadLoadsWithNoServerAndWithNothingToSend) {
+    useServerAt(StandInServer::refusedUrl());
+    engine::tapNode(title->getGuestButton());
+    EXPECT_TRUE(loadingShown());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(overlaysOnScene(), 0);
+    EXPECT_TRUE(engine::logrec::contains("请求出错"));
+    EXPECT_EQ(DataRegistry::RecordTxt["UUID"], jhtest::kDeviceId);
+
+    // No server address at all: the login is logged as an error and the title still moves on.
+    jhtest::resetStage();
+    title = TitlesPlayLayer::create();
+    engine::Director::shared().getRunningScene()->addChild(title);
+    useServerAt("");
+    engine::tapNode(title->getGuestButton());
+    EXPECT_TRUE(framedError("HttpMsg: the setting GameServerApiUrl"));
+    EXPECT_TRUE(loadingShown());
+    EXPECT_EQ(overlaysOnScene(), 0);
+}
+
+TEST_F(TitleLoginTest, AccountRoadOnAndroidLoadsOnTheServerReply) {
+    engine::Device::setPlatform("android");
+    engine::NativeBridge::shared().setHandler(SDKCommon::kAccountClass, "doLogin",
+                                              [](const std::vector<std::string>&, engine::NativeBridge::Callback cb) {
+                                                  cb("acct-5");
+                                                  return std::string();
+                                              });
+    engine::tapNode(title->getAccountButton());
+    EXPECT_FALSE(loadingShown());  // waiting for the server
+    EXPECT_EQ(overlaysOnScene(), 1);
+    ASSERT_TRUE(stepUntil(loadingShown));
+    EXPECT_EQ(lastReceived().record["p"], nlohmann::json({{"Uid", "acct-5"}}));
+    nlohmann::json onDisk = recordOnDisk();
+    EXPECT_EQ(onDisk["UID"], "acct-5");
+    EXPECT_EQ(onDisk["UUID"], StandInServer::kServerUuid);
+}
+
+TEST_F(TitleLoginTest, AccountRoadStaysOnTheTitleWhenTheServerFails) {
+    engine::Device::setPlatform("android");
+    engine::NativeBridge::shared().setHandler(SDKCommon::kAccountClass, "doLogin",
+                                              [](const std::vector<std::string>&, engine::NativeBridge::Callback cb) {
+                                                  cb("acct-5");
+                                                  return std::string();
+                                              });
+    server->setMode(1, StandInServer::Mode::FailedCode);
+    engine::tapNode(title->getAccountButton());
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(framedError(std::string("请求返回错误") + StandInServer::kFailedText));
+    EXPECT_FALSE(loadingShown());
+    EXPECT_EQ(title->getParent(), engine::Director::shared().getRunningScene().get());
+    EXPECT_EQ(overlaysOnScene(), 0);
+}
+
+}  // namespace
