@@ -162,6 +162,7 @@ void Director::shutdown() {
     SpriteFrameCache::shared().removeAll();
     TextureCache::shared().removeAll();
     FontCache::shared().clear();
+    Texture::releaseAllHandles();
     if (m_sdlRenderer) SDL_DestroyRenderer(m_sdlRenderer);
     if (m_surface) SDL_FreeSurface(m_surface);
     if (m_window) SDL_DestroyWindow(m_window);

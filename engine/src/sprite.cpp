@@ -17,11 +17,28 @@
 
 namespace engine {
 
+namespace {
+std::set<Texture*>& liveTextures() {
+    static auto* live = new std::set<Texture*>;
+    return *live;
+}
+}  // namespace
+
 Texture::Texture(SDL_Texture* t, int w, int h, std::string path, bool placeholder)
-    : m_tex(t), m_w(w), m_h(h), m_path(std::move(path)), m_placeholder(placeholder) {}
+    : m_tex(t), m_w(w), m_h(h), m_path(std::move(path)), m_placeholder(placeholder) {
+    liveTextures().insert(this);
+}
 
 Texture::~Texture() {
+    liveTextures().erase(this);
     if (m_tex) SDL_DestroyTexture(m_tex);
+}
+
+void Texture::releaseAllHandles() {
+    for (Texture* t : liveTextures()) {
+        if (t->m_tex) SDL_DestroyTexture(t->m_tex);
+        t->m_tex = nullptr;
+    }
 }
 
 TextureCache& TextureCache::shared() {

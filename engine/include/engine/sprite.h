@@ -24,6 +24,9 @@ public:
     Size getContentSize() const { return {float(m_w), float(m_h)}; }
     const std::string& path() const { return m_path; }
     bool isPlaceholder() const { return m_placeholder; }
+    // Drops every live texture's SDL handle (the renderer that owns them is going away);
+    // textures still held by nodes then draw nothing and free nothing.
+    static void releaseAllHandles();
 
 private:
     SDL_Texture* m_tex;
