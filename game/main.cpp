@@ -13,6 +13,7 @@
 #include "foundation/show_logo_scene.h"
 #include "foundation/wait_layer.h"
 #include "frontend/start_up_screens.h"
+#include "online/online_services.h"
 
 using namespace engine;
 
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
         game::loadScreenSize();
         game::WaitLayer::loadTextures();
         game::registerStartUpScreens();
+        game::registerOnlineServices();
         auto logo = game::ShowLogoScene::createScene();
         if (!logo) throw GameError("the logo scene could not be made");
         director.runWithScene(logo);

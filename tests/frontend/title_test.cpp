@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "engine/director.h"
+#include "engine/files.h"
 #include "engine/label.h"
 #include "engine/scheduler.h"
 #include "engine/testing.h"
@@ -15,6 +24,8 @@
 #include "foundation/wait_layer.h"
 #include "frontend/start_up_screens.h"
 #include "frontend/titles_play_layer.h"
+#include "foundation/settings.h"
+#include "online/online_services.h"
 #include "support/test_env.h"
 
 namespace {
@@ -120,6 +131,43 @@ TEST_F(TitleTest, GuestLoginReachesTheLoadingScreenAtOnceUnderTheOverlay) {
     EXPECT_EQ(child("WaitLayer"), nullptr);
     EXPECT_NE(child("MainMenuLayer"), nullptr);
     EXPECT_NE(child("QuitLayer"), nullptr);
+}
+
+// The real online services against a server that takes the connection and never answers.
+TEST_F(TitleTest, GuestLoginAgainstASilentServerTimesOutUnderTheLoadingScreen) {
+    int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(sock, 4), 0);
+    socklen_t len = sizeof addr;
+    ::getsockname(sock, reinterpret_cast<sockaddr*>(&addr), &len);
+    std::ofstream(engine::FileUtils::shared().getWritablePath() + game::Settings::kFileName)
+        << "{\"GameServerApiUrl\": \"http://127.0.0.1:" << ntohs(addr.sin_port) << "/api/\"}";
+    game::Settings::reload();
+    game::registerOnlineServices();
+
+    tapNode(title->getGuestButton());
+    EXPECT_NE(child("LoadingLayer"), nullptr);
+    EXPECT_EQ(child("TitlesPlayLayer"), nullptr);
+    ASSERT_NE(child("WaitLayer"), nullptr);
+    EXPECT_EQ(child("WaitLayer")->getZOrder(), game::WaitLayerZ);
+
+    // The transport's time-out runs on the wall clock; frames go on meanwhile.
+    auto start = std::chrono::steady_clock::now();
+    while (child("WaitLayer") && std::chrono::steady_clock::now() - start < std::chrono::seconds(12)) {
+        Director::shared().step(Director::kFrame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(child("WaitLayer"), nullptr);
+    EXPECT_GT(waited, 4.0);
+    EXPECT_NE(child("MainMenuLayer"), nullptr);
+    ::close(sock);
+    std::filesystem::remove(engine::FileUtils::shared().getWritablePath() + game::Settings::kFileName);
+    game::Settings::reload();
 }
 
 TEST_F(TitleTest, GuestLoginWithoutTheOnlineServicesStillLoads) {
