@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/sprite.h"
 
@@ -44,6 +45,22 @@ void Renderer::drawTexture(const Texture& tex, Rect src, Size size, const Affine
     if (!m_r || !tex.sdl() || tint.a == 0 || size.width <= 0 || size.height <= 0) return;
     float tw = float(tex.width()), th = float(tex.height());
     if (tw <= 0 || th <= 0) return;
+    if (!rotated && std::fabs(world.b) < 1e-6f && std::fabs(world.c) < 1e-6f) {
+        // Axis-aligned: one copy, no triangle seam down the diagonal.
+        Vec2 p0 = toPixels(world.apply({0, 0})), p2 = toPixels(world.apply({size.width, size.height}));
+        SDL_FRect dst{std::min(p0.x, p2.x), std::min(p0.y, p2.y), std::fabs(p2.x - p0.x), std::fabs(p2.y - p0.y)};
+        SDL_Rect srcPx{int(std::lround(src.origin.x)), int(std::lround(src.origin.y)),
+                       std::max(1, int(std::lround(src.size.width))), std::max(1, int(std::lround(src.size.height)))};
+        bool fx = flipX != (world.a < 0), fy = flipY != (world.d < 0);
+        int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
+        SDL_SetTextureColorMod(tex.sdl(), tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(tex.sdl(), tint.a);
+        SDL_RenderCopyExF(m_r, tex.sdl(), &srcPx, &dst, 0, nullptr, SDL_RendererFlip(flip));
+        SDL_SetTextureColorMod(tex.sdl(), 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex.sdl(), 255);
+        ++m_drawCalls;
+        return;
+    }
     // Corners in local space: bottom-left, bottom-right, top-right, top-left.
     Vec2 local[4] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
     // Texture coordinates of the same corners (texture y runs downwards).

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <fnmatch.h>
+
 #include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -66,6 +68,17 @@ Size TextureCache::placeholderSize(const std::string& key) {
     if (auto it = m_sizes.find(key); it != m_sizes.end()) return it->second;
     std::string base = std::filesystem::path(key).filename().string();
     if (auto it = m_sizes.find(base); it != m_sizes.end()) return it->second;
+    // Patterns with '*' cover families of pictures; the longest matching pattern wins.
+    const Size* best = nullptr;
+    size_t bestLen = 0;
+    for (const auto& [pattern, size] : m_sizes) {
+        if (pattern.find('*') == std::string::npos || pattern.size() <= bestLen) continue;
+        if (::fnmatch(pattern.c_str(), key.c_str(), 0) == 0) {
+            best = &size;
+            bestLen = pattern.size();
+        }
+    }
+    if (best) return *best;
     return {100, 100};
 }
 
