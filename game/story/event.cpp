@@ -107,11 +107,15 @@ void appendStoryFlagsFromTravel(std::vector<engine::Ptr<GameEvent>>& list) {
 
 // The loading screen builds the flags through this when it has read the slot save.
 const bool kRegistered = [] {
-    LoadingLayer::setStoryFlagBuilder([](bool newGame) { Event::initEventData(newGame); });
+    Event::registerWithLoader();
     return true;
 }();
 
 }  // namespace
+
+void Event::registerWithLoader() {
+    LoadingLayer::setStoryFlagBuilder([](bool newGame) { Event::initEventData(newGame); });
+}
 
 void Event::initEventData(bool /*newGame*/) {
     (void)kRegistered;

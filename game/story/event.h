@@ -531,6 +531,10 @@ public:
     // afterwards (common::SaveUserRecordData). Returns whether the list was copied.
     static bool copyOverallSituationEventToRecord();
 
+    // Gives the loading screen (and the main menu's continue, through it) this build. Done at
+    // start-up by the story engine itself; calling it again changes nothing.
+    static void registerWithLoader();
+
     // How many monster counters a build makes when the monster table is not loaded.
     static constexpr int Fallback_Monster_Rows = Monster_Count;
 };

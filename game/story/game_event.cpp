@@ -2,7 +2,18 @@
 
 #include <string>
 
+#include "story/event.h"
+
 namespace game {
+
+namespace {
+// Any program that reads story flags links this file, so the loading screen always finds the
+// flag build registered.
+const bool kLoaderKnowsTheBuild = [] {
+    Event::registerWithLoader();
+    return true;
+}();
+}  // namespace
 
 std::vector<engine::Ptr<GameEvent>> GameEvent::s_list;
 std::unordered_map<std::string, engine::Ptr<GameEvent>> GameEvent::s_byName;
@@ -13,6 +24,7 @@ engine::Ptr<GameEvent> GameEvent::create(const std::string& name, int status) {
 }
 
 engine::Ptr<GameEvent> GameEvent::getEventByEventName(std::string_view name) {
+    (void)kLoaderKnowsTheBuild;
     auto it = s_byName.find(std::string(name));
     return it == s_byName.end() ? nullptr : it->second;
 }
