@@ -69,7 +69,7 @@ public:
     static constexpr const char* kUrlSetting = "GameServerApiUrl";
     static constexpr const char* kSaltSetting = "HttpMsgSalt";
 
-    // Makes a message (the Lua-era HttpMsg.new). Raises engine::GameError when the parameters
+    // Makes a message. Raises engine::GameError when the parameters
     // are not a JSON object ("HttpMsg 错误的 消息类型 或 娄据 ..."), when a given address is empty
     // ("HttpMsg 错误的 url ..."), or when no address is given and GameServerApiUrl is not set.
     static std::shared_ptr<HttpMsg> create(HttpMsgType type,
