@@ -51,7 +51,7 @@ bool TitlesPlayLayer::init() {
     addChild(bg, 0);
 
     auto logo = Sprite::createWithSpriteFrameName("zhucaidanLOGO.png");
-    logo->setPosition(WIDTH / 2, HEIGHT * 0.72f);
+    logo->setPosition(WIDTH / 2, HEIGHT * 0.75f);
     addChild(logo, 1);
 
     auto notice = Sprite::createWithSpriteFrameName("banquanShuoming.png");
@@ -76,7 +76,7 @@ bool TitlesPlayLayer::init() {
     m_guest->setName("guestLogin");
     auto menu = Menu::create({m_account, m_guest});
     menu->alignItemsVertically(16);
-    menu->setPosition(WIDTH / 2, HEIGHT * 0.3f);
+    menu->setPosition(WIDTH / 2, HEIGHT * 0.38f);
     addChild(menu, 4);
     return true;
 }
