@@ -82,9 +82,10 @@ bool TitlesPlayLayer::init() {
 }
 
 void TitlesPlayLayer::PlayCallback() {
-    // The server login runs on under the busy overlay; the title does not wait for it.
+    // The server login runs on under the busy overlay; the title does not wait for it, and a
+    // login that cannot even be sent is logged and does not stop the guest road.
     if (LoginService::loginServer)
-        LoginService::loginServer("", [] {});
+        guard([] { LoginService::loginServer("", [] {}); });
     else
         log("title: no game-server login is available; going on as a guest");
     giveWayToLoading();

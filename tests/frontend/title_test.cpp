@@ -13,6 +13,7 @@
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/label.h"
+#include "engine/log.h"
 #include "engine/scheduler.h"
 #include "engine/testing.h"
 #include "foundation/config.h"
@@ -170,11 +171,22 @@ TEST_F(TitleTest, GuestLoginAgainstASilentServerTimesOutUnderTheLoadingScreen) {
     game::Settings::reload();
 }
 
-TEST_F(TitleTest, GuestLoginWithoutTheOnlineServicesStillLoads) {
+TEST_F(TitleTest, GuestLoginWithoutAWorkingServerStillLoads) {
+    // No online services at all.
     tapNode(title->getGuestButton());
     EXPECT_EQ(child("TitlesPlayLayer"), nullptr);
     EXPECT_NE(child("LoadingLayer"), nullptr);
     EXPECT_EQ(child("WaitLayer"), nullptr);
+
+    // A login that fails before anything is sent.
+    jhtest::resetStage();
+    Director::shared().replaceScene(game::MainMenuScene::createScene());
+    LoginService::loginServer = [](const std::string&, std::function<void()>) {
+        throw engine::GameError("HttpMsg: no server address");
+    };
+    tapNode(TitlesPlayLayer::last()->getGuestButton());
+    EXPECT_EQ(child("TitlesPlayLayer"), nullptr);
+    EXPECT_NE(child("LoadingLayer"), nullptr);
 }
 
 TEST_F(TitleTest, AccountLoginWaitsForPlatformAndServer) {
