@@ -1,5 +1,6 @@
 #include "foundation/save_data.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/crypto.h"
@@ -31,7 +32,31 @@ std::string joinLines(const std::string& text) {
 // characters rather than failing the save.
 std::string jsonText(const Json& record) { return record.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+// Deepest nesting of lists and records in a JSON text (outside its strings). Our records
+// nest four levels; a file nested thousands deep is not a save and would exhaust the stack
+// when the record is copied or written.
+size_t nestingDepth(const std::string& text) {
+    size_t depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+constexpr size_t kMaxNesting = 64;
+
 std::optional<Json> recordFromJsonText(const std::string& text) {
+    if (nestingDepth(text) > kMaxNesting) return std::nullopt;
     auto parsed = engine::tryParseJson(text);
     if (!parsed || !parsed->is_object()) return std::nullopt;
     return parsed;

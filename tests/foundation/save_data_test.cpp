@@ -161,6 +161,8 @@ TEST_F(SaveDataTest, DamagedSlotSaveFallsBackToTemplateAndIsMovedAside) {
         {"Base64 of broken JSON", engine::crypto::base64UrlEncode(R"({"gameSpeed": 3, "mainData": {)")},
         {"Base64 of a number", engine::crypto::base64UrlEncode("42")},
         {"global-record encoding", common::encodeGlobalRecord(DataRegistry::defaultTemplate(), 167)},
+        {"nested a hundred thousand deep",
+         engine::crypto::base64UrlEncode("{\"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}")},
     };
     std::string aside = common::slotSavePath() + game::SaveFiles::DamagedSuffix;
     writeAll(aside, "an older damaged save");
