@@ -3,6 +3,7 @@
 #include "engine/audio.h"
 #include "engine/device.h"
 #include "engine/director.h"
+#include "engine/random.h"
 #include "engine/testing.h"
 #include "foundation/config.h"
 #include "foundation/data_registry.h"
@@ -22,6 +23,7 @@ protected:
     void SetUp() override {
         jhtest::initHeadless();
         jhtest::resetStage();
+        engine::Random::seed(4);
         game::loadScreenSize();
         game::registerStartUpScreens();
         game::DataRegistry::MusicTxt = game::loadDataTable("music");

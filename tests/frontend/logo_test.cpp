@@ -2,6 +2,7 @@
 
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "engine/random.h"
 #include "engine/files.h"
 #include "engine/sprite.h"
 #include "engine/testing.h"
@@ -25,6 +26,7 @@ protected:
     void SetUp() override {
         jhtest::initHeadless();
         jhtest::resetStage();
+        engine::Random::seed(4);
         jhtest::freshWritableDir();
         game::registerStartUpScreens();
         AudioEngine::shared().clearCalls();

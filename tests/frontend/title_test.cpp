@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/director.h"
+#include "engine/random.h"
 #include "engine/files.h"
 #include "engine/label.h"
 #include "engine/log.h"
@@ -40,6 +41,7 @@ protected:
     void SetUp() override {
         jhtest::initHeadless();
         jhtest::resetStage();
+        engine::Random::seed(4);
         jhtest::freshWritableDir();
         game::registerStartUpScreens();
         // Start-up as the program runs it, up to the first frame of the title.
