@@ -14,6 +14,7 @@
 #include "foundation/wait_layer.h"
 #include "frontend/start_up_screens.h"
 #include "online/online_services.h"
+#include "story/story_services.h"
 
 using namespace engine;
 
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
         game::WaitLayer::loadTextures();
         game::registerStartUpScreens();
         game::registerOnlineServices();
+        game::registerStoryServices();
         auto logo = game::ShowLogoScene::createScene();
         if (!logo) throw GameError("the logo scene could not be made");
         director.runWithScene(logo);
