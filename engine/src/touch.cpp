@@ -100,23 +100,28 @@ void TouchDispatcher::touchBegan(int id, Vec2 p) {
     flushPending();
 }
 
+void TouchDispatcher::deliver(const std::vector<std::shared_ptr<TouchHandler>>& claims,
+                              std::function<void(const Touch&)> TouchListener::*which, const Touch& t) {
+    ++m_dispatching;
+    for (auto& h : claims) {
+        if (h->removed || !(h->listener.*which)) continue;
+        auto owner = h->owner.lock();  // kept alive for the call
+        if (!owner) continue;
+        auto fn = h->listener.*which;
+        guard([&] { fn(t); });
+    }
+    --m_dispatching;
+    flushPending();
+}
+
 void TouchDispatcher::touchMoved(int id, Vec2 p) {
     auto it = m_touches.find(id);
     if (it == m_touches.end()) return;
     it->second.previous = it->second.location;
     it->second.location = p;
     Touch t = it->second;
-    ++m_dispatching;
     auto claims = m_claims[id];
-    for (auto& h : claims) {
-        if (h->removed || !h->listener.onTouchMoved) continue;
-        auto owner = h->owner.lock();
-        if (!owner) continue;
-        auto fn = h->listener.onTouchMoved;
-        guard([&] { fn(t); });
-    }
-    --m_dispatching;
-    flushPending();
+    deliver(claims, &TouchListener::onTouchMoved, t);
 }
 
 void TouchDispatcher::touchEnded(int id, Vec2 p) {
@@ -128,16 +133,7 @@ void TouchDispatcher::touchEnded(int id, Vec2 p) {
     auto claims = std::move(m_claims[id]);
     m_claims.erase(id);
     m_touches.erase(id);
-    ++m_dispatching;
-    for (auto& h : claims) {
-        if (h->removed || !h->listener.onTouchEnded) continue;
-        auto owner = h->owner.lock();
-        if (!owner) continue;
-        auto fn = h->listener.onTouchEnded;
-        guard([&] { fn(t); });
-    }
-    --m_dispatching;
-    flushPending();
+    deliver(claims, &TouchListener::onTouchEnded, t);
 }
 
 void TouchDispatcher::touchCancelled(int id) {
@@ -147,16 +143,7 @@ void TouchDispatcher::touchCancelled(int id) {
     auto claims = std::move(m_claims[id]);
     m_claims.erase(id);
     m_touches.erase(id);
-    ++m_dispatching;
-    for (auto& h : claims) {
-        if (h->removed || !h->listener.onTouchCancelled) continue;
-        auto owner = h->owner.lock();
-        if (!owner) continue;
-        auto fn = h->listener.onTouchCancelled;
-        guard([&] { fn(t); });
-    }
-    --m_dispatching;
-    flushPending();
+    deliver(claims, &TouchListener::onTouchCancelled, t);
 }
 
 void TouchDispatcher::key(Key k) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "engine/files.h"
 #include "engine/json.h"
@@ -196,6 +197,17 @@ bool DataRegistry::isNotYetWritten(const std::string& module) {
 
 const Json& DataRegistry::defaultTemplate() { return *loadDataTable("default"); }
 const Json& DataRegistry::recordTemplate() { return *loadDataTable("Record"); }
+
+const Json* tableOrLoad(const DataTable& field, const std::string& module) {
+    if (field) return field.get();
+    try {
+        return loadDataTable(module).get();
+    } catch (const std::exception& e) {
+        static std::set<std::string> told;
+        if (told.insert(module).second) engine::log("table " + module + " missing: " + e.what());
+        return nullptr;
+    }
+}
 
 const Json* tableRow(const DataTable& table, int id) {
     if (!table || !table->is_array() || id < 0 || size_t(id) >= table->size()) return nullptr;

@@ -1,22 +1,15 @@
-// The publisher's logo: a layer holding its one picture, centred. The logo scene runs the
-// fade on the picture; the layer has no timing and no input of its own.
+// The publisher's logo.
 #pragma once
 
-#include "engine/node.h"
+#include "frontend/logo_layer.h"
 
 namespace game {
 
-class CompanyLogoLayer : public engine::Layer {
+class CompanyLogoLayer : public LogoLayer<CompanyLogoLayer> {
 public:
     static constexpr const char* kPicture = "images/TitlesMainMenu/PlumrowLOGO.png";
-    // A new layer; it is also kept as the last one made.
-    static engine::Ptr<CompanyLogoLayer> create();
-    static engine::Ptr<CompanyLogoLayer> last() { return s_last.lock(); }
-    bool init() override;
-    const char* className() const override { return "CompanyLogoLayer"; }
-
-private:
-    static engine::Weak<CompanyLogoLayer> s_last;
+    static constexpr const char* kLayerName = "CompanyLogoLayer";
+    static constexpr const char* kPictureName = "companyLogo";
 };
 
 }  // namespace game

@@ -1,22 +1,15 @@
-// The studio's logo: a layer holding its one picture, centred. The logo scene runs the fade
-// on the picture; the layer has no timing and no input of its own.
+// The studio's logo.
 #pragma once
 
-#include "engine/node.h"
+#include "frontend/logo_layer.h"
 
 namespace game {
 
-class WorkroomLogoLayer : public engine::Layer {
+class WorkroomLogoLayer : public LogoLayer<WorkroomLogoLayer> {
 public:
     static constexpr const char* kPicture = "images/TitlesMainMenu/HalveneLOGO.png";
-    // A new layer; it is also kept as the last one made.
-    static engine::Ptr<WorkroomLogoLayer> create();
-    static engine::Ptr<WorkroomLogoLayer> last() { return s_last.lock(); }
-    bool init() override;
-    const char* className() const override { return "WorkroomLogoLayer"; }
-
-private:
-    static engine::Weak<WorkroomLogoLayer> s_last;
+    static constexpr const char* kLayerName = "WorkroomLogoLayer";
+    static constexpr const char* kPictureName = "workroomLogo";
 };
 
 }  // namespace game

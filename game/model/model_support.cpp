@@ -67,22 +67,9 @@ const Json* element(const Json* list, size_t i) {
     return &(*list)[i];
 }
 
-namespace {
-const Json* tableOf(const DataTable& field, const char* module) {
-    if (field) return field.get();
-    try {
-        return loadDataTable(module).get();
-    } catch (const std::exception& e) {
-        static std::set<std::string> told;
-        if (told.insert(module).second) engine::log(std::string("table ") + module + " missing: " + e.what());
-        return nullptr;
-    }
-}
-}  // namespace
-
-const Json* mainPersonInfoTable() { return tableOf(DataRegistry::MainPersonInfoTxt, "mainpersoninfo"); }
-const Json* propertyTable() { return tableOf(DataRegistry::PropertyTxt, "property"); }
-const Json* girlCoordinateTable() { return tableOf(DataRegistry::GirlCoordinateTxt, "girlCoordinate"); }
+const Json* mainPersonInfoTable() { return tableOrLoad(DataRegistry::MainPersonInfoTxt, "mainpersoninfo"); }
+const Json* propertyTable() { return tableOrLoad(DataRegistry::PropertyTxt, "property"); }
+const Json* girlCoordinateTable() { return tableOrLoad(DataRegistry::GirlCoordinateTxt, "girlCoordinate"); }
 
 long long wholePart(double v) {
     if (!std::isfinite(v)) return 0;

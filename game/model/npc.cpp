@@ -9,23 +9,14 @@ namespace game {
 namespace ms = modelsupport;
 
 namespace {
-const Json* tableOf(const DataTable& field, const char* module) {
-    if (field) return field.get();
-    try {
-        return loadDataTable(module).get();
-    } catch (const std::exception& e) {
-        engine::log(std::string("table ") + module + " missing: " + e.what());
-        return nullptr;
-    }
-}
 }  // namespace
 
 std::vector<NPC> NPC::getAllNPC() {
     std::vector<NPC> list;
-    const Json* rows = ms::find(tableOf(DataRegistry::NPCTxt, "npc"), "npc");
+    const Json* rows = ms::find(tableOrLoad(DataRegistry::NPCTxt, "npc"), "npc");
     if (!rows || !rows->is_array()) return list;
     std::string father = "fatherName";
-    if (auto t = ms::asText(ms::find(tableOf(DataRegistry::OtherTxt, "other"), "father"))) father = *t;
+    if (auto t = ms::asText(ms::find(tableOrLoad(DataRegistry::OtherTxt, "other"), "father"))) father = *t;
     for (size_t i = 1; i < rows->size(); ++i) {
         const Json& row = (*rows)[i];
         NPC n;

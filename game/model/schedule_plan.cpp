@@ -27,19 +27,8 @@ std::vector<int> SchedulePlan::m_OtherArray;
 
 namespace {
 
-const Json* table(const DataTable& field, const char* module) {
-    if (field) return field.get();
-    try {
-        return loadDataTable(module).get();
-    } catch (const std::exception& e) {
-        static std::set<std::string> told;
-        if (told.insert(module).second) log(std::string("table ") + module + " missing: " + e.what());
-        return nullptr;
-    }
-}
-
-const Json* scheduleTable() { return table(DataRegistry::ScheduleTxt, "schedule"); }
-const Json* scheduleStringsTable() { return table(DataRegistry::SchedulestringsTxt, "schedulestrings"); }
+const Json* scheduleTable() { return tableOrLoad(DataRegistry::ScheduleTxt, "schedule"); }
+const Json* scheduleStringsTable() { return tableOrLoad(DataRegistry::SchedulestringsTxt, "schedulestrings"); }
 
 // The table list of a type, or nullptr.
 const Json* scheduleList(const std::string& type) {

@@ -41,15 +41,6 @@ std::optional<std::pair<std::string, int>> keyValue(const Json& pair) {
     return std::make_pair(pair[0].get<std::string>(), wholeOf(pair[1]));
 }
 
-const Json* tableOf(const DataTable& field, const char* module) {
-    if (field) return field.get();
-    try {
-        return loadDataTable(module).get();
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
-
 std::string lookupText(const Json* table, const std::string& key) {
     if (table && table->is_object()) {
         auto it = table->find(key);
@@ -92,10 +83,10 @@ GoodsRow GoodsRow::fromJson(const Json& row) {
 }
 
 std::string goodsKeyLabel(const std::string& key) {
-    return lookupText(tableOf(DataRegistry::PropertyTxt, "property"), key);
+    return lookupText(tableOrLoad(DataRegistry::PropertyTxt, "property"), key);
 }
 
-std::string goodsOtherText(const std::string& key) { return lookupText(tableOf(DataRegistry::OtherTxt, "other"), key); }
+std::string goodsOtherText(const std::string& key) { return lookupText(tableOrLoad(DataRegistry::OtherTxt, "other"), key); }
 
 std::shared_ptr<GoodsAddInfo> GoodsAddInfo::create(const std::string& key, int value) {
     if (key.empty()) return nullptr;

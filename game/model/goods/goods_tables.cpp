@@ -43,13 +43,7 @@ void tellOnce(const std::string& module, const std::string& what) {
 const Json* table(const std::string& module) {
     auto it = tableInfo().find(module);
     if (it == tableInfo().end()) return nullptr;
-    if (*it->second.field) return it->second.field->get();
-    try {
-        return loadDataTable(module).get();
-    } catch (const std::exception& e) {
-        tellOnce(module, e.what());
-        return nullptr;
-    }
+    return tableOrLoad(*it->second.field, module);
 }
 
 std::optional<int> wholeNumber(const Json& v) {
