@@ -87,9 +87,10 @@ void RotateTo::startWithTarget(Node* t) {
     if (m_relative) {
         m_diff = m_deg;
     } else {
+        // The shorter way round to the target angle, whatever turns either holds.
         float s = std::fmod(m_start, 360.f);
         m_start = s;
-        m_diff = m_deg - s;
+        m_diff = std::fmod(m_deg - s, 360.f);
         if (m_diff > 180) m_diff -= 360;
         if (m_diff < -180) m_diff += 360;
     }

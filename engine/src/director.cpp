@@ -225,7 +225,10 @@ void Director::runFrame(double dt) {
     ++m_frames;
     m_time += dt;
     float fdt = float(dt);
-    if (m_frameHook) guard(m_frameHook);
+    if (m_frameHook) {
+        auto hook = m_frameHook;  // the hook may replace itself
+        guard(hook);
+    }
     if (!m_headless) pollEvents();
     Scheduler::shared().update(fdt, m_frames);
     std::vector<Ptr<Node>> nodes;
@@ -236,7 +239,10 @@ void Director::runFrame(double dt) {
         if (n->isRunning()) n->updateActions(fdt, m_frames);
     nodes.clear();
     updateTransition(dt);
-    if (m_networkPoll) guard(m_networkPoll);
+    if (m_networkPoll) {
+        auto poll = m_networkPoll;
+        guard(poll);
+    }
     // Headless frames draw only when a picture is asked for.
     if (!m_headless) {
         draw();

@@ -206,13 +206,14 @@ bool Menu::init(std::vector<Ptr<MenuItem>> items) {
         m_selectedWeak = item ? std::static_pointer_cast<MenuItem>(item->shared_from_this()) : nullptr;
         if (item) item->selected();
     };
-    l.onTouchEnded = [this](const Touch&) {
+    l.onTouchEnded = [this](const Touch& t) {
         auto item = m_selectedWeak.lock();
         m_selected = nullptr;
         m_selectedWeak.reset();
         if (!item) return;
         item->unselected();
-        if (item->getParent() == this && m_enabled) item->activate();
+        // Fires only when the finger comes up on the item it went down on.
+        if (item->getParent() == this && m_enabled && itemForTouch(t.location) == item.get()) item->activate();
     };
     l.onTouchCancelled = [this](const Touch&) {
         if (auto item = m_selectedWeak.lock()) item->unselected();

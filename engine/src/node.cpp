@@ -335,7 +335,9 @@ void Node::updateTimers(float dt, uint64_t frame) {
         if (t->removed || t->startFrame >= frame) continue;
         t->elapsed += dt;
         auto fire = [&](float arg) {
-            guard([&] { t->fn(arg); });
+            // A copy: the call may re-schedule its own key, which replaces t->fn.
+            TimerFn fn = t->fn;
+            guard([&] { fn(arg); });
             ++t->runs;
             if (t->repeat >= 0 && t->runs > t->repeat) t->removed = true;
         };

@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/actions.h"
 #include "engine/director.h"
+#include "engine/edit_box.h"
 #include "engine/files.h"
+#include "engine/http.h"
 #include "engine/label.h"
 #include "engine/log.h"
 #include "engine/menu.h"
@@ -336,4 +345,386 @@ TEST_F(SceneGraph, ErrorInATouchHandlerIsFramedInTheLogAndTheGameGoesOn) {
     l->schedule([&](float) { ++ticks; }, 0, "after");
     Director::shared().step(0.1);
     EXPECT_GT(ticks, 0);
+}
+
+namespace {
+
+// The colour of the pixel under a design point of the frame drawn last.
+Color4B pixelAt(Vec2 design) {
+    auto& r = Director::shared().renderer();
+    Vec2 p = r.toPixels(design);
+    SDL_Rect rc{int(p.x), int(p.y), 1, 1};
+    uint8_t px[4] = {0, 0, 0, 0};
+    SDL_RenderReadPixels(r.sdl(), &rc, SDL_PIXELFORMAT_RGBA32, px, 4);
+    return {px[0], px[1], px[2], px[3]};
+}
+
+// Bright pixels inside a design rectangle of the frame drawn last.
+int brightPixelsIn(Rect area) {
+    auto& r = Director::shared().renderer();
+    Vec2 a = r.toPixels({area.minX(), area.maxY()}), b = r.toPixels({area.maxX(), area.minY()});
+    SDL_Rect rc{int(a.x), int(a.y), int(b.x - a.x), int(b.y - a.y)};
+    std::vector<uint8_t> px(size_t(rc.w * rc.h * 4));
+    SDL_RenderReadPixels(r.sdl(), &rc, SDL_PIXELFORMAT_RGBA32, px.data(), rc.w * 4);
+    int n = 0;
+    for (size_t i = 0; i < px.size(); i += 4)
+        if (px[i] > 128) ++n;
+    return n;
+}
+
+// A free port on the loopback interface that nobody listens on.
+int closedPort() {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = 0;
+    socklen_t len = sizeof a;
+    int port = -1;
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+        port = ntohs(a.sin_port);
+    if (fd >= 0) ::close(fd);
+    return port;
+}
+
+}  // namespace
+
+TEST_F(SceneGraph, OpacityCascadesToChildrenOnlyWhereTheParentAsksForIt) {
+    auto fading = Layer::create();
+    fading->setCascadeOpacityEnabled(true);
+    auto inFading = Sprite::create("images/test/a.png");
+    fading->addChild(inFading);
+    auto plain = Layer::create();
+    auto inPlain = Sprite::create("images/test/b.png");
+    plain->addChild(inPlain);
+    auto item = MenuItemImage::create("images/test/c.png", "");
+    auto menu = Menu::create({item});
+    scene->addChild(fading);
+    scene->addChild(plain);
+    scene->addChild(menu);
+    inFading->setOpacity(200);
+    for (auto& n : std::vector<Ptr<Node>>{fading, plain, menu}) n->runAction(FadeTo::create(0.5f, 51));
+    Director::shared().step(0.5);
+    EXPECT_EQ(inFading->getOpacity(), 200);
+    EXPECT_EQ(inFading->getDisplayedOpacity(), 200 * 51 / 255);
+    EXPECT_EQ(inPlain->getDisplayedOpacity(), 255);
+    // A menu fades its items, and the items their pictures.
+    EXPECT_EQ(item->getNormalImage()->getDisplayedOpacity(), 51);
+}
+
+TEST_F(SceneGraph, MenuFiresOnlyWhenTheFingerComesUpOnTheItemItWentDownOn) {
+    int fired = 0;
+    auto item = MenuItemImage::create("images/test/ok.png", "", [&](MenuItem*) { ++fired; });
+    auto menu = Menu::create({item});
+    menu->setPosition(200, 200);
+    scene->addChild(menu);
+    auto& td = TouchDispatcher::shared();
+    td.touchBegan(1, {200, 200});
+    EXPECT_TRUE(item->isSelected());
+    td.touchEnded(1, {600, 50});  // no move reported in between
+    EXPECT_EQ(fired, 0);
+    EXPECT_FALSE(item->isSelected());
+    td.touchBegan(2, {200, 200});
+    td.touchEnded(2, {205, 195});
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(SceneGraph, MenuItemToggleCyclesItsItemsOnEachTap) {
+    std::vector<size_t> seen;
+    auto on = MenuItemImage::create("images/test/on.png", "");
+    auto off = MenuItemImage::create("images/test/off.png", "");
+    auto toggle = MenuItemToggle::create({on, off}, [&](MenuItem* m) {
+        seen.push_back(static_cast<MenuItemToggle*>(m)->getSelectedIndex());
+    });
+    EXPECT_EQ(toggle->selectedItem(), on);
+    auto menu = Menu::create({toggle});
+    menu->setPosition(300, 300);
+    scene->addChild(menu);
+    for (int i = 0; i < 3; ++i) tapAt({300, 300});
+    EXPECT_EQ(seen, (std::vector<size_t>{1, 0, 1}));
+    EXPECT_EQ(toggle->selectedItem(), off);
+    EXPECT_EQ(off->getParent(), toggle.get());
+    EXPECT_EQ(on->getParent(), nullptr);
+    toggle->setSelectedIndex(0);
+    EXPECT_EQ(toggle->selectedItem(), on);
+    toggle->setEnabled(false);
+    tapAt({300, 300});
+    EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST_F(SceneGraph, SpriteFlipsTextureRectsAndAtlasFramesShowTheRightPixels) {
+    // A 20 x 20 picture of four quadrants (top-left red, top-right blue, bottom-left green,
+    // bottom-right white) and an atlas that cuts it in quarters.
+    std::string dir = jhtest::makeTempDir("sprites");
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    struct Quad {
+        SDL_Rect r;
+        Color4B c;
+    };
+    const Quad quads[] = {{{0, 0, 10, 10}, {255, 0, 0, 255}},
+                          {{10, 0, 10, 10}, {0, 0, 255, 255}},
+                          {{0, 10, 10, 10}, {0, 255, 0, 255}},
+                          {{10, 10, 10, 10}, {255, 255, 255, 255}}};
+    for (const auto& q : quads) SDL_FillRect(s, &q.r, SDL_MapRGBA(s->format, q.c.r, q.c.g, q.c.b, q.c.a));
+    ASSERT_EQ(IMG_SavePNG(s, (dir + "/quads.png").c_str()), 0);
+    SDL_FreeSurface(s);
+    std::ofstream(dir + "/quads.plist") << R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>frames</key><dict>
+    <key>tr.png</key><dict><key>frame</key><string>{{10,0},{10,10}}</string><key>offset</key><string>{0,0}</string>
+      <key>rotated</key><false/><key>sourceSize</key><string>{10,10}</string></dict>
+    <key>bl.png</key><dict><key>frame</key><string>{{0,10},{10,10}}</string><key>offset</key><string>{0,0}</string>
+      <key>rotated</key><false/><key>sourceSize</key><string>{10,10}</string></dict>
+  </dict>
+  <key>metadata</key><dict><key>format</key><integer>2</integer><key>textureFileName</key><string>quads.png</string></dict>
+</dict></plist>)";
+    FileUtils::shared().addSearchPath(dir);
+    SpriteFrameCache::shared().addSpriteFramesWithFile("quads.plist");
+    ASSERT_TRUE(SpriteFrameCache::shared().hasFrame("tr.png"));
+
+    const Color4B red{255, 0, 0, 255}, blue{0, 0, 255, 255}, green{0, 255, 0, 255}, white{255, 255, 255, 255};
+    struct Case {
+        std::string what;
+        std::function<Ptr<Sprite>()> make;
+        Size size;
+        Color4B topLeft, bottomRight;
+    };
+    const std::vector<Case> cases = {
+        {"plain", [] { return Sprite::create("quads.png"); }, {20, 20}, red, white},
+        {"flip x", [] { auto p = Sprite::create("quads.png"); p->setFlipX(true); return p; }, {20, 20}, blue, green},
+        {"flip y", [] { auto p = Sprite::create("quads.png"); p->setFlipY(true); return p; }, {20, 20}, green, blue},
+        {"flip both", [] { auto p = Sprite::create("quads.png"); p->setFlipX(true); p->setFlipY(true); return p; },
+         {20, 20}, white, red},
+        {"texture rect", [] { return Sprite::create("quads.png", Rect{10, 0, 10, 10}); }, {10, 10}, blue, blue},
+        {"atlas frame", [] { return Sprite::createWithSpriteFrameName("tr.png"); }, {10, 10}, blue, blue},
+        {"atlas frame set later", [] { auto p = Sprite::createWithSpriteFrameName("tr.png"); p->setSpriteFrame("bl.png"); return p; },
+         {10, 10}, green, green},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene->removeAllChildren();
+        auto sp = c.make();
+        ASSERT_NE(sp, nullptr);
+        sp->setPosition(100, 100);
+        sp->setScale(4);  // 4 design points to a texture pixel: the samples sit well inside
+        scene->addChild(sp);
+        EXPECT_EQ(sp->getContentSize(), c.size);
+        EXPECT_FALSE(sp->getTexture()->isPlaceholder());
+        Director::shared().drawFrame();
+        float h = c.size.width * 4 / 2;
+        EXPECT_EQ(pixelAt({100 - h + 10, 100 + h - 10}), c.topLeft);
+        EXPECT_EQ(pixelAt({100 + h - 10, 100 - h + 10}), c.bottomRight);
+    }
+}
+
+TEST_F(SceneGraph, LabelWrapsInsideItsBoxAndAlignsItsLines) {
+    auto one = Label::create("京华", "", 20);
+    auto two = Label::create("京华\n京华", "", 20);
+    EXPECT_EQ(one->getLineCount(), 1);
+    EXPECT_EQ(two->getLineCount(), 2);
+    EXPECT_NEAR(two->getContentSize().height, 2 * one->getContentSize().height, 2);
+    // A box as wide as about three characters wraps a long Chinese line into several.
+    auto wrapped = Label::create("京华城里的小女儿一天天长大了", "", 20, Size{64, 0});
+    EXPECT_GE(wrapped->getLineCount(), 4);
+    EXPECT_EQ(wrapped->getContentSize().width, 64);
+    EXPECT_NEAR(wrapped->getContentSize().height, wrapped->getLineCount() * one->getContentSize().height, 4);
+
+    struct Case {
+        TextHAlignment h;
+        int brightThird;  // 0 left, 1 middle, 2 right
+    };
+    for (const auto& c : {Case{TextHAlignment::Left, 0}, Case{TextHAlignment::Center, 1}, Case{TextHAlignment::Right, 2}}) {
+        SCOPED_TRACE(int(c.brightThird));
+        scene->removeAllChildren();
+        scene->addChild(LayerColor::create({0, 0, 0, 255}));
+        auto l = Label::create("京华", "", 30, Size{300, 60}, c.h, TextVAlignment::Center);
+        l->setPosition(400, 240);
+        scene->addChild(l);
+        EXPECT_EQ(l->getContentSize(), Size(300, 60));
+        Director::shared().drawFrame();
+        for (int third = 0; third < 3; ++third) {
+            int n = brightPixelsIn({250 + 100.f * float(third), 210, 100, 60});
+            if (third == c.brightThird) {
+                EXPECT_GT(n, 50);
+            } else {
+                EXPECT_EQ(n, 0);
+            }
+        }
+    }
+}
+
+TEST_F(SceneGraph, ReplaceSceneThroughAFadeSwapsHalfwayAndDropsTouchesMeanwhile) {
+    int touches = 0;
+    auto catcher = [&touches] {
+        auto l = Layer::create();
+        TouchListener t;
+        t.onTouchBegan = [&touches](const Touch&) { return ++touches > 0; };
+        l->addTouchListener(t);
+        return l;
+    };
+    scene->addChild(catcher());
+    auto next = Scene::create();
+    next->addChild(catcher());
+    auto& d = Director::shared();
+    d.replaceScene(next, 1.0f);
+    EXPECT_TRUE(d.isInTransition());
+    EXPECT_EQ(d.getRunningScene(), scene);
+    d.step(0.45);
+    EXPECT_EQ(d.getRunningScene(), scene);
+    tapAt({10, 10});
+    d.step(0.1);
+    EXPECT_EQ(d.getRunningScene(), next);
+    EXPECT_FALSE(scene->isRunning());
+    tapAt({10, 10});
+    EXPECT_EQ(touches, 0);
+    d.step(0.5);
+    EXPECT_FALSE(d.isInTransition());
+    tapAt({10, 10});
+    EXPECT_EQ(touches, 1);
+    // A scene change at once in the middle of a fade ends the fade.
+    d.replaceScene(Scene::create(), 2.0f);
+    auto last = Scene::create();
+    d.replaceScene(last);
+    EXPECT_FALSE(d.isInTransition());
+    EXPECT_EQ(d.getRunningScene(), last);
+}
+
+TEST_F(SceneGraph, VisibleSizeFollowsTheWindowButIsNeverNarrowerThanTheDesign) {
+    struct Case {
+        const char* size;
+        float width;
+    };
+    const Case cases[] = {{"853x480", 853}, {"640x480", 853}, {"1280x720", 853}, {"480x800", 853},
+                          {"1920x800", 1152}, {"2400x1080", 1066}};
+    auto& d = Director::shared();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        const char* argv[] = {"jinghua", "--headless", "--size", c.size};
+        AppOptions o = parseAppOptions(4, const_cast<char**>(argv));
+        ASSERT_EQ(o.error, "");
+        d.shutdown();
+        ASSERT_TRUE(d.init(o));
+        EXPECT_EQ(d.getVisibleSize(), Size(c.width, 480));
+        // The design space fills the picture's height and stays centred.
+        Vec2 bottomLeft = d.renderer().toPixels({0, 0}), topRight = d.renderer().toPixels({c.width, 480});
+        EXPECT_NEAR(bottomLeft.x, float(o.windowWidth) - topRight.x, 1);
+        EXPECT_NEAR(topRight.y, float(o.windowHeight) - bottomLeft.y, 1);
+    }
+    AppOptions o;
+    o.headless = true;
+    d.shutdown();
+    ASSERT_TRUE(d.init(o));
+    EXPECT_EQ(d.getVisibleSize(), Size(853, 480));
+    d.replaceScene(scene);
+}
+
+TEST_F(SceneGraph, OneFrameRunsInputTimersActionsNetworkRepliesInTurn) {
+    int port = closedPort();
+    ASSERT_GT(port, 0);
+    auto& d = Director::shared();
+    std::vector<std::pair<uint64_t, std::string>> got;
+    auto note = [&](const char* what) { got.emplace_back(d.getFrameCount(), what); };
+    d.setFrameHook([&] { note("input"); });
+    auto n = Node::create();
+    scene->addChild(n);
+    n->schedule([&](float) { note("timer"); }, 0, "every frame");
+    n->runAction(RepeatForever::create(CallFunc::create([&] { note("action"); })));
+    bool replied = false;
+    std::thread::id thread;
+    uint64_t replyFrame = 0;
+    Http::shared().get("http://127.0.0.1:" + std::to_string(port) + "/", 5, [&](const HttpResponse& r) {
+        EXPECT_FALSE(r.ok);
+        note("network");
+        replied = true;
+        thread = std::this_thread::get_id();
+        replyFrame = d.getFrameCount();
+    });
+    for (int i = 0; i < 400 && !replied; ++i) {
+        d.step(Director::kFrame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    d.setFrameHook({});
+    ASSERT_TRUE(replied);
+    EXPECT_EQ(thread, std::this_thread::get_id());
+    std::vector<std::string> inThatFrame;
+    for (auto& [frame, what] : got)
+        if (frame == replyFrame) inThatFrame.push_back(what);
+    EXPECT_EQ(inThatFrame, (std::vector<std::string>{"input", "timer", "action", "network"}));
+}
+
+TEST_F(SceneGraph, TimerMayRescheduleItsOwnKeyFromItsCall) {
+    auto n = Node::create();
+    scene->addChild(n);
+    int first = 0, second = 0;
+    Node* raw = n.get();
+    // The long text lives in the call's own closure, which re-scheduling replaces.
+    n->schedule(
+        [raw, &first, &second, text = std::string(200, 'x')](float) {
+            raw->schedule([&second](float) { ++second; }, 0.1f, "k");
+            first += int(text.size());
+        },
+        0.1f, "k");
+    Director::shared().step(0.35);
+    EXPECT_EQ(first, 200);
+    EXPECT_EQ(second, 2);
+}
+
+TEST_F(SceneGraph, ScriptDragsAndTypesIntoTheFocusedEditBox) {
+    std::vector<Vec2> began, ended;
+    int moves = 0;
+    auto pad = Layer::create();
+    TouchListener t;
+    t.onTouchBegan = [&](const Touch& touch) {
+        if (touch.location.x >= 400) return false;
+        began.push_back(touch.location);
+        return true;
+    };
+    t.onTouchMoved = [&](const Touch&) { ++moves; };
+    t.onTouchEnded = [&](const Touch& touch) { ended.push_back(touch.location); };
+    pad->addTouchListener(t);
+    scene->addChild(pad);
+    auto box = EditBox::create({150, 40});
+    box->setPosition(600, 100);
+    scene->addChild(box);
+    ScriptRunner runner;
+    std::string err;
+    ASSERT_TRUE(runner.loadText("0.1 drag 100 100 300 200\n0.2 tap 600 100\n0.3 type 京华 你好\n0.4 key back\n", &err)) << err;
+    int backs = 0;
+    KeyListener k;
+    k.onBack = [&] { ++backs; };
+    pad->addKeyListener(k);
+    Director::shared().setFrameHook([&] { runner.tick(); });
+    Director::shared().step(0.5);
+    Director::shared().setFrameHook({});
+    EXPECT_TRUE(runner.finished());
+    EXPECT_EQ(began, std::vector<Vec2>{Vec2(100, 100)});
+    EXPECT_EQ(ended, std::vector<Vec2>{Vec2(300, 200)});
+    EXPECT_GE(moves, 1);
+    EXPECT_EQ(box->getText(), "京华 你好");
+    EXPECT_EQ(backs, 1);
+    box->endEditing();
+}
+
+TEST_F(SceneGraph, HeadlessRunsRepeatExactlyFrameForFrame) {
+    auto run = [this] {
+        jhtest::resetStage();
+        scene = Scene::create();
+        Director::shared().replaceScene(scene);
+        auto s = Sprite::create("images/test/walker.png");
+        s->setName("walker");
+        scene->addChild(s);
+        s->runAction(RepeatForever::create(
+            Sequence::create({MoveBy::create(0.3f, {7, 3}), RotateBy::create(0.2f, 33), FadeTo::create(0.25f, 90)})));
+        int ticks = 0;
+        s->schedule([&ticks, raw = s.get()](float) { raw->setScale(1 + float(++ticks) / 10); }, 0.15f, "grow");
+        uint64_t before = Director::shared().getFrameCount();
+        Director::shared().step(2.0);
+        Director::shared().step(1.0 / 60 * 7);
+        EXPECT_EQ(Director::shared().getFrameCount() - before, 127u);
+        return dumpTree().dump();
+    };
+    std::string a = run();
+    EXPECT_EQ(a, run());
 }
