@@ -398,6 +398,21 @@ bool ScriptRunner::loadText(const std::string& text, std::string* error) {
             if (error) *error = "script line " + std::to_string(no) + ": " + s.cmd + " needs more arguments";
             return false;
         }
+        // A mistyped step is refused rather than run as something else (a tap at 0 0, a back key).
+        if (s.cmd == "tap" || s.cmd == "drag") {
+            for (size_t k = 0; k < need; ++k) {
+                char* end = nullptr;
+                std::strtof(s.args[k].c_str(), &end);
+                if (end == s.args[k].c_str() || *end) {
+                    if (error) *error = "script line " + std::to_string(no) + ": " + s.cmd + " takes numbers, not " + s.args[k];
+                    return false;
+                }
+            }
+        }
+        if (s.cmd == "key" && s.args[0] != "back" && s.args[0] != "menu") {
+            if (error) *error = "script line " + std::to_string(no) + ": key takes back or menu, not " + s.args[0];
+            return false;
+        }
         s.time = std::max(s.time, lastTime);
         lastTime = s.time;
         m_steps.push_back(std::move(s));

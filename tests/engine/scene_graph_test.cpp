@@ -728,3 +728,47 @@ TEST_F(SceneGraph, HeadlessRunsRepeatExactlyFrameForFrame) {
     std::string a = run();
     EXPECT_EQ(a, run());
 }
+
+TEST_F(SceneGraph, ScriptRefusesMistypedStepsNamingTheLine) {
+    struct Case {
+        std::string text, error;
+    };
+    const std::vector<Case> cases = {
+        {"tap 10 10\n", "line 1: a time in seconds comes first"},
+        {"0.5\n", "line 1: a command follows the time"},
+        {"1 jump\n", "line 1: unknown command jump"},
+        {"1 quit\n2 tap 10\n", "line 2: tap needs more arguments"},
+        {"1 tap x 10\n", "line 1: tap takes numbers, not x"},
+        {"1 drag 1 2 3 4y\n", "line 1: drag takes numbers, not 4y"},
+        {"# a comment\n\n1 key up\n", "line 3: key takes back or menu, not up"},
+        {"1 shot\n", "line 1: shot needs more arguments"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ScriptRunner runner;
+        std::string err;
+        EXPECT_FALSE(runner.loadText(c.text, &err));
+        EXPECT_NE(err.find(c.error), std::string::npos) << err;
+    }
+    ScriptRunner good;
+    std::string err;
+    EXPECT_TRUE(good.loadText("# steps\n0 key menu\n0.5 tap 1.5 -2\n1 type\n2 quit\n", &err)) << err;
+}
+
+TEST_F(SceneGraph, AnItemScaledToNothingTakesNoTapUntilItHasGrown) {
+    int fired = 0;
+    auto item = MenuItemImage::create("images/test/pop.png", "", [&](MenuItem*) { ++fired; });  // 100 x 100
+    item->setPosition(50, 50);
+    item->setScale(0);
+    auto menu = Menu::create({item});
+    menu->setPosition(0, 0);
+    scene->addChild(menu);
+    tapAt({50, 50});
+    tapAt({10, 10});
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(item->convertToNodeSpace({50, 50}), Vec2(-1e9f, -1e9f));
+    item->runAction(ScaleTo::create(0.2f, 1));
+    Director::shared().step(0.2);
+    tapAt({50, 50});
+    EXPECT_EQ(fired, 1);
+}

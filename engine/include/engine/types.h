@@ -73,7 +73,8 @@ struct Affine {
     }
     Affine inverse() const {
         float det = a * d - b * c;
-        if (det == 0) return {};
+        // A node scaled to nothing covers no point: everything maps far outside any rectangle.
+        if (det == 0) return {0, 0, 0, 0, -1e9f, -1e9f};
         float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
         return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
     }
