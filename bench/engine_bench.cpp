@@ -65,7 +65,18 @@ static void BM_Dispatch1000TouchesThrough50Handlers(benchmark::State& state) {
         for (int k = 0; k < 1000; ++k) tapAt({float(k % 800), float(k % 480)});
     }
     benchmark::DoNotOptimize(hits);
+    // The handlers count into this frame's variable: they go before it does.
+    Director::shared().replaceScene(Scene::create());
+    Director::shared().drainReleasePool();
 }
 BENCHMARK(BM_Dispatch1000TouchesThrough50Handlers);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    // Fonts, pictures and the renderer close before the process ends.
+    Director::shared().shutdown();
+    benchmark::Shutdown();
+    return 0;
+}
