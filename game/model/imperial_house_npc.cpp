@@ -1,7 +1,5 @@
 #include "model/imperial_house_npc.h"
 
-
-#include "engine/log.h"
 #include "foundation/data_registry.h"
 #include "model/main_person_info.h"
 #include "model/model_support.h"
@@ -18,18 +16,7 @@ ImperialHouseNPC::StoryFlagReader& flagReader() {
 }
 
 const Json* staffRows() {
-    const Json* t = DataRegistry::ImperialHouseTxt.get();
-    if (!t) {
-        try {
-            t = loadDataTable("imperialHouse").get();
-        } catch (const std::exception& e) {
-            static bool told = false;
-            if (!told) engine::log(std::string("table imperialHouse missing: ") + e.what());
-            told = true;
-            return nullptr;
-        }
-    }
-    const Json* rows = ms::find(t, "imperialHouseNPC");
+    const Json* rows = ms::find(tableOrLoad(DataRegistry::ImperialHouseTxt, "imperialHouse"), "imperialHouseNPC");
     return rows && rows->is_array() ? rows : nullptr;
 }
 

@@ -1,15 +1,11 @@
 #include "model/npc.h"
 
-#include "engine/log.h"
 #include "foundation/data_registry.h"
 #include "model/model_support.h"
 
 namespace game {
 
 namespace ms = modelsupport;
-
-namespace {
-}  // namespace
 
 std::vector<NPC> NPC::getAllNPC() {
     std::vector<NPC> list;

@@ -346,7 +346,7 @@ TEST_F(ScheduleCheck, ScheduleTextsHaveTheirCounts) {
     EXPECT_EQ(t["weekendRest"][2], "周末：生病卧床");
     EXPECT_EQ(t["weekendRest"][3], "卧床休息");
     EXPECT_EQ(t["weekendRest"][4], "周末：休息疯玩");
-    EXPECT_FALSE(t["weekendRest"][5].get<std::string>().empty());
+    EXPECT_EQ(t["weekendRest"][5], "不像话，周末连个人影都看不到。") << "the month run shows it as it stands";
     ASSERT_EQ(t["months"].size(), 12u);
     EXPECT_EQ(t["months"][0], "一月");
     EXPECT_EQ(t["months"][9], "十月");

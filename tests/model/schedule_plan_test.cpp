@@ -105,6 +105,15 @@ TEST_F(SchedulePlanTest, EveryLinkRaisesItsWorkCapAtEachLevelUp) {
         }
     }
     EXPECT_GT(linksSeen, 0);
+    // A link [7, 5] raises the market's cap by 5 at each level-up; a record built before keeps 30.
+    SchedulePlan::m_WorkUpperLimitArray[7] = 30;
+    auto market = record("work", 7);
+    auto link = game::RelevancyWork::create(7, 5);
+    for (int cap : {35, 40}) {
+        link->addGradeUpperLimit();
+        EXPECT_EQ(SchedulePlan::m_WorkUpperLimitArray[7], cap);
+    }
+    EXPECT_EQ(market->getUpperLimit(), 30);
     // A level-up without links leaves every cap alone.
     auto caps = SchedulePlan::m_WorkUpperLimitArray;
     ASSERT_TRUE(record("work", 0)->setExp(4));
