@@ -772,3 +772,46 @@ TEST_F(SceneGraph, AnItemScaledToNothingTakesNoTapUntilItHasGrown) {
     tapAt({50, 50});
     EXPECT_EQ(fired, 1);
 }
+
+TEST_F(SceneGraph, ATimerOrAnActionMayRemoveItsNodeItsParentOrTheWholeScene) {
+    enum class Entry { Timer, Action };
+    enum class Target { Self, Parent, Scene };
+    for (Entry entry : {Entry::Timer, Entry::Action}) {
+        for (Target target : {Target::Self, Target::Parent, Target::Scene}) {
+            SCOPED_TRACE(int(entry) * 10 + int(target));
+            jhtest::resetStage();
+            scene = Scene::create();
+            Director::shared().replaceScene(scene);
+            auto parent = Layer::create();
+            auto child = Sprite::create("images/test/actor.png");
+            parent->addChild(child);
+            scene->addChild(parent);
+            int after = 0;
+            auto remove = [raw = child.get(), target, &after] {
+                if (target == Target::Self) raw->removeFromParent();
+                if (target == Target::Parent) raw->getParent()->removeFromParent();
+                if (target == Target::Scene) Director::shared().replaceScene(Scene::create());
+                raw->setOpacity(7);  // still alive until the frame ends
+                after = raw->getOpacity();
+            };
+            if (entry == Entry::Timer) child->schedule([remove](float) { remove(); }, 0.1f, "bye");
+            else child->runAction(Sequence::create({DelayTime::create(0.1f), CallFunc::create(remove),
+                                                    MoveBy::create(1, {10, 0})}));
+            // A sibling's timer keeps running through the same frames, unless its scene went.
+            auto sibling = Node::create();
+            int siblingTicks = 0;
+            sibling->schedule([&siblingTicks](float) { ++siblingTicks; }, 0, "tick");
+            scene->addChild(sibling);
+            Weak<Node> weakChild = child, weakParent = parent, weakScene = scene;
+            child.reset();
+            parent.reset();
+            if (target == Target::Scene) scene.reset();
+            Director::shared().step(0.5);
+            EXPECT_EQ(after, 7);
+            EXPECT_TRUE(weakChild.expired());
+            EXPECT_EQ(weakParent.expired(), target != Target::Self);
+            EXPECT_EQ(weakScene.expired(), target == Target::Scene);
+            EXPECT_EQ(siblingTicks >= 30, target != Target::Scene);
+        }
+    }
+}
