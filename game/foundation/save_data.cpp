@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/crypto.h"
 #include "engine/device.h"
@@ -133,18 +134,43 @@ std::optional<Json> decodeGlobalRecord(const std::string& fileText, uint8_t key)
     }
 }
 
-Json overTemplate(const Json& loaded, const Json& templ) {
-    if (!templ.is_object() || !loaded.is_object()) return sameKind(loaded, templ) ? loaded : templ;
-    Json out = loaded;
-    for (auto it = templ.begin(); it != templ.end(); ++it) {
-        auto have = loaded.find(it.key());
-        if (have == loaded.end())
-            out[it.key()] = it.value();
-        else
-            out[it.key()] = overTemplate(*have, it.value());
-    }
-    return out;
+namespace {
+
+// Lists whose entries mean something by their place: a work's or a lesson's values by its id,
+// the three ten-day parts of last month, a diamond-shop item's ownership by its id, the
+// achievements by id, the picture unlocks. Both records' keys, which do not clash.
+bool isPositionalList(const std::string& key) {
+    static const std::set<std::string> keys = {"work",  "workGrade", "workExp",   "workUpperLimit", "study",
+                                               "studyGrade", "studyExp", "other", "lastMonth",     "shopMall",
+                                               "Achieve",    "chahua"};
+    return keys.count(key) != 0;
 }
+
+// byPosition: the value is (inside) a positional list, whose template fixes its length and
+// gives every entry that is missing or of the wrong kind.
+Json layOver(const Json& loaded, const Json& templ, bool byPosition, bool topLevel) {
+    if (!sameKind(loaded, templ)) return templ;
+    if (templ.is_object()) {
+        Json out = loaded;
+        for (auto it = templ.begin(); it != templ.end(); ++it) {
+            auto have = loaded.find(it.key());
+            bool positional = byPosition || (topLevel && isPositionalList(it.key()));
+            out[it.key()] = have == loaded.end() ? it.value() : layOver(*have, it.value(), positional, false);
+        }
+        return out;
+    }
+    if (templ.is_array() && byPosition) {
+        Json out = Json::array();
+        for (size_t i = 0; i < templ.size(); ++i)
+            out.push_back(i < loaded.size() ? layOver(loaded[i], templ[i], true, false) : templ[i]);
+        return out;
+    }
+    return loaded;
+}
+
+}  // namespace
+
+Json overTemplate(const Json& loaded, const Json& templ) { return layOver(loaded, templ, false, true); }
 
 std::optional<int> asWholeNumber(const Json& v) {
     constexpr double kLimit = 1e9;

@@ -82,8 +82,12 @@ std::optional<nlohmann::json> decodeGlobalRecord(const std::string& fileText, ui
 
 // A record laid over its template: every key of the template is present; a value whose kind
 // differs from the template's (a list for a number, a text for a record...) gives way to the
-// template's; records nest; lists and keys the template lacks stay as read. Numbers and
-// true/false count as one kind.
+// template's; records nest; keys the template lacks stay as read. Numbers and true/false count
+// as one kind. Lists stay as read, except the lists whose entries mean something by their
+// place (work, workGrade, workExp, workUpperLimit, study, studyGrade, studyExp, other,
+// lastMonth; shopMall, Achieve, chahua): those keep the template's length, each entry laid
+// over the template's entry at its place, so a short list is completed from the template and a
+// long one cut.
 nlohmann::json overTemplate(const nlohmann::json& loaded, const nlohmann::json& templ);
 
 // A stored whole number: an integer, or a number with no fraction, within +-1e9; nothing for

@@ -235,6 +235,66 @@ TEST_F(SaveDataTest, LoadedRecordsGetMissingAndMistypedKeysFromTemplate) {
     EXPECT_EQ(DataRegistry::RecordTxt["ClothesID"], record["ClothesID"]);
 }
 
+// Lists read by position keep the template's length: a short one is completed from the
+// template, a long one cut, an entry of the wrong kind replaced by the template's; lists of
+// owned ids and of story flags stay as read.
+TEST_F(SaveDataTest, PositionalListsAreLaidOverTheTemplateEntryByEntry) {
+    const Json& st = DataRegistry::defaultTemplate();
+    const Json& rt = DataRegistry::recordTemplate();
+    struct Case {
+        const char* key;
+        bool global;
+        Json stored;
+        Json expected;
+    };
+    Json shortShop = Json::array({0, 0, 1});
+    Json shopExpected = rt["shopMall"];
+    shopExpected[2] = 1;
+    Json work = st["work"];
+    work[0] = "x";
+    work[7] = 1;
+    Json workExpected = st["work"];
+    workExpected[7] = 1;
+    Json achieve = Json::array({Json::parse(R"({"ID": 1, "isAchieve": 0, "isGet": 1, "condition": [["军机大臣", 1]]})"), 7});
+    Json achieveExpected = rt["Achieve"];
+    achieveExpected[0]["isGet"] = 1;
+    achieveExpected[0]["condition"][0][1] = 1;
+    const Case cases[] = {
+        {"shopMall", true, shortShop, shopExpected},
+        {"shopMall", true, Json(std::vector<int>(40, 1)), Json(std::vector<int>(34, 1))},
+        {"chahua", true, Json::array({1, "1", 1}), [&] {
+             Json c = rt["chahua"];
+             c[0] = 1;
+             c[2] = 1;
+             return c;
+         }()},
+        {"Achieve", true, achieve, achieveExpected},
+        {"work", false, work, workExpected},
+        {"lastMonth", false, Json::parse(R"([["study", 3], [4, "x"]])"),
+         Json::parse(R"([["study", 3], ["work", 0], ["work", 0]])")},
+        {"clothing", false, Json::array({0}), Json::array({0})},
+        {"gameEvent", false, Json(std::vector<int>(441, 2)), Json(std::vector<int>(441, 2))},
+        {"ClothesID", true, Json::array({0, 1, 4, 9}), Json::array({0, 1, 4, 9})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const Json& templ = c.global ? rt : st;
+        Json loaded = templ;
+        loaded[c.key] = c.stored;
+        EXPECT_EQ(common::overTemplate(loaded, templ)[c.key], c.expected);
+    }
+
+    // Through the files.
+    Json record = rt;
+    record["shopMall"] = Json::array({0, 1});
+    DataRegistry::RecordTxt = record;
+    common::SaveUserRecordData();
+    common::getGlobalData();
+    ASSERT_EQ(DataRegistry::RecordTxt["shopMall"].size(), 34u);
+    EXPECT_EQ(DataRegistry::RecordTxt["shopMall"][1], 1);
+    EXPECT_EQ(DataRegistry::RecordTxt["shopMall"][26], 1);  // the default home scene stays owned
+}
+
 TEST_F(SaveDataTest, FailedWriteLeavesOldFilesWhole) {
     DataRegistry::DefaultTxt = playedSlotRecord();
     DataRegistry::RecordTxt = playedGlobalRecord();
