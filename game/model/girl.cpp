@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/random.h"
+#include "model/goods/clothing.h"
 #include "model/main_person_info.h"
 #include "model/model_support.h"
 #include "model/property.h"
@@ -184,7 +185,13 @@ void Girl::initGirlData() {
         this->*body[i].field = *v;
         logf("girl: %s = %d", body[i].name, *v);
     }
-    m_lastWorn = {isForcedClothes(m_Clothes) ? Clothes_Normal : m_Clothes, m_ClothesID};
+    // Saved bed-ridden or rebellious, the shown picture is not her garment's: take the worn
+    // item's own picture from the clothes catalogue.
+    m_lastWorn = {m_Clothes, m_ClothesID};
+    if (isForcedClothes(m_Clothes)) {
+        auto worn = Clothing::getClothesByID(m_ClothesID);
+        m_lastWorn.frame = worn ? worn->getFrame() : Clothes_Normal;
+    }
 
     if (auto age = ms::asInt(ms::element(ms::find(girl, "mainProperty"), 0))) {
         m_Age = *age;

@@ -52,7 +52,8 @@ public:
     // The bag tells where her worn clothes come from (its m_Clothes); without a source the
     // last clothes she was dressed in are used.
     static void setWornClothesSource(std::function<std::optional<WornClothes>()> source);
-    // The worn clothes (the bag's, else the last ones given to setClothes).
+    // The worn clothes: the bag's, else the last ones given to setClothes (after a load that
+    // shows the sickbed or rebel picture, the worn item's picture from the catalogue).
     WornClothes getWornClothes() const;
 
     // Slot-save record: mainData.girl (name, day, month, animal, girlBodyData).

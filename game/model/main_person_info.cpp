@@ -92,8 +92,9 @@ void MainPersonInfo::setMonth(int month) {
         m_Month = 100 + month;
     } else {
         m_Month = 101;
-        m_Year += 1;
-        Girl::sharedGirl()->setAge(12 + m_Year - 8);
+        // A year from an edited save can sit at the end of int; past 14 setYear gives 8 anyway.
+        if (m_Year < 2147483647) m_Year += 1;
+        Girl::sharedGirl()->setAge(m_Year > 100 ? 100 : (m_Year < 0 ? 0 : 12 + m_Year - 8));
         setYear(m_Year);
     }
     refreshMonthLabels();
@@ -131,7 +132,7 @@ void MainPersonInfo::setBust(int delta) {
 }
 
 double MainPersonInfo::getIllFatigueLimit() const {
-    return 200.0 + (Property::sharedProperty()->getPhysicalpower() + 99) / 100.0;
+    return 200.0 + (double(Property::sharedProperty()->getPhysicalpower()) + 99) / 100.0;
 }
 
 void MainPersonInfo::setFatigue(double delta) {

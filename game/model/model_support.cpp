@@ -73,6 +73,9 @@ const Json* girlCoordinateTable() { return tableOrLoad(DataRegistry::GirlCoordin
 
 long long wholePart(double v) {
     if (!std::isfinite(v)) return 0;
+    // Held inside long long: a number from an edited save can be far larger.
+    if (v >= 9.0e18) return 9000000000000000000LL;
+    if (v <= -9.0e18) return -9000000000000000000LL;
     return static_cast<long long>(std::trunc(v));
 }
 

@@ -124,7 +124,11 @@ private:
 
     // The field at position 1..27, or nullptr.
     int* slot(int position);
-    static void add(int& value, int delta) { value = validValue(value + delta); }
+    // In a wider type: a value restored unclamped from an edited save may sit near the ends of int.
+    static void add(int& value, int delta) {
+        long long v = static_cast<long long>(value) + delta;
+        value = v <= PropertyMinNumber ? PropertyMinNumber : (v >= PropertyMaxNumber ? PropertyMaxNumber : int(v));
+    }
 };
 
 }  // namespace game

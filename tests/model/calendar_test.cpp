@@ -367,6 +367,22 @@ TEST_F(CalendarTest, DamagedMainDataLoadsAsFarAsItFits) {
     }
 }
 
+TEST_F(CalendarTest, EditedHugeNumbersRollAndPrintWithoutOverflow) {
+    DataRegistry::DefaultTxt["mainData"] = nlohmann::json::parse(
+        R"({"year":1e12,"month":12,"day":3,"week":0,"girl":{"mainProperty":[12,10,0,140,70,70,1e300]}})");
+    bindFigure();
+    MainPersonInfo* m = MainPersonInfo::sharedMainPersonInfo();
+    m->initMainPersonInfoData();
+    EXPECT_EQ(m->getNumberYear(), 2147483647);
+    EXPECT_EQ(m->getMoney(), "金钱:9000000000000000000");
+    m->setMonth(13);  // a year past 14 rolls back to 8
+    EXPECT_EQ(m->getNumberYear(), 8);
+    EXPECT_EQ(m->getRealMonth(), 1);
+    EXPECT_EQ(Girl::sharedGirl()->getAge(), 18);
+    m->setMoney(-1e300);
+    EXPECT_EQ(m->getMoneyNumber(), "0");
+}
+
 }  // namespace
 
 namespace {

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "household_fixture.h"
+#include "model/goods/clothing.h"
 
 using namespace game;
 using hhtest::HouseholdTest;
@@ -214,6 +215,49 @@ TEST_F(GirlTest, SaveAndLoadKeepLookNameBirthdayAndZodiac) {
     EXPECT_EQ(l->getExpression(), Expression_Pout);
     EXPECT_EQ(l->getAge(), 15);       // from mainProperty element 1
     EXPECT_EQ(l->getImageAge(), 12);  // the household's load sets it
+}
+
+TEST_F(GirlTest, LoadedInSickbedOrRebelClothesKnowsHerGarment) {
+    auto garment = Clothing::getClothesByID(7);
+    ASSERT_TRUE(garment);
+    const int frame7 = garment->getFrame();
+    ASSERT_NE(frame7, Clothes_Normal);
+    struct Case {
+        const char* body;
+        int wantFrame, wantId;
+    };
+    const Case cases[] = {
+        {"[1,0,3,7,2,0,1,0,0,100,0]", frame7, 7},                   // saved bed-ridden
+        {"[1,0,4,7,2,0,1,0,0,100,0]", frame7, 7},                   // saved rebellious
+        {"[1,0,3,9999,2,0,1,0,0,100,0]", Clothes_Normal, 9999},     // no such garment
+        {"[1,0,20,7,2,0,1,0,0,100,0]", 20, 7},                      // as shown
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        hhtest::purgeModels();
+        DataRegistry::DefaultTxt = hhtest::templateRecord();
+        DataRegistry::DefaultTxt["mainData"]["girl"]["girlBodyData"] = nlohmann::json::parse(c.body);
+        Girl::sharedGirl()->initGirlData();
+        EXPECT_EQ(Girl::sharedGirl()->getWornClothes().frame, c.wantFrame);
+        EXPECT_EQ(Girl::sharedGirl()->getWornClothes().id, c.wantId);
+    }
+    // Continued bed-ridden, then cured: back in her garment's own picture.
+    hhtest::purgeModels();
+    DataRegistry::DefaultTxt = hhtest::templateRecord();
+    auto& girl = DataRegistry::DefaultTxt["mainData"]["girl"];
+    girl["girlBodyData"] = nlohmann::json::parse("[1,0,3,7,2,0,1,0,0,100,0]");
+    girl["mainProperty"] = nlohmann::json::parse("[12,10,0,140,70,70,1500,true,false]");
+    Girl::sharedGirl()->initGirlData();
+    auto f = bindFigure();
+    MainPersonInfo* m = MainPersonInfo::sharedMainPersonInfo();
+    m->initMainPersonInfoData();
+    EXPECT_EQ(Girl::sharedGirl()->getClothes(), Clothes_Ill);
+    m->setIsHealing(true);
+    m->setFatigue(0);
+    EXPECT_FALSE(m->getIsIll());
+    EXPECT_EQ(Girl::sharedGirl()->getClothes(), frame7);
+    EXPECT_EQ(Girl::sharedGirl()->getClothesID(), 7);
+    EXPECT_EQ(f->last("clothes"), "images/Dialog/Person/12/yifu/" + std::to_string(frame7) + ".png");
 }
 
 TEST_F(GirlTest, DamagedGirlRecordsLoadAsFarAsTheyFit) {

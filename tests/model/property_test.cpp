@@ -294,4 +294,27 @@ TEST_F(PropertyTest, DamagedAttributeListsLoadAsFarAsTheyFit) {
     }
 }
 
+TEST_F(PropertyTest, EditedValuesAtTheEndsOfIntStillClamp) {
+    // Restored unclamped from an edited save, then changed: held at 0..999, no overflow.
+    DataRegistry::DefaultTxt["mainData"]["girl"]["property"] =
+        nlohmann::json::parse("[1e12,-1e12,2147483647,-2147483648,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]");
+    bindFigure();
+    Property* p = Property::sharedProperty();
+    p->initPropertyData();
+    EXPECT_EQ(p->getPhysicalpower(), 2147483647);  // stored as loaded
+    p->setPhysicalpower(2147483647);
+    p->setMuscle(-2147483647 - 1);
+    p->setCharm(1);
+    p->setTemperament(-1);
+    EXPECT_EQ(p->getPhysicalpower(), 999);
+    EXPECT_EQ(p->getMuscle(), 0);
+    EXPECT_EQ(p->getCharm(), 999);
+    EXPECT_EQ(p->getTemperament(), 0);
+    p->setTreason(2147483647);
+    EXPECT_EQ(p->getTreason(), 999);
+    p->initPropertyDataByIndex(1, 2147483647);  // the illness limit from an edited stamina
+    MainPersonInfo::sharedMainPersonInfo()->setFatigue(400);
+    EXPECT_FALSE(MainPersonInfo::sharedMainPersonInfo()->getIsIll());
+}
+
 }  // namespace
