@@ -294,11 +294,17 @@ void Node::updateActions(float dt, uint64_t frame) {
 void Node::schedule(TimerFn fn, float interval, const std::string& key, int repeat, float delay) {
     for (auto& t : m_timers)
         if (t->key == key && !t->removed) {
-            // Re-scheduling a key updates its interval, as the engine always did.
-            t->interval = interval;
-            t->fn = std::move(fn);
-            return;
+            if (t->repeat == repeat && t->delay == delay) {
+                // Re-scheduling a key of the same kind updates its interval and call, as the
+                // engine always did; the time already run counts on.
+                t->interval = interval < 0 ? 0 : interval;
+                t->fn = std::move(fn);
+                return;
+            }
+            // Another kind (a one-shot over a repeating timer, a new delay): a fresh timer.
+            t->removed = true;
         }
+    std::erase_if(m_timers, [](const auto& t) { return t->removed; });
     auto t = std::make_shared<Timer>();
     t->key = key;
     t->fn = std::move(fn);

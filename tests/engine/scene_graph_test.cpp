@@ -815,3 +815,24 @@ TEST_F(SceneGraph, ATimerOrAnActionMayRemoveItsNodeItsParentOrTheWholeScene) {
         }
     }
 }
+
+TEST_F(SceneGraph, ReschedulingAKeyUpdatesATimerOfTheSameKindAndReplacesAnother) {
+    auto n = Node::create();
+    scene->addChild(n);
+    std::vector<std::string> got;
+    auto note = [&got](std::string what) { return [&got, what](float) { got.push_back(what); }; };
+    n->schedule(note("fast"), 0.1f, "k");
+    Director::shared().step(0.25);  // fast, fast
+    n->schedule(note("slow"), 0.2f, "k");  // same kind: the 0.05 s already run counts on
+    Director::shared().step(0.2);          // slow at 0.15 s after its first run
+    n->scheduleOnce(note("once"), 0.3f, "k");
+    Director::shared().step(1.0);
+    EXPECT_EQ(got, (std::vector<std::string>{"fast", "fast", "slow", "once"}));
+    EXPECT_FALSE(n->isScheduled("k"));
+    n->scheduleOnce(note("first"), 0.5f, "later");
+    n->scheduleOnce(note("second"), 0.2f, "later");  // a new delay starts again
+    Director::shared().step(0.25);
+    EXPECT_EQ(got.back(), "second");
+    Director::shared().step(1.0);
+    EXPECT_EQ(got.size(), 5u);
+}
