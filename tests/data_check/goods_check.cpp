@@ -4,6 +4,7 @@
 // a monster or a map place names resolves to an item of the right kind.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -11,6 +12,8 @@
 
 #include "engine/files.h"
 #include "foundation/data_registry.h"
+#include "model/goods/clothing.h"
+#include "model/goods/decorations.h"
 #include "model/goods/goods.h"
 #include "model/goods/hair.h"
 #include "model/goods/prop.h"
@@ -251,6 +254,204 @@ TEST_F(GoodsCheck, TheToldRowsHoldTheirShippedValues) {
         EXPECT_EQ(t->getPrice(), 300);
         EXPECT_EQ(t->getSell(), 100);
     }
+}
+
+TEST_F(GoodsCheck, TheToldRowsInFull) {
+    // The earrings as shipped, row by row: name, price and effects.
+    struct Earring {
+        const char* name;
+        int price;
+        const char* add;
+    } earrings[] = {
+        {"红珠耳环", 400, R"([["affine",14]])"},
+        {"镶翠耳环", 700, R"([["temperament",14],["feel",15]])"},
+        {"珠玉耳环", 880, R"([["charm",15],["temperament",16]])"},
+        {"金叶耳环", 880, R"([["temperament",16],["originality",14]])"},
+        {"翡翠耳环", 800, R"([["feel",13],["affine",17]])"},
+        {"丹凤耳环", 800, R"([["communication",12],["selfconfidence",18]])"},
+        {"蓝玉翠耳环", 900, R"([["wit",16],["courage",17]])"},
+        {"粉彩玉环", 980, R"([["communication",17],["scheming",16]])"},
+        {"白银珠帘耳环", 920, R"([["temperament",16],["originality",17]])"},
+        {"长链耳环", 1000, R"([["courage",18],["charm",17]])"},
+        {"双叶耳环", 1060, R"([["skill",16],["feel",15]])"},
+        {"白银笼耳环", 1040, R"([["eloquence",15],["selfconfidence",16]])"},
+        {"黑镶玉耳环", 1000, R"([["leadership",14],["courage",15]])"},
+        {"小金花耳钉", 1080, R"([["ceremony",16],["wit",17]])"},
+        {"蓝水钻耳钉", 1120, R"([["scheming",18],["belief",19]])"},
+        {"欢沁耳环", 1100, R"([["feel",20],["affine",18]])"},
+        {"土著耳环", 1280, R"([["belief",18],["physicalpower",19]])"},
+        {"红辣椒耳环", 1200, R"([["courage",17],["selfconfidence",18]])"},
+        {"红宝石耳钉", 1270, R"([["ceremony",20],["eloquence",19]])"},
+        {"冰心玉洁耳环", 1200, R"([["communication",18],["skill",17]])"},
+        {"蓝珠耳环", 1220, R"([["wit",16],["wit",18]])"},
+        {"黄金耳钉", 1200, R"([["charm",19],["communication",20]])"},
+        {"水月洞天耳环", 1250, R"([["originality",20],["affine",19]])"},
+        {"绿宝石耳环", 1260, R"([["temperament",19],["originality",20]])"},
+    };
+    const Json& shippedEarrings = (*DataRegistry::EarringsTxt)["earrings"];
+    ASSERT_EQ(shippedEarrings.size(), std::size(earrings));
+    for (size_t i = 0; i < std::size(earrings); ++i) {
+        SCOPED_TRACE("earring " + std::to_string(i));
+        const Json& r = shippedEarrings[i];
+        EXPECT_EQ(r["id"], int(i));
+        EXPECT_EQ(r["name"], earrings[i].name);
+        EXPECT_EQ(r["price"], earrings[i].price);
+        EXPECT_EQ(r["add"], Json::parse(earrings[i].add));
+        EXPECT_EQ(r["age"], "");
+        EXPECT_TRUE(r["condition"].empty());
+        EXPECT_EQ(r["ico"], i <= 1 ? 9 + int(i) : i <= 5 ? 282 + int(i) - 2 : 366 + int(i) - 6);
+    }
+
+    // The other told rows, each with its shipped value or the range the sold rows of its sort
+    // keep: (table, first id, last id, lowest and highest price, effects per row, lowest and
+    // highest effect). The pack necklaces keep the range of the necklaces beside them.
+    struct Band {
+        const char* module;
+        int first, last, minPrice, maxPrice;
+        size_t effects;
+        int minEffect, maxEffect;
+    } bands[] = {
+        {"necklace", 1, 26, 1400, 1600, 2, 22, 26},
+        {"hair", 1, 5, 300, 360, 1, 30, 35},
+        {"clothing", 2, 6, 320, 450, 1, 30, 35},
+        {"groceries", 100, 106, 40, 70, 0, 0, 0},
+        {"smithy", 0, 5, 200, 960, 1, 10, 105},
+    };
+    for (const auto& b : bands) {
+        const Kind* kind = nullptr;
+        for (const auto& k : kinds())
+            if (k.module == std::string(b.module)) kind = &k;
+        ASSERT_TRUE(kind);
+        for (int id = b.first; id <= b.last; ++id) {
+            SCOPED_TRACE(std::string(b.module) + " " + std::to_string(id));
+            const Json* row = nullptr;
+            const Json& rows = rowsOf(*kind);
+            for (size_t i = b.module == std::string("hair") ? 1 : 0; i < rows.size() && !row; ++i)
+                if (rows[i]["id"] == id) row = &rows[i];
+            ASSERT_TRUE(row);
+            EXPECT_GE((*row)["price"].get<int>(), b.minPrice);
+            EXPECT_LE((*row)["price"].get<int>(), b.maxPrice);
+            // Weapons 0 and 4 carry a spell bonus besides their attack.
+            size_t effects = b.effects + (b.module == std::string("smithy") && (id == 0 || id == 4) ? 1 : 0);
+            ASSERT_EQ((*row)["add"].size(), effects);
+            for (size_t e = 0; e < b.effects; ++e) {
+                EXPECT_GE((*row)["add"][e][1].get<int>(), b.minEffect);
+                EXPECT_LE((*row)["add"][e][1].get<int>(), b.maxEffect);
+            }
+            if (b.module == std::string("hair") || b.module == std::string("clothing")) {
+                EXPECT_EQ((*row)["age"], "12");
+            }
+            if (b.module == std::string("groceries")) {
+                EXPECT_TRUE((*row)["sell"] == 20 || (*row)["sell"] == 30);
+                EXPECT_EQ((*row)["label"], "general");
+                EXPECT_EQ((*row)["classify"], "无");
+                EXPECT_TRUE((*row)["dialogue"].empty());
+            }
+            if (b.module == std::string("smithy")) {
+                EXPECT_EQ((*row)["type"], "weapon");
+                EXPECT_EQ((*row)["label"], "general");
+                EXPECT_EQ((*row)["frame"], id);
+                EXPECT_EQ((*row)["add"][0][0], "pAtk");
+                EXPECT_GE((*row)["sell"].get<int>(), 100);
+                EXPECT_LE((*row)["sell"].get<int>(), 380);
+            }
+        }
+    }
+    const Json& smithy = (*DataRegistry::SmithyTxt)["smithy"];
+    EXPECT_EQ(smithy[0]["add"], Json::parse(R"([["pAtk",10],["fagong",8]])"));
+    EXPECT_EQ(smithy[5]["add"], Json::parse(R"([["pAtk",105]])"));
+    EXPECT_EQ(smithy[4]["add"][1], Json::parse(R"(["fagong",20])"));
+
+    // Descriptions and the props' effects and remarks.
+    for (const auto& r : (*DataRegistry::FoodTxt)["food"]) EXPECT_EQ(r["explain"], "说明：一品堂的今日料理。");
+    for (const auto& r : (*DataRegistry::BakeryTxt)["bakery"]) {
+        EXPECT_EQ(r["explain"], r["id"].get<int>() < 6 ? "西点屋的料理。疲劳减少15。" : "西点屋的料理。疲劳减少10。");
+        EXPECT_EQ(r["frame"], 0);
+        for (const char* f : {"label", "classify", "season"}) EXPECT_EQ(r[f], "无");
+    }
+    struct PropRow {
+        int id;
+        const char* label;
+        const char* add;
+    } props[] = {
+        {400, "evil", R"([["wakan",3],["fagong",3]])"},   {401, "general", R"([["fatigue",-18]])"},
+        {402, "general", R"([["fatigue",-15]])"},         {403, "general", R"([["fatigue",-20]])"},
+        {404, "general", R"([["eloquence",-5]])"},
+    };
+    const Json& propRows = (*DataRegistry::PropTxt)["prop"];
+    for (const auto& p : props) {
+        SCOPED_TRACE(p.id);
+        const Json& r = propRows[size_t(p.id - 400)];
+        EXPECT_EQ(r["id"], p.id);
+        EXPECT_EQ(r["label"], p.label);
+        EXPECT_EQ(r["add"], Json::parse(p.add));
+        EXPECT_EQ(r["dialogue"].size(), 2u);
+    }
+    EXPECT_EQ(propRows[2]["dialogue"][0], 1);  // prop 402: face 1
+    for (const auto& r : (*DataRegistry::TreasuresTxt)["treasures"])
+        if (r["id"].get<int>() <= 205) {
+            EXPECT_EQ(r["label"], "precious");
+        }
+}
+
+TEST_F(GoodsCheck, StoryWearablesFitTheGirlWhenTheyAreGiven) {
+    // Clothes and jewellery that the story hands out, with the ages at which she can get them:
+    // each must be wearable at every one of those ages (band "" any age, "12" at 12 and 13,
+    // "14" at 14 and 15, "16" from 16).
+    auto fits = [](const std::string& band, int age) {
+        if (band.empty()) return true;
+        if (band == "12") return age == 12 || age == 13;
+        if (band == "14") return age == 14 || age == 15;
+        if (band == "16") return age >= 16;
+        return false;
+    };
+    struct Gift {
+        const char* kind;
+        int id, fromAge, toAge;
+        const char* why;
+    } gifts[] = {
+        {"clothes", 15, 12, 12, "martial-arts suit, year 8"},
+        {"clothes", 5, 12, 13, "Dun Er's gown, below 14"},
+        {"clothes", 37, 15, 15, "trousseau, year 11"},
+        {"clothes", 38, 12, 15, "soldier's clothes, year 11 or below"},
+        {"clothes", 69, 16, 18, "general's robe, after year 11"},
+        {"clothes", 72, 17, 17, "Zhu Xiaoliu's gift"},
+        {"clothes", 136, 17, 17, "Yu Liancheng's delivery"},
+        {"clothes", 70, 17, 17, "Hong Zhou's third letter"},
+        {"clothes", 63, 15, 15, "Fang Shiyu's gift"},
+        {"clothes", 74, 17, 17, "Li's gift"},
+        {"clothes", 168, 17, 18, "the businesswoman's gift"},
+        {"clothes", 39, 12, 15, "father's expensive gift"},
+        {"clothes", 43, 12, 15, "night clothes"},
+        {"clothes", 20, 12, 15, "actor's clothes"},
+        {"clothes", 40, 12, 15, "dancer's clothes"},
+        {"clothes", 41, 12, 15, "martial clothes"},
+        {"clothes", 67, 15, 18, "the strange uncle's gift"},
+        {"clothes", 62, 12, 18, "Meng Sanjian's clothes"},
+        {"clothes", 167, 12, 18, "the dress found on the street"},
+        {"clothes", 75, 12, 18, "the emperor's gift"},
+        {"clothes", 187, 12, 18, "achievement 12"},
+        {"clothes", 186, 12, 18, "achievement 13"},
+        {"clothes", 185, 12, 18, "achievement 14"},
+        {"clothes", 206, 12, 18, "achievement 15"},
+        {"necklace", 27, 12, 18, "the abbot's gift"},
+    };
+    for (const auto& g : gifts) {
+        SCOPED_TRACE(std::string(g.why) + ": " + g.kind + " " + std::to_string(g.id));
+        std::string band;
+        if (g.kind == std::string("clothes")) {
+            auto c = game::Clothing::getClothesByID(g.id);
+            ASSERT_TRUE(c);
+            band = c->getAge();
+        } else {
+            auto d = game::Decorations::getDecorationsByTypeAndId(g.kind, g.id);
+            ASSERT_TRUE(d);
+            band = d->getAge();
+        }
+        for (int age = g.fromAge; age <= g.toAge; ++age) EXPECT_TRUE(fits(band, age)) << "age " << age << " band " << band;
+    }
+    // The pleasure-house outfit and hairstyle are worn together.
+    EXPECT_EQ(game::Clothing::getClothesByID(76)->getAge(), game::Hair::getHairByID(28)->getAge());
 }
 
 TEST_F(GoodsCheck, EveryShopListNamesItemsOfItsKind) {

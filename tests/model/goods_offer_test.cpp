@@ -2,6 +2,7 @@
 // salon, the jewellers and the grocer's monthly offer.
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "goods_fixture.h"
 #include "model/goods/clothing.h"
@@ -108,6 +109,7 @@ TEST_F(GoodsTest, GrocerOfferHoldsUntilRenewed) {
     ASSERT_EQ(pool.size(), 9u);
 
     std::map<size_t, int> extrasSeen;
+    std::set<int> drawnEver;
     for (int month = 0; month < 40; ++month) {
         SCOPED_TRACE(month);
         Prop::m_GroceriesIsChange = true;  // the month's end
@@ -123,6 +125,7 @@ TEST_F(GoodsTest, GrocerOfferHoldsUntilRenewed) {
         for (int id : extras) EXPECT_NE(std::find(pool.begin(), pool.end(), id), pool.end());
         for (const auto& p : offer) EXPECT_EQ(p->getGoodsType(), "groceries");
         ++extrasSeen[extras.size()];
+        drawnEver.insert(extras.begin(), extras.end());
 
         // A second visit in the same month: the same list of the same objects.
         auto again = Prop::getDefaultProp("groceries");
@@ -130,6 +133,7 @@ TEST_F(GoodsTest, GrocerOfferHoldsUntilRenewed) {
         for (size_t i = 0; i < offer.size(); ++i) EXPECT_EQ(again[i], offer[i]);
     }
     EXPECT_EQ(extrasSeen.size(), 3u);                   // 3, 4 and 5 extras all come up
+    EXPECT_EQ(drawnEver, std::set<int>(pool.begin(), pool.end()));  // any pool id can come up again
     EXPECT_EQ(shopList("groceriesRandom"), pool);       // the loaded pool stays whole
     EXPECT_TRUE(Prop::getDefaultProp("prop").empty());  // only the grocer has an offer
 }
