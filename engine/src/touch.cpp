@@ -77,6 +77,9 @@ void TouchDispatcher::reset() {
 }
 
 void TouchDispatcher::touchBegan(int id, Vec2 p) {
+    // A finger that goes down again without having come up (an end lost outside the window):
+    // the handlers that held the old touch hear it was cancelled, so none waits for it forever.
+    if (m_touches.count(id)) touchCancelled(id);
     if (!m_enabled) return;
     Touch t{id, p, p, p};
     m_touches[id] = t;

@@ -836,3 +836,22 @@ TEST_F(SceneGraph, ReschedulingAKeyUpdatesATimerOfTheSameKindAndReplacesAnother)
     Director::shared().step(1.0);
     EXPECT_EQ(got.size(), 5u);
 }
+
+TEST_F(SceneGraph, AFingerDownAgainWithoutComingUpCancelsItsOldTouch) {
+    std::vector<std::string> got;
+    auto l = Layer::create();
+    TouchListener t;
+    t.onTouchBegan = [&](const Touch&) {
+        got.push_back("began");
+        return true;
+    };
+    t.onTouchCancelled = [&](const Touch&) { got.push_back("cancelled"); };
+    t.onTouchEnded = [&](const Touch&) { got.push_back("ended"); };
+    l->addTouchListener(t);
+    scene->addChild(l);
+    auto& td = TouchDispatcher::shared();
+    td.touchBegan(0, {10, 10});
+    td.touchBegan(0, {20, 20});  // the first one's end was lost
+    td.touchEnded(0, {20, 20});
+    EXPECT_EQ(got, (std::vector<std::string>{"began", "cancelled", "began", "ended"}));
+}

@@ -136,7 +136,8 @@ public:
     // --- timers (run while the node is in the running scene and not paused) ---
     using TimerFn = std::function<void(float dt)>;
     // Calls fn every interval seconds (0 = every frame), repeat+1 times (-1 forever),
-    // first after delay seconds.
+    // first after delay seconds. Scheduling a key again with the same repeat and delay updates
+    // its interval and call; with another repeat or delay it starts a fresh timer.
     void schedule(TimerFn fn, float interval, const std::string& key, int repeat = -1, float delay = 0);
     void scheduleOnce(TimerFn fn, float delay, const std::string& key) { schedule(std::move(fn), 0, key, 0, delay); }
     void unschedule(const std::string& key);
