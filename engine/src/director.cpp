@@ -442,7 +442,9 @@ void ScriptRunner::run(const Step& s) {
         Director::shared().screenshot(s.args[0]);
     } else if (s.cmd == "tree") {
         std::ofstream out(s.args[0]);
-        out << dumpTree().dump(2) << "\n";
+        // A label holding broken UTF-8 still shows in the tree (as U+FFFD).
+        out << dumpTree().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+        if (!out) log("the node tree cannot be written: " + s.args[0]);
     } else if (s.cmd == "quit") {
         Director::shared().end();
     }

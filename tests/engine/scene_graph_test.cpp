@@ -310,6 +310,7 @@ TEST_F(SceneGraph, ScriptTapsAndWritesTreeAndShot) {
     std::string dir = jhtest::makeTempDir();
     ScriptRunner runner;
     std::string err;
+    scene->addChild(Label::create("京\xE5", "", 20));  // a cut character
     ASSERT_TRUE(runner.loadText("0.5 tap 300 100\n1.0 tree " + dir + "/t.json\n1.0 shot " + dir + "/s.png\n", &err)) << err;
     Director::shared().setFrameHook([&] { runner.tick(); });
     Director::shared().step(0.4);
@@ -322,6 +323,7 @@ TEST_F(SceneGraph, ScriptTapsAndWritesTreeAndShot) {
     std::ifstream in(dir + "/t.json");
     auto tree = nlohmann::json::parse(in);
     EXPECT_EQ(tree["class"], "Scene");
+    EXPECT_EQ(tree["children"][1]["text"], "京\uFFFD");
     EXPECT_TRUE(std::filesystem::exists(dir + "/s.png"));
     ScriptRunner bad;
     EXPECT_FALSE(bad.loadText("1 jump\n", &err));
