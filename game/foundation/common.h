@@ -25,13 +25,17 @@ std::optional<std::vector<std::string>> split(std::string_view text, std::string
 // Form encoding: each line feed becomes CR LF, each byte other than an ASCII letter, digit,
 // '.', '-' or space becomes '%' and two upper-case hex digits, then each space becomes '+'.
 std::string urlencode(std::string_view value);
-// A number is encoded as its text (whole numbers without a fraction).
+// A number is encoded as its text; a whole number, stored as a fraction type or not, has no
+// fraction ("3", not "3.0").
 template <class T>
     requires std::is_arithmetic_v<T> && (!std::is_same_v<T, bool>)
 std::string urlencode(T value) {
     if constexpr (std::is_integral_v<T>) {
         return urlencode(std::string_view(std::to_string(value)));
     } else {
+        double d = static_cast<double>(value);
+        if (d > -1e15 && d < 1e15 && d == static_cast<double>(static_cast<long long>(d)))
+            return urlencode(std::string_view(std::to_string(static_cast<long long>(d))));
         return urlencode(std::string_view(nlohmann::json(value).dump()));
     }
 }

@@ -52,6 +52,8 @@ TEST(CommonUrlCodec, EncodeCases) {
     EXPECT_EQ(common::urlencode(42), "42");
     EXPECT_EQ(common::urlencode(-7), "-7");
     EXPECT_EQ(common::urlencode(0.5), "0.5");
+    EXPECT_EQ(common::urlencode(3.0), "3");  // a whole number read as a fraction type
+    EXPECT_EQ(common::urlencode(-2.0f), "-2");
 }
 
 TEST(CommonUrlCodec, DecodeCases) {

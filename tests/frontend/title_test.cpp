@@ -16,6 +16,8 @@
 #include "engine/label.h"
 #include "engine/log.h"
 #include "engine/scheduler.h"
+#include "engine/sprite.h"
+#include "engine/menu.h"
 #include "engine/testing.h"
 #include "foundation/config.h"
 #include "foundation/data_registry.h"
@@ -102,6 +104,27 @@ TEST_F(TitleTest, SceneHoldsQuitLayerAndTitleWithTheTemplatesVersion) {
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->getString(), "版本号:1.2.5");
     EXPECT_FLOAT_EQ(version->getFontSize(), 20);
+    // From the bottom up: the background filling the screen, the title logo in the upper
+    // half, the notice along the bottom edge, the version text, then the two logins.
+    const auto& kids = title->getChildren();
+    ASSERT_EQ(kids.size(), 5u);
+    const char* frames[] = {"zhucaidanBeijingtu.png", "zhucaidanLOGO.png", "banquanShuoming.png"};
+    for (int i = 0; i < 3; ++i) {
+        auto sprite = std::dynamic_pointer_cast<Sprite>(kids[i]);
+        ASSERT_NE(sprite, nullptr) << i;
+        EXPECT_EQ(sprite->getSource(), frames[i]);
+    }
+    EXPECT_EQ(kids[3], version);
+    EXPECT_NE(std::dynamic_pointer_cast<Menu>(kids[4]), nullptr);
+    Rect bg = kids[0]->worldBoundingBox();
+    EXPECT_LE(bg.minX(), 0.5f);
+    EXPECT_LE(bg.minY(), 0.5f);
+    EXPECT_GE(bg.maxX(), game::WIDTH - 0.5f);
+    EXPECT_GE(bg.maxY(), game::HEIGHT - 0.5f);
+    EXPECT_GT(kids[1]->worldBoundingBox().minY(), game::HEIGHT / 2 - 0.5f);
+    EXPECT_NEAR(kids[2]->worldBoundingBox().minY(), 0, 0.5);
+    EXPECT_NEAR(version->worldBoundingBox().maxX(), game::WIDTH, 12);
+    EXPECT_NEAR(version->worldBoundingBox().maxY(), game::HEIGHT, 12);
     // The account login above the guest login, centred.
     auto account = title->getAccountButton(), guest = title->getGuestButton();
     EXPECT_GT(account->worldBoundingBox().minY(), guest->worldBoundingBox().maxY());

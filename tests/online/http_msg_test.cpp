@@ -120,7 +120,7 @@ TEST_F(HttpMsgTest, EveryReplyEndsOnItsRoad) {
         useServerAt(road.refused ? StandInServer::refusedUrl() : server->baseUrl());
         server->setMode(10, road.mode);
         bool called = false, errored = false;
-        int code = 0;
+        int code = 0, overlaysInErrorCallBack = -1;
         std::string text;
         auto msg = HttpMsg::create(HttpMsgType::MsgUpdateUserInfo);
         msg->setCallback([&](const HttpMsgReply& reply) {
@@ -131,6 +131,7 @@ TEST_F(HttpMsgTest, EveryReplyEndsOnItsRoad) {
             errored = true;
             code = c;
             text = t;
+            overlaysInErrorCallBack = overlaysOnScene();
         });
         msg->send();
         ASSERT_TRUE(settle());
@@ -139,6 +140,7 @@ TEST_F(HttpMsgTest, EveryReplyEndsOnItsRoad) {
         if (road.errorCallBack) {
             EXPECT_EQ(code, Http::kTransportError);
             EXPECT_FALSE(text.empty());
+            EXPECT_EQ(overlaysInErrorCallBack, 0);  // the overlay goes first
         }
         if (road.raised) {
             EXPECT_TRUE(framedError(road.raised)) << road.raised;
