@@ -162,6 +162,22 @@ TEST_F(HttpMsgTest, TransportErrorWithoutItsOwnCallBackOnlyLogs) {
     EXPECT_EQ(overlaysOnScene(), 0);
 }
 
+TEST_F(HttpMsgTest, HttpsAddressGoesToTheTransport) {
+    // An https base is posted like any other (here to a closed port, so the transport fails
+    // on connecting rather than refusing the address).
+    std::string url = StandInServer::refusedUrl();
+    useServerAt("https" + url.substr(4));
+    std::string text;
+    auto msg = HttpMsg::create(HttpMsgType::MsgUpdateUserInfo);
+    msg->setErrorCallback([&](int, const std::string& t) { text = t; });
+    msg->send();
+    ASSERT_EQ(msg->url().rfind("https://127.0.0.1:", 0), 0u);
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(text.empty());
+    EXPECT_FALSE(engine::logrec::contains("unsupported address"));
+    EXPECT_EQ(overlaysOnScene(), 0);
+}
+
 TEST_F(HttpMsgTest, TimeOutGoesToTheErrorCallBack) {
     server->setMode(10, Mode::Slow);
     int code = 0;
