@@ -99,7 +99,7 @@ TEST_F(ProgramTest, LogosTitleGuestLoginLoadingMainMenu) {
     // Second run: taps during the logos change nothing; the guest login goes to the loading
     // screen at once (no server answers), which then hands over to the main menu.
     std::string script = tapLine(0.5, *guest) + tapLine(2.0, *guest) + "3.7 tree @/stillLogo.json\n" +
-                         tapLine(4.0, *guest) + "4.1 tree @/loading.json\n8.0 tree @/menu.json\n8.1 quit\n";
+                         tapLine(4.0, *guest) + "4.1 tree @/loading.json\n4.2 shot @/loading.png\n8.0 tree @/menu.json\n8.1 quit\n";
     GameRun second = runGame(script);
     ASSERT_EQ(second.rc, 0);
     EXPECT_EQ(readTree(second.file("stillLogo.json")).value("name", ""), "ShowLogoScene");
@@ -107,6 +107,18 @@ TEST_F(ProgramTest, LogosTitleGuestLoginLoadingMainMenu) {
     EXPECT_TRUE(hasChildOfClass(loading, "LoadingLayer"));
     EXPECT_FALSE(hasChildOfClass(loading, "TitlesPlayLayer"));
     EXPECT_TRUE(hasChildOfClass(readTree(second.file("menu.json")), "MainMenuLayer"));
+    // The picture taken after the scripted tap is a real PNG of the whole design.
+    std::ifstream shot(second.file("loading.png"), std::ios::binary);
+    ASSERT_TRUE(shot.good());
+    char head[24] = {};
+    shot.read(head, sizeof head);
+    ASSERT_EQ(std::string(head + 1, 3), "PNG");
+    auto be32 = [&](int at) {
+        return (uint32_t(uint8_t(head[at])) << 24) | (uint32_t(uint8_t(head[at + 1])) << 16) |
+               (uint32_t(uint8_t(head[at + 2])) << 8) | uint32_t(uint8_t(head[at + 3]));
+    };
+    EXPECT_EQ(be32(16), 853u);
+    EXPECT_EQ(be32(20), 480u);
 }
 
 TEST_F(ProgramTest, AndroidBackKeyAndOkEndTheProgram) {
