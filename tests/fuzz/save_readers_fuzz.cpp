@@ -47,6 +47,9 @@ void readRecords(const std::string& fileText, uint8_t key) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = setUp();
     (void)ready;
+    // The log keeps every line for the tests; drop them, or each input leaves memory behind and
+    // the fuzzer spends its time hunting that leak.
+    engine::logrec::clear();
     std::string bytes(reinterpret_cast<const char*>(data), size);
     const uint8_t key = 167;
     // The bytes as a file text, and the bytes as the JSON inside a well-encoded file, so the
