@@ -7,15 +7,7 @@
 namespace engine {
 
 Rect uprightWorldRect(const Affine& w, Size s) {
-    Vec2 p[4] = {w.apply({0, 0}), w.apply({s.width, 0}), w.apply({0, s.height}), w.apply({s.width, s.height})};
-    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-    for (auto& q : p) {
-        x0 = std::min(x0, q.x);
-        x1 = std::max(x1, q.x);
-        y0 = std::min(y0, q.y);
-        y1 = std::max(y1, q.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return w.boundsOf(s);
 }
 
 bool ClippingNode::init(Size size) {

@@ -212,15 +212,7 @@ Affine Node::nodeToWorldTransform() const {
 }
 
 static Rect transformRect(const Affine& t, Size s) {
-    Vec2 p[4] = {t.apply({0, 0}), t.apply({s.width, 0}), t.apply({0, s.height}), t.apply({s.width, s.height})};
-    float minx = p[0].x, maxx = p[0].x, miny = p[0].y, maxy = p[0].y;
-    for (auto& q : p) {
-        minx = std::min(minx, q.x);
-        maxx = std::max(maxx, q.x);
-        miny = std::min(miny, q.y);
-        maxy = std::max(maxy, q.y);
-    }
-    return {minx, miny, maxx - minx, maxy - miny};
+    return t.boundsOf(s);
 }
 
 Rect Node::boundingBox() const { return transformRect(nodeToParentTransform(), m_size); }

@@ -15,17 +15,7 @@ using namespace engine;
 
 namespace {
 
-class Actions : public ::testing::Test {
-protected:
-    void SetUp() override {
-        jhtest::initHeadless();
-        jhtest::resetStage();
-        scene = Scene::create();
-        Director::shared().replaceScene(scene);
-    }
-    void TearDown() override { jhtest::resetStage(); }
-    Ptr<Scene> scene;
-};
+using Actions = jhtest::StageTest;
 
 // An angle brought into [0, 360).
 float turn(float deg) {

@@ -30,17 +30,7 @@ using namespace engine;
 
 namespace {
 
-class SceneGraph : public ::testing::Test {
-protected:
-    void SetUp() override {
-        jhtest::initHeadless();
-        jhtest::resetStage();
-        scene = Scene::create();
-        Director::shared().replaceScene(scene);
-    }
-    void TearDown() override { jhtest::resetStage(); }
-    Ptr<Scene> scene;
-};
+using SceneGraph = jhtest::StageTest;
 
 // A layer at a priority that records who received a touch and claims it when asked to.
 Ptr<Layer> recorder(int priority, bool claims, std::vector<std::string>& log, std::string name) {

@@ -29,17 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Widgets : public ::testing::Test {
-protected:
-    void SetUp() override {
-        jhtest::initHeadless();
-        jhtest::resetStage();
-        scene = Scene::create();
-        Director::shared().replaceScene(scene);
-    }
-    void TearDown() override { jhtest::resetStage(); }
-    Ptr<Scene> scene;
-};
+using Widgets = jhtest::StageTest;
 
 // The colour of the pixel under a design point of the last drawn frame.
 Color4B pixelAt(Vec2 design) {

@@ -61,4 +61,11 @@ void resetStage() {
     d.drainReleasePool();
 }
 
+void StageTest::SetUp() {
+    initHeadless();
+    resetStage();
+    scene = engine::Scene::create();
+    engine::Director::shared().replaceScene(scene);
+}
+
 }  // namespace jhtest

@@ -1,7 +1,11 @@
 // Shared set-up for the headless tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
+
+#include "engine/node.h"
 
 namespace jhtest {
 
@@ -17,5 +21,13 @@ std::string freshWritableDir();
 // Removes the running scene, pending timers, observers and touch handlers, so the next test
 // starts from an empty stage.
 void resetStage();
+
+// A test on an empty running scene of its own, headless.
+class StageTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override { resetStage(); }
+    engine::Ptr<engine::Scene> scene;
+};
 
 }  // namespace jhtest

@@ -71,6 +71,19 @@ struct Affine {
         return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
                 a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
+    // The upright rectangle that holds a w x h box after this transform.
+    Rect boundsOf(Size s) const {
+        float w = s.width, h = s.height;
+        Vec2 p[4] = {apply({0, 0}), apply({w, 0}), apply({0, h}), apply({w, h})};
+        float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+        for (auto& q : p) {
+            x0 = q.x < x0 ? q.x : x0;
+            x1 = q.x > x1 ? q.x : x1;
+            y0 = q.y < y0 ? q.y : y0;
+            y1 = q.y > y1 ? q.y : y1;
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
     Affine inverse() const {
         float det = a * d - b * c;
         // A node scaled to nothing covers no point: everything maps far outside any rectangle.
