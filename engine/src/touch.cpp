@@ -117,6 +117,13 @@ void TouchDispatcher::deliver(const std::vector<std::shared_ptr<TouchHandler>>& 
     flushPending();
 }
 
+std::vector<std::shared_ptr<TouchHandler>> TouchDispatcher::finish(int id) {
+    auto claims = std::move(m_claims[id]);
+    m_claims.erase(id);
+    m_touches.erase(id);
+    return claims;
+}
+
 void TouchDispatcher::touchMoved(int id, Vec2 p) {
     auto it = m_touches.find(id);
     if (it == m_touches.end()) return;
@@ -133,20 +140,14 @@ void TouchDispatcher::touchEnded(int id, Vec2 p) {
     it->second.previous = it->second.location;
     it->second.location = p;
     Touch t = it->second;
-    auto claims = std::move(m_claims[id]);
-    m_claims.erase(id);
-    m_touches.erase(id);
-    deliver(claims, &TouchListener::onTouchEnded, t);
+    deliver(finish(id), &TouchListener::onTouchEnded, t);
 }
 
 void TouchDispatcher::touchCancelled(int id) {
     auto it = m_touches.find(id);
     if (it == m_touches.end()) return;
     Touch t = it->second;
-    auto claims = std::move(m_claims[id]);
-    m_claims.erase(id);
-    m_touches.erase(id);
-    deliver(claims, &TouchListener::onTouchCancelled, t);
+    deliver(finish(id), &TouchListener::onTouchCancelled, t);
 }
 
 void TouchDispatcher::key(Key k) {

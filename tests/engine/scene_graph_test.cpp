@@ -27,6 +27,7 @@
 #include "support/test_env.h"
 
 using namespace engine;
+using jhtest::pixelAt;
 
 namespace {
 
@@ -341,15 +342,6 @@ TEST_F(SceneGraph, ErrorInATouchHandlerIsFramedInTheLogAndTheGameGoesOn) {
 
 namespace {
 
-// The colour of the pixel under a design point of the frame drawn last.
-Color4B pixelAt(Vec2 design) {
-    auto& r = Director::shared().renderer();
-    Vec2 p = r.toPixels(design);
-    SDL_Rect rc{int(p.x), int(p.y), 1, 1};
-    uint8_t px[4] = {0, 0, 0, 0};
-    SDL_RenderReadPixels(r.sdl(), &rc, SDL_PIXELFORMAT_RGBA32, px, 4);
-    return {px[0], px[1], px[2], px[3]};
-}
 
 // Bright pixels inside a design rectangle of the frame drawn last.
 int brightPixelsIn(Rect area) {

@@ -25,21 +25,13 @@
 #include "support/test_env.h"
 
 using namespace engine;
+using jhtest::pixelAt;
 namespace fs = std::filesystem;
 
 namespace {
 
 using Widgets = jhtest::StageTest;
 
-// The colour of the pixel under a design point of the last drawn frame.
-Color4B pixelAt(Vec2 design) {
-    auto& r = Director::shared().renderer();
-    Vec2 p = r.toPixels(design);
-    SDL_Rect rc{int(p.x), int(p.y), 1, 1};
-    uint8_t px[4] = {0, 0, 0, 0};
-    SDL_RenderReadPixels(r.sdl(), &rc, SDL_PIXELFORMAT_RGBA32, px, 4);
-    return {px[0], px[1], px[2], px[3]};
-}
 
 // A one-colour picture of the given size.
 Ptr<Sprite> solidSprite(int w, int h, Color4B c, const std::string& key) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/director.h"
@@ -59,6 +60,15 @@ void resetStage() {
     engine::Scheduler::shared().unscheduleAll();
     engine::NotificationCenter::shared().clear();
     d.drainReleasePool();
+}
+
+engine::Color4B pixelAt(engine::Vec2 design) {
+    auto& r = engine::Director::shared().renderer();
+    engine::Vec2 p = r.toPixels(design);
+    SDL_Rect rc{int(p.x), int(p.y), 1, 1};
+    uint8_t px[4] = {0, 0, 0, 0};
+    SDL_RenderReadPixels(r.sdl(), &rc, SDL_PIXELFORMAT_RGBA32, px, 4);
+    return {px[0], px[1], px[2], px[3]};
 }
 
 void StageTest::SetUp() {

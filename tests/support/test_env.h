@@ -22,6 +22,9 @@ std::string freshWritableDir();
 // starts from an empty stage.
 void resetStage();
 
+// The colour of the pixel under a design point of the frame drawn last.
+engine::Color4B pixelAt(engine::Vec2 design);
+
 // A test on an empty running scene of its own, headless.
 class StageTest : public ::testing::Test {
 protected:

@@ -88,6 +88,8 @@ private:
     std::vector<std::shared_ptr<TouchHandler>> m_pendingAdd;
     void sortHandlers();
     void flushPending();
+    // Forgets a touch that ended, giving the handlers that claimed it.
+    std::vector<std::shared_ptr<TouchHandler>> finish(int id);
     void deliver(const std::vector<std::shared_ptr<TouchHandler>>& claims,
                  std::function<void(const Touch&)> TouchListener::*which, const Touch& t);
 };
