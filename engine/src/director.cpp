@@ -141,8 +141,11 @@ bool Director::init(const AppOptions& opts) {
 void Director::resize(int w, int h) {
     m_pixelW = std::max(1, w);
     m_pixelH = std::max(1, h);
-    float width = std::max(kMinDesignWidth, kDesignHeight * float(m_pixelW) / float(m_pixelH));
-    m_visible = {std::floor(width), kDesignHeight};
+    float width = kDesignHeight * float(m_pixelW) / float(m_pixelH);
+    if (width >= kMinDesignWidth)
+        m_visible = {std::floor(width), kDesignHeight};
+    else
+        m_visible = {kMinDesignWidth, std::floor(kMinDesignWidth * float(m_pixelH) / float(m_pixelW))};
     m_renderer.attach(m_sdlRenderer, m_pixelW, m_pixelH, m_visible);
 }
 
@@ -288,6 +291,18 @@ bool Director::screenshot(const std::string& path) {
     return ok;
 }
 
+Vec2 Director::windowToDesign(Vec2 p) const {
+    // A high-density window has more pixels than window points.
+    float sx = 1, sy = 1;
+    if (m_window) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(m_window, &ww, &wh);
+        sx = float(m_pixelW) / float(std::max(1, ww));
+        sy = float(m_pixelH) / float(std::max(1, wh));
+    }
+    return m_renderer.toDesign({p.x * sx, p.y * sy});
+}
+
 void Director::pollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -307,10 +322,7 @@ void Director::pollEvents() {
                 if (e.type == SDL_MOUSEMOTION && !(e.motion.state & SDL_BUTTON_LMASK)) break;
                 int x = e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x;
                 int y = e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y;
-                int ww, wh;
-                SDL_GetWindowSize(m_window, &ww, &wh);
-                float sx = float(m_pixelW) / float(std::max(1, ww)), sy = float(m_pixelH) / float(std::max(1, wh));
-                Vec2 p = m_renderer.toDesign({x * sx, y * sy});
+                Vec2 p = windowToDesign({float(x), float(y)});
                 if (e.type == SDL_MOUSEBUTTONDOWN) TouchDispatcher::shared().touchBegan(0, p);
                 else if (e.type == SDL_MOUSEBUTTONUP) TouchDispatcher::shared().touchEnded(0, p);
                 else TouchDispatcher::shared().touchMoved(0, p);

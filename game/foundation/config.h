@@ -1,9 +1,10 @@
 // Screen constants, drawing orders, touch priorities and the two month-run notifications.
 //
 // Every screen places itself with WIDTH, HEIGHT and OFFSET: the visible size of the view in
-// design points (480 high, at least 853 wide) and the shift that centres the 853-point design
-// on a wider screen. They are read once from the engine, before the first scene
-// (Config::loadScreenSize); until then they hold the 853 x 480 design.
+// design points (640 high and at least 853 wide, origin at the bottom left; taller than 640
+// only on a screen narrower than 4:3) and the shift that centres the 853-point design on a
+// wider screen. They are read once from the engine, before the first scene
+// (Config::loadScreenSize); until then they hold the 853 x 640 design.
 #pragma once
 
 #include "engine/types.h"
@@ -13,7 +14,7 @@ inline namespace Config {
 
 // --- screen ---
 inline float WIDTH = 853;
-inline float HEIGHT = 480;
+inline float HEIGHT = 640;
 inline float OFFSET = 0;  // (WIDTH - 853) / 2, not rounded
 constexpr float DESIGN_WIDTH = 853;
 // Reads WIDTH, HEIGHT and OFFSET from the engine's visible size.

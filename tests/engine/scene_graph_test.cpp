@@ -282,7 +282,8 @@ TEST_F(SceneGraph, ChineseLabelDrawsPixels) {
     Director::shared().drawFrame();
     Rect r = label->worldBoundingBox();
     SDL_Renderer* ren = Director::shared().renderer().sdl();
-    SDL_Rect area{int(r.minX()), int(480 - r.maxY()), int(r.size.width), int(r.size.height)};
+    Vec2 topLeft = Director::shared().renderer().toPixels({r.minX(), r.maxY()});
+    SDL_Rect area{int(topLeft.x), int(topLeft.y), int(r.size.width), int(r.size.height)};
     std::vector<uint32_t> px(size_t(area.w * area.h));
     ASSERT_EQ(SDL_RenderReadPixels(ren, &area, SDL_PIXELFORMAT_RGBA32, px.data(), area.w * 4), 0);
     int bright = 0;
@@ -573,35 +574,6 @@ TEST_F(SceneGraph, ReplaceSceneThroughAFadeSwapsHalfwayAndDropsTouchesMeanwhile)
     d.replaceScene(last);
     EXPECT_FALSE(d.isInTransition());
     EXPECT_EQ(d.getRunningScene(), last);
-}
-
-TEST_F(SceneGraph, VisibleSizeFollowsTheWindowButIsNeverNarrowerThanTheDesign) {
-    struct Case {
-        const char* size;
-        float width;
-    };
-    const Case cases[] = {{"853x480", 853}, {"640x480", 853}, {"1280x720", 853}, {"480x800", 853},
-                          {"1920x800", 1152}, {"2400x1080", 1066}};
-    auto& d = Director::shared();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.size);
-        const char* argv[] = {"jinghua", "--headless", "--size", c.size};
-        AppOptions o = parseAppOptions(4, const_cast<char**>(argv));
-        ASSERT_EQ(o.error, "");
-        d.shutdown();
-        ASSERT_TRUE(d.init(o));
-        EXPECT_EQ(d.getVisibleSize(), Size(c.width, 480));
-        // The design space fills the picture's height and stays centred.
-        Vec2 bottomLeft = d.renderer().toPixels({0, 0}), topRight = d.renderer().toPixels({c.width, 480});
-        EXPECT_NEAR(bottomLeft.x, float(o.windowWidth) - topRight.x, 1);
-        EXPECT_NEAR(topRight.y, float(o.windowHeight) - bottomLeft.y, 1);
-    }
-    AppOptions o;
-    o.headless = true;
-    d.shutdown();
-    ASSERT_TRUE(d.init(o));
-    EXPECT_EQ(d.getVisibleSize(), Size(853, 480));
-    d.replaceScene(scene);
 }
 
 TEST_F(SceneGraph, OneFrameRunsInputTimersActionsNetworkRepliesInTurn) {

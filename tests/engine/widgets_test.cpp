@@ -651,7 +651,8 @@ TEST_F(Widgets, ScreenshotOfEveryWidget) {
     ASSERT_TRUE(Director::shared().screenshot(path));
     SDL_Surface* img = IMG_Load(path.c_str());
     ASSERT_TRUE(img);
-    EXPECT_EQ(img->w, 853);
+    EXPECT_EQ(img->w, 1136);
+    EXPECT_EQ(img->h, 640);
     SDL_FreeSurface(img);
     fs::remove_all(dir);
 }

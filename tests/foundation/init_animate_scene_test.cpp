@@ -11,7 +11,7 @@
 #include "foundation/sound_helper.h"
 #include "foundation/start_up_links.h"
 #include "frontend/start_up_screens.h"
-#include "support/test_env.h"
+#include "support/game_screen.h"
 
 namespace {
 
@@ -21,10 +21,9 @@ using game::InitAnimateScene;
 class OpeningSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        jhtest::initHeadless();
+        jhtest::initGameHeadless();
         jhtest::resetStage();
         engine::Random::seed(4);
-        game::loadScreenSize();
         game::registerStartUpScreens();
         game::DataRegistry::MusicTxt = game::loadDataTable("music");
         m_volume = game::SoundHelper::musicVolume;
@@ -62,6 +61,28 @@ TEST_F(OpeningSceneTest, BuildsMusicSkipButtonStoryAndQuitLayer) {
     EXPECT_EQ(menu->getPosition(), Vec2(game::WIDTH - 111, 61));
     EXPECT_EQ(findByName(scene, "firstPage")->getZOrder(), InitAnimateScene::StoryZ);
     EXPECT_EQ(findByName(scene, "quitLayer")->getZOrder(), game::QuitLayerZ);
+}
+
+TEST_F(OpeningSceneTest, SkipButtonIsOnScreenAndTakesTapsAtBothSizes) {
+    for (auto [w, h] : {std::pair{1136, 640}, std::pair{853, 640}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        jhtest::useScreen(w, h);
+        Director::shared().replaceScene(InitAnimateScene::create());
+        Director::shared().step(Director::kFrame);
+        auto skip = findByName("skipButton");
+        ASSERT_NE(skip, nullptr);
+        Rect b = skip->worldBoundingBox();
+        EXPECT_GE(b.minX(), 0);
+        EXPECT_LE(b.maxX(), game::WIDTH);
+        EXPECT_GE(b.minY(), 0);
+        EXPECT_LE(b.maxY(), game::HEIGHT);
+        if (const char* keep = std::getenv("JH_KEEP_SHOTS"))
+            Director::shared().screenshot(std::string(keep) + "/opening_" + std::to_string(w) + ".png");
+        tapNode(skip);
+        EXPECT_STREQ(Director::shared().getRunningScene()->getChildren().front()->className(), "MainSetLayer");
+        jhtest::resetStage();
+    }
+    jhtest::useScreen(1136, 640);
 }
 
 TEST_F(OpeningSceneTest, SkipLeavesOnlyTheSetupLayerAndNoQuitPrompt) {

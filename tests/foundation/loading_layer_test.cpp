@@ -21,7 +21,7 @@
 #include "foundation/save_data.h"
 #include "story/event.h"
 #include "story/game_event.h"
-#include "support/test_env.h"
+#include "support/game_screen.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ LoaderRun runLoader() {
 
 class LoadingLayerTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { jhtest::initHeadless(); }
+    static void SetUpTestSuite() { jhtest::initGameHeadless(); }
     void SetUp() override {
         jhtest::freshWritableDir();
         jhtest::resetStage();
@@ -126,6 +126,34 @@ TEST_F(LoadingLayerTest, StagesRunOnTheirTimesAndASecondRunParsesNothing) {
         }
         EXPECT_EQ(game::GameEvent::m_GameEventArray().size(), 499u);
     }
+}
+
+TEST_F(LoadingLayerTest, PanelAndBarStandOnScreenAtBothSizes) {
+    for (auto [w, h] : {std::pair{1136, 640}, std::pair{853, 640}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        jhtest::useScreen(w, h);
+        auto scene = engine::Scene::create();
+        Director::shared().replaceScene(scene);
+        auto layer = LoadingLayer::create();
+        scene->addChild(layer);
+        Director::shared().step(kFrame);
+        auto panel = engine::findByName(layer, "panel");
+        ASSERT_NE(panel, nullptr);
+        engine::Rect p = panel->worldBoundingBox(), bar = layer->getBar()->worldBoundingBox();
+        // Hung 84 points below the top edge, centred, clear of the bar at height 140.
+        EXPECT_FLOAT_EQ(p.maxY(), game::HEIGHT - 84);
+        EXPECT_NEAR(p.minX() + p.size.width / 2, game::WIDTH / 2, 0.5);
+        EXPECT_GE(p.minX(), game::OFFSET);
+        EXPECT_LE(p.maxX(), game::OFFSET + game::DESIGN_WIDTH);
+        EXPECT_FLOAT_EQ(bar.minY() + bar.size.height / 2, 140);
+        EXPECT_GT(p.minY(), bar.maxY());
+        EXPECT_GE(bar.minX(), game::OFFSET);
+        EXPECT_LE(bar.maxX(), game::OFFSET + game::DESIGN_WIDTH);
+        if (const char* keep = std::getenv("JH_KEEP_SHOTS"))
+            Director::shared().screenshot(std::string(keep) + "/loading_" + std::to_string(w) + ".png");
+        jhtest::resetStage();
+    }
+    jhtest::useScreen(1136, 640);
 }
 
 TEST_F(LoadingLayerTest, NoSlotSaveKeepsTheTemplateAndBuildsANewGame) {
@@ -225,7 +253,7 @@ TEST(LoadingLayerDeathTest, BrokenTableStopsTheLoaderWithAClearMessage) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            jhtest::initHeadless();
+            jhtest::initGameHeadless();
             std::string dir = jhtest::makeTempDir("jhbroken");
             std::filesystem::create_directories(dir + "/jsondata");
             std::ofstream(dir + "/jsondata/gostreetstrings.json") << "{\n  \"go\": [1, 2,\n}\n";

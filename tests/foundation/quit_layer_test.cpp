@@ -7,7 +7,7 @@
 #include "engine/testing.h"
 #include "foundation/common.h"
 #include "foundation/config.h"
-#include "support/test_env.h"
+#include "support/game_screen.h"
 
 namespace {
 
@@ -16,9 +16,8 @@ using namespace engine;
 class QuitLayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        jhtest::initHeadless();
+        jhtest::initGameHeadless();
         jhtest::resetStage();
-        game::loadScreenSize();
     }
     void TearDown() override {
         Device::setPlatform("");

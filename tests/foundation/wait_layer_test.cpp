@@ -8,7 +8,7 @@
 #include "foundation/common.h"
 #include "foundation/config.h"
 #include "foundation/wait_layer.h"
-#include "support/test_env.h"
+#include "support/game_screen.h"
 
 namespace {
 
@@ -33,9 +33,8 @@ struct Probe {
 class UiHelpersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        jhtest::initHeadless();
+        jhtest::initGameHeadless();
         jhtest::resetStage();
-        game::loadScreenSize();
         scene = Director::shared().getRunningScene();
     }
     void TearDown() override { jhtest::resetStage(); }

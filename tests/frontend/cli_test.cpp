@@ -117,8 +117,8 @@ TEST_F(ProgramTest, LogosTitleGuestLoginLoadingMainMenu) {
         return (uint32_t(uint8_t(head[at])) << 24) | (uint32_t(uint8_t(head[at + 1])) << 16) |
                (uint32_t(uint8_t(head[at + 2])) << 8) | uint32_t(uint8_t(head[at + 3]));
     };
-    EXPECT_EQ(be32(16), 853u);
-    EXPECT_EQ(be32(20), 480u);
+    EXPECT_EQ(be32(16), 1136u);  // the default window
+    EXPECT_EQ(be32(20), 640u);
 }
 
 TEST_F(ProgramTest, AndroidBackKeyAndOkEndTheProgram) {

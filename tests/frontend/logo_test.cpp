@@ -14,7 +14,7 @@
 #include "frontend/company_logo_layer.h"
 #include "frontend/start_up_screens.h"
 #include "frontend/workroom_logo_layer.h"
-#include "support/test_env.h"
+#include "support/game_screen.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ using game::ShowLogoScene;
 class LogoSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        jhtest::initHeadless();
+        jhtest::initGameHeadless();
         jhtest::resetStage();
         engine::Random::seed(4);
         jhtest::freshWritableDir();

@@ -30,7 +30,7 @@
 #include "frontend/titles_play_layer.h"
 #include "foundation/settings.h"
 #include "online/online_services.h"
-#include "support/test_env.h"
+#include "support/game_screen.h"
 
 namespace {
 
@@ -41,12 +41,15 @@ using game::TitlesPlayLayer;
 class TitleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        jhtest::initHeadless();
+        jhtest::initGameHeadless();
         jhtest::resetStage();
         engine::Random::seed(4);
         jhtest::freshWritableDir();
         game::registerStartUpScreens();
-        // Start-up as the program runs it, up to the first frame of the title.
+        showTitle();
+    }
+    // Start-up as the program runs it, up to the first frame of the title.
+    void showTitle() {
         auto logo = game::ShowLogoScene::createScene();
         ASSERT_NE(logo, nullptr);
         Director::shared().replaceScene(logo);
@@ -135,6 +138,44 @@ TEST_F(TitleTest, SceneHoldsQuitLayerAndTitleWithTheTemplatesVersion) {
     auto again = TitlesPlayLayer::create();
     EXPECT_EQ(std::dynamic_pointer_cast<Label>(findByName(again, "versionLabel"))->getString(), "版本号:1.2.5");
     EXPECT_EQ(TitlesPlayLayer::last(), again);
+}
+
+TEST_F(TitleTest, EveryPartAndControlIsOnScreenAndTheLoginsTakeTapsAtBothSizes) {
+    for (auto [w, h] : {std::pair{1136, 640}, std::pair{853, 640}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        jhtest::useScreen(w, h);
+        showTitle();
+        Rect screen{0, 0, game::WIDTH, game::HEIGHT};
+        auto onScreen = [&](const Ptr<Node>& n) {
+            Rect b = n->worldBoundingBox();
+            return b.minX() >= screen.minX() - 0.5f && b.maxX() <= screen.maxX() + 0.5f &&
+                   b.minY() >= screen.minY() - 0.5f && b.maxY() <= screen.maxY() + 0.5f;
+        };
+        const auto& kids = title->getChildren();
+        for (size_t i = 1; i < kids.size(); ++i) {  // all but the background, which may overhang
+            if (std::dynamic_pointer_cast<Menu>(kids[i])) continue;  // spans the screen; its items count
+            EXPECT_TRUE(onScreen(kids[i])) << i;
+        }
+        auto account = title->getAccountButton(), guest = title->getGuestButton();
+        EXPECT_TRUE(onScreen(account));
+        EXPECT_TRUE(onScreen(guest));
+        // Nothing overlaps the logins: the logo above them, the notice below.
+        EXPECT_GT(kids[1]->worldBoundingBox().minY(), account->worldBoundingBox().maxY());
+        EXPECT_LT(kids[2]->worldBoundingBox().maxY(), guest->worldBoundingBox().minY());
+
+        // Each login answers a tap at its centre.
+        int platformLogins = 0;
+        LoginService::loginPlatform = [&](std::function<void(const std::string&)>) { ++platformLogins; };
+        tapNode(account);
+        EXPECT_EQ(platformLogins, 1);
+        EXPECT_EQ(child("TitlesPlayLayer"), title);
+        tapNode(guest);
+        EXPECT_EQ(child("TitlesPlayLayer"), nullptr);
+        EXPECT_NE(child("LoadingLayer"), nullptr);
+        LoginService::loginPlatform = nullptr;
+        jhtest::resetStage();
+    }
+    jhtest::useScreen(1136, 640);
 }
 
 TEST_F(TitleTest, GuestLoginReachesTheLoadingScreenAtOnceUnderTheOverlay) {

@@ -370,67 +370,140 @@ TEST_F(HomeViewTest, ContinuedGameEntersQuietly) {
     EXPECT_EQ(runs, 0);
 }
 
-// Stand-in pictures with the sizes of the shipped art, so the shot shows the figure's shape
-// rather than equal boxes: plain tinted rectangles written under a temporary resource folder.
+// Stand-in pictures sized as the placeholders are (the sizes the art is laid out for), so the
+// shot shows the figure's shape in plain colours: tinted rectangles written under a temporary
+// resource folder.
 void writeStandInArt(const std::string& root) {
     struct Art {
         const char* path;
-        int w, h;
         Uint8 r, g, b, a;
     };
     const Art art[] = {
-        {"images/Dialog/RoomBg/fangjian_1.png", 1138, 480, 150, 120, 90, 255},
-        {"images/Dialog/RoomBg/fangjianChun.png", 1138, 480, 140, 200, 140, 255},
-        {"images/Dialog/RoomBg/huapen1.png", 90, 120, 200, 120, 160, 255},
-        {"images/Dialog/Person/12/shenzi/1.png", 120, 126, 240, 210, 190, 255},
-        {"images/Dialog/Person/12/xianglian/2.png", 90, 50, 230, 200, 60, 255},
-        {"images/Dialog/Person/12/yifu/1.png", 170, 93, 90, 120, 200, 235},
-        {"images/Dialog/Person/12/tou/1.png", 120, 140, 250, 225, 205, 255},
-        {"images/Dialog/Person/12/biaoqing/0.png", 110, 90, 255, 190, 180, 220},
-        {"images/Dialog/Person/12/toufa/1.png", 140, 50, 60, 40, 30, 240},
-        {"images/Dialog/Person/12/erhuan/1.png", 100, 24, 250, 230, 90, 230},
-        {"images/Room/touxiang.png", 90, 90, 200, 170, 130, 255},
-        {"images/Room/shuxing.png", 170, 90, 70, 60, 90, 220},
-        {"images/Room/pilaozhi-di.png", 150, 18, 60, 60, 60, 255},
-        {"images/Room/sekuai.png", 150, 18, 220, 80, 60, 255},
-        {"images/Room/pilaozhi-ding.png", 150, 18, 255, 255, 255, 60},
+        {"images/Dialog/RoomBg/fangjian_1.png", 150, 120, 90, 255},
+        {"images/Dialog/RoomBg/fangjianChun.png", 140, 200, 140, 255},
+        {"images/Dialog/RoomBg/huapen1.png", 200, 120, 160, 255},
+        {"images/Dialog/Person/12/shenzi/1.png", 240, 210, 190, 255},
+        {"images/Dialog/Person/12/xianglian/2.png", 230, 200, 60, 255},
+        {"images/Dialog/Person/12/yifu/1.png", 90, 120, 200, 235},
+        {"images/Dialog/Person/12/tou/1.png", 250, 225, 205, 255},
+        {"images/Dialog/Person/12/biaoqing/0.png", 255, 190, 180, 220},
+        {"images/Dialog/Person/12/toufa/1.png", 60, 40, 30, 240},
+        {"images/Dialog/Person/12/erhuan/1.png", 250, 230, 90, 230},
+        {"images/Room/touxiang.png", 200, 170, 130, 255},
+        {"images/Room/shuxing.png", 70, 60, 90, 220},
+        {"images/Room/pilaozhi-di.png", 60, 60, 60, 255},
+        {"images/Room/sekuai.png", 220, 80, 60, 255},
+        {"images/Room/pilaozhi-ding.png", 255, 255, 255, 60},
     };
     for (const Art& a : art) {
+        engine::Size size = engine::TextureCache::shared().placeholderSize(a.path);
+        int w = int(size.width), h = int(size.height);
         auto file = std::filesystem::path(root) / a.path;
         std::filesystem::create_directories(file.parent_path());
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, a.w, a.h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         ASSERT_TRUE(s);
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, a.r, a.g, a.b, a.a));
-        SDL_Rect edges[4] = {{0, 0, a.w, 2}, {0, a.h - 2, a.w, 2}, {0, 0, 2, a.h}, {a.w - 2, 0, 2, a.h}};
+        SDL_Rect edges[4] = {{0, 0, w, 2}, {0, h - 2, w, 2}, {0, 0, 2, h}, {w - 2, 0, 2, h}};
         for (auto& e : edges) SDL_FillRect(s, &e, SDL_MapRGBA(s->format, a.r / 2, a.g / 2, a.b / 2, 255));
         EXPECT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
         SDL_FreeSurface(s);
     }
 }
 
+// The screen sizes every home test that looks at the whole screen runs at: the default
+// 16:9 window and the 853-point middle alone.
+const std::pair<int, int> kScreens[] = {{1136, 640}, {853, 640}};
+
+TEST_F(HomeViewTest, FigureStandsInTheRoomAtEveryAgeAndScreen) {
+    for (auto [w, h] : kScreens) {
+        jhtest::useScreen(w, h);
+        for (int age : {12, 14, 16}) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + ", picture age " + std::to_string(age));
+            GirlLayer::purge();
+            GameMainBackgroundLayer::purge();
+            scene = engine::Scene::create();
+            engine::Director::shared().replaceScene(scene);
+            auto room = GameMainBackgroundLayer::sharedGameMainBackgroundLayer();
+            scene->addChild(room, 0);
+            auto girl = Girl::create();
+            girl->setAge(age);
+            auto figure = GirlLayer::create(girl.get());
+            scene->addChild(figure, 1);
+            engine::Director::shared().step(1.0 / 60);
+            ASSERT_EQ(figure->getBodySp()->getSource(), "images/Dialog/Person/" + std::to_string(age) + "/shenzi/1.png");
+
+            engine::Rect roomBox = room->getChildByTag(GameMainBackgroundLayer::RoomPictureTag)->worldBoundingBox();
+            // The room picture covers the screen, centred.
+            EXPECT_LE(roomBox.minX(), 0);
+            EXPECT_GE(roomBox.maxX(), WIDTH);
+            EXPECT_FLOAT_EQ(roomBox.minY(), 0);
+            EXPECT_FLOAT_EQ(roomBox.maxY(), HEIGHT);
+            float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+            for (const auto& part : figure->getChildren()) {
+                engine::Rect b = part->worldBoundingBox();
+                left = std::min(left, b.minX());
+                right = std::max(right, b.maxX());
+                bottom = std::min(bottom, b.minY());
+                top = std::max(top, b.maxY());
+            }
+            // Inside the room and inside the 853-point middle, so no screen cuts her off.
+            EXPECT_GE(left, std::max(roomBox.minX(), OFFSET));
+            EXPECT_LE(right, std::min(roomBox.maxX(), OFFSET + DESIGN_WIDTH));
+            // Her feet near the room's bottom edge, her head well below its top.
+            EXPECT_GE(bottom, roomBox.minY());
+            EXPECT_LE(bottom, roomBox.minY() + 24);
+            EXPECT_LE(top, roomBox.maxY() - 100);
+        }
+    }
+    jhtest::useScreen(1136, 640);
+}
+
 TEST_F(HomeViewTest, ScreenshotOfTheHomeScreen) {
     std::string art = jhtest::makeTempDir("jhart");
     writeStandInArt(art);
-    engine::TextureCache::shared().removeAll();
     engine::FileUtils::shared().addSearchPath(art, /*front*/ true);
-    Girl* girl = Girl::sharedGirl();
-    girl->setName("小满");
-    auto room = GameMainBackgroundLayer::sharedGameMainBackgroundLayer();
-    room->setSeasonByMonth(MainPersonInfo::sharedMainPersonInfo()->getRealMonth());
-    scene->addChild(room, 0);
-    scene->addChild(GirlLayer::sharedGirlLayer(girl), 1);
-    MainPersonInfo::sharedMainPersonInfo()->setFatigue(80);
-    scene->addChild(MainPersonInfoLayer::sharedMainPersonInfoLayer(), 3);
-    engine::Director::shared().step(0.1);
-    const char* dir = std::getenv("JH_SHOT_DIR");
-    std::string path = std::string(dir ? dir : std::filesystem::temp_directory_path().string()) + "/home_screen.png";
-    ASSERT_TRUE(engine::Director::shared().screenshot(path));
-    EXPECT_GT(std::filesystem::file_size(path), 1000u);
-    // The parts keep the sizes of their pictures, placed as the table says.
-    auto body = GirlLayer::getSharedGirlLayer()->getBodySp();
-    EXPECT_EQ(body->getContentSize(), engine::Size(120, 126));
-    EXPECT_FLOAT_EQ(body->worldBoundingBox().minY(), 0);
-    engine::TextureCache::shared().removeAll();
+    for (auto [w, h] : kScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        jhtest::useScreen(w, h);
+        // The models' labels were made for the picture just closed: fresh models, fresh labels.
+        hhtest::purgeModels();
+        GirlLayer::purge();
+        MainPersonInfoLayer::purge();
+        GameMainBackgroundLayer::purge();
+        scene = engine::Scene::create();
+        engine::Director::shared().replaceScene(scene);
+        Girl* girl = Girl::sharedGirl();
+        girl->setName("小满");
+        auto room = GameMainBackgroundLayer::sharedGameMainBackgroundLayer();
+        room->setSeasonByMonth(MainPersonInfo::sharedMainPersonInfo()->getRealMonth());
+        scene->addChild(room, 0);
+        scene->addChild(GirlLayer::sharedGirlLayer(girl), 1);
+        MainPersonInfo::sharedMainPersonInfo()->setFatigue(80);
+        auto status = MainPersonInfoLayer::sharedMainPersonInfoLayer();
+        scene->addChild(status, 3);
+        engine::Director::shared().step(0.1);
+        const char* dir = std::getenv("JH_SHOT_DIR");
+        std::string path = std::string(dir ? dir : std::filesystem::temp_directory_path().string()) + "/home_screen_" +
+                           std::to_string(w) + "x" + std::to_string(h) + ".png";
+        ASSERT_TRUE(engine::Director::shared().screenshot(path));
+        EXPECT_GT(std::filesystem::file_size(path), 1000u);
+        // The parts keep the sizes of their pictures, placed as the table says.
+        auto body = GirlLayer::getSharedGirlLayer()->getBodySp();
+        EXPECT_FALSE(body->getTexture()->isPlaceholder());
+        EXPECT_EQ(body->getContentSize(), engine::TextureCache::shared().placeholderSize(body->getSource()));
+        // The status display stays inside the 853-point middle, below the screen's top.
+        std::vector<Ptr<engine::Node>> parts{status->getPortraitButton()};
+        for (const auto& part : status->getChildren())
+            if (part->isVisible() && std::string(part->className()) != "Menu") parts.push_back(part);
+        for (const auto& part : parts) {
+            engine::Rect b = part->worldBoundingBox();
+            EXPECT_GE(b.minX(), OFFSET) << part->className();
+            EXPECT_LE(b.maxX(), OFFSET + DESIGN_WIDTH) << part->className();
+            EXPECT_LE(b.maxY(), HEIGHT) << part->className();
+        }
+    }
+    // The stand-in art stays on the search path; no later test of this binary draws it.
+    jhtest::useScreen(1136, 640);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "model/girl.h"
 #include "model/main_person_info.h"
 #include "model/property.h"
-#include "support/test_env.h"
+#include "support/game_screen.h"
 
 namespace hhtest {
 
@@ -64,7 +64,7 @@ public:
 class HouseholdTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        jhtest::initHeadless();
+        jhtest::initGameHeadless();
         static bool loaded = false;
         if (!loaded) {
             game::DataRegistry::loadAllTables();

@@ -22,7 +22,7 @@
 #include "foundation/save_data.h"
 #include "foundation/settings.h"
 #include "online/stand_in_server.h"
-#include "support/test_env.h"
+#include "support/game_screen.h"
 
 namespace jhtest {
 
@@ -32,7 +32,7 @@ inline constexpr const char* kDeviceId = "0123456789abcdef0123456789abcdef";
 class OnlineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        initHeadless();
+        initGameHeadless();
         engine::Random::seed(7);
         resetStage();
         server = std::make_unique<StandInServer>(kTestSalt);

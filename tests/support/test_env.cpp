@@ -54,6 +54,17 @@ void initHeadless() {
     engine::Director::shared().init(o);
 }
 
+void reopenHeadless(int width, int height) {
+    initHeadless();
+    auto& d = engine::Director::shared();
+    d.shutdown();
+    engine::AppOptions o;
+    o.headless = true;
+    o.windowWidth = width;
+    o.windowHeight = height;
+    d.init(o);
+}
+
 void resetStage() {
     auto& d = engine::Director::shared();
     d.replaceScene(engine::Scene::create());

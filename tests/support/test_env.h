@@ -11,9 +11,12 @@ namespace jhtest {
 
 // Points resource look-ups at the source tree's res/ (idempotent).
 void useSourceResources();
-// Starts the headless director once per test binary (853 x 480, manual clock), quiet log,
+// Starts the headless director once per test binary (1136 x 640, manual clock), quiet log,
 // resources from the source tree, a fresh writable directory.
 void initHeadless();
+// Closes the headless director and opens it again with a picture of the given size (the
+// running scene, pictures and fonts go with it).
+void reopenHeadless(int width = 1136, int height = 640);
 // A new empty directory under the system's temporary folder.
 std::string makeTempDir(const std::string& prefix = "jhtest");
 // Makes a fresh writable directory the game's, and returns it.

@@ -22,7 +22,7 @@ struct AppOptions {
     std::string script;      // automation script
     double quitAfter = -1;   // seconds of game clock, < 0: never
     std::string platform;    // "", "android", "ios", "windows"
-    int windowWidth = 853, windowHeight = 480;
+    int windowWidth = 1136, windowHeight = 640;  // the window, and the headless picture
     std::string error;       // set when the arguments were not understood
 };
 AppOptions parseAppOptions(int argc, char** argv);
@@ -30,8 +30,8 @@ AppOptions parseAppOptions(int argc, char** argv);
 class Director {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
-    static constexpr float kDesignHeight = 480;
-    static constexpr float kMinDesignWidth = 853;
+    static constexpr float kDesignHeight = 640;
+    static constexpr float kMinDesignWidth = 853;  // 640 x 4/3: the middle every screen is laid out on
 
     static Director& shared();
 
@@ -41,10 +41,15 @@ public:
     bool isInitialized() const { return m_inited; }
     bool isHeadless() const { return m_headless; }
 
-    // The design space: height 480, width following the window's aspect, never below 853.
+    // The design space in points, origin at the bottom left: 640 high, its width following the
+    // window's aspect but never below 853; on a window narrower than 4:3 the width stays 853 and
+    // the height grows, so the whole 853 x 640 middle stays visible.
     Size getVisibleSize() const { return m_visible; }
     Size getWinSize() const { return m_visible; }
     Vec2 getVisibleOrigin() const { return {0, 0}; }
+    // A point of the window (pixels from its top-left corner, as the mouse gives them) in
+    // design points; the letter-boxing bands map outside the design space.
+    Vec2 windowToDesign(Vec2 windowPoint) const;
 
     Ptr<Scene> getRunningScene() const { return m_running; }
     void runWithScene(const Ptr<Scene>& s) { replaceScene(s); }
@@ -67,6 +72,7 @@ public:
     double getTotalTime() const { return m_time; }
     uint64_t getFrameCount() const { return m_frames; }
     Renderer& renderer() { return m_renderer; }
+    const Renderer& renderer() const { return m_renderer; }
 
     // Draws the running scene now (headless frames draw only for screenshots).
     void drawFrame();
@@ -93,7 +99,7 @@ private:
     SDL_Surface* m_surface = nullptr;
     Renderer m_renderer;
     Size m_visible{kMinDesignWidth, kDesignHeight};
-    int m_pixelW = 853, m_pixelH = 480;
+    int m_pixelW = 1136, m_pixelH = 640;
     Ptr<Scene> m_running;
     Ptr<Scene> m_transitionNext;
     float m_transitionDuration = 0;
