@@ -4,7 +4,7 @@
 
 #include "foundation/config.h"
 #include "foundation/data_registry.h"
-#include "foundation/save_data.h"
+#include "model/goods/goods_tables.h"
 #include "model/model_support.h"
 #include "model/story_flag_link.h"
 
@@ -26,14 +26,6 @@ std::string textOf(const Json* v) {
     if (auto t = ms::asText(v)) return *t;
     if (auto n = ms::asInt(v)) return std::to_string(*n);
     return "";
-}
-
-std::vector<int> idsOf(const Json* list) {
-    std::vector<int> ids;
-    if (list && list->is_array())
-        for (const auto& e : *list)
-            if (auto id = common::asWholeNumber(e)) ids.push_back(*id);
-    return ids;
 }
 
 std::string numbered(const char* format, int n) {
@@ -71,8 +63,8 @@ std::optional<Monster> Monster::getMonsterById(int id) {
     m.m_specialEffects = textOf(ms::find(row, "specialEffects"));
     m.m_x = ms::asInt(ms::find(row, "x")).value_or(0);
     m.m_y = ms::asInt(ms::find(row, "y")).value_or(0);
-    m.m_goodsArray = idsOf(ms::find(row, "goods"));
-    if (m.m_goodsArray.empty()) m.m_goodsArray = idsOf(ms::find(monsterTable(), "randomProp"));
+    m.m_goodsArray = goodstables::idList(ms::find(row, "goods"));
+    if (m.m_goodsArray.empty()) m.m_goodsArray = goodstables::idList(ms::find(monsterTable(), "randomProp"));
     return m;
 }
 

@@ -1,8 +1,8 @@
 #include "model/risk_map_info.h"
 
 #include "foundation/data_registry.h"
-#include "foundation/save_data.h"
 #include "model/game_data_handle.h"
+#include "model/goods/goods_tables.h"
 #include "model/model_support.h"
 #include "model/story_flag_link.h"
 
@@ -15,14 +15,6 @@ namespace {
 const Json* mapRows() {
     const Json* rows = ms::find(tableOrLoad(DataRegistry::RiskTxt, "risk"), "mapData");
     return rows && rows->is_array() ? rows : nullptr;
-}
-
-std::vector<int> idsOf(const Json* list) {
-    std::vector<int> ids;
-    if (list && list->is_array())
-        for (const auto& e : *list)
-            if (auto id = common::asWholeNumber(e)) ids.push_back(*id);
-    return ids;
 }
 
 }  // namespace
@@ -49,9 +41,9 @@ RiskMapInfo RiskMapInfo::fromRow(const Json& row) {
     p.m_contextBg = whole("contextBg");
     p.m_noRiskMap = whole("noRiskMap");
     p.m_combatBg = whole("combatBg");
-    p.m_combatMonsterArray = idsOf(ms::find(&row, "combatMonster"));
+    p.m_combatMonsterArray = goodstables::idList(ms::find(&row, "combatMonster"));
     p.m_enterCount = whole("enterCount");
-    p.m_goodsArray = idsOf(ms::find(&row, "goods"));
+    p.m_goodsArray = goodstables::idList(ms::find(&row, "goods"));
     p.m_mashu = whole("mashu");
     p.m_switch = whole("switch");
     p.m_label = text("label");

@@ -12,22 +12,17 @@ namespace {
 using namespace game;
 using playtest::PlayTest;
 
-// A garment that carries the given bonuses.
-ClothingPtr clothesWith(std::vector<std::pair<std::string, int>> adds) {
+// An item of the kind that carries the given bonuses.
+template <class T>
+std::shared_ptr<T> withBonuses(const char* type, std::vector<std::pair<std::string, int>> adds) {
     GoodsRow row;
     row.id = 900;
-    row.type = "clothes";
+    row.type = type;
     row.add = std::move(adds);
-    return Clothing::create(row);
+    return T::create(row);
 }
-
-HairPtr hairWith(std::vector<std::pair<std::string, int>> adds) {
-    GoodsRow row;
-    row.id = 900;
-    row.type = "hair";
-    row.add = std::move(adds);
-    return Hair::create(row);
-}
+ClothingPtr clothesWith(std::vector<std::pair<std::string, int>> adds) { return withBonuses<Clothing>("clothes", std::move(adds)); }
+HairPtr hairWith(std::vector<std::pair<std::string, int>> adds) { return withBonuses<Hair>("hair", std::move(adds)); }
 
 class GameDataHandleTest : public PlayTest {};
 
