@@ -25,14 +25,19 @@ double heldToRange(double speed) { return std::clamp(speed, OptionServices::MinG
 double OptionServices::getGameSpeed() {
     const Json& record = DataRegistry::DefaultTxt;
     double speed = DefaultGameSpeed;
+    std::string problem;
     auto it = record.is_object() ? record.find("gameSpeed") : record.end();
     if (record.is_object() && it != record.end() && it->is_number() && std::isfinite(it->get<double>())) {
         double stored = it->get<double>();
         speed = heldToRange(stored);
-        if (speed != stored) logf("game speed %g is outside 3 to 12; %g is used", stored, speed);
+        if (speed != stored) problem = "game speed " + it->dump() + " is outside 3 to 12";
     } else {
-        log("game speed: the record holds none; 3 is used");
+        problem = "the record holds no game speed";
     }
+    // The ticker and the typing read the speed often; a bad value is told once until it changes.
+    static std::string told;
+    if (problem != told && !problem.empty()) logf("%s; %g is used", problem.c_str(), speed);
+    told = problem;
     gameSpeed = speed;
     return speed;
 }

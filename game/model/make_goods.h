@@ -13,7 +13,8 @@ namespace game {
 class MakeGoods {
 public:
     // One record per recipe whose every condition holds (the key's effective value at least
-    // its minimum), in table order.
+    // its minimum), in table order. A recipe naming a good the catalogue lacks is left out
+    // (logged) rather than shown with an empty place.
     static std::vector<MakeGoods> getMakeGoodsArrayByConditions();
     // The item of that goods kind and id, or nothing (hair and other kinds give nothing).
     static GoodsPtr getGoodsByTypeAndId(const std::string& kind, int id);
