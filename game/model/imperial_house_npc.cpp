@@ -3,6 +3,7 @@
 #include "foundation/data_registry.h"
 #include "model/main_person_info.h"
 #include "model/model_support.h"
+#include "model/story_flag_link.h"
 
 namespace game {
 
@@ -10,19 +11,12 @@ namespace ms = modelsupport;
 
 namespace {
 
-ImperialHouseNPC::StoryFlagReader& flagReader() {
-    static ImperialHouseNPC::StoryFlagReader reader;
-    return reader;
-}
-
 const Json* staffRows() {
     const Json* rows = ms::find(tableOrLoad(DataRegistry::ImperialHouseTxt, "imperialHouse"), "imperialHouseNPC");
     return rows && rows->is_array() ? rows : nullptr;
 }
 
 }  // namespace
-
-void ImperialHouseNPC::setStoryFlagReader(StoryFlagReader reader) { flagReader() = std::move(reader); }
 
 std::vector<ImperialHouseNPC> ImperialHouseNPC::getImperialHouseNPCArray(int year, int assassinationStatus) {
     std::vector<ImperialHouseNPC> list;
@@ -51,7 +45,7 @@ std::vector<ImperialHouseNPC> ImperialHouseNPC::getImperialHouseNPCArray(int yea
 
 std::vector<ImperialHouseNPC> ImperialHouseNPC::getImperialHouseNPCArray() {
     int year = MainPersonInfo::sharedMainPersonInfo()->getNumberYear();
-    int status = flagReader() ? flagReader()("First_Assassination_Emperor") : 0;
+    int status = StoryFlagLink::storyFlag("First_Assassination_Emperor");
     return getImperialHouseNPCArray(year, status);
 }
 

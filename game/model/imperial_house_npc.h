@@ -1,7 +1,6 @@
 // The palace staff of the imperial household, whom the girl may ask for an audience.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,13 +13,9 @@ public:
     // the last row stands in place of "李姑姑" at position 6; otherwise the last row is left out.
     // Always 11 records when the table is whole.
     static std::vector<ImperialHouseNPC> getImperialHouseNPCArray(int year, int assassinationStatus);
-    // The same for the year of the play and the flag's current status.
+    // The same for the year of the play and the flag's current status (a flag the story
+    // registry does not hold reads as 0).
     static std::vector<ImperialHouseNPC> getImperialHouseNPCArray();
-
-    // How the household model learns a story flag's status; the story-flag registry sets it.
-    // Until then every flag reads 0.
-    using StoryFlagReader = std::function<int(const std::string& flagName)>;
-    static void setStoryFlagReader(StoryFlagReader reader);
 
     int getID() const { return m_id; }
     const std::string& getName() const { return m_name; }

@@ -47,6 +47,13 @@ const std::array<std::string, PropertyCount>& Property::propertyKeys() {
     return keys;
 }
 
+int Property::keyPosition(std::string_view key) {
+    const auto& keys = propertyKeys();
+    for (int p = 1; p <= PropertyCount; ++p)
+        if (keys[size_t(p - 1)] == key) return p;
+    return 0;
+}
+
 bool Property::init() {
     m_Physicalpower = 100 + Random::range(0, 9);
     m_Musicle = Random::range(0, 4);
@@ -131,6 +138,18 @@ void Property::setDEF(int d) { add(m_Def, d); }
 void Property::setFagong(int d) { add(m_Fagong, d); }
 void Property::setFafang(int d) { add(m_Fafang, d); }
 void Property::setActualCombat(int d) { add(m_ActualCombat, d); }
+
+bool Property::addByKey(std::string_view key, int delta) {
+    int p = keyPosition(key);
+    if (p == 0) return false;
+    // Treason is the one attribute whose setter has rules of its own; the others only add.
+    if (p == 26) {
+        setTreason(delta);
+    } else {
+        add(*slot(p), delta);
+    }
+    return true;
+}
 
 void Property::setTreason(int delta) {
     add(m_Treason, delta);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -23,6 +24,8 @@ public:
 
     // The attribute keys in their fixed order (slot-save list, sheet captions, state keys).
     static const std::array<std::string, PropertyCount>& propertyKeys();
+    // The position 1..27 of an attribute key; 0 for any other text.
+    static int keyPosition(std::string_view key);
 
     // Rolls the 27 starting values, clears the derived states, diet 2, then the birth bonuses.
     bool init();
@@ -86,6 +89,9 @@ public:
     // Also re-dresses the girl above 200 and redraws the rebellious flag (see the .cpp).
     void setTreason(int delta);
     void setActualCombat(int delta);
+    // The adding setter of the attribute named by key (treason with its rules); false, with
+    // nothing changed, for a text that names no attribute.
+    bool addByKey(std::string_view key, int delta);
 
     // 0 if v <= 0, 999 if v >= 999, else v.
     static int validValue(int v);

@@ -79,39 +79,6 @@ int* at(std::vector<int>& list, int i) {
     return &list[size_t(i)];
 }
 
-using Setter = void (Property::*)(int);
-const std::vector<std::pair<std::string, Setter>>& attributeSetters() {
-    static const std::vector<std::pair<std::string, Setter>> s = {
-        {"physicalpower", &Property::setPhysicalpower},
-        {"muscle", &Property::setMuscle},
-        {"charm", &Property::setCharm},
-        {"temperament", &Property::setTemperament},
-        {"wit", &Property::setWit},
-        {"wakan", &Property::setWakan},
-        {"scheming", &Property::setScheming},
-        {"leadership", &Property::setLeadership},
-        {"eloquence", &Property::setEloquence},
-        {"communication", &Property::setCommunication},
-        {"ceremony", &Property::setCeremony},
-        {"belief", &Property::setBelief},
-        {"morality", &Property::setMorality},
-        {"affine", &Property::setAffine},
-        {"feel", &Property::setFeel},
-        {"originality", &Property::setOriginality},
-        {"skill", &Property::setSkill},
-        {"selfconfidence", &Property::setSelfConfidence},
-        {"courage", &Property::setCourage},
-        {"malicious", &Property::setMalicious},
-        {"evil", &Property::setEvil},
-        {"pAtk", &Property::setPAtk},
-        {"DEF", &Property::setDEF},
-        {"fagong", &Property::setFagong},
-        {"fafang", &Property::setFafang},
-        {"treason", &Property::setTreason},
-    };
-    return s;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- effects and links
@@ -332,11 +299,9 @@ bool SchedulePlan::setExp(int n) {
 }
 
 void SchedulePlan::addProperty(const std::string& key, int amount) {
-    for (const auto& [name, setter] : attributeSetters())
-        if (name == key) {
-            (Property::sharedProperty()->*setter)(amount);
-            return;
-        }
+    // Combat experience comes from fights alone; an activity's effect on it does nothing.
+    if (key == "actualCombat") return;
+    Property::sharedProperty()->addByKey(key, amount);
 }
 
 void SchedulePlan::getAddInfo() {

@@ -70,7 +70,7 @@ protected:
     static const Json& rowsOf(const Kind& k) { return (**k.field)[k.module]; }
     // A table of another area, when it has been written.
     static const Json* optionalTable(const char* module) {
-        if (!engine::FileUtils::shared().isFileExist(std::string("jsondata/") + module + ".json")) return nullptr;
+        if (game::dataTablePath(module).empty()) return nullptr;
         return game::loadDataTable(module).get();
     }
     static void expectItem(const std::string& kind, int id, const std::string& why) {

@@ -6,6 +6,9 @@
 #include "foundation/data_registry.h"
 #include "model/imperial_house_npc.h"
 #include "model/main_person_info.h"
+#include "story/event.h"
+#include "story/game_event.h"
+#include "story/story_services.h"
 #include "support/test_env.h"
 
 namespace {
@@ -67,20 +70,21 @@ TEST_F(NPCTest, PalaceStaffByYearAndAssassination) {
     EXPECT_EQ(li.getNPCID(), 19);
     EXPECT_EQ(li.getIsStrike(), 1);
 
-    // The play's own year and flag.
-    int flag = 0;
-    game::ImperialHouseNPC::setStoryFlagReader([&flag](const std::string& name) {
-        return name == "First_Assassination_Emperor" ? flag : 0;
-    });
+    // The play's own year and flag, read from the story registry.
+    game::registerStoryServices();
+    game::DataRegistry::DefaultTxt = nlohmann::json::object();
+    game::Event::initEventData(true);
+    auto flag = game::GameEvent::getEventByEventName("First_Assassination_Emperor");
+    ASSERT_TRUE(flag);
     auto* info = game::MainPersonInfo::sharedMainPersonInfo();
     info->setYear(12);
     EXPECT_EQ(game::ImperialHouseNPC::getImperialHouseNPCArray()[5].getName(), "吕姑姑");
-    flag = 1;
+    flag->setEventStatus(1);
     EXPECT_EQ(game::ImperialHouseNPC::getImperialHouseNPCArray()[5].getName(), "李姑姑");
     info->setYear(9);
-    flag = 0;
+    flag->setEventStatus(0);
     EXPECT_EQ(game::ImperialHouseNPC::getImperialHouseNPCArray()[5].getName(), "李姑姑");
-    game::ImperialHouseNPC::setStoryFlagReader(nullptr);
+    game::Event::releaseEventData();
     game::MainPersonInfo::purge();
 }
 

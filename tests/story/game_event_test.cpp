@@ -249,11 +249,12 @@ TEST_F(StoryFlagsTest, MonsterCountersAddUpAndComeBackAsSaved) {
     EXPECT_EQ(m[59]->getTalkCount(), 1);
 }
 
-TEST_F(StoryFlagsTest, WithoutAMonsterTableThereAreThreeHundredCounters) {
-    DataRegistry::MonsterTxt = nullptr;
-    if (!game::dataTablePath("monster").empty()) GTEST_SKIP() << "the monster table is written";
+TEST_F(StoryFlagsTest, TheShippedMonsterTableGivesOneCounterPairPerRow) {
+    DataRegistry::MonsterTxt = game::loadDataTable("monster");
     Event::initEventData(true);
-    EXPECT_EQ(MonsterEvent::m_MonsterEventArray().size(), size_t(game::Monster_Count));
+    EXPECT_EQ(MonsterEvent::m_MonsterEventArray().size(), (*DataRegistry::MonsterTxt)["monster"].size());
+    // The saleswoman whose talks a dated beat counts.
+    EXPECT_TRUE(MonsterEvent::getEventByEventName("monster44"));
 }
 
 }  // namespace

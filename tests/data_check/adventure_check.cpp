@@ -1,0 +1,291 @@
+// The adventure's tables and the recipes: the monster rows and their labels, the map's places
+// and the labels of the adventure table, and the 24 recipes as the workshop lists them. Every
+// monster, place, goods kind and state key they name resolves; the goods ids are checked with
+// the catalogue (goods_check.cpp).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "foundation/data_registry.h"
+#include "foundation/music.h"
+#include "model/game_data_handle.h"
+#include "model/goods/goods.h"
+#include "model/property.h"
+#include "model/risk_map_info.h"
+#include "story/event.h"
+#include "story/monster_event.h"
+#include "support/test_env.h"
+
+namespace {
+
+using game::DataRegistry;
+using game::Json;
+
+class AdventureCheck : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        jhtest::useSourceResources();
+        DataRegistry::loadAllTables();
+    }
+    static const Json& monsters() { return (*DataRegistry::MonsterTxt)["monster"]; }
+    static const Json& places() { return (*DataRegistry::RiskTxt)["mapData"]; }
+    static bool isWhole(const Json& v) { return v.is_number_integer(); }
+    static bool isNumberText(const Json& v) {
+        if (!v.is_string()) return false;
+        const std::string s = v.get<std::string>();
+        return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+    }
+    // A place where an encounter is played: neither a town nor the way home.
+    static bool isEncounterPlace(const Json& p) { return p["label"] != "town" && p["label"] != "backCity"; }
+};
+
+TEST_F(AdventureCheck, MonsterRowsHaveTheirFormAndTheirLabels) {
+    ASSERT_TRUE(DataRegistry::MonsterTxt);
+    const Json& rows = monsters();
+    ASSERT_TRUE(rows.is_array());
+    // More than the seven told rows; never more than the 300 bestiary flags.
+    EXPECT_GE(rows.size(), 45u);
+    EXPECT_LE(rows.size(), size_t(game::Monster_Count));
+    const std::set<std::string> natures = {"good", "middling", "bad"}, attacks = {"physical", "fagong"};
+    std::set<std::string> names;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Json& m = rows[i];
+        SCOPED_TRACE("monster row " + std::to_string(i));
+        ASSERT_TRUE(m.is_object());
+        EXPECT_EQ(m["id"], int(i));
+        ASSERT_TRUE(m["name"].is_string());
+        EXPECT_FALSE(m["name"].get<std::string>().empty());
+        EXPECT_TRUE(names.insert(m["name"].get<std::string>()).second) << "repeated name " << m["name"];
+        EXPECT_TRUE(natures.count(m["type"])) << m["type"];
+        EXPECT_TRUE(attacks.count(m["pAtkType"])) << m["pAtkType"];
+        for (const char* f : {"blood", "pAtk", "DEF", "fagong", "fafang", "probability", "skin", "x", "y"})
+            ASSERT_TRUE(isWhole(m[f])) << f;
+        EXPECT_GT(m["blood"].get<int>(), 0);  // the health bar divides by it
+        for (const char* f : {"pAtk", "DEF", "fagong", "fafang"}) EXPECT_GE(m[f].get<int>(), 0) << f;
+        EXPECT_GE(m["probability"].get<int>(), 0);
+        EXPECT_LE(m["probability"].get<int>(), 100);
+        EXPECT_EQ(m["profit"], "0");
+        ASSERT_TRUE(isNumberText(m["soundEffect"])) << m["soundEffect"];
+        EXPECT_TRUE(game::common::getMusicPath("soundEffect", std::stoi(m["soundEffect"].get<std::string>())))
+            << "sound effect " << m["soundEffect"];
+        EXPECT_TRUE(isNumberText(m["specialEffects"])) << m["specialEffects"];
+        ASSERT_TRUE(m["goods"].is_array());
+        for (const auto& g : m["goods"]) EXPECT_TRUE(isWhole(g));
+    }
+    // The seven told rows.
+    struct Told {
+        const char* name;
+        const char* type;
+        int blood, pAtk, DEF, fafang, skin;
+        const char* sound;
+        const char* effect;
+        int x, y;
+        std::vector<int> goods;
+    } told[] = {
+        {"巨鼠", "bad", 100, 50, 20, 0, 47, "18", "6", 51, 140, {100, 101}},
+        {"豺狼", "bad", 100, 50, 20, 0, 63, "18", "6", 83, 150, {102}},
+        {"猎户", "middling", 200, 80, 50, 20, 41, "12", "0", 85, 243, {103, 101, 115}},
+        {"劫匪", "bad", 100, 60, 30, 0, 49, "12", "0", 104, 210, {101, 105, 109, 106}},
+        {"农夫", "good", 150, 50, 30, 0, 69, "12", "0", 87, 275, {101, 105, 107}},
+        {"野兔", "bad", 80, 50, 20, 0, 20, "18", "6", 49, 88, {103, 101}},
+        {"青蛇", "bad", 160, 70, 30, 0, 32, "15", "3", 94, 101, {104, 108}},
+    };
+    for (size_t i = 0; i < std::size(told); ++i) {
+        const Json& m = rows[i];
+        const Told& t = told[i];
+        SCOPED_TRACE(t.name);
+        EXPECT_EQ(m["name"], t.name);
+        EXPECT_EQ(m["type"], t.type);
+        EXPECT_EQ(m["pAtkType"], "physical");
+        EXPECT_EQ(m["blood"], t.blood);
+        EXPECT_EQ(m["pAtk"], t.pAtk);
+        EXPECT_EQ(m["DEF"], t.DEF);
+        EXPECT_EQ(m["fagong"], 0);
+        EXPECT_EQ(m["fafang"], t.fafang);
+        EXPECT_EQ(m["probability"], 30);
+        EXPECT_EQ(m["skin"], t.skin);
+        EXPECT_EQ(m["soundEffect"], t.sound);
+        EXPECT_EQ(m["specialEffects"], t.effect);
+        EXPECT_EQ(m["x"], t.x);
+        EXPECT_EQ(m["y"], t.y);
+        EXPECT_EQ(m["goods"], Json(t.goods));
+    }
+    const Json& table = *DataRegistry::MonsterTxt;
+    EXPECT_EQ(table["randomProp"], Json::parse("[101, 109, 105, 106, 108, 104, 102, 414, 113, 118, 418, 417, 432, 158, "
+                                               "145, 143, 146, 133, 422, 119, 130, 132, 165, 164, 151, 156, 157]"));
+    const std::map<std::string, std::string> labels = {
+        {"bad", "•恶"}, {"middling", "•中"}, {"good", "•善"}, {"physical", "•物理"}, {"fagong", "•魔法"}};
+    for (const auto& [key, text] : labels) EXPECT_EQ(table[key], text) << key;
+}
+
+TEST_F(AdventureCheck, TheMonsterCountersFollowTheRowCount) {
+    DataRegistry::DefaultTxt = DataRegistry::defaultTemplate();
+    DataRegistry::RecordTxt = DataRegistry::recordTemplate();
+    game::Event::initEventData(true);
+    const auto& counters = game::MonsterEvent::m_MonsterEventArray();
+    ASSERT_EQ(counters.size(), monsters().size());
+    for (size_t i = 0; i < counters.size(); ++i) EXPECT_EQ(counters[i]->getEventName(), "monster" + std::to_string(i));
+    game::Event::releaseEventData();
+}
+
+TEST_F(AdventureCheck, MapPlacesHaveTheirFormAndNameMonstersThatExist) {
+    ASSERT_TRUE(DataRegistry::RiskTxt);
+    const Json& rows = places();
+    ASSERT_TRUE(rows.is_array());
+    std::map<int, const Json*> byId;
+    std::set<int> towns, met;
+    int wayHome = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Json& p = rows[i];
+        SCOPED_TRACE("map row " + std::to_string(i));
+        ASSERT_TRUE(p.is_object());
+        for (const char* f : {"id", "x", "y", "mashu", "noRiskMap", "combatBg", "shengming", "wuli", "wufang", "mogong",
+                              "mofang", "contextBg", "enterCount", "switch", "special"})
+            ASSERT_TRUE(isWhole(p[f])) << f;
+        for (const char* f : {"normal", "selected", "name", "label"}) {
+            ASSERT_TRUE(p[f].is_string()) << f;
+            EXPECT_FALSE(p[f].get<std::string>().empty()) << f;
+        }
+        EXPECT_TRUE(p["noRiskMap"] == 0 || p["noRiskMap"] == 1);
+        EXPECT_GE(p["mashu"].get<int>(), 0);
+        EXPECT_LE(p["mashu"].get<int>(), 100);  // the riding lesson's cap
+        int id = p["id"].get<int>();
+        EXPECT_TRUE(byId.emplace(id, &p).second) << "repeated place " << id;
+        if (p["label"] == "town") towns.insert(id);
+        if (p["label"] == "backCity") ++wayHome;
+        ASSERT_TRUE(p["combatMonster"].is_array());
+        ASSERT_TRUE(p["goods"].is_array());
+        for (const auto& m : p["combatMonster"]) {
+            ASSERT_TRUE(isWhole(m));
+            EXPECT_GE(m.get<int>(), 0);
+            EXPECT_LT(m.get<size_t>(), monsters().size()) << "monster " << m;
+            met.insert(m.get<int>());
+        }
+        if (isEncounterPlace(p)) {
+            // Every encounter can give a fight and a treasure.
+            EXPECT_FALSE(p["combatMonster"].empty()) << p["name"];
+            EXPECT_FALSE(p["goods"].empty()) << p["name"];
+        }
+    }
+    EXPECT_EQ(towns, (std::set<int>{26, 27, 28, 29}));
+    EXPECT_GE(wayHome, 1);
+    // The hidden places and the fighting place of HeiShui are listed only by their flags or
+    // their town; every other place by the riding rule.
+    std::set<int> hidden = {30};
+    for (const auto& o : game::RiskMapInfo::eventOpenedPlaces()) hidden.insert(o.id);
+    for (const auto& [id, p] : byId) EXPECT_EQ((*p)["noRiskMap"], hidden.count(id) ? 1 : 0) << "place " << id;
+    for (int id : hidden) EXPECT_TRUE(byId.count(id)) << "place " << id;
+    // The places that the encounter rules count visits to or key on.
+    for (int id : {1, 2, 3, 4, 6, 11, 12, 13, 15, 18, 19, 21}) {
+        ASSERT_TRUE(byId.count(id)) << "place " << id;
+        EXPECT_TRUE(isEncounterPlace(*byId[id])) << "place " << id;
+        EXPECT_EQ((*byId[id])["noRiskMap"], 0) << "place " << id;
+    }
+    // Every monster can be met, and the saleswoman of the dated beat on a place that is
+    // listed from the start.
+    for (size_t m = 0; m < monsters().size(); ++m) EXPECT_TRUE(met.count(int(m))) << "monster " << m << " is met nowhere";
+    bool saleswomanReachable = false;
+    for (const auto& [id, p] : byId)
+        for (const auto& m : (*p)["combatMonster"])
+            if (m == 44 && (*p)["noRiskMap"] == 0 && (*p)["mashu"] == 0) saleswomanReachable = true;
+    EXPECT_TRUE(saleswomanReachable);
+}
+
+TEST_F(AdventureCheck, TheAdventureTableHoldsItsLabels) {
+    const Json& t = *DataRegistry::RiskTxt;
+    EXPECT_EQ(t["leaveTown"], "离开城镇");
+    const std::pair<const char*, size_t> lists[] = {
+        {"days", 10},        {"isGoTownChoose", 2}, {"gamble", 3},        {"shiguangwu", 2},    {"bathChoose1", 2},
+        {"bathChoose2", 4},  {"yihongyuanNPC", 5},  {"TianJiFu", 1},      {"yunhaiTown", 3},    {"heiShuiTown", 3},
+        {"heiShuiTownPW", 1}, {"heiShuiTownSGW", 1}, {"xiangheTown", 6},  {"yiTown", 4},
+    };
+    for (const auto& [key, size] : lists) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(t.contains(key));
+        ASSERT_TRUE(t[key].is_array());
+        EXPECT_EQ(t[key].size(), size);
+        std::set<std::string> seen;
+        for (const auto& label : t[key]) {
+            ASSERT_TRUE(label.is_string());
+            EXPECT_FALSE(label.get<std::string>().empty());
+            EXPECT_TRUE(seen.insert(label.get<std::string>()).second) << "repeated label " << label;
+        }
+    }
+}
+
+TEST_F(AdventureCheck, TheRecipesAreTheTwentyFourAndNameWhatExists) {
+    ASSERT_TRUE(DataRegistry::MakeGoodsTxt);
+    const Json& rows = (*DataRegistry::MakeGoodsTxt)["makeGoods"];
+    ASSERT_TRUE(rows.is_array());
+    // Product kind and id, name, fee, condition (key and minimum, or none), formula.
+    struct Recipe {
+        const char* kind;
+        int id;
+        const char* name;
+        int price;
+        const char* key;
+        int minimum;
+        std::vector<std::pair<const char*, int>> formula;
+    };
+    const std::vector<Recipe> recipes = {
+        {"prop", 413, "舒筋活络丸", 100, nullptr, 0, {{"groceries", 161}, {"prop", 401}, {"groceries", 104}, {"groceries", 109}}},
+        {"prop", 453, "强生大补丹", 100, "yixue", 5, {{"prop", 411}, {"prop", 410}, {"groceries", 114}, {"groceries", 109}}},
+        {"prop", 455, "宁神舒心丸", 100, "yixue", 10, {{"groceries", 107}, {"prop", 418}, {"prop", 403}, {"groceries", 120}}},
+        {"prop", 456, "销魂仙露散", 100, "yixue", 15, {{"groceries", 120}, {"prop", 412}, {"prop", 405}, {"groceries", 126}}},
+        {"prop", 457, "九花玉露丸", 150, "yixue", 20, {{"prop", 405}, {"prop", 421}, {"prop", 430}, {"groceries", 150}}},
+        {"prop", 454, "长生不老药", 150, "yixue", 30, {{"groceries", 151}, {"groceries", 157}, {"groceries", 152}, {"groceries", 168}}},
+        {"prop", 458, "绝味兔肉", 100, nullptr, 0, {{"groceries", 103}, {"prop", 401}, {"prop", 404}, {"prop", 403}}},
+        {"prop", 459, "清凉蛇羹汤", 100, "pengren", 5, {{"groceries", 104}, {"prop", 403}, {"prop", 412}, {"groceries", 107}}},
+        {"prop", 460, "掌上明珠", 100, "pengren", 10, {{"groceries", 114}, {"groceries", 107}, {"prop", 403}, {"prop", 405}}},
+        {"prop", 461, "顶级河鲜宴", 100, "pengren", 15, {{"groceries", 123}, {"groceries", 122}, {"groceries", 139}, {"prop", 422}}},
+        {"prop", 462, "长生蟠桃宴", 100, "pengren", 20, {{"prop", 429}, {"prop", 431}, {"groceries", 154}, {"groceries", 168}}},
+        {"prop", 463, "滋养大补汤", 150, "pengren", 30, {{"groceries", 165}, {"prop", 430}, {"prop", 405}, {"groceries", 152}}},
+        {"weapon", 2, "黑铁剑", 100, nullptr, 0, {{"weapon", 0}, {"groceries", 105}, {"groceries", 100}, {"groceries", 106}}},
+        {"weapon", 3, "破甲剑", 100, "tiejianpu", 5, {{"weapon", 0}, {"groceries", 113}, {"groceries", 111}, {"groceries", 124}}},
+        {"weapon", 4, "翡翠剑", 100, "tiejianpu", 12, {{"weapon", 1}, {"groceries", 130}, {"groceries", 132}, {"groceries", 133}}},
+        {"weapon", 5, "玉女剑", 100, "tiejianpu", 20, {{"weapon", 1}, {"groceries", 139}, {"groceries", 138}, {"groceries", 142}}},
+        {"weapon", 6, "鸳鸯蝴蝶剑", 100, "tiejianpu", 25, {{"weapon", 5}, {"groceries", 127}, {"groceries", 135}, {"groceries", 142}}},
+        {"weapon", 7, "龙啸剑", 150, "tiejianpu", 30, {{"groceries", 156}, {"groceries", 116}, {"groceries", 150}, {"groceries", 157}}},
+        {"equip", 102, "皮甲", 100, nullptr, 0, {{"equip", 100}, {"groceries", 102}, {"groceries", 108}, {"groceries", 162}}},
+        {"equip", 103, "狩猎服", 100, "caifeng", 5, {{"equip", 100}, {"groceries", 115}, {"groceries", 110}, {"groceries", 162}}},
+        {"equip", 104, "轻甲", 100, "caifeng", 10, {{"equip", 102}, {"groceries", 115}, {"prop", 414}, {"groceries", 163}}},
+        {"equip", 105, "重甲", 100, "caifeng", 15, {{"equip", 101}, {"equip", 104}, {"groceries", 167}, {"groceries", 155}}},
+        {"equip", 106, "将军甲", 100, "caifeng", 20, {{"equip", 105}, {"groceries", 166}, {"groceries", 156}, {"groceries", 117}}},
+        {"equip", 107, "仙灵法衣", 150, "caifeng", 30, {{"groceries", 153}, {"groceries", 117}, {"groceries", 157}, {"groceries", 151}}},
+    };
+    ASSERT_EQ(rows.size(), recipes.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Json& r = rows[i];
+        const Recipe& want = recipes[i];
+        SCOPED_TRACE("recipe " + std::to_string(i + 1));
+        EXPECT_EQ(r["type"], want.kind);
+        EXPECT_EQ(r["goodsID"], want.id);
+        EXPECT_EQ(r["name"], want.name);
+        EXPECT_EQ(r["price"], want.price);
+        EXPECT_EQ(r["extend"], "");
+        Json condition = want.key ? Json::array({Json::array({want.key, want.minimum})}) : Json::array();
+        EXPECT_EQ(r["condition"], condition);
+        Json formula = Json::array();
+        for (const auto& [kind, id] : want.formula) formula.push_back(Json::array({kind, id}));
+        EXPECT_EQ(r["formula"], formula);
+        // What the workshop shows: a product and four ingredients of the catalogue, none twice,
+        // and conditions on grades that state access reads.
+        auto product = game::getGoodsByTypeAndId(r["type"], r["goodsID"]);
+        ASSERT_TRUE(product);
+        EXPECT_EQ(product->getGoodsName(), want.name);
+        std::set<std::pair<std::string, int>> ingredients;
+        for (const auto& f : r["formula"]) {
+            EXPECT_TRUE(game::getGoodsByTypeAndId(f[0], f[1])) << f;
+            EXPECT_TRUE(ingredients.emplace(f[0], f[1]).second) << "named twice: " << f;
+        }
+        for (const auto& c : r["condition"]) {
+            std::string key = c[0];
+            EXPECT_TRUE(game::GameDataHandle::workId(key) >= 0 || game::GameDataHandle::studyId(key) >= 0) << key;
+        }
+    }
+}
+
+}  // namespace

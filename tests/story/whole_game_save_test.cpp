@@ -1,0 +1,125 @@
+// The whole-game save: every model copied in its order, the two files, the cross-play flags
+// replacing the global record's list, a failed write stopping what follows, and the gem lane's
+// stock kept while nothing fills its link.
+#include "story/whole_game_save.h"
+
+#include <filesystem>
+
+#include "engine/files.h"
+#include "foundation/save_data.h"
+#include "model/play_fixture.h"
+#include "story/gem_lane_link.h"
+
+namespace {
+
+using namespace game;
+using Json = nlohmann::json;
+
+class WholeGameSaveTest : public playtest::PlayTest {
+protected:
+    void SetUp() override {
+        dir = jhtest::freshWritableDir();
+        PlayTest::SetUp();
+    }
+    void TearDown() override {
+        GemLaneLink::saveData = nullptr;
+        PlayTest::TearDown();
+    }
+    static std::string fileText(const std::string& path) {
+        auto t = engine::FileUtils::shared().readFile(path);
+        return t ? *t : std::string();
+    }
+    static Json slotFile() { return common::decodeSlotSave(fileText(common::slotSavePath())).value_or(Json()); }
+    static Json globalFile() {
+        return common::decodeGlobalRecord(fileText(common::globalRecordPath()), common::recordXorKey()).value_or(Json());
+    }
+    std::string dir;
+};
+
+TEST_F(WholeGameSaveTest, EveryModelCopiesItselfInOrderThenBothFilesAreWritten) {
+    // Changes of the play that each step must carry into the record.
+    BagsGoodsLayer::changeBagWeapon(Smithy::getSmityGoodsById(3));  // the girl's record not told
+    setFlag("Girl_Risk_Count", 5);
+    FriendlyNPC::getFriendlyNPCByName("DunEr")->setFriendlyAttr(8);
+    Girl::sharedGirl()->setName("林小婉");
+    MainPersonInfo::sharedMainPersonInfo()->setMoney(-500);
+    setAttribute("wit", 77);
+    SchedulePlan::m_StudyGradeArray[6] = 12;
+
+    // The gem lane's step comes after the favour records and before the girl's, and before any
+    // file is written.
+    int gemLaneSaves = 0;
+    GemLaneLink::saveData = [&] {
+        if (++gemLaneSaves > 1) return;
+        const Json& r = DataRegistry::DefaultTxt;
+        EXPECT_EQ(r["friendlyNPC"][1][0], 8);
+        EXPECT_NE(r["mainData"]["girl"]["name"], "林小婉");
+        EXPECT_FALSE(std::filesystem::exists(common::slotSavePath()));
+    };
+    Json& returned = WholeGameSave::saveData();
+    EXPECT_EQ(gemLaneSaves, 1);
+    EXPECT_EQ(&returned, &DataRegistry::DefaultTxt);
+
+    Json slot = slotFile();
+    ASSERT_TRUE(slot.is_object());
+    EXPECT_EQ(slot, DataRegistry::DefaultTxt);
+    // The bag ran first: the weapon it carries reached the girl's record before her own save.
+    EXPECT_EQ(slot["equip"], Json::parse("[0, 3, 100]"));
+    EXPECT_EQ(slot["mainData"]["girl"]["girlBodyData"][8], 3);
+    EXPECT_EQ(slot["gameEvent"].size(), 499u);
+    EXPECT_EQ(slot["mainData"]["girl"]["name"], "林小婉");
+    EXPECT_EQ(slot["mainData"]["girl"]["property"][4], 77);
+    EXPECT_EQ(slot["studyGrade"][6], 12);
+    EXPECT_EQ(globalFile(), DataRegistry::RecordTxt);
+
+    // A second save with no play between writes the same two files.
+    std::string slotText = fileText(common::slotSavePath());
+    std::string globalText = fileText(common::globalRecordPath());
+    WholeGameSave::saveData();
+    EXPECT_EQ(fileText(common::slotSavePath()), slotText);
+    EXPECT_EQ(fileText(common::globalRecordPath()), globalText);
+}
+
+TEST_F(WholeGameSaveTest, TheCrossPlayStatusesReplaceTheGlobalRecordsList) {
+    DataRegistry::RecordTxt["overallSituationEvent"] = Json(std::vector<int>(500, 9));
+    setCrossPlayFlag("firstMonster4", 1);
+    setCrossPlayFlag("badEnding0", 2);
+    WholeGameSave::saveData();
+    Json global = globalFile();
+    const Json& list = global["overallSituationEvent"];
+    ASSERT_EQ(list.size(), 453u);
+    for (size_t i = 0; i < list.size(); ++i) {
+        int expected = i == 0 ? 2 : (i == 153 + 5 - 1 ? 1 : 0);
+        EXPECT_EQ(list[i], expected) << "position " << i + 1;
+    }
+
+    // With no cross-play registry both files are still written and the list stays as it was.
+    Event::releaseEventData();
+    DataRegistry::RecordTxt["overallSituationEvent"] = Json::parse("[1, 0, 1]");
+    std::filesystem::remove(common::globalRecordPath());
+    WholeGameSave::saveData();
+    EXPECT_EQ(globalFile()["overallSituationEvent"], Json::parse("[1, 0, 1]"));
+    EXPECT_TRUE(std::filesystem::exists(common::slotSavePath()));
+}
+
+TEST_F(WholeGameSaveTest, AFailedWriteStopsTheStepsAfterIt) {
+    // The slot-save file cannot be replaced: a folder stands in its place.
+    std::filesystem::create_directory(common::slotSavePath());
+    DataRegistry::RecordTxt["overallSituationEvent"] = Json::parse("[7]");
+    setCrossPlayFlag("worldEnding1", 1);
+    MainPersonInfo::sharedMainPersonInfo()->setMoney(321);
+    EXPECT_ANY_THROW(WholeGameSave::saveData());
+    // The models had copied themselves; nothing of the global record was touched.
+    EXPECT_EQ(DataRegistry::DefaultTxt["mainData"]["girl"]["mainProperty"].size(), 9u);
+    EXPECT_EQ(DataRegistry::RecordTxt["overallSituationEvent"], Json::parse("[7]"));
+    EXPECT_FALSE(std::filesystem::exists(common::globalRecordPath()));
+    EXPECT_TRUE(std::filesystem::is_directory(common::slotSavePath()));
+}
+
+TEST_F(WholeGameSaveTest, WithoutTheGemLanesLinkTheLoadedStockIsKept) {
+    DataRegistry::DefaultTxt["gemLaneSellProp"] = Json::parse("[201, 139, 425]");
+    WholeGameSave::saveData();
+    EXPECT_EQ(slotFile()["gemLaneSellProp"], Json::parse("[201, 139, 425]"));
+}
+
+}  // namespace
