@@ -1,13 +1,13 @@
 #include "story/faction.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 #include "engine/log.h"
 #include "engine/random.h"
 #include "foundation/data_registry.h"
 #include "model/model_support.h"
+#include "story/event.h"
 #include "story/game_event.h"
 
 namespace game {
@@ -36,9 +36,9 @@ int strengthOf(int slot) {
 }  // namespace
 
 std::string Faction::strengthFlagName(int slot) {
-    char name[32];
-    std::snprintf(name, sizeof name, Faction_Strength_Format, slot);
-    return name;
+    static constexpr const char* flags[Faction_Count] = {Faction_Strength0, Faction_Strength1, Faction_Strength2,
+                                                         Faction_Strength3, Faction_Strength4, Faction_Strength5};
+    return slot >= 0 && slot < Faction_Count ? flags[slot] : "";
 }
 
 std::vector<Faction::Ptr> Faction::getFactionSortByStrenght() {

@@ -24,7 +24,6 @@ enum FactionName {
 };
 
 inline constexpr int Faction_Count = 6;
-inline constexpr const char* Faction_Strength_Format = "factionStrength%d";
 // The inset of a faction's win line: the dragon boats on the river.
 inline constexpr const char* Faction_Win_Inset = "images/event/DuanWuJie_LongZhou.png";
 
@@ -46,7 +45,8 @@ public:
     // A slot whose six draws find nothing left gains nothing. The list is consumed.
     static void addStrengthEveryYear(std::vector<int>& increments);
 
-    // The strength flag's name for a slot 0..5.
+    // The strength flag of a slot 0..5 (Faction_Strength0 ... Faction_Strength5); "" for
+    // any other slot.
     static std::string strengthFlagName(int slot);
 
     int getID() const { return m_ID; }

@@ -45,6 +45,34 @@ TEST_F(BranchDialogTest, QuestionOpensOnTheIntrosLastPictureForTheRestOfTheRun) 
     EXPECT_EQ((*entry)["dialog2"][0]["inset"], Json({kMonkeys, kMonkeys}));
 }
 
+// Rows [A, B] then [A, C]: a first row on A hands its list to the second, in the loaded
+// entry, for good; a first row on B leaves the second as it was.
+TEST_F(BranchDialogTest, InsetCarryOverChangesTheLoadedEntryForGood) {
+    const Json ab = Json({"images/event/A.png", "images/event/B.png"});
+    bool sawA = false, sawB = false;
+    for (uint32_t seed = 1; seed < 40 && !(sawA && sawB); ++seed) {
+        DialogTables::reset();  // the file read afresh
+        engine::Random::seed(seed);
+        auto intro = BranchDialog::create(kFile, "carryOver")->getDialogArray1();
+        ASSERT_EQ(intro->size(), 3u);
+        EXPECT_EQ((*intro)[2]->getInset(), "");  // no alternatives, no inset
+        const Json& second = (*DialogTables::entry(kFile, "carryOver"))["dialog1"][1]["inset"];
+        if ((*intro)[0]->getInset() == "images/event/A.png") {
+            sawA = true;
+            EXPECT_EQ(second, ab);
+            EXPECT_EQ((*intro)[1]->getInset(), "images/event/A.png");
+            // A later play of the entry draws the second row from the first row's list.
+            std::set<std::string> later;
+            for (int i = 0; i < 30; ++i) later.insert((*BranchDialog::create(kFile, "carryOver")->getDialogArray1())[1]->getInset());
+            EXPECT_FALSE(later.count("images/event/C.png"));
+        } else {
+            sawB = true;
+            EXPECT_EQ(second, Json({"images/event/A.png", "images/event/C.png"}));
+        }
+    }
+    EXPECT_TRUE(sawA && sawB);
+}
+
 TEST_F(BranchDialogTest, WithoutAnIntroPictureTheQuestionDrawsItsOwn) {
     std::set<std::string> seen;
     for (uint32_t seed = 1; seed < 30; ++seed) {

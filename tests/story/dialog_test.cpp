@@ -254,37 +254,4 @@ TEST_F(DialogTest, NamesFacesAndPortraitsOfTheLine) {
     EXPECT_EQ(girl->getName(), "none");
 }
 
-// Rows whose insets are lists of alternatives, with the carry-over to the next row.
-TEST_F(DialogTest, AlternativeInsetsCarryOverIntoTheNextRowForGood) {
-    Json* rows = nullptr;
-    auto table = std::make_shared<const Json>(Json::parse(R"({"carry": [
-        {"id": 2, "expression": 0, "talk": "一", "inset": ["A.png", "B.png"]},
-        {"id": 2, "expression": 0, "talk": "二", "inset": ["A.png", "C.png"]},
-        {"id": 2, "expression": 0, "talk": "三", "inset": []}
-    ]})"));
-    game::DataRegistry::DailyTxt = table;
-    bool sawA = false, sawB = false;
-    for (uint32_t seed = 1; seed < 40 && !(sawA && sawB); ++seed) {
-        game::DialogTables::reset();
-        rows = DialogTables::workingEntry(dtest::kDaily, "carry");
-        ASSERT_TRUE(rows);
-        engine::Random::seed(seed);
-        auto lines = Dialog::getRandomInsetDialogs_B(*rows);
-        ASSERT_EQ(lines->size(), 3u);
-        EXPECT_EQ((*lines)[2]->getInset(), "");  // no alternatives, no inset
-        if ((*lines)[0]->getInset() == "A.png") {
-            sawA = true;
-            // The second row now holds the first row's list, in the working entry that every
-            // later read sees.
-            EXPECT_EQ((*DialogTables::entry(dtest::kDaily, "carry"))[1]["inset"], Json({"A.png", "B.png"}));
-        } else {
-            sawB = true;
-            EXPECT_EQ((*rows)[1]["inset"], Json({"A.png", "C.png"}));
-        }
-    }
-    EXPECT_TRUE(sawA && sawB);
-    // The shipped table itself is never written.
-    EXPECT_EQ((*table)["carry"][1]["inset"], Json({"A.png", "C.png"}));
-}
-
 }  // namespace
