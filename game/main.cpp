@@ -13,6 +13,7 @@
 #include "foundation/show_logo_scene.h"
 #include "foundation/wait_layer.h"
 #include "frontend/start_up_screens.h"
+#include "home/home_services.h"
 #include "online/online_services.h"
 #include "story/story_services.h"
 
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
         game::registerStartUpScreens();
         game::registerOnlineServices();
         game::registerStoryServices();
+        game::registerHomeServices();
         auto logo = game::ShowLogoScene::createScene();
         if (!logo) throw GameError("the logo scene could not be made");
         director.runWithScene(logo);

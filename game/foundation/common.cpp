@@ -89,6 +89,15 @@ std::string urldecode(std::string_view text) {
     return out;
 }
 
+size_t utf8CharacterLength(std::string_view text, size_t pos) {
+    if (pos >= text.size()) return 0;
+    auto lead = static_cast<unsigned char>(text[pos]);
+    size_t want = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : 1;
+    size_t n = 1;
+    while (n < want && pos + n < text.size() && (static_cast<unsigned char>(text[pos + n]) & 0xC0) == 0x80) ++n;
+    return n;
+}
+
 std::optional<nlohmann::json> readJson(const std::string& path) {
     auto& files = FileUtils::shared();
     std::string full = files.fullPathForFilename(path);

@@ -1,5 +1,6 @@
-// Small shared helpers: the platform query, text splitting, the form (URL) codec, a whole-file
-// JSON reader, the back-key quit layer and the two touch blockers.
+// Small shared helpers: the platform query, text splitting, the form (URL) codec, the typing
+// step of UTF-8 text, a whole-file JSON reader, the back-key quit layer and the two touch
+// blockers.
 // (The music look-up is in foundation/music.h, the save files in foundation/save_data.h.)
 #pragma once
 
@@ -42,6 +43,13 @@ std::string urlencode(T value) {
 // '+' becomes a space, '%' with two hex digits (either case) that byte, CR LF a line feed.
 // A '%' not followed by two hex digits stays as it is.
 std::string urldecode(std::string_view text);
+
+// The typing step of text typed out character by character (the dialogue box, the opening
+// story): how many bytes the character that starts at byte `pos` takes, so that a step never
+// splits a character. 1 for an ASCII byte (a newline included), 2, 3 or 4 by the lead byte of a
+// longer character, never past the end of the text nor over a byte that does not continue the
+// character; a stray or invalid byte is a step of its own. 0 at or past the end.
+size_t utf8CharacterLength(std::string_view text, size_t pos);
 
 // The JSON value of a whole file: its lines joined without their line ends, then decoded.
 // A relative path is looked up in the resource search paths. A file that cannot be opened

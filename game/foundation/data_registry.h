@@ -9,6 +9,7 @@
 // unless its module is one that has not been written yet (modulesNotYetWritten).
 #pragma once
 
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -32,6 +33,9 @@ DataTable loadDataTable(const std::string& module);
 std::string dataTablePath(const std::string& module);
 // True when the module was parsed already in this process.
 bool isDataTableLoaded(const std::string& module);
+// The data-file names of the tables that hold dialogue scenes, by module ("daily" gives
+// "json/data/daily.data"); the dialogue builders select a table by that name.
+const std::map<std::string, std::string>& dialogueDataFiles();
 // How many tables this process has parsed (the loader's second run parses none).
 int dataTablesParsed();
 

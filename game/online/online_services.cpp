@@ -2,7 +2,10 @@
 
 #include "engine/log.h"
 #include "foundation/login_service.h"
+#include "online/device.h"
 #include "online/login.h"
+#include "online/rewarded_share.h"
+#include "story/photo_links.h"
 
 namespace game {
 
@@ -16,6 +19,8 @@ void registerOnlineServices() {
             });
         });
     };
+    PhotoLinks::pathOfSD = [] { return device::pathOfSD(); };
+    PhotoLinks::rewardedShare = RewardedShare;
     LoginService::loginPlatform = [](std::function<void(const std::string& uid)> onUser) {
         engine::guard([&] {
             login().loginPlatform([onUser](const nlohmann::json& user) {

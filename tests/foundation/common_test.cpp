@@ -37,6 +37,28 @@ TEST(CommonSplit, Cases) {
     EXPECT_FALSE(common::split("a,b", "").has_value());
 }
 
+TEST(CommonTyping, OneStepIsOneWholeCharacter) {
+    struct Case {
+        const char* text;
+        size_t pos, want;
+    };
+    const Case cases[] = {
+        {"a", 0, 1},                  // ASCII
+        {"\n", 0, 1},                 // a line break is a character of its own
+        {"\xC3\xA9x", 0, 2},           // é
+        {"中x", 0, 3},                // a Chinese character
+        {"\xF0\x9F\x98\x80x", 0, 4},   // 😀, four bytes
+        {"ab", 2, 0},                 // at the end: nothing to type
+        {"\xE4\xB8", 0, 2},            // a character cut short by the end of the text
+        {"\xE4x", 0, 1},               // a lead byte without its continuation
+        {"\x80x", 0, 1},               // a stray continuation byte
+        {"\xFFx", 0, 1},               // not UTF-8 at all
+        {"a中", 1, 3},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(common::utf8CharacterLength(c.text, c.pos), c.want) << "\"" << c.text << "\" at " << c.pos;
+}
+
 TEST(CommonUrlCodec, EncodeCases) {
     const std::pair<std::string, std::string> cases[] = {
         {"abcXYZ019", "abcXYZ019"},

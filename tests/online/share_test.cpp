@@ -1,8 +1,10 @@
 // The share reward chain, the account and share switches, and the photo folder.
 #include "online/device.h"
+#include "online/online_services.h"
 #include "online/online_fixture.h"
 #include "online/rewarded_share.h"
 #include "online/sdk_common.h"
+#include "story/photo_links.h"
 
 using namespace game;
 using jhtest::StandInServer;
@@ -130,6 +132,16 @@ TEST_F(ShareTest, PhotoFolder) {
     EXPECT_EQ(got, std::vector<std::string>{"MV2"});
     EXPECT_TRUE(engine::logrec::contains("path /sdcard/MV2"));
     EXPECT_EQ(device::getOpenUDID().size(), 32u);
+}
+
+// The cameras below reach the photo folder and the share reward through the story's links.
+TEST_F(ShareTest, OnlineServicesFillThePhotoLinks) {
+    registerOnlineServices();
+    EXPECT_EQ(PhotoLinks::photoFolder(), device::pathOfSD());
+    engine::Device::setPlatform("android");
+    shareAnswers("0");  // cancelled: nothing goes to the server
+    PhotoLinks::share("/photos/1.jpg");
+    EXPECT_EQ(sharedPath, "/photos/1.jpg");
 }
 
 }  // namespace

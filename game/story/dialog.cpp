@@ -1,0 +1,403 @@
+#include "story/dialog.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <cstdio>
+
+#include "engine/log.h"
+#include "engine/random.h"
+#include "foundation/data_registry.h"
+#include "model/model_support.h"
+#include "foundation/music.h"
+#include "model/father.h"
+#include "model/game_data_handle.h"
+#include "model/girl.h"
+#include "model/main_person_info.h"
+#include "story/dialog_tables.h"
+
+namespace game {
+
+namespace {
+
+namespace ms = modelsupport;
+
+int intOr(const Json& row, const char* key, int fallback) { return ms::asInt(ms::find(&row, key)).value_or(fallback); }
+std::string textOr(const Json& row, const char* key) { return ms::asText(ms::find(&row, key)).value_or(""); }
+
+// A row's alternative insets: its list of texts, or its one picture when it holds a text.
+std::vector<std::string> insetAlternatives(const Json& row) {
+    std::vector<std::string> alts;
+    auto it = row.find("inset");
+    if (it == row.end()) return alts;
+    if (it->is_string()) {
+        if (!it->get<std::string>().empty()) alts.push_back(it->get<std::string>());
+        return alts;
+    }
+    if (it->is_array())
+        for (const auto& p : *it) alts.push_back(p.is_string() ? p.get<std::string>() : std::string());
+    return alts;
+}
+
+// Whole numbers 1..n drawn uniformly, as a position 0..n-1.
+size_t drawIndex(size_t n) { return size_t(engine::Random::upTo(int(n)) - 1); }
+
+std::string printed(const char* format, int a, int b) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, format, a, b);
+    return buf;
+}
+
+const Json* speakerRows() {
+    const Json* t = tableOrLoad(DataRegistry::NPCTxt, "npc");
+    if (!t || !t->is_object()) return nullptr;
+    auto it = t->find("npc");
+    return it != t->end() && it->is_array() ? &*it : nullptr;
+}
+
+// The entry under key when it has one of the forms; else nothing (logged).
+const Json* entryOfForm(const std::string& fileName, const std::string& key, std::initializer_list<DialogForm> forms) {
+    const Json* e = DialogTables::entry(fileName, key);
+    if (!e) return nullptr;
+    auto form = DialogTables::formOf(*e);
+    if (form && std::find(forms.begin(), forms.end(), *form) != forms.end()) return e;
+    engine::log("dialogue: entry \"" + key + "\" in " + fileName + " is not " + DialogTables::formName(*forms.begin()));
+    return nullptr;
+}
+
+// The opera roles that speakers 53 and 54 play, by the costume code 1..12 (or 30..41).
+struct OperaRole {
+    int portrait53;
+    const char* name53;
+    int portrait54;
+    const char* name54;
+};
+constexpr std::array<OperaRole, 12> kOperaRoles = {{
+    {89, "赵灵儿", 88, "李逍遥"},   {93, "虞姬", 91, "项羽"},       {60, "白素贞", 61, "许仙"},
+    {92, "杨贵妃", 90, "唐明皇"},   {98, "王柳萱", 102, "宇文长庆"}, {121, "嫦娥", 122, "后羿"},
+    {123, "五娘", 124, "陈三"},     {125, "七公主", 126, "董永"},   {127, "冯素贞", 128, "李兆廷"},
+    {129, "祝英台", 130, "梁山伯"}, {131, "王宝钏", 132, "薛平贵"}, {133, "卓文君", 134, "司马相如"},
+}};
+
+// The boy's role names as the text table holds them, position 1..12.
+std::string operaBoyName(int position, const char* fallback) {
+    const Json* t = tableOrLoad(DataRegistry::OtherTxt, "other");
+    if (t && t->is_object()) {
+        auto it = t->find("traditionalOperaBoyName");
+        if (it != t->end() && it->is_array() && position >= 1 && size_t(position) <= it->size() &&
+            (*it)[size_t(position - 1)].is_string())
+            return (*it)[size_t(position - 1)].get<std::string>();
+    }
+    return fallback;
+}
+
+}  // namespace
+
+DialogList makeDialogList(DialogArray lines) { return std::make_shared<DialogArray>(std::move(lines)); }
+
+// --- filling lines ---
+
+void Dialog::takeSpeaker(int id) {
+    const Json* rows = speakerRows();
+    if (!rows || id < 0 || size_t(id) >= rows->size() || !(*rows)[size_t(id)].is_object()) {
+        engine::logf("dialogue: no speaker %d in the speaker table", id);
+        m_Name.clear();
+        m_Head = 0;
+        m_NPC = 0;
+        return;
+    }
+    const Json& row = (*rows)[size_t(id)];
+    m_Name = textOr(row, "name");
+    m_Head = intOr(row, "head", 0);
+    m_NPC = intOr(row, "npc", 0);
+}
+
+DialogPtr Dialog::fromRow(const Json& row, const Pictures& pictures) {
+    if (!row.is_object()) return nullptr;
+    auto d = std::make_shared<Dialog>();
+    d->m_NPCID = intOr(row, "id", 0);
+    d->takeSpeaker(d->m_NPCID);
+    d->m_Expression = intOr(row, "expression", 0);
+    d->m_Talk = textOr(row, "talk");
+    std::string rowBg = textOr(row, "bg");
+    switch (pictures.bg) {
+        case Pictures::Use::Row: d->m_Background = rowBg; break;
+        case Pictures::Use::Given: d->m_Background = pictures.bgPath; break;
+        default: break;
+    }
+    switch (pictures.inset) {
+        case Pictures::Use::Row: d->m_Inset = textOr(row, "inset"); break;
+        case Pictures::Use::Given: d->m_Inset = pictures.insetPath; break;
+        case Pictures::Use::GivenWhereNoRowBackground: d->m_Inset = rowBg.empty() ? pictures.insetPath : ""; break;
+        case Pictures::Use::None: break;
+    }
+    auto music = row.find("music");
+    if (music != row.end() && music->is_array() && music->size() == 2 && (*music)[0].is_string() &&
+        (*music)[1].is_number_integer())
+        d->m_MusicPath = common::getMusicPath((*music)[0].get<std::string>(), (*music)[1].get<int>()).value_or("");
+    d->judgeNPCByExpression();
+    return d;
+}
+
+void Dialog::judgeNPCByExpression() {
+    auto* info = MainPersonInfo::sharedMainPersonInfo();
+    const int year = info->getNumberYear();
+    const int month = info->getRealMonth();
+    const int e = m_Expression;
+    switch (m_NPCID) {
+        case 3:
+            m_NPC = NoFigurePortrait;
+            return;  // the father keeps his face
+        case 4:
+            if (year >= 10) {
+                m_NPC = 82;
+                m_Head = 87;
+            }
+            if (e == 30) m_NPC = 99;
+            else if (e == 31) m_NPC = 106;
+            else if (e == 32) m_NPC = 108;
+            break;
+        case 10:
+            if (e == 30 || e == 1) m_NPC = 79;
+            break;
+        case 13:
+            if (e == 30) m_NPC = 109;
+            break;
+        case 40:
+            if (e == 1) {
+                m_NPC = 110;
+                m_Name = "大叔";
+            }
+            break;
+        case 48:
+            if (year < 14) {
+                m_NPC = month >= 9 ? 150 : 47;
+            } else {
+                m_Head = 88;
+                m_NPC = month >= 9 ? 151 : 50;
+            }
+            break;
+        case 49:
+            if (e == 30) {
+                m_NPC = 97;
+            } else if (year < 14) {
+                m_NPC = month >= 9 ? 148 : 48;
+            } else {
+                m_Head = 86;
+                m_NPC = month >= 9 ? 149 : 49;
+            }
+            break;
+        case 53:
+        case 54: {
+            int role = e >= 30 && e <= 41 ? e - 30 : e >= 1 && e <= 12 ? e - 1 : -1;
+            if (role >= 0) {
+                const OperaRole& r = kOperaRoles[size_t(role)];
+                if (m_NPCID == 53) {
+                    m_NPC = r.portrait53;
+                    m_Name = r.name53;
+                } else {
+                    m_NPC = r.portrait54;
+                    m_Name = e >= 30 ? operaBoyName(e - 29, r.name54) : r.name54;
+                }
+            } else if (e == 42 && m_NPCID == 53) {
+                m_NPC = 139;
+                m_Name = "程梦蝶";
+            }
+            break;
+        }
+        case 59:
+            if (e == 1) m_NPC = 85;
+            break;
+        case 68:
+            if (e == 1) {
+                m_NPC = 137;
+                m_Name = "吕姑姑";
+            }
+            break;
+        case 75:
+            if (e == 1) m_NPC = 141;
+            break;
+        case 101:
+            if (year >= 11) {
+                m_NPC = 136;
+                m_Head = 111;
+            }
+            if (e == 30) {
+                m_NPC = 135;
+                m_Name = "少年";
+            }
+            break;
+        case 108:
+            m_NPC = e == 1 ? 152 : 145;
+            break;
+        default:
+            return;
+    }
+    // The listed characters show face 0: their expression number was a costume code.
+    m_Expression = 0;
+}
+
+// --- the loader ---
+
+DialogPtr Dialog::create(const std::string& fileName, const std::string& key) {
+    auto d = std::make_shared<Dialog>();
+    d->m_FileName = fileName;
+    d->m_Key = key;
+    return d;
+}
+
+DialogList Dialog::lineList(const Pictures& pictures) const {
+    auto list = makeDialogList();
+    const Json* e = entryOfForm(m_FileName, m_Key, {DialogForm::LineList});
+    if (!e) return list;
+    for (const auto& row : *e)
+        if (auto d = fromRow(row, pictures)) list->push_back(d);
+    return list;
+}
+
+DialogList Dialog::getDialogs_A() const { return lineList(Pictures::asStored()); }
+
+DialogList Dialog::getDialogs_B(const std::string& bg) const {
+    return lineList({Pictures::Use::Given, bg, Pictures::Use::Row, ""});
+}
+
+DialogList Dialog::getDialogsByInset(const std::string& inset) const {
+    return lineList({Pictures::Use::Row, "", Pictures::Use::Given, inset});
+}
+
+DialogList Dialog::getDialogsByInsetPriorityBg(const std::string& inset) const {
+    return lineList({Pictures::Use::Row, "", Pictures::Use::GivenWhereNoRowBackground, inset});
+}
+
+DialogList Dialog::getSeasonBackgroundDialog() const {
+    return lineList({Pictures::Use::Given, seasonBackground(), Pictures::Use::Row, ""});
+}
+
+DialogList Dialog::getRandomDialogs() const {
+    auto list = makeDialogList();
+    const Json* e = entryOfForm(m_FileName, m_Key, {DialogForm::Alternatives});
+    if (!e) return list;
+    for (const auto& row : (*e)[drawIndex(e->size())])
+        if (auto d = fromRow(row, Pictures::asStored())) list->push_back(d);
+    return list;
+}
+
+DialogList Dialog::getFactionEventDialog() const {
+    auto list = makeDialogList();
+    const Json* e = entryOfForm(m_FileName, m_Key, {DialogForm::FactionAlternatives, DialogForm::Alternatives});
+    if (!e) return list;
+    const Pictures season{Pictures::Use::Given, seasonBackground(), Pictures::Use::Row, ""};
+    for (const auto& stored : (*e)[drawIndex(e->size())]) {
+        Json row = stored;
+        auto ids = stored.find("id");
+        if (ids != stored.end() && ids->is_array() && !ids->empty()) row["id"] = (*ids)[drawIndex(ids->size())];
+        if (auto d = fromRow(row, season)) list->push_back(d);
+    }
+    return list;
+}
+
+// --- class builders ---
+
+DialogPtr Dialog::getADialog_A(const std::string& fileName, const std::string& key) {
+    const Json* e = entryOfForm(fileName, key, {DialogForm::SingleLine});
+    return e ? fromRow(*e, Pictures::asStored()) : nullptr;
+}
+
+DialogPtr Dialog::getADialog_C(const Json& row) { return fromRow(row, Pictures::asStored()); }
+
+DialogList Dialog::getDialogs_C(const Json& rows, const std::string& inset) {
+    auto list = makeDialogList();
+    if (!rows.is_array()) return list;
+    const Pictures pictures{Pictures::Use::None, "", Pictures::Use::Given, inset};
+    for (const auto& row : rows)
+        if (auto d = fromRow(row, pictures)) list->push_back(d);
+    return list;
+}
+
+DialogList Dialog::getRandomInsetDialogs_B(Json& rows) {
+    auto list = makeDialogList();
+    if (!rows.is_array()) return list;
+    const Pictures noInset{Pictures::Use::Row, "", Pictures::Use::None, ""};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        auto d = fromRow(rows[i], noInset);
+        if (!d) continue;
+        list->push_back(d);
+        std::vector<std::string> alts = insetAlternatives(rows[i]);
+        if (alts.empty()) continue;
+        size_t r = drawIndex(alts.size());
+        d->m_Inset = alts[r];
+        if (i + 1 >= rows.size() || !rows[i + 1].is_object()) continue;
+        // The next row opens on the same picture: it takes this row's alternatives, for good.
+        std::vector<std::string> next = insetAlternatives(rows[i + 1]);
+        if (r < next.size() && next[r] == alts[r] && rows[i]["inset"].is_array())
+            rows[i + 1]["inset"] = rows[i]["inset"];
+    }
+    return list;
+}
+
+DialogPtr Dialog::randomDialog_A(const std::string& fileName, const std::string& key) {
+    auto line = create(fileName, key)->getDialogs_A();
+    return line->empty() ? nullptr : (*line)[drawIndex(line->size())];
+}
+
+DialogPtr Dialog::randomDialog_B(const std::string& fileName, const std::string& key, const std::string& bg) {
+    auto line = create(fileName, key)->getDialogs_B(bg);
+    return line->empty() ? nullptr : (*line)[drawIndex(line->size())];
+}
+
+DialogPtr Dialog::createGirdDialog_A(int expression, const std::string& talk) {
+    auto d = std::make_shared<Dialog>();
+    d->m_NPCID = GirlId;
+    d->m_Name = "girlName";
+    d->m_Expression = expression;
+    d->m_Talk = talk;
+    return d;
+}
+
+DialogPtr Dialog::createGirdDialog_B(int expression, const std::string& talk, const std::string& bg) {
+    auto d = createGirdDialog_A(expression, talk);
+    d->m_Background = bg;
+    return d;
+}
+
+DialogPtr Dialog::createSeasonBackgroundGirdDialog(int expression, const std::string& talk) {
+    return createGirdDialog_B(expression, talk, seasonBackground());
+}
+
+DialogPtr Dialog::createNPCDialog(int id, int expression, const std::string& talk) {
+    auto d = std::make_shared<Dialog>();
+    d->m_NPCID = id;
+    d->takeSpeaker(id);
+    d->m_Expression = expression;
+    d->m_Talk = talk;
+    d->judgeNPCByExpression();
+    return d;
+}
+
+std::string Dialog::seasonBackground() { return GameDataHandle::getSeasonBgString(); }
+
+// --- a line ---
+
+void Dialog::changeNPCId(int id) {
+    m_NPCID = id;
+    takeSpeaker(id);
+}
+
+std::string Dialog::getName() const {
+    if (m_Name == "girlName") return MainPersonInfo::sharedMainPersonInfo()->getName();
+    if (m_Name == "fatherName") return Father::sharedFather()->getName();
+    return m_Name;
+}
+
+std::string Dialog::getExpressionImage() const {
+    if (m_NPCID == GirlId) {
+        Girl* girl = Girl::sharedGirl();
+        girl->setExpression(m_Expression);
+        return printed("images/Dialog/Expression/%dage/biaoqing_%d.png", girl->getImageAge(), m_Expression);
+    }
+    return printed("images/npcHead/TouXiang_%d_%d.png", m_Head, m_Expression);
+}
+
+std::string Dialog::getNPCImage() const { return "images/npc/LiHui_" + std::to_string(m_NPC) + ".png"; }
+
+}  // namespace game
