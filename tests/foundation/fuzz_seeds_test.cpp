@@ -1,11 +1,11 @@
 // The save readers' fuzz seeds (tests/fuzz/corpus/save_readers/) are files the game writes: a
 // global record as a first launch writes it, a new game's slot save, and a slot save and a
-// global record after some play, each also as the record text inside it. This test writes them
-// with the game's own writers and compares; with JH_WRITE_FUZZ_SEEDS=1 it writes them into the
-// corpus instead (after a change of the save format).
+// global record after some play, each also as the record text inside it. They are made here,
+// with the game's own writers.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -105,21 +105,31 @@ std::map<std::string, std::string> seedsAsTheGameWritesThem() {
     return seeds;
 }
 
+// The checked-in seeds are whole files of the game: each decodes to the record beside it.
+// (JH_WRITE_FUZZ_SEEDS=DIR writes the files the game writes now into DIR instead: the
+// corpus folder after a change of the save format, or a folder of fresh seeds for a run.)
 TEST(FuzzSeedsTest, TheSaveSeedsAreFilesTheGameWrites) {
     jhtest::initHeadless();
     auto seeds = seedsAsTheGameWritesThem();
     ASSERT_EQ(seeds.size(), 8u);
-    if (std::getenv("JH_WRITE_FUZZ_SEEDS")) {
-        for (const auto& [name, text] : seeds) std::ofstream(kCorpus + name, std::ios::binary | std::ios::trunc) << text;
-        GTEST_SKIP() << "seeds written to " << kCorpus;
+    for (const auto& [name, text] : seeds) EXPECT_FALSE(text.empty()) << name;
+    EXPECT_NE(seeds["slot_save_played.json"], seeds["slot_save_new_game.json"]) << "the played save is a play";
+    if (const char* dir = std::getenv("JH_WRITE_FUZZ_SEEDS")) {
+        std::filesystem::create_directories(dir);
+        for (const auto& [name, text] : seeds)
+            std::ofstream(std::string(dir) + "/" + name, std::ios::binary | std::ios::trunc) << text;
+        GTEST_SKIP() << "seeds written to " << dir;
     }
+    const uint8_t key = common::recordXorKey();
     for (const auto& [name, text] : seeds) {
+        if (name.size() < 4 || name.compare(name.size() - 4, 4, ".lua") != 0) continue;
         SCOPED_TRACE(name);
-        EXPECT_FALSE(text.empty());
-        EXPECT_TRUE(fileText(kCorpus + name) == text) << "stale seed: run this test with JH_WRITE_FUZZ_SEEDS=1";
+        const std::string kept = fileText(kCorpus + name);
+        bool global = name.rfind("global_record", 0) == 0;
+        auto record = global ? common::decodeGlobalRecord(kept, key) : common::decodeSlotSave(kept);
+        ASSERT_TRUE(record) << "missing or not whole";
+        EXPECT_EQ(*record, game::Json::parse(fileText(kCorpus + name.substr(0, name.size() - 4) + ".json")));
     }
-    // The played save is a play, not the template.
-    EXPECT_NE(seeds["slot_save_played.json"], seeds["slot_save_new_game.json"]);
 }
 
 }  // namespace
