@@ -75,6 +75,12 @@ std::set<std::string>& damagedInPlace() {
 // Moves a damaged file aside ("<name>.damaged", then numbered names). Nothing when it moved;
 // otherwise why not, and the file is held in place.
 std::optional<std::string> moveAside(const std::string& path, std::string* movedTo = nullptr) {
+    if (!engine::FileUtils::shared().exists(path)) {
+        // Gone meanwhile: nothing to keep, nothing to hold.
+        damagedInPlace().erase(path);
+        if (movedTo) *movedTo = "(nothing: the file is gone)";
+        return std::nullopt;
+    }
     auto aside = engine::FileUtils::shared().moveAside(path, SaveFiles::DamagedSuffix);
     if (!aside.moved) {
         damagedInPlace().insert(path);
