@@ -72,13 +72,13 @@ std::set<std::string>& damagedInPlace() {
     return paths;
 }
 
-// Moves a damaged file aside ("<name>.damaged", then numbered names). Nothing when it moved;
-// otherwise why not, and the file is held in place.
-std::optional<std::string> moveAside(const std::string& path, std::string* movedTo = nullptr) {
+// Moves a damaged file aside ("<name>.damaged", then numbered names) and gives its new name in
+// movedTo ("" when the file is gone already). Nothing when that worked; otherwise why not, and
+// the file is held in place.
+std::optional<std::string> moveAside(const std::string& path, std::string& movedTo) {
+    movedTo.clear();
     if (!engine::FileUtils::shared().exists(path)) {
-        // Gone meanwhile: nothing to keep, nothing to hold.
         damagedInPlace().erase(path);
-        if (movedTo) *movedTo = "(nothing: the file is gone)";
         return std::nullopt;
     }
     auto aside = engine::FileUtils::shared().moveAside(path, SaveFiles::DamagedSuffix);
@@ -87,7 +87,7 @@ std::optional<std::string> moveAside(const std::string& path, std::string* moved
         return aside.reason;
     }
     damagedInPlace().erase(path);
-    if (movedTo) *movedTo = aside.to;
+    movedTo = aside.to;
     return std::nullopt;
 }
 
@@ -95,10 +95,10 @@ std::optional<std::string> moveAside(const std::string& path, std::string* moved
 void clearWayFor(const std::string& path) {
     if (!damagedInPlace().count(path)) return;
     std::string to;
-    if (auto reason = moveAside(path, &to))
+    if (auto reason = moveAside(path, to))
         throw engine::FileError("not written over the damaged file " + path + ", which could not be moved aside: " +
                                 *reason);
-    engine::log("damaged save kept as " + to);
+    if (!to.empty()) engine::log("damaged save kept as " + to);
 }
 
 bool sameKind(const Json& a, const Json& b) {
@@ -262,10 +262,10 @@ void getNativeData() {
     NATIVE_DATA_ERROR = true;
     DataRegistry::DefaultTxt = templ;
     std::string to;
-    if (auto reason = moveAside(path, &to))
+    if (auto reason = moveAside(path, to))
         engine::log("damaged save could not be moved aside (" + *reason + "): " + path +
                     " stays as it is and is not written over");
-    else
+    else if (!to.empty())
         engine::log("damaged save kept as " + to);
 }
 
@@ -282,12 +282,15 @@ void getGlobalData() {
     }
     DataRegistry::RecordTxt = templ;
     std::string to;
-    if (auto reason = moveAside(path, &to)) {
+    if (auto reason = moveAside(path, to)) {
         // The damaged record stays, and this run keeps the fresh record in memory only.
         engine::log("全局存档读取失败，且无法另存（" + *reason + "）：" + path + " 保持原样，不被覆盖");
         return;
     }
-    engine::log("全局存档读取失败，已另存为" + std::filesystem::path(to).filename().string() + "，重新建立全局存档");
+    if (to.empty())
+        engine::log("全局存档读取失败，重新建立全局存档");
+    else
+        engine::log("全局存档读取失败，已另存为" + std::filesystem::path(to).filename().string() + "，重新建立全局存档");
     SaveUserRecordData();
 }
 
