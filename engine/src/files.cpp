@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -93,6 +95,12 @@ std::optional<std::string> FileUtils::readResource(const std::string& path) cons
     return readFile(full);
 }
 
+namespace {
+// The temporary name of a write in progress: ".<name>" + kTempInfix + six random characters.
+constexpr const char* kTempInfix = ".tmp-";
+constexpr size_t kTempRandom = 6;
+}  // namespace
+
 static void syncDir(const std::string& dir) {
     int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
@@ -104,7 +112,7 @@ static void syncDir(const std::string& dir) {
 void FileUtils::writeFile(const std::string& path, const std::string& data) const {
     fs::path target(path);
     std::string dir = target.has_parent_path() ? target.parent_path().string() : std::string(".");
-    std::string tmpl = dir + "/." + target.filename().string() + ".tmp-XXXXXX";
+    std::string tmpl = dir + "/." + target.filename().string() + kTempInfix + std::string(kTempRandom, 'X');
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
     int fd = ::mkstemp(name.data());
@@ -151,11 +159,71 @@ bool FileUtils::exists(const std::string& path) const {
 
 bool FileUtils::remove(const std::string& path) const { return ::unlink(path.c_str()) == 0; }
 
-bool FileUtils::rename(const std::string& from, const std::string& to) const {
-    if (::rename(from.c_str(), to.c_str()) != 0) return false;
+int FileUtils::renameFile(const std::string& from, const std::string& to) const {
+    if (m_renameError != 0) return m_renameError;
+    if (::rename(from.c_str(), to.c_str()) != 0) return errno;
     fs::path t(to);
     syncDir(t.has_parent_path() ? t.parent_path().string() : ".");
+    return 0;
+}
+
+bool FileUtils::rename(const std::string& from, const std::string& to) const { return renameFile(from, to) == 0; }
+
+FileUtils::MovedAside FileUtils::moveAside(const std::string& path, const std::string& suffix) const {
+    MovedAside result;
+    auto name = [&](int i) { return path + suffix + (i == 0 ? std::string() : "." + std::to_string(i)); };
+    int free = -1;
+    for (int i = 0; i < kKeptAside && free < 0; ++i)
+        if (!exists(name(i))) free = i;
+    if (free < 0) {
+        // Every name is taken: drop the oldest and move the others down one name.
+        if (::unlink(name(0).c_str()) != 0) {
+            result.reason = "cannot drop the oldest copy kept aside, " + name(0) + ": " + std::strerror(errno);
+            return result;
+        }
+        for (int i = 1; i < kKeptAside; ++i) {
+            if (int err = renameFile(name(i), name(i - 1))) {
+                result.reason = "cannot move " + name(i) + " down to " + name(i - 1) + ": " + std::strerror(err);
+                return result;
+            }
+        }
+        free = kKeptAside - 1;
+    }
+    // rename() would replace a file that appeared meanwhile; this one must replace nothing.
+    if (exists(name(free))) {
+        result.reason = name(free) + " is in the way";
+        return result;
+    }
+    if (int err = renameFile(path, name(free))) {
+        result.reason = std::strerror(err);
+        return result;
+    }
+    result.moved = true;
+    result.to = name(free);
+    return result;
+}
+
+bool FileUtils::isStrayTemporaryOf(const std::string& fileName, const std::string& name) {
+    const std::string head = "." + name + kTempInfix;
+    if (fileName.size() != head.size() + kTempRandom || fileName.compare(0, head.size(), head) != 0) return false;
+    for (size_t i = head.size(); i < fileName.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(fileName[i]))) return false;
     return true;
+}
+
+int FileUtils::removeStrayTemporaries(const std::string& dir, const std::vector<std::string>& names) const {
+    int removed = 0;
+    for (const auto& entry : list(dir)) {
+        for (const auto& name : names) {
+            if (!isStrayTemporaryOf(entry, name)) continue;
+            if (remove(withSlash(dir) + entry))
+                ++removed;
+            else
+                log("cannot remove the stray temporary file " + withSlash(dir) + entry + ": " + std::strerror(errno));
+            break;
+        }
+    }
+    return removed;
 }
 
 std::vector<std::string> FileUtils::list(const std::string& dir) const {

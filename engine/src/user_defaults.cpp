@@ -19,14 +19,26 @@ void UserDefault::ensureLoaded() {
     if (m_loadedFrom.empty() || m_loadedFrom != filePath()) reload();
 }
 
+bool UserDefault::moveDamagedAside() {
+    auto aside = FileUtils::shared().moveAside(m_loadedFrom, kDamagedSuffix);
+    m_damagedInPlace = !aside.moved;
+    if (aside.moved)
+        log("user defaults: damaged file kept as " + aside.to + ", starting empty");
+    else
+        log("user defaults: damaged file " + m_loadedFrom + " could not be moved aside (" + aside.reason +
+            "); it stays in place and is not written over");
+    return aside.moved;
+}
+
 void UserDefault::reload() {
     m_values.clear();
+    m_damagedInPlace = false;
     m_loadedFrom = filePath();
     auto text = FileUtils::shared().readFile(m_loadedFrom);
     if (!text) return;  // first run: nothing stored yet
     auto json = tryParseJson(*text);
     if (!json || !json->is_object()) {
-        log("user defaults: damaged file " + m_loadedFrom + ", starting empty");
+        moveDamagedAside();
         return;
     }
     for (auto& [key, value] : json->items()) {
@@ -45,6 +57,7 @@ void UserDefault::setBoolForKey(const std::string& key, bool value) {
     m_values[key] = value;
     Json out = Json::object();
     for (auto& [k, v] : m_values) out[k] = v;
+    if (m_damagedInPlace && !moveDamagedAside()) return;
     try {
         FileUtils::shared().writeFile(m_loadedFrom, out.dump(2, ' ', false, Json::error_handler_t::replace));
     } catch (const FileError& e) {

@@ -7,6 +7,7 @@
 #include "engine/files.h"
 #include "engine/json.h"
 #include "engine/log.h"
+#include "foundation/table_forms.h"
 
 namespace game {
 
@@ -41,6 +42,21 @@ std::string dataTablePath(const std::string& module) {
     return "";
 }
 
+DataTable readDataTable(const std::string& module, std::string_view text, const std::string& path) {
+    std::shared_ptr<const Json> table;
+    try {
+        table = std::make_shared<const Json>(engine::parseJson(text, path));
+    } catch (const engine::JsonError& e) {
+        throw DataTableError(std::string("data table does not parse: ") + e.what());
+    }
+    try {
+        checkTableForm(module, *table);
+    } catch (const FormError& e) {
+        throw DataTableError("data table " + path + " is not of its form: " + e.what());
+    }
+    return table;
+}
+
 DataTable loadDataTable(const std::string& module) {
     auto& c = cache();
     if (auto it = c.find(module); it != c.end()) return it->second;
@@ -48,14 +64,10 @@ DataTable loadDataTable(const std::string& module) {
     if (path.empty()) path = "jsondata/" + module + ".json";
     auto text = engine::FileUtils::shared().readResource(path);
     if (!text) throw DataTableError("data table " + path + " cannot be read");
-    try {
-        auto table = std::make_shared<const Json>(engine::parseJson(*text, path));
-        ++g_parsed;
-        c[module] = table;
-        return table;
-    } catch (const engine::JsonError& e) {
-        throw DataTableError(std::string("data table does not parse: ") + e.what());
-    }
+    auto table = readDataTable(module, *text, path);
+    ++g_parsed;
+    c[module] = table;
+    return table;
 }
 
 bool isDataTableLoaded(const std::string& module) { return cache().count(module) != 0; }

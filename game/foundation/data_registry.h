@@ -5,8 +5,9 @@
 //
 // The loading screen (foundation/loading_layer.h) fills the fields in ten timed stages; the
 // logo scene sets the music, diamond-shop and achievement tables before that
-// (loadLogoTables). A table that cannot be read or parsed is an error that stops start-up,
-// unless its module is one that has not been written yet (modulesNotYetWritten).
+// (loadLogoTables). A table that cannot be read or parsed, or that is not of its form, is an
+// error that stops start-up, unless its module is one that has not been written yet
+// (modulesNotYetWritten).
 #pragma once
 
 #include <map>
@@ -14,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -26,8 +28,12 @@ struct DataTableError : std::runtime_error {
 };
 
 // Parses the module's table the first time it is asked for; later calls give the same table.
-// Throws DataTableError naming the file and the parse error (line and column).
+// Throws DataTableError naming the file and the parse error (line and column), or the field
+// that does not have the table's form (foundation/table_forms.h).
 DataTable loadDataTable(const std::string& module);
+// The registry's reader without the file: parses a table's text, read from path, and checks it
+// against the module's form. Throws DataTableError as loadDataTable.
+DataTable readDataTable(const std::string& module, std::string_view text, const std::string& path);
 // The resource path of a module's table: "jsondata/<module>.json", or for a dialogue table
 // that has none there, its data file ("json/data/daily.data" ...). "" when neither exists.
 std::string dataTablePath(const std::string& module);
@@ -105,8 +111,9 @@ struct DataRegistry {
     static const std::vector<std::string>& modulesNotYetWritten();
     static bool isNotYetWritten(const std::string& module);
 
-    // The two save templates, parsed once: `default` (the slot save of a new game) and
-    // `Record` (the global record of a first launch). Throws DataTableError like any table.
+    // The two save templates, parsed and checked once: `default` (the slot save of a new game)
+    // and `Record` (the global record of a first launch). Throws DataTableError like any table,
+    // so a template that is not a record or lacks a key its readers take is never used.
     static const Json& defaultTemplate();
     static const Json& recordTemplate();
 };

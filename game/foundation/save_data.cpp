@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <set>
 
 #include "engine/crypto.h"
@@ -9,6 +10,7 @@
 #include "engine/files.h"
 #include "engine/json.h"
 #include "engine/log.h"
+#include "engine/user_defaults.h"
 #include "foundation/data_registry.h"
 #include "foundation/settings.h"
 
@@ -63,18 +65,40 @@ std::optional<Json> recordFromJsonText(const std::string& text) {
     return parsed;
 }
 
-// Moves a damaged file aside as "<path>.damaged", replacing an older one. Returns false when
-// it could be neither moved nor removed.
-bool moveAside(const std::string& path) {
-    auto& files = engine::FileUtils::shared();
-    std::string aside = path + SaveFiles::DamagedSuffix;
-    if (files.exists(aside)) files.remove(aside);
-    if (files.rename(path, aside)) {
-        engine::log("damaged save kept as " + aside);
-        return true;
+// Damaged files that could not be moved aside. They stay where they are, and no write goes
+// over them until a later attempt moves them.
+std::set<std::string>& damagedInPlace() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
+// Moves a damaged file aside ("<name>.damaged", then numbered names) and gives its new name in
+// movedTo ("" when the file is gone already). Nothing when that worked; otherwise why not, and
+// the file is held in place.
+std::optional<std::string> moveAside(const std::string& path, std::string& movedTo) {
+    movedTo.clear();
+    if (!engine::FileUtils::shared().exists(path)) {
+        damagedInPlace().erase(path);
+        return std::nullopt;
     }
-    engine::log("damaged save could not be moved aside: " + path);
-    return files.remove(path);
+    auto aside = engine::FileUtils::shared().moveAside(path, SaveFiles::DamagedSuffix);
+    if (!aside.moved) {
+        damagedInPlace().insert(path);
+        return aside.reason;
+    }
+    damagedInPlace().erase(path);
+    movedTo = aside.to;
+    return std::nullopt;
+}
+
+// Before a write: a damaged file still in place is moved aside first, or the write is refused.
+void clearWayFor(const std::string& path) {
+    if (!damagedInPlace().count(path)) return;
+    std::string to;
+    if (auto reason = moveAside(path, to))
+        throw engine::FileError("not written over the damaged file " + path + ", which could not be moved aside: " +
+                                *reason);
+    if (!to.empty()) engine::log("damaged save kept as " + to);
 }
 
 bool sameKind(const Json& a, const Json& b) {
@@ -90,7 +114,20 @@ std::string globalRecordPath() { return inWritableDir(SaveFiles::UserRecordName)
 bool hasSlotSave() { return engine::FileUtils::shared().exists(slotSavePath()); }
 
 void deleteSlotSave() {
+    if (damagedInPlace().count(slotSavePath())) {
+        engine::log("the damaged slot save " + slotSavePath() + " is kept: it could not be moved aside");
+        return;
+    }
     if (hasSlotSave()) engine::FileUtils::shared().remove(slotSavePath());
+}
+
+int removeStrayTemporaries() {
+    auto& files = engine::FileUtils::shared();
+    std::string dir = files.getWritablePath();
+    int removed = files.removeStrayTemporaries(
+        dir, {SaveFiles::UserName, SaveFiles::UserRecordName, engine::UserDefault::kFileName, engine::Device::kIdFileName});
+    if (removed > 0) engine::log("removed " + std::to_string(removed) + " stray temporary files of interrupted writes in " + dir);
+    return removed;
 }
 
 bool isUsableXorKey(long long key) {
@@ -104,12 +141,12 @@ bool isUsableXorKey(long long key) {
 }
 
 uint8_t recordXorKey() {
-    Json v = Settings::get("RecordXorKey");
-    if (!v.is_number_integer() || !isUsableXorKey(v.get<long long>()))
-        throw engine::GameError(
-            "setting RecordXorKey (settings.json) is missing or unusable: it must be a whole number 0 to 255 that "
-            "turns no Base64 character into a line end; found " + v.dump());
-    return static_cast<uint8_t>(v.get<long long>());
+    long long key = Settings::wholeNumber(kXorKeySetting);
+    if (!isUsableXorKey(key))
+        throw engine::GameError(std::string(kXorKeySetting) +
+                                " must be a whole number 0 to 255 that turns no Base64 character into a line end, not " +
+                                std::to_string(key) + " (settings.json)");
+    return static_cast<uint8_t>(key);
 }
 
 std::string encodeSlotSave(const Json& record) { return engine::crypto::base64UrlEncode(jsonText(record)); }
@@ -195,6 +232,7 @@ std::optional<int> asWholeNumber(const Json& v) {
 void saveNativeData() {
     std::string path = slotSavePath();
     engine::log("保存存档: " + path);
+    clearWayFor(path);
     engine::FileUtils::shared().writeFile(path, encodeSlotSave(DataRegistry::DefaultTxt));
 }
 
@@ -202,6 +240,7 @@ void saveGlobalData() {
     std::string path = globalRecordPath();
     uint8_t key = recordXorKey();
     engine::log("保存全局存档: " + path);
+    clearWayFor(path);
     engine::FileUtils::shared().writeFile(path, encodeGlobalRecord(DataRegistry::RecordTxt, key));
 }
 
@@ -209,40 +248,56 @@ void SaveUserData() { saveNativeData(); }
 void SaveUserRecordData() { saveGlobalData(); }
 
 void getNativeData() {
+    // The template first: one that is not of its form stops here, before the file is touched.
+    const Json& templ = DataRegistry::defaultTemplate();
     std::string path = slotSavePath();
     auto text = engine::FileUtils::shared().readFile(path);
     std::optional<Json> record;
     if (text) record = decodeSlotSave(*text);
     if (record) {
-        DataRegistry::DefaultTxt = overTemplate(*record, DataRegistry::defaultTemplate());
+        DataRegistry::DefaultTxt = overTemplate(*record, templ);
         return;
     }
     engine::log("存档读取失败，重新读取初始化");
     NATIVE_DATA_ERROR = true;
-    DataRegistry::DefaultTxt = DataRegistry::defaultTemplate();
-    moveAside(path);
+    DataRegistry::DefaultTxt = templ;
+    std::string to;
+    if (auto reason = moveAside(path, to))
+        engine::log("damaged save could not be moved aside (" + *reason + "): " + path +
+                    " stays as it is and is not written over");
+    else if (!to.empty())
+        engine::log("damaged save kept as " + to);
 }
 
 void getGlobalData() {
+    const Json& templ = DataRegistry::recordTemplate();
     std::string path = globalRecordPath();
     uint8_t key = recordXorKey();
     auto text = engine::FileUtils::shared().readFile(path);
     std::optional<Json> record;
     if (text) record = decodeGlobalRecord(*text, key);
     if (record) {
-        DataRegistry::RecordTxt = overTemplate(*record, DataRegistry::recordTemplate());
+        DataRegistry::RecordTxt = overTemplate(*record, templ);
         return;
     }
-    engine::log("全局存档读取失败，已另存为" + std::string(SaveFiles::UserRecordName) + SaveFiles::DamagedSuffix +
-                "，重新建立全局存档");
-    moveAside(path);
-    DataRegistry::RecordTxt = DataRegistry::recordTemplate();
+    DataRegistry::RecordTxt = templ;
+    std::string to;
+    if (auto reason = moveAside(path, to)) {
+        // The damaged record stays, and this run keeps the fresh record in memory only.
+        engine::log("全局存档读取失败，且无法另存（" + *reason + "）：" + path + " 保持原样，不被覆盖");
+        return;
+    }
+    if (to.empty())
+        engine::log("全局存档读取失败，重新建立全局存档");
+    else
+        engine::log("全局存档读取失败，已另存为" + std::filesystem::path(to).filename().string() + "，重新建立全局存档");
     SaveUserRecordData();
 }
 
 void useSlotSaveTemplate() { DataRegistry::DefaultTxt = DataRegistry::defaultTemplate(); }
 
 void loadGlobalRecordAtStartup() {
+    DataRegistry::recordTemplate();
     if (!engine::FileUtils::shared().exists(globalRecordPath())) {
         engine::log("全局存档不存在");
         DataRegistry::RecordTxt = DataRegistry::recordTemplate();

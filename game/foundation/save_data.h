@@ -9,7 +9,10 @@
 //
 // Save files are outside input: a record read back is laid over its template, so every key
 // of the template is present with a value of the template's kind; a file that does not decode
-// is moved aside as "<name>.damaged" and the template takes its place.
+// is moved aside as "<name>.damaged" (a later one as "<name>.damaged.1" ..., five at most) and
+// the template takes its place. A damaged file that cannot be moved aside is never deleted or
+// written over: it stays where it is, and writes to it are refused until a later attempt moves
+// it.
 #pragma once
 
 #include <cstdint>
@@ -45,11 +48,12 @@ void saveGlobalData();
 
 // Reads the slot-save file into the current slot-save record. A file that does not decode to
 // a record: log line "存档读取失败，重新读取初始化", NATIVE_DATA_ERROR set, the record a fresh
-// copy of the template, the file moved aside as "user_1_0.lua.damaged".
+// copy of the template, the file moved aside as "user_1_0.lua.damaged" (or held in place).
 void getNativeData();
 // Reads the global-record file into the current global record. A file that does not decode:
 // moved aside as "userRecord_1_0.lua.damaged", the record a fresh copy of the template,
-// written at once, and logged.
+// written at once, and logged; when it cannot be moved, the fresh record stays in memory and
+// the file as it is.
 void getGlobalData();
 
 // Start-up, before the logo pictures: the current slot-save record becomes a fresh copy of
@@ -64,12 +68,17 @@ void loadGlobalRecordAtStartup();
 std::string slotSavePath();
 std::string globalRecordPath();
 bool hasSlotSave();
-// Deletes the slot-save file when present (new game, end of a game).
+// Deletes the slot-save file when present (new game, end of a game); a damaged one held in
+// place is kept.
 void deleteSlotSave();
+// Start-up: removes what writes killed before their rename left of the game's own files in
+// the writable directory (".user_1_0.lua.tmp-…" and the like), logging how many. Returns it.
+int removeStrayTemporaries();
 
 // The one-byte key of the global record: RecordXorKey of the settings, a whole number 0 to
 // 255 that maps no character of the Base64 text to a line feed or carriage return. Throws
-// engine::GameError naming the setting when it is missing or unusable.
+// engine::GameError naming the setting when it is missing, of another kind or unusable.
+inline constexpr const char* kXorKeySetting = "RecordXorKey";
 uint8_t recordXorKey();
 bool isUsableXorKey(long long key);
 

@@ -1,10 +1,12 @@
 #include "foundation/settings.h"
 
+#include <climits>
 #include <optional>
 
 #include "engine/files.h"
 #include "engine/json.h"
 #include "engine/log.h"
+#include "foundation/table_form.h"
 
 namespace game {
 
@@ -14,12 +16,19 @@ std::optional<nlohmann::json> g_merged;
 
 void mergeFrom(nlohmann::json& into, const std::optional<std::string>& text, const std::string& where) {
     if (!text) return;
-    auto parsed = engine::tryParseJson(*text);
-    if (!parsed || !parsed->is_object()) {
-        engine::log("settings file " + where + " is not a JSON object; it is ignored");
+    nlohmann::json parsed;
+    try {
+        parsed = engine::parseJson(*text, where);
+    } catch (const engine::JsonError& e) {
+        engine::log(std::string("settings file does not parse, it is ignored: ") + e.what());
         return;
     }
-    for (auto it = parsed->begin(); it != parsed->end(); ++it) into[it.key()] = it.value();
+    if (!parsed.is_object()) {
+        engine::log("settings file " + where + " must hold a record of settings, not " + describeJson(parsed) +
+                    "; it is ignored");
+        return;
+    }
+    for (auto it = parsed.begin(); it != parsed.end(); ++it) into[it.key()] = it.value();
 }
 
 const nlohmann::json& merged() {
@@ -34,12 +43,36 @@ const nlohmann::json& merged() {
     return *g_merged;
 }
 
+// The setting, which must be there.
+const nlohmann::json& present(const std::string& key) {
+    const auto& all = merged();
+    auto it = all.find(key);
+    if (it == all.end() || it->is_null()) throw engine::GameError(key + " is missing (settings.json)");
+    return *it;
+}
+
 }  // namespace
 
 nlohmann::json Settings::get(const std::string& key) {
     const auto& all = merged();
     auto it = all.find(key);
     return it == all.end() ? nlohmann::json() : *it;
+}
+
+std::string Settings::text(const std::string& key) {
+    const auto& v = present(key);
+    if (!v.is_string()) throw engine::GameError(key + " must be text, not " + describeJson(v) + " (settings.json)");
+    if (v.get<std::string>().empty()) throw engine::GameError(key + " is empty (settings.json)");
+    return v.get<std::string>();
+}
+
+long long Settings::wholeNumber(const std::string& key) {
+    const auto& v = present(key);
+    if (!v.is_number_integer())
+        throw engine::GameError(key + " must be a whole number, not " + describeJson(v) + " (settings.json)");
+    if (v.is_number_unsigned() && v.get<unsigned long long>() > static_cast<unsigned long long>(LLONG_MAX))
+        throw engine::GameError(key + " is too large (settings.json)");
+    return v.get<long long>();
 }
 
 void Settings::reload() { g_merged.reset(); }

@@ -12,8 +12,14 @@ public:
     static constexpr const char* kFileName = "settings.json";
 
     // The value of a key: the writable directory's file wins over the shipped one. A file
-    // that is missing is skipped; one that does not parse to an object is logged and skipped.
+    // that is missing is skipped; one that does not parse (logged with its line and column)
+    // or that is not a record is logged and skipped.
     static nlohmann::json get(const std::string& key);
+    // A setting that must be a non-empty text, or a whole number. Throws engine::GameError
+    // naming the setting and what is wrong with it: "GameServerApiUrl is missing",
+    // "GameServerApiUrl must be text, not the number 3", "GameServerApiUrl is empty".
+    static std::string text(const std::string& key);
+    static long long wholeNumber(const std::string& key);
     // Reads both files again at the next get (after a change of the writable directory).
     static void reload();
 };

@@ -8,6 +8,7 @@
 #include "foundation/data_registry.h"
 #include "foundation/main_menu_scene.h"
 #include "foundation/music.h"
+#include "foundation/save_data.h"
 #include "foundation/sound_helper.h"
 #include "foundation/start_up_links.h"
 
@@ -20,6 +21,12 @@ Ptr<ShowLogoScene> ShowLogoScene::createScene() { return makeNode<ShowLogoScene>
 bool ShowLogoScene::init() {
     if (!Scene::init()) return false;
     setName("ShowLogoScene");
+
+    // Both save templates are checked before any save is read or written: a template that is
+    // not of its form stops start-up here, naming its file, instead of going over a record.
+    DataRegistry::defaultTemplate();
+    DataRegistry::recordTemplate();
+    common::removeStrayTemporaries();
 
     // Early loads: the music table, the slot-save template as the current record, the start
     // volume and the logo music, then the diamond-shop and achievement tables.

@@ -31,13 +31,6 @@ const char* kindOf(const nlohmann::json& v) {
     }
 }
 
-// A non-empty text setting, or nothing.
-std::optional<std::string> textSetting(const char* key) {
-    nlohmann::json v = Settings::get(key);
-    if (!v.is_string() || v.get<std::string>().empty()) return std::nullopt;
-    return v.get<std::string>();
-}
-
 // The player id of the global record as the message carries it.
 std::string currentPlayerId() {
     const Json& record = DataRegistry::RecordTxt;
@@ -97,9 +90,7 @@ std::shared_ptr<HttpMsg> HttpMsg::create(int type, nlohmann::json params, std::o
         }
         address = *url;
     } else {
-        auto base = textSetting(kUrlSetting);
-        if (!base) throw GameError(std::string("HttpMsg: the setting ") + kUrlSetting + " is missing or empty");
-        address = *base;
+        address = Settings::text(kUrlSetting);
     }
     return std::make_shared<HttpMsg>(type, std::move(params), std::move(address));
 }
@@ -123,8 +114,7 @@ void HttpMsg::send() {
         return;
     }
     // Checked before anything shows, so a missing setting leaves no overlay behind.
-    auto salt = textSetting(kSaltSetting);
-    if (!salt) throw GameError(std::string("HttpMsg: the setting ") + kSaltSetting + " is missing or empty");
+    const std::string salt = Settings::text(kSaltSetting);
     m_sent = true;
 
     if (auto scene = Director::shared().getRunningScene()) {
@@ -133,7 +123,7 @@ void HttpMsg::send() {
             m_waitLayer = overlay;
         }
     }
-    m_dataTab.s = signature(m_dataTab.u, m_dataTab.c, m_dataTab.t, *salt);
+    m_dataTab.s = signature(m_dataTab.u, m_dataTab.c, m_dataTab.t, salt);
     m_url += crypto::URLencodeBase64(m_dataTab.toJson().dump());
     log("HttpMsg " + std::to_string(m_dataTab.c) + " sent");
 

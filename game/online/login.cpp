@@ -46,10 +46,7 @@ void Login::loginServer(const std::optional<std::string>& uid, ReplyCallback cal
 void Login::loginPlatform(PlatformCallback callback) {
     func = callback;
     if (common::CC_TARGET_PLATFORM() == "ios") {
-        nlohmann::json appId = Settings::get(kIosAppIdSetting);
-        if (!appId.is_string() || appId.get<std::string>().empty()) {
-            throw GameError(std::string("login: the setting ") + kIosAppIdSetting + " is missing or empty");
-        }
+        const std::string appId = Settings::text(kIosAppIdSetting);
         // The bridge takes the argument table as JSON text and answers with the result table
         // as JSON text: {"uid": "..."}; no answer, or one without a user id, does nothing.
         std::string args = nlohmann::json{{"appId", appId}}.dump();

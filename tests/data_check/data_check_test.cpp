@@ -1,6 +1,6 @@
 // The generic data check: every table file parses, every registry field's table is written
-// (or listed as not yet written), and the two save templates have the forms their readers
-// expect.
+// (or listed as not yet written), and the two save templates hold the values a new game and a
+// first launch start from (their forms are foundation/table_forms.cpp's, checked at load).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -68,62 +68,28 @@ TEST_F(DataCheck, EveryRegistryFieldHasItsTableOrIsListedAsNotYetWritten) {
     for (const auto& m : DataRegistry::modulesNotYetWritten()) EXPECT_TRUE(modules.count(m)) << m;
 }
 
-TEST_F(DataCheck, SlotSaveTemplateHasItsForm) {
+TEST_F(DataCheck, SlotSaveTemplateHoldsANewGame) {
     const Json& t = DataRegistry::defaultTemplate();
-    ASSERT_TRUE(t.is_object());
-    for (const char* key : {"curScene", "dietIndex", "gameSpeed", "musicVolume", "save"})
-        EXPECT_TRUE(t[key].is_number()) << key;
     EXPECT_EQ(t["versions"], "版本号:1.2.5");
-    const Json& main = t["mainData"];
-    for (const char* key : {"year", "month", "day", "week"}) EXPECT_TRUE(main[key].is_number()) << key;
-    for (const char* key : {"property", "mainProperty", "girlBodyData"})
-        EXPECT_TRUE(main["girl"][key].is_array()) << key;
-    EXPECT_TRUE(main["girl"]["name"].is_string());
-    EXPECT_TRUE(main["father"]["name"].is_string());
-    struct Len {
-        const char* key;
-        size_t size;
-    };
-    for (const Len& l : {Len{"work", 29}, {"workGrade", 29}, {"workExp", 29}, {"workUpperLimit", 29}, {"study", 20},
-                         {"studyGrade", 20}, {"studyExp", 20}, {"other", 3}, {"lastMonth", 3}})
-        EXPECT_EQ(t[l.key].size(), l.size) << l.key;
-    for (const char* key : {"hair", "clothing", "necklace", "earrings", "equip", "prop", "gameEvent",
-                            "overallSituationEvent", "gemLaneSellProp"}) {
-        ASSERT_TRUE(t[key].is_array()) << key;
-        for (const auto& v : t[key]) EXPECT_TRUE(v.is_number_integer()) << key;
-    }
-    for (const auto& pair : t["monsterEvent"]) EXPECT_EQ(pair.size(), 2u);
-    for (const auto& entry : t["lastMonth"]) {
-        ASSERT_EQ(entry.size(), 2u);
-        EXPECT_TRUE(entry[0].is_string());
-    }
-    for (const char* shop : {"mingguwu", "tianzhufang", "yeshijie", "shiguangwu"})
-        for (const char* list : {"equip", "prop", "necklace", "earrings"}) EXPECT_TRUE(t[shop][list].is_array()) << shop;
+    for (const auto& entry : t["lastMonth"]) EXPECT_EQ(entry, Json::parse(R"(["work", 0])"));
+    for (const auto& pair : t["monsterEvent"]) EXPECT_EQ(pair, Json::parse("[0, 0]"));
+    for (const char* shop : {"mingguwu", "tianzhufang", "yeshijie", "shiguangwu"}) EXPECT_TRUE(t[shop].is_object()) << shop;
     EXPECT_FALSE(t["yeshijie"].contains("clothing"));
 }
 
-TEST_F(DataCheck, GlobalRecordTemplateHasItsForm) {
+TEST_F(DataCheck, GlobalRecordTemplateHoldsAFirstLaunch) {
     const Json& r = DataRegistry::recordTemplate();
-    ASSERT_TRUE(r.is_object());
     EXPECT_EQ(r["UID"], "0");
     EXPECT_EQ(r["UUID"], "0");
-    ASSERT_EQ(r["shopMall"].size(), 34u);
     for (size_t i = 0; i < 34; ++i) EXPECT_EQ(r["shopMall"][i], i == 26 ? 1 : 0) << "position " << i + 1;
-    ASSERT_EQ(r["Achieve"].size(), 15u);
     for (size_t i = 0; i < 15; ++i) {
         const Json& a = r["Achieve"][i];
         EXPECT_EQ(a["ID"], i + 1);
         EXPECT_EQ(a["isAchieve"], 0);
         EXPECT_EQ(a["isGet"], 0);
-        ASSERT_TRUE(a["condition"].is_array());
-        for (const auto& c : a["condition"]) {
-            ASSERT_EQ(c.size(), 2u);
-            EXPECT_TRUE(c[0].is_string());
-            EXPECT_EQ(c[1], 0);
-        }
+        for (const auto& c : a["condition"]) EXPECT_EQ(c[1], 0);
     }
     EXPECT_TRUE(r["Achieve"][5]["condition"].empty());
-    EXPECT_EQ(r["chahua"].size(), 14u);
     // The wardrobe lists start with 0, ascending without repeats.
     for (const char* key : {"NeckLaceID", "ClothesID", "EarringID", "HairID"}) {
         ASSERT_FALSE(r[key].empty()) << key;

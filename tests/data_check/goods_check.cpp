@@ -1,5 +1,5 @@
-// The goods catalogue: every goods table parses with the row format of its kind, ids are unique
-// and in their kind's range, every effect and condition key has a label, the shipped rows hold
+// The goods catalogue (its row form is foundation/table_forms.cpp's): every row holds the fields
+// of its kind, ids are unique and in their kind's range, every effect and condition key has a label, the shipped rows hold
 // their told values, and every goods id that a shop list, a template, a recipe, a story beat,
 // a monster or a map place names resolves to an item of the right kind.
 #include <gtest/gtest.h>
@@ -94,7 +94,7 @@ protected:
     }
 };
 
-TEST_F(GoodsCheck, EveryTableHasTheRowFormatOfItsKind) {
+TEST_F(GoodsCheck, EveryRowHoldsTheValuesOfItsKind) {
     const auto& labels = *DataRegistry::PropertyTxt;
     const auto& other = *DataRegistry::OtherTxt;
     const std::set<std::string> priceLabels = {"general", "evil", "precious", "expensive"};
@@ -104,19 +104,15 @@ TEST_F(GoodsCheck, EveryTableHasTheRowFormatOfItsKind) {
     for (const auto& k : kinds()) {
         SCOPED_TRACE(k.module);
         ASSERT_TRUE(*k.field) << "table not loaded";
-        ASSERT_TRUE((*k.field)->contains(k.module));
         const Json& rows = rowsOf(k);
-        ASSERT_TRUE(rows.is_array());
         ASSERT_FALSE(rows.empty());
         total += rows.size();
         std::set<int> ids;
         for (size_t i = 0; i < rows.size(); ++i) {
             const Json& r = rows[i];
             SCOPED_TRACE("row " + std::to_string(i));
-            for (const char* f : {"id", "ico", "frame", "price"}) ASSERT_TRUE(r.contains(f) && r[f].is_number_integer()) << f;
-            for (const char* f : {"type", "name", "label", "classify", "da_type", "explain", "season"})
-                ASSERT_TRUE(r.contains(f) && r[f].is_string()) << f;
-            for (const char* f : {"add", "influence", "condition", "dialogue"}) ASSERT_TRUE(r.contains(f) && r[f].is_array()) << f;
+            // The fields and their kinds are the goods row's form, checked when the table loads;
+            // which optional fields a kind has, and what they hold, are checked here.
             EXPECT_EQ(r.contains("sell"), k.sell);
             EXPECT_EQ(r.contains("age"), k.age);
             EXPECT_EQ(r.contains("weightAdd"), k.weightAdd);
@@ -150,10 +146,7 @@ TEST_F(GoodsCheck, EveryTableHasTheRowFormatOfItsKind) {
                 const std::string s = r["season"];
                 EXPECT_TRUE(s == "summer" || s == "winter" || s == "无") << s;
             }
-            for (const auto& e : r["add"]) {
-                ASSERT_TRUE(e.is_array() && e.size() == 2 && e[0].is_string() && e[1].is_number_integer());
-                EXPECT_TRUE(labels.contains(e[0].get<std::string>())) << e[0];
-            }
+            for (const auto& e : r["add"]) EXPECT_TRUE(labels.contains(e[0].get<std::string>())) << e[0];
             if (type == "food" || type == "bakery") {
                 ASSERT_EQ(r["influence"].size(), 2u);
                 EXPECT_EQ(r["influence"][0], "fatigue");
@@ -164,7 +157,6 @@ TEST_F(GoodsCheck, EveryTableHasTheRowFormatOfItsKind) {
                 EXPECT_TRUE(r["influence"].empty());
             }
             for (const auto& c : r["condition"]) {
-                ASSERT_TRUE(c.is_array() && c.size() == 3 && c[0].is_string() && c[1].is_string() && c[2].is_number_integer());
                 EXPECT_TRUE(labels.contains(c[0].get<std::string>())) << c[0];
                 EXPECT_TRUE(other.contains(c[1].get<std::string>())) << c[1];
             }
@@ -465,12 +457,10 @@ TEST_F(GoodsCheck, EveryShopListNamesItemsOfItsKind) {
     size_t lists = 0;
     for (const auto& [key, list] : shop.items()) {
         SCOPED_TRACE(key);
-        ASSERT_TRUE(list.is_array());
         ++lists;
         std::string kind = kindOfList.count(key) ? kindOfList[key] : key.rfind("clothing", 0) == 0 ? "clothes" : "";
         for (const auto& e : list) {
             if (key == "hairFaXing" && e.is_string()) continue;  // the pack's one empty entry
-            ASSERT_TRUE(e.is_number_integer()) << e;
             int id = e;
             if (key == "equip") {
                 ASSERT_TRUE(game::getGoodsByTypeAndId(id < 100 ? "weapon" : "equip", id)) << id;

@@ -144,41 +144,30 @@ protected:
     }
 };
 
-TEST_F(ScheduleCheck, ActivityRowsHaveTheirForm) {
+// The rows' fields and kinds, and the 29, 20 and 4 rows, are the table's form (checked when it
+// loads); these are the values the rows must hold.
+TEST_F(ScheduleCheck, ActivityRowsHoldTheirValues) {
     ASSERT_TRUE(DataRegistry::ScheduleTxt);
     ASSERT_TRUE(DataRegistry::PropertyTxt);
-    const std::pair<const char*, size_t> sizes[] = {{"work", 29}, {"study", 20}, {"other", 4}};
-    for (auto [type, n] : sizes) {
+    for (const char* type : {"work", "study", "other"}) {
         SCOPED_TRACE(type);
-        ASSERT_TRUE(schedule()[type].is_array());
-        ASSERT_EQ(schedule()[type].size(), n);
         std::set<std::string> names;
-        for (size_t i = 0; i < n; ++i) {
+        for (size_t i = 0; i < schedule()[type].size(); ++i) {
             const Json& r = schedule()[type][i];
             SCOPED_TRACE(r.dump());
             EXPECT_EQ(r["id"], i);
-            ASSERT_TRUE(r["name"].is_string());
             EXPECT_FALSE(r["name"].get<std::string>().empty());
             EXPECT_TRUE(names.insert(r["name"].get<std::string>()).second) << "names are unique";
-            EXPECT_TRUE(r["frame"].is_number_integer());
             EXPECT_EQ(r["grade"], 0);
-            EXPECT_TRUE(r["salary"].is_number_integer());
-            ASSERT_TRUE(r["expend"].is_number());
             EXPECT_GE(r["expend"].get<double>(), 0);
-            ASSERT_TRUE(r["upperLimit"].is_number_integer());
-            ASSERT_TRUE(r["add"].is_array());
             for (const Json& a : r["add"]) {
-                ASSERT_TRUE(a["addType"].is_string());
                 const std::string key = a["addType"];
                 EXPECT_TRUE(kEffectKeys.count(key)) << key;
                 EXPECT_TRUE((*DataRegistry::PropertyTxt)[key].is_string()) << "display name of " << key;
-                EXPECT_TRUE(a["value"].is_number_integer());
                 EXPECT_NE(a["value"], 0);
             }
             if (r.contains("relevancy")) {
-                ASSERT_TRUE(r["relevancy"].is_array());
                 for (const Json& link : r["relevancy"]) {
-                    ASSERT_TRUE(link.is_array() && link.size() == 2) << link.dump();
                     EXPECT_GE(link[0].get<int>(), 0);
                     EXPECT_LT(link[0].get<int>(), 29);
                     EXPECT_GT(link[1].get<int>(), 0);
@@ -337,21 +326,17 @@ TEST_F(ScheduleCheck, ScheduleTextsHaveTheirCounts) {
         {"confirmprompt", "日程还未排满"}, {"emptyprompt", "日程安排已清空"}, {"lastmonthprompt", "日程排入上月项目"},
         {"illNotTravel", "生病了，无法旅行"}, {"upgrade", "升级了"}};
     for (auto [key, text] : fixed) EXPECT_EQ(t[key], text) << key;
-    for (const char* key : {"illprompt", "journey", "leaveHome"}) EXPECT_TRUE(t[key].is_string()) << key;
     EXPECT_EQ(t["status"], Json::parse(R"(["焦头烂额","频频出错","表现平平","表现良好","超常发挥","生病","没去工作"])"));
     EXPECT_EQ(t["other"], Json::parse(R"(["自由活动","度假","冒险"])"));
-    ASSERT_EQ(t["weekendRest"].size(), 6u);
     EXPECT_EQ(t["weekendRest"][0], "");
     EXPECT_EQ(t["weekendRest"][1], "周末:休息一天");
     EXPECT_EQ(t["weekendRest"][2], "周末：生病卧床");
     EXPECT_EQ(t["weekendRest"][3], "卧床休息");
     EXPECT_EQ(t["weekendRest"][4], "周末：休息疯玩");
     EXPECT_EQ(t["weekendRest"][5], "不像话，周末连个人影都看不到。") << "the month run shows it as it stands";
-    ASSERT_EQ(t["months"].size(), 12u);
     EXPECT_EQ(t["months"][0], "一月");
     EXPECT_EQ(t["months"][9], "十月");
     EXPECT_EQ(t["months"][11], "十二月");
-    ASSERT_EQ(t["days"].size(), 30u);
     const std::pair<int, const char*> days[] = {{1, "初一日"}, {10, "初十日"}, {11, "十一日"}, {19, "十九日"},
                                                 {20, "廿十日"}, {21, "廿一日"}, {29, "廿九日"}, {30, "三十日"}};
     for (auto [d, text] : days) EXPECT_EQ(t["days"][size_t(d - 1)], text) << d;
@@ -371,10 +356,8 @@ TEST_F(ScheduleCheck, ScheduleTextsHaveTheirCounts) {
             for (const Json& l : pool) lists.push_back(&l);
         }
         for (size_t i = 0; i < counts.size(); ++i) {
-            ASSERT_TRUE(lists[i]->is_array());
             EXPECT_EQ(lists[i]->size(), counts[i]) << "tier " << i;
             for (const Json& s : *lists[i]) {
-                ASSERT_TRUE(s.is_string());
                 EXPECT_FALSE(s.get<std::string>().empty());
                 EXPECT_TRUE(seen.insert(s.get<std::string>()).second) << s;
                 ++sentences;
@@ -390,9 +373,6 @@ TEST_F(ScheduleCheck, SpeakersCharactersAndPalaceStaffResolve) {
     ASSERT_EQ(npc.size(), 113u);
     for (size_t i = 0; i < npc.size(); ++i) {
         EXPECT_EQ(npc[i]["id"], i);
-        EXPECT_TRUE(npc[i]["name"].is_string());
-        EXPECT_TRUE(npc[i]["head"].is_number_integer());
-        EXPECT_TRUE(npc[i]["npc"].is_number_integer());
     }
     EXPECT_EQ(npc[0]["name"], "girlName");
     EXPECT_EQ(npc[3]["name"], "fatherName");

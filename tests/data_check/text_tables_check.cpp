@@ -1,5 +1,6 @@
-// The music table and the fixed-text tables: every list has its length, every key a screen reads
-// is there with the right form, and every sound the game asks for by id has a row.
+// The music table and the fixed-text tables: every text is written, the told texts and counts
+// hold, and every sound the game asks for by id has a row. (Which keys each table has, with
+// their kinds and the lengths of the lists read by position, is its form, checked at load.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,34 +32,29 @@ protected:
         DataRegistry::loadAllTables();
     }
 
-    static void expectList(const DataTable& table, const std::string& key, size_t size) {
-        SCOPED_TRACE(key);
-        ASSERT_TRUE(table->contains(key));
-        const Json& list = (*table)[key];
-        ASSERT_TRUE(list.is_array());
-        EXPECT_EQ(list.size(), size);
-        for (const auto& t : list) {
-            ASSERT_TRUE(t.is_string());
-            EXPECT_FALSE(t.get<std::string>().empty());
+    // No text of the table, nor of its lists of texts, is left empty.
+    static void expectEveryTextWritten(const DataTable& table) {
+        for (const auto& [key, value] : table->items()) {
+            SCOPED_TRACE(key);
+            if (value.is_string()) {
+                EXPECT_FALSE(value.get<std::string>().empty());
+            }
+            if (value.is_array())
+                for (const auto& t : value)
+                    if (t.is_string()) {
+                        EXPECT_FALSE(t.get<std::string>().empty());
+                    }
         }
-    }
-    static void expectText(const DataTable& table, const std::string& key) {
-        SCOPED_TRACE(key);
-        ASSERT_TRUE(table->contains(key));
-        ASSERT_TRUE((*table)[key].is_string());
-        EXPECT_FALSE((*table)[key].get<std::string>().empty());
     }
 };
 
-TEST_F(TextTablesCheck, EveryTableIsInTheRegistry) {
-    for (const DataTable* t : {&DataRegistry::MusicTxt, &DataRegistry::OtherTxt,
-                               &DataRegistry::GostreetstringsTxt, &DataRegistry::StoryTxt,
+TEST_F(TextTablesCheck, EveryTableIsInTheRegistryWithItsTextsWritten) {
+    for (const DataTable* t : {&DataRegistry::MusicTxt, &DataRegistry::StrategyTxt}) EXPECT_TRUE(*t);
+    for (const DataTable* t : {&DataRegistry::OtherTxt, &DataRegistry::GostreetstringsTxt, &DataRegistry::StoryTxt,
                                &DataRegistry::SetPersonInfoTxt, &DataRegistry::GoodTypeTxt}) {
         ASSERT_TRUE(*t);
-        EXPECT_TRUE((*t)->is_object());
+        expectEveryTextWritten(*t);
     }
-    ASSERT_TRUE(DataRegistry::StrategyTxt);
-    EXPECT_TRUE(DataRegistry::StrategyTxt->is_array());
 }
 
 TEST_F(TextTablesCheck, MusicTableRowsAndEverySoundAskedForById) {
@@ -69,13 +65,10 @@ TEST_F(TextTablesCheck, MusicTableRowsAndEverySoundAskedForById) {
     for (const auto& l : lists) {
         SCOPED_TRACE(l.kind);
         const Json& rows = (*DataRegistry::MusicTxt)[l.kind];
-        ASSERT_TRUE(rows.is_array());
         EXPECT_EQ(rows.size(), l.rows);
         std::set<int> ids;
         for (const auto& row : rows) {
-            ASSERT_TRUE(row["id"].is_number_integer());
             EXPECT_TRUE(ids.insert(row["id"].get<int>()).second) << "repeated id " << row["id"];
-            EXPECT_TRUE(row["name"].is_string());
             const std::string path = row["path"].get<std::string>();
             EXPECT_EQ(path.rfind(std::string("musics/") + l.kind + "/", 0), 0u) << path;
             EXPECT_EQ(path.substr(path.size() - 4), ".mp3") << path;
@@ -91,31 +84,13 @@ TEST_F(TextTablesCheck, MusicTableRowsAndEverySoundAskedForById) {
         EXPECT_TRUE(game::common::getMusicPath(kind, id).has_value()) << kind << " " << id;
 }
 
-TEST_F(TextTablesCheck, OtherTxtKeysAndLists) {
+TEST_F(TextTablesCheck, OtherTxtToldTexts) {
     const auto& t = DataRegistry::OtherTxt;
-    for (const char* key :
-         {"ILike", "send", "chenJialuo", "dunEr", "hongZhou", "jingXian", "liConger", "mengSanJian",
-          "qinJianQuan", "qiuXingyu", "price", "requireAge", "common", "greaterThan", "lessThan",
-          "sell", "buySucceed", "haveGoods", "lessMoney", "underAge", "underCondition", "saveSuccess",
-          "noSave", "notOpen", "doubleClick", "getGackMainMenu", "restart", "tianGong", "guiShen",
-          "chengXi", "renWu", "jieJu", "chaHua", "enter", "nearRisk", "popUp", "niceChat", "good",
-          "gambleResult", "make", "makeMoney", "makeSucceed", "noEnoughGoods", "noEnoughMoney",
-          "longzhousai", "mid_autumn_title", "right", "error", "mysteriousBusinessman", "period",
-          "doing", "father", "imprint", "producer"})
-        expectText(t, key);
     // The about and credits pages run over several lines.
     for (const auto& [key, breaks] : {std::pair{"imprint", 3}, std::pair{"producer", 2}}) {
         const std::string text = (*t)[key].get<std::string>();
         EXPECT_GE(std::count(text.begin(), text.end(), '\n'), breaks) << key;
     }
-
-    const std::pair<const char*, size_t> lists[] = {
-        {"giveOrNot", 2}, {"browseOrNo", 2}, {"notPayOrPay", 2}, {"pinMoney", 2}, {"newYear", 2},
-        {"DunErHaircut", 3}, {"huangBang", 2}, {"backCity", 3}, {"birthdayGift", 4},
-        {"propRemind", 2}, {"workAdvancedRemind", 4}, {"matchName", 7}, {"match", 7},
-        {"matchGirlName", 33}, {"matchRanking", 6}, {"travelHoliday", 24},
-        {"traditionalOperaBoyName", 12}};
-    for (const auto& [key, size] : lists) expectList(t, key, size);
 
     // Each waiting line names its contest, the title without its brackets.
     for (size_t i = 0; i < 7; ++i) {
@@ -134,12 +109,10 @@ TEST_F(TextTablesCheck, OtherTxtKeysAndLists) {
 
 TEST_F(TextTablesCheck, FactionErrandsAreChancesInPercent) {
     const Json& rows = (*DataRegistry::OtherTxt)["factionEvent"];
-    ASSERT_TRUE(rows.is_array());
     ASSERT_EQ(rows.size(), 22u);
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(rows[i]["id"], Json(i));
-        ASSERT_TRUE(rows[i]["p"].is_number_integer());
         EXPECT_GE(rows[i]["p"].get<int>(), 1);
         EXPECT_LE(rows[i]["p"].get<int>(), 100);
         // Four characters in quotes whose direction alternates from row to row.
@@ -151,30 +124,11 @@ TEST_F(TextTablesCheck, FactionErrandsAreChancesInPercent) {
     }
 }
 
-TEST_F(TextTablesCheck, StreetStoryAndSetupTables) {
-    const auto& g = DataRegistry::GostreetstringsTxt;
-    const std::pair<const char*, size_t> streets[] = {
-        {"streetArray", 10}, {"gardenArray", 5}, {"jingXianDunEr", 2}, {"qinJianquan", 1},
-        {"NanSanSuo", 1}, {"yuanBoFu", 2}, {"yunQiWeiFu", 1}, {"qinFu", 1}, {"HongZhan", 1},
-        {"kwunYamTempleLayerArray", 3}, {"liChunParkArray", 1}, {"dogRaceParkOuterArray", 1},
-        {"hospitalArray", 1}, {"gate", 2}, {"dogs", 4}, {"bet", 4}};
-    for (const auto& [key, size] : streets) expectList(g, key, size);
-    expectText(g, "doorkeeper");
-
-    const auto& s = DataRegistry::SetPersonInfoTxt;
-    expectText(s, "defaultFatherName");
-    expectText(s, "defaultGirlName");
-    expectText(s, "yue");
-    const std::pair<const char*, size_t> setup[] = {
-        {"common", 4}, {"month", 12}, {"day", 30}, {"animals", 12}, {"confirm", 5}};
-    for (const auto& [key, size] : setup) expectList(s, key, size);
-
+TEST_F(TextTablesCheck, OpeningPagesAndGoodsTypeTags) {
     const auto& story = DataRegistry::StoryTxt;
-    expectText(story, "c1");
     for (int page = 1; page <= 8; ++page) {
         const std::string key = "p" + std::to_string(page);
         SCOPED_TRACE(key);
-        expectText(story, key);
         const std::string text = (*story)[key].get<std::string>();
         EXPECT_EQ(text.find('\n'), std::string::npos);  // lines are marked by backslashes only
         std::stringstream lines(text);
@@ -188,15 +142,11 @@ TEST_F(TextTablesCheck, StreetStoryAndSetupTables) {
         EXPECT_LE(count, 5);
     }
 
-    for (const char* type : {"prop", "groceries", "treasures", "clothes", "hair", "necklace",
-                             "earrings", "weapon", "equip"}) {
-        expectText(DataRegistry::GoodTypeTxt, type);
-        const std::string tag = (*DataRegistry::GoodTypeTxt)[type].get<std::string>();
-        EXPECT_EQ(tag.rfind("【", 0), 0u) << type;
-    }
+    for (const auto& [type, tag] : DataRegistry::GoodTypeTxt->items())
+        EXPECT_EQ(tag.get<std::string>().rfind("【", 0), 0u) << type;
 }
 
-TEST_F(TextTablesCheck, CareerGuideRowsHaveTheirForm) {
+TEST_F(TextTablesCheck, CareerGuideRequirementsReadAsConditions) {
     const Json& rows = *DataRegistry::StrategyTxt;
     // Grade labels ("…等级") are those of the attribute table.
     std::set<std::string> labels;

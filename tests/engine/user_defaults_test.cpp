@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -54,14 +55,19 @@ TEST_F(UserDefaultTest, ValuesSurviveARestart) {
     EXPECT_EQ((*stored)["guide_done"], true);
 }
 
-TEST_F(UserDefaultTest, DamagedFileReadsAsEmptyAndIsReplacedByTheNextSet) {
-    for (const std::string damaged : {"{\"guide_done\": tr", "", "[true]", "\x01\x02 not json"}) {
+TEST_F(UserDefaultTest, DamagedFileReadsAsEmptyIsMovedAsideAndReplacedByTheNextSet) {
+    const std::string damagedFiles[] = {"{\"guide_done\": tr", "", "[true]", "\x01\x02 not json"};
+    int n = 0;
+    for (const std::string& damaged : damagedFiles) {
         SCOPED_TRACE(damaged);
         FileUtils::shared().writeFile(file(), damaged);
         logrec::clear();
         UserDefault ud;
         EXPECT_TRUE(ud.getBoolForKey("guide_done", true));  // the default, not a stored value
-        EXPECT_TRUE(logrec::contains("damaged file"));
+        std::string aside = file() + ".damaged" + (n == 0 ? "" : "." + std::to_string(n));
+        EXPECT_TRUE(logrec::contains("user defaults: damaged file kept as " + aside));
+        EXPECT_EQ(FileUtils::shared().readFile(aside), damaged);
+        ++n;
 
         ud.setBoolForKey("guide_done", false);
         UserDefault again;
@@ -73,6 +79,24 @@ TEST_F(UserDefaultTest, DamagedFileReadsAsEmptyAndIsReplacedByTheNextSet) {
     EXPECT_TRUE(mixed.getBoolForKey("a", true));
     EXPECT_FALSE(mixed.getBoolForKey("b"));
     EXPECT_TRUE(mixed.getBoolForKey("c"));
+}
+
+TEST_F(UserDefaultTest, ADamagedFileThatCannotBeMovedIsNotWrittenOver) {
+    FileUtils::shared().writeFile(file(), "{ damaged");
+    FileUtils::shared().setRenameErrorForTest(EPERM);
+    UserDefault ud;
+    ud.setBoolForKey("guide_done", true);
+    EXPECT_TRUE(ud.getBoolForKey("guide_done"));  // for this run
+    EXPECT_EQ(FileUtils::shared().readFile(file()), "{ damaged");
+    EXPECT_TRUE(logrec::contains("could not be moved aside (Operation not permitted)"));
+
+    // When the move works again, the next set moves it aside before writing.
+    FileUtils::shared().setRenameErrorForTest(0);
+    ud.setBoolForKey("shown_once", true);
+    EXPECT_EQ(FileUtils::shared().readFile(file() + ".damaged"), "{ damaged");
+    UserDefault again;
+    EXPECT_TRUE(again.getBoolForKey("guide_done"));
+    EXPECT_TRUE(again.getBoolForKey("shown_once"));
 }
 
 TEST_F(UserDefaultTest, FollowsTheWritableDirectory) {

@@ -2,6 +2,7 @@
 // template keys, the safe write and the XOR key setting.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 
@@ -69,6 +70,7 @@ protected:
     }
     void TearDown() override {
         engine::FileUtils::shared().setFailBeforeRenameForTest(false);
+        engine::FileUtils::shared().setRenameErrorForTest(0);
         game::Settings::reload();
     }
 };
@@ -164,8 +166,11 @@ TEST_F(SaveDataTest, DamagedSlotSaveFallsBackToTemplateAndIsMovedAside) {
         {"nested a hundred thousand deep",
          engine::crypto::base64UrlEncode("{\"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}")},
     };
-    std::string aside = common::slotSavePath() + game::SaveFiles::DamagedSuffix;
+    // Each damaged file is kept: the first one found earlier, then every case, under numbered
+    // names; five are kept, and the oldest go first.
+    const std::string aside = common::slotSavePath() + game::SaveFiles::DamagedSuffix;
     writeAll(aside, "an older damaged save");
+    std::vector<std::string> kept = {"an older damaged save"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         common::NATIVE_DATA_ERROR = false;
@@ -178,17 +183,63 @@ TEST_F(SaveDataTest, DamagedSlotSaveFallsBackToTemplateAndIsMovedAside) {
         EXPECT_TRUE(common::NATIVE_DATA_ERROR);
         EXPECT_EQ(DataRegistry::DefaultTxt, DataRegistry::defaultTemplate());
         EXPECT_FALSE(common::hasSlotSave());
-        EXPECT_EQ(readAll(aside), c.text);
+        kept.push_back(c.text);
+        if (kept.size() > 5) kept.erase(kept.begin());
+        std::string newest = aside + (kept.size() == 1 ? "" : "." + std::to_string(kept.size() - 1));
+        EXPECT_TRUE(engine::logrec::contains("damaged save kept as " + newest));
+        for (size_t i = 0; i < kept.size(); ++i)
+            EXPECT_EQ(readAll(aside + (i == 0 ? "" : "." + std::to_string(i))), kept[i]) << "copy " << i;
     }
+    EXPECT_FALSE(engine::FileUtils::shared().exists(aside + ".5"));
+}
+
+// A damaged file that cannot be moved aside stays as it is: neither deleted, nor written over
+// by the fresh record, nor by a later save, until a move succeeds.
+TEST_F(SaveDataTest, DamagedFilesThatCannotBeMovedStayWhole) {
+    auto& files = engine::FileUtils::shared();
+    const std::string damagedSlot = "not a save at all", damagedRecord = "\x01\x02 not a record";
+    writeAll(common::slotSavePath(), damagedSlot);
+    writeAll(common::globalRecordPath(), damagedRecord);
+    files.setRenameErrorForTest(EACCES);
+
+    common::getNativeData();
+    common::loadGlobalRecordAtStartup();
+    EXPECT_TRUE(common::NATIVE_DATA_ERROR);
+    EXPECT_EQ(DataRegistry::DefaultTxt, DataRegistry::defaultTemplate());
+    EXPECT_EQ(DataRegistry::RecordTxt["shopMall"], DataRegistry::recordTemplate()["shopMall"]);
+    EXPECT_TRUE(engine::logrec::contains("damaged save could not be moved aside (Permission denied): " +
+                                         common::slotSavePath() + " stays as it is"));
+    EXPECT_TRUE(engine::logrec::contains("全局存档读取失败，且无法另存（Permission denied）"));
+    EXPECT_FALSE(engine::logrec::contains("damaged save kept as"));
+    EXPECT_FALSE(engine::logrec::contains("已另存为"));
+
+    EXPECT_THROW(common::SaveUserData(), engine::FileError);
+    EXPECT_THROW(common::SaveUserRecordData(), engine::FileError);
+    common::deleteSlotSave();
+    EXPECT_EQ(readAll(common::slotSavePath()), damagedSlot);
+    EXPECT_EQ(readAll(common::globalRecordPath()), damagedRecord);
+    for (const auto& name : files.list(files.getWritablePath()))
+        EXPECT_EQ(name.find(game::SaveFiles::DamagedSuffix), std::string::npos) << name;
+
+    // Once the move works, the next save moves the damaged file aside first.
+    files.setRenameErrorForTest(0);
+    common::SaveUserData();
+    common::SaveUserRecordData();
+    EXPECT_EQ(readAll(common::slotSavePath() + game::SaveFiles::DamagedSuffix), damagedSlot);
+    EXPECT_EQ(readAll(common::globalRecordPath() + game::SaveFiles::DamagedSuffix), damagedRecord);
+    EXPECT_TRUE(common::decodeSlotSave(readAll(common::slotSavePath())));
 }
 
 TEST_F(SaveDataTest, DamagedGlobalRecordIsMovedAsideAndReplacedByTemplate) {
+    const std::string aside = common::globalRecordPath() + game::SaveFiles::DamagedSuffix;
+    writeAll(aside, "kept from an earlier start");
     writeAll(common::globalRecordPath(), "\x01\x02 not a record");
     DataRegistry::RecordTxt = playedGlobalRecord();
     common::loadGlobalRecordAtStartup();
 
-    EXPECT_TRUE(engine::logrec::contains("全局存档读取失败"));
-    EXPECT_EQ(readAll(common::globalRecordPath() + game::SaveFiles::DamagedSuffix), "\x01\x02 not a record");
+    EXPECT_TRUE(engine::logrec::contains("全局存档读取失败，已另存为userRecord_1_0.lua.damaged.1，重新建立全局存档"));
+    EXPECT_EQ(readAll(aside), "kept from an earlier start");
+    EXPECT_EQ(readAll(aside + ".1"), "\x01\x02 not a record");
     auto onDisk = common::decodeGlobalRecord(readAll(common::globalRecordPath()), common::recordXorKey());
     ASSERT_TRUE(onDisk);
     EXPECT_EQ(*onDisk, DataRegistry::recordTemplate());

@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the readers of both save files: the decoders, the laying of the
 // record over its template, and the story-flag build that reads the stored lists.
 //
-// Build with clang (tests/fuzz/CMakeLists.txt), then run for example:
-//   build/fuzz/tests/fuzz/save_readers_fuzz -max_len=4096 -runs=200000
+// Build and run: tests/fuzz/CMakeLists.txt and .ci/run. The seeds are files the game writes
+// (corpus/save_readers/, kept current by tests/foundation/fuzz_seeds_test.cpp), as written
+// and as the record inside them.
 #include <cstddef>
 #include <cstdint>
 #include <string>

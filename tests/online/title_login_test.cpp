@@ -59,7 +59,7 @@ TEST_F(TitleLoginTest, GuestRoadLoadsWithNoServerAndWithNothingToSend) {
     engine::Director::shared().getRunningScene()->addChild(title);
     useServerAt("");
     engine::tapNode(title->getGuestButton());
-    EXPECT_TRUE(framedError("HttpMsg: the setting GameServerApiUrl"));
+    EXPECT_TRUE(framedError("GameServerApiUrl is empty"));
     EXPECT_TRUE(loadingShown());
     EXPECT_EQ(overlaysOnScene(), 0);
 }

@@ -41,8 +41,30 @@ public:
     bool rename(const std::string& from, const std::string& to) const;
     std::vector<std::string> list(const std::string& dir) const;
 
+    // Where a damaged file went, or why it could not go.
+    struct MovedAside {
+        bool moved = false;
+        std::string to;      // the name it now has
+        std::string reason;  // why it stayed where it is
+    };
+    // How many damaged copies of one file are kept aside.
+    static constexpr int kKeptAside = 5;
+    // Moves a damaged file out of the way, to "<path><suffix>", or when that name is taken to
+    // "<path><suffix>.1" ... ".4"; when all five are taken the oldest (the bare suffix) is
+    // dropped and the others move down one name. The file itself is never deleted and never
+    // renamed over another: when it cannot be moved it stays where it is.
+    MovedAside moveAside(const std::string& path, const std::string& suffix) const;
+
+    // A temporary file writeFile leaves behind when it is killed before its rename:
+    // ".<name>.tmp-XXXXXX" beside the file.
+    static bool isStrayTemporaryOf(const std::string& fileName, const std::string& name);
+    // Removes such leftovers of the named files from a folder; returns how many it removed.
+    int removeStrayTemporaries(const std::string& dir, const std::vector<std::string>& names) const;
+
     // Test hook: when set, writeFile stops just before the rename (as a crash would) and throws.
     void setFailBeforeRenameForTest(bool fail) { m_failBeforeRename = fail; }
+    // Test hook: when not 0, rename and moveAside fail with this errno value.
+    void setRenameErrorForTest(int err) { m_renameError = err; }
 
     // Finds res/ beside the binary, in the source tree, or where the install put it.
     void setupDefaultSearchPaths(const char* argv0);
@@ -51,6 +73,10 @@ private:
     std::string m_writable;
     std::vector<std::string> m_searchPaths;
     bool m_failBeforeRename = false;
+    int m_renameError = 0;
+
+    // 0, or the errno value of a failed rename.
+    int renameFile(const std::string& from, const std::string& to) const;
 };
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 // Boolean user defaults kept between runs in "UserDefault.json" in the writable directory.
 //
 // The file is a JSON object of key -> true/false. It is written whole (safely) on every set.
-// A missing file is empty; a damaged one is logged and read as empty (the next set replaces
-// it). When the writable directory changes (tests), the values are read again from there.
+// A missing file is empty; a damaged one is moved aside as "UserDefault.json.damaged" (like
+// the saves) and read as empty. When it cannot be moved it stays where it is and is not
+// written over: values set meanwhile are kept for this run only. When the writable directory
+// changes (tests), the values are read again from there.
 #pragma once
 
 #include <map>
@@ -17,6 +19,7 @@ public:
     UserDefault() = default;
 
     static constexpr const char* kFileName = "UserDefault.json";
+    static constexpr const char* kDamagedSuffix = ".damaged";
 
     bool getBoolForKey(const std::string& key, bool defaultValue = false);
     // Stores the value and writes the file. When the file cannot be written the value is
@@ -28,7 +31,10 @@ public:
 private:
     void ensureLoaded();
     std::string m_loadedFrom;  // the file the values came from; "" before the first read
+    // Moves the damaged file aside; false (logged) when it has to stay where it is.
+    bool moveDamagedAside();
     std::map<std::string, bool> m_values;
+    bool m_damagedInPlace = false;  // a damaged file that could not be moved aside is there
 };
 
 }  // namespace engine

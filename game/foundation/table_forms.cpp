@@ -1,0 +1,266 @@
+#include "foundation/table_forms.h"
+
+namespace game {
+
+namespace {
+
+// --- shapes shared by several tables ---
+
+// A row of any goods kind: the fields every goods reader takes, with their kinds.
+void goodsRow(const Form& row) {
+    for (const char* f : {"id", "ico", "frame", "price"}) row.key(f).whole();
+    row.textKeys({"type", "name", "label", "classify", "da_type", "explain", "season"});
+    row.key("add").tuples(2, [](const Form& e) {
+        e.at(0).text();
+        e.at(1).whole();
+    });
+    row.key("condition").tuples(3, [](const Form& e) {
+        e.at(0).text();
+        e.at(1).text();
+        e.at(2).whole();
+    });
+    row.key("influence").list();
+    row.key("dialogue").list();
+    if (auto sell = row.optionalKey("sell")) sell->whole();
+    if (auto age = row.optionalKey("age")) age->text();
+    if (auto weight = row.optionalKey("weightAdd")) weight->whole();
+}
+
+// A goods table: its rows under the module's own name.
+void goodsRows(const Form& t, const char* module) { t.key(module).list().each(goodsRow); }
+
+// Lists of whole-number ids that a record keeps under the given keys.
+void idLists(const Form& record, std::initializer_list<const char*> keys) {
+    for (const char* k : keys) record.key(k).wholes();
+}
+
+// --- the tables ---
+
+void musicForm(const Form& t) {
+    for (const char* kind : {"soundEffect", "dub", "music"})
+        t.key(kind).list().each([](const Form& row) {
+            row.key("id").whole();
+            row.textKeys({"name", "path"});
+        });
+}
+
+void mainPersonInfoForm(const Form& t) {
+    t.textKeys({"age", "bust", "fatigue", "money", "physicalpower", "reputation", "stature", "weight"});
+    // Weekday names 0 to 6, year names 8 to 14, month names 101 to 112.
+    for (int d = 0; d <= 6; ++d) t.key(std::to_string(d)).text();
+    for (int y = 8; y <= 14; ++y) t.key(std::to_string(y)).text();
+    for (int m = 101; m <= 112; ++m) t.key(std::to_string(m)).text();
+}
+
+void goStreetStringsForm(const Form& t) {
+    t.textLists({{"streetArray", 10}, {"gardenArray", 5}, {"jingXianDunEr", 2}, {"qinJianquan", 1},
+                 {"NanSanSuo", 1}, {"yuanBoFu", 2}, {"yunQiWeiFu", 1}, {"qinFu", 1}, {"HongZhan", 1},
+                 {"kwunYamTempleLayerArray", 3}, {"liChunParkArray", 1}, {"dogRaceParkOuterArray", 1},
+                 {"hospitalArray", 1}, {"gate", 2}, {"dogs", 4}, {"bet", 4}});
+    t.textKeys({"doorkeeper"});
+}
+
+void scheduleStringsForm(const Form& t) {
+    t.textKeys({"confirmprompt", "emptyprompt", "lastmonthprompt", "illNotTravel", "upgrade", "illprompt",
+                "journey", "leaveHome"});
+    t.textLists({{"months", 12}, {"days", 30}, {"status", 7}, {"other", 3}, {"weekendRest", 6}});
+    for (const char* pool : {"temple", "weekend", "fallIll", "studyBad"}) t.key(pool).texts();
+    // The day-report sentences of works and lessons: one list per performance tier.
+    for (const char* tiers : {"work", "study"}) t.key(tiers).size(5).each([](const Form& tier) { tier.texts(); });
+}
+
+void storyForm(const Form& t) { t.textKeys({"c1", "p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8"}); }
+
+void strategyForm(const Form& t) {
+    t.list().each([](const Form& row) { row.textKeys({"ID", "Job", "Condition"}); });
+}
+
+void setPersonInfoForm(const Form& t) {
+    t.textKeys({"defaultFatherName", "defaultGirlName", "yue"});
+    t.textLists({{"common", 4}, {"month", 12}, {"day", 30}, {"animals", 12}, {"confirm", 5}});
+}
+
+void otherForm(const Form& t) {
+    t.textKeys({"ILike", "send", "chenJialuo", "dunEr", "hongZhou", "jingXian", "liConger", "mengSanJian",
+                "qinJianQuan", "qiuXingyu", "price", "requireAge", "common", "greaterThan", "lessThan", "sell",
+                "buySucceed", "haveGoods", "lessMoney", "underAge", "underCondition", "saveSuccess", "noSave",
+                "notOpen", "doubleClick", "getGackMainMenu", "restart", "tianGong", "guiShen", "chengXi", "renWu",
+                "jieJu", "chaHua", "enter", "nearRisk", "popUp", "niceChat", "good", "gambleResult", "make",
+                "makeMoney", "makeSucceed", "noEnoughGoods", "noEnoughMoney", "longzhousai", "mid_autumn_title",
+                "right", "error", "mysteriousBusinessman", "period", "doing", "father", "imprint", "producer"});
+    // Choices and lists read by position.
+    t.textLists({{"giveOrNot", 2}, {"browseOrNo", 2}, {"notPayOrPay", 2}, {"pinMoney", 2}, {"newYear", 2},
+                 {"DunErHaircut", 3}, {"huangBang", 2}, {"backCity", 3}, {"birthdayGift", 4}, {"propRemind", 2},
+                 {"workAdvancedRemind", 4}, {"matchName", 7}, {"match", 7}, {"matchGirlName", 33},
+                 {"matchRanking", 6}, {"travelHoliday", 24}, {"traditionalOperaBoyName", 12}});
+    t.key("factionEvent").list().each([](const Form& row) {
+        row.key("id").whole();
+        row.key("p").whole();
+        row.key("name").text();
+    });
+}
+
+void imperialHouseForm(const Form& t) {
+    t.key("imperialHouseNPC").list().each([](const Form& row) {
+        for (const char* f : {"id", "reputation", "add", "NPCId", "isStrike"}) row.key(f).whole();
+        row.key("name").text();
+    });
+    t.textKeys({"and"});
+    t.key("succeedDialog").texts();
+    t.key("failFirstTalk").texts();
+}
+
+void goodsTypeForm(const Form& t) {
+    t.textKeys({"prop", "groceries", "treasures", "clothes", "hair", "necklace", "earrings", "weapon", "equip"});
+}
+
+void shopDefaultForm(const Form& t) {
+    t.record().each([](const Form& list) {
+        list.list().each([&](const Form& id) {
+            // The hairstyle pack keeps one empty place.
+            if (list.path() == "hairFaXing" && id.value() == "") return;
+            id.whole();
+        });
+    });
+}
+
+void scheduleForm(const Form& t) {
+    // Rows by id; the saves keep 29 works, 20 lessons and the other activities' flags by them.
+    const std::pair<const char*, size_t> types[] = {{"work", 29}, {"study", 20}, {"other", 4}};
+    for (auto [type, rows] : types)
+        t.key(type).size(rows).each([](const Form& row) {
+            for (const char* f : {"id", "frame", "open", "grade", "upperLimit", "salary"}) row.key(f).whole();
+            row.key("name").text();
+            row.key("expend").number();
+            row.key("add").list().each([](const Form& a) {
+                a.key("addType").text();
+                a.key("value").whole();
+            });
+            if (auto links = row.optionalKey("relevancy"))
+                links->tuples(2, [](const Form& link) {
+                    link.at(0).whole();
+                    link.at(1).whole();
+                });
+        });
+}
+
+void npcForm(const Form& t) {
+    t.key("npc").list().each([](const Form& row) {
+        for (const char* f : {"id", "head", "npc"}) row.key(f).whole();
+        row.key("name").text();
+    });
+}
+
+void propertyForm(const Form& t) {
+    t.key("property").size(27).texts();
+    t.key("animalProperty").size(12).wholes();
+    t.key("monthProperty").size(12).wholes();
+    // Every other field is the display label of a state key.
+    t.each([](const Form& v) {
+        if (!v.value().is_array()) v.text();
+    });
+}
+
+void girlCoordinateForm(const Form& t) {
+    t.record().each([](const Form& place) {
+        place.size(2);
+        place.at(0).number();
+        place.at(1).number();
+    });
+}
+
+// The slot save of a new game. Every key a reader of the slot save takes, with its kind: a
+// loaded save is laid over this template, which also fixes the length of the lists read by
+// position, so a template without them would cut a player's save down at the next write.
+void slotSaveTemplateForm(const Form& t) {
+    for (const char* k : {"curScene", "dietIndex", "gameSpeed", "musicVolume", "save"}) t.key(k).number();
+    t.key("versions").text();
+    Form main = t.key("mainData");
+    for (const char* k : {"year", "month", "day", "week"}) main.key(k).whole();
+    Form girl = main.key("girl");
+    girl.key("name").text();
+    for (const char* k : {"day", "month", "animal"}) girl.key(k).whole();
+    for (const char* k : {"property", "mainProperty", "girlBodyData"}) girl.key(k).list();
+    Form father = main.key("father");
+    father.key("name").text();
+    for (const char* k : {"day", "month"}) father.key(k).whole();
+
+    idLists(t, {"hair", "clothing", "necklace", "earrings", "equip", "prop", "gameEvent", "overallSituationEvent",
+                "gemLaneSellProp"});
+    for (const char* k : {"work", "workGrade", "workExp", "workUpperLimit"}) t.key(k).size(29).wholes();
+    for (const char* k : {"study", "studyGrade", "studyExp"}) t.key(k).size(20).wholes();
+    t.key("other").size(3).wholes();
+    t.key("lastMonth").size(3).tuples(2, [](const Form& part) {
+        part.at(0).text();
+        part.at(1).whole();
+    });
+    for (const char* k : {"friendlyNPC", "monsterEvent"}) t.key(k).tuples(2, [](const Form& pair) {
+            pair.at(0).whole();
+            pair.at(1).whole();
+        });
+    for (const char* shop : {"mingguwu", "tianzhufang", "yeshijie", "shiguangwu"}) {
+        Form stock = t.key(shop);
+        idLists(stock, {"equip", "prop", "necklace", "earrings"});
+        if (auto clothing = stock.optionalKey("clothing")) clothing->wholes();
+    }
+}
+
+// The global record of a first launch, likewise.
+void globalRecordTemplateForm(const Form& t) {
+    t.textKeys({"UID", "UUID"});
+    for (const char* k : {"currentSceneID", "nextUseSceneID", "isOpenAddProperty"}) t.key(k).whole();
+    idLists(t, {"NeckLaceID", "ClothesID", "EarringID", "HairID", "overallSituationEvent"});
+    t.key("shopMall").size(34).wholes();
+    t.key("chahua").size(14).wholes();
+    t.key("Achieve").size(15).each([](const Form& a) {
+        for (const char* k : {"ID", "isAchieve", "isGet"}) a.key(k).whole();
+        a.key("condition").tuples(2, [](const Form& c) {
+            c.at(0).text();
+            c.at(1).whole();
+        });
+    });
+}
+
+}  // namespace
+
+const std::map<std::string, TableForm>& tableForms() {
+    static const std::map<std::string, TableForm> forms = {
+        {"music", musicForm},
+        {"mainpersoninfo", mainPersonInfoForm},
+        {"gostreetstrings", goStreetStringsForm},
+        {"schedulestrings", scheduleStringsForm},
+        {"story", storyForm},
+        {"gonglue", strategyForm},
+        {"bakery", [](const Form& t) { goodsRows(t, "bakery"); }},
+        {"setPersonInfo", setPersonInfoForm},
+        {"earrings", [](const Form& t) { goodsRows(t, "earrings"); }},
+        {"necklace", [](const Form& t) { goodsRows(t, "necklace"); }},
+        {"food", [](const Form& t) { goodsRows(t, "food"); }},
+        {"other", otherForm},
+        {"imperialHouse", imperialHouseForm},
+        {"hair", [](const Form& t) { goodsRows(t, "hair"); }},
+        {"goodsType", goodsTypeForm},
+        {"clothing", [](const Form& t) { goodsRows(t, "clothing"); }},
+        {"shopDefault", shopDefaultForm},
+        {"prop", [](const Form& t) { goodsRows(t, "prop"); }},
+        {"treasures", [](const Form& t) { goodsRows(t, "treasures"); }},
+        {"groceries", [](const Form& t) { goodsRows(t, "groceries"); }},
+        {"schedule", scheduleForm},
+        {"npc", npcForm},
+        {"property", propertyForm},
+        {"smithy", [](const Form& t) { goodsRows(t, "smithy"); }},
+        {"girlCoordinate", girlCoordinateForm},
+        {"default", slotSaveTemplateForm},
+        {"Record", globalRecordTemplateForm},
+    };
+    return forms;
+}
+
+bool hasTableForm(const std::string& module) { return tableForms().count(module) != 0; }
+
+void checkTableForm(const std::string& module, const nlohmann::json& table) {
+    auto it = tableForms().find(module);
+    if (it != tableForms().end()) it->second(Form(table));
+}
+
+}  // namespace game

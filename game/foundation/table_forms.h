@@ -1,0 +1,29 @@
+// The form of every data table and of the two save templates: the records, lists, fields and
+// kinds their readers rely on. The registry checks each table against its form when it loads
+// it, so a table of the wrong form stops start-up naming the file and the field; the data
+// check runs the same forms over the shipped tables. What a table must hold beyond its form
+// (ids that resolve, counts, told values) is the data check's alone.
+//
+// A new table gets its form here, in tableForms(), when its rows are written: one function
+// per module, written with the words of foundation/table_form.h.
+#pragma once
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "foundation/table_form.h"
+
+namespace game {
+
+using TableForm = void (*)(const Form& table);
+
+// The form of each module's table, by module ("clothing", "default", "Record" ...).
+const std::map<std::string, TableForm>& tableForms();
+bool hasTableForm(const std::string& module);
+
+// Checks a parsed table against its module's form; throws FormError naming the field that is
+// wrong. A module without a form passes: its table is only parsed.
+void checkTableForm(const std::string& module, const nlohmann::json& table);
+
+}  // namespace game
