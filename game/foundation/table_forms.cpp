@@ -1,5 +1,8 @@
 #include "foundation/table_forms.h"
 
+#include <set>
+#include <string>
+
 namespace game {
 
 namespace {
@@ -33,6 +36,98 @@ void goodsRows(const Form& t, const char* module) { t.key(module).list().each(go
 void idLists(const Form& record, std::initializer_list<const char*> keys) {
     for (const char* k : keys) record.key(k).wholes();
 }
+
+// --- the dialogue entries ---
+//
+// An entry of a table that holds dialogue scenes takes one of the forms the dialogue builders
+// read (story/dialog.h), told apart by its shape: a line list (rows), a single line (a row), a
+// list of alternatives (line lists, one of which is drawn), a faction list of alternatives
+// (the same, where a row may name a list of speakers to draw from) or a branching entry
+// (intro, question, labels and one answer per label).
+
+// What a row may hold beyond one speaker and one picture, by the entry it is in.
+struct RowKinds {
+    bool speakerLists = false;  // a faction list of alternatives
+    bool insetLists = false;    // a branching entry: lists of alternative pictures
+};
+
+void dialogueRow(const Form& row, RowKinds kinds) {
+    row.record();
+    Form id = row.key("id");
+    if (kinds.speakerLists && id.value().is_array()) {
+        // One speaker is drawn from the list each time the line is built.
+        if (id.value().empty()) id.fail("must name at least one speaker");
+        id.wholes();
+    } else {
+        id.whole();
+    }
+    row.key("expression").whole();
+    row.key("talk").text();
+    if (auto bg = row.optionalKey("bg")) bg->text();
+    if (auto inset = row.optionalKey("inset")) {
+        if (kinds.insetLists && inset->value().is_array())
+            inset->texts();
+        else if (kinds.insetLists && !inset->value().is_string())
+            inset->fail("must be a text or a list of texts, not " + describeJson(inset->value()));
+        else
+            inset->text();
+    }
+    // A sound is a [kind, id] pair of the music table; "" is none.
+    if (auto music = row.optionalKey("music"); music && music->value() != "") {
+        if (!music->value().is_array())
+            music->fail("must be a [kind, id] pair or \"\", not " + describeJson(music->value()));
+        music->size(2);
+        music->at(0).text();
+        music->at(1).whole();
+    }
+    // A copy of the speaker's name that some rows carry; the builders take the name from the
+    // speaker table.
+    if (auto name = row.optionalKey("name")) name->text();
+}
+
+void lineList(const Form& rows, RowKinds kinds) {
+    rows.list().each([&](const Form& row) { dialogueRow(row, kinds); });
+}
+
+void branchingEntry(const Form& entry) {
+    const RowKinds alternativePictures{false, true};
+    lineList(entry.key("dialog1"), alternativePictures);
+    lineList(entry.key("dialog2"), alternativePictures);
+    Form labels = entry.key("choose");
+    labels.texts();
+    // As many labels as a scene lays choice buttons.
+    const size_t n = labels.value().size();
+    if (n < 2 || n > 7) labels.fail("must hold 2 to 7 labels, not " + std::to_string(n));
+    entry.key("branch").size(n).each([&](const Form& answer) { lineList(answer, alternativePictures); });
+}
+
+void dialogueEntry(const Form& entry) {
+    const nlohmann::json& v = entry.value();
+    if (v.is_object()) {
+        if (v.contains("choose"))
+            branchingEntry(entry);
+        else
+            dialogueRow(entry, {});
+        return;
+    }
+    if (!v.is_array())
+        entry.fail("must be a line list, a list of alternatives, a single line or a branching entry, not " +
+                   describeJson(v));
+    if (v.empty() || !v[0].is_array()) {
+        lineList(entry, {});
+        return;
+    }
+    // A list of alternatives; a row naming a list of speakers makes it a faction one.
+    bool faction = false;
+    for (const auto& alternative : v)
+        if (alternative.is_array())
+            for (const auto& row : alternative)
+                faction = faction || (row.is_object() && row.contains("id") && row["id"].is_array());
+    entry.each([&](const Form& alternative) { lineList(alternative, {faction, false}); });
+}
+
+// A table of dialogue scenes: every entry, by its key.
+void dialogueTableForm(const Form& t) { t.record().each(dialogueEntry); }
 
 // --- the tables ---
 
@@ -169,6 +264,61 @@ void girlCoordinateForm(const Form& t) {
     });
 }
 
+void monsterForm(const Form& t) {
+    t.key("monster").list().each([](const Form& row) {
+        for (const char* f : {"id", "blood", "pAtk", "DEF", "fagong", "fafang", "probability", "skin", "x", "y"})
+            row.key(f).whole();
+        // The sound and the effect are ids written as texts.
+        row.textKeys({"name", "type", "pAtkType", "profit", "soundEffect", "specialEffects"});
+        row.key("goods").wholes();
+    });
+    t.key("randomProp").wholes();
+    // The bestiary's labels of the natures and the kinds of attack.
+    t.textKeys({"bad", "middling", "good", "physical", "fagong"});
+}
+
+// The adventure table: its labels, the map's places and the faction rows; every other key is
+// a dialogue entry of the adventure's scenes.
+void riskForm(const Form& t) {
+    static const std::set<std::string> ownKeys = {
+        "leaveTown", "days", "isGoTownChoose", "gamble", "shiguangwu", "bathChoose1", "bathChoose2",
+        "yihongyuanNPC", "TianJiFu", "yunhaiTown", "heiShuiTown", "heiShuiTownPW", "heiShuiTownSGW",
+        "xiangheTown", "yiTown", "mapData", "faction"};
+    t.textKeys({"leaveTown"});
+    // Button labels and day names, read by position.
+    t.textLists({{"days", 10}, {"isGoTownChoose", 2}, {"gamble", 3}, {"shiguangwu", 2}, {"bathChoose1", 2},
+                 {"bathChoose2", 4}, {"yihongyuanNPC", 5}, {"TianJiFu", 1}, {"yunhaiTown", 3}, {"heiShuiTown", 3},
+                 {"heiShuiTownPW", 1}, {"heiShuiTownSGW", 1}, {"xiangheTown", 6}, {"yiTown", 4}});
+    t.key("mapData").list().each([](const Form& place) {
+        for (const char* f : {"id", "x", "y", "mashu", "noRiskMap", "combatBg", "shengming", "wuli", "wufang", "mogong",
+                              "mofang", "contextBg", "enterCount", "switch", "special"})
+            place.key(f).whole();
+        place.textKeys({"normal", "selected", "name", "label"});
+        idLists(place, {"combatMonster", "goods"});
+    });
+    t.key("faction").list().each([](const Form& row) {
+        row.key("id").whole();
+        row.key("NPCId").whole();
+        row.textKeys({"name", "talk"});
+    });
+    for (auto it = t.value().begin(); it != t.value().end(); ++it)
+        if (!ownKeys.count(it.key())) dialogueEntry(t.key(it.key()));
+}
+
+void makeGoodsForm(const Form& t) {
+    t.key("makeGoods").list().each([](const Form& row) {
+        row.key("goodsID").whole();
+        row.key("price").whole();
+        row.textKeys({"type", "name", "extend"});
+        // Conditions are [grade key, minimum], the formula's ingredients [goods kind, id].
+        for (const char* pairs : {"condition", "formula"})
+            row.key(pairs).tuples(2, [](const Form& pair) {
+                pair.at(0).text();
+                pair.at(1).whole();
+            });
+    });
+}
+
 // The slot save of a new game. Every key a reader of the slot save takes, with its kind: a
 // loaded save is laid over this template, which also fixes the length of the lists read by
 // position, so a template without them would cut a player's save down at the next write.
@@ -250,11 +400,19 @@ const std::map<std::string, TableForm>& tableForms() {
         {"property", propertyForm},
         {"smithy", [](const Form& t) { goodsRows(t, "smithy"); }},
         {"girlCoordinate", girlCoordinateForm},
+        {"monster", monsterForm},
+        {"risk", riskForm},
+        {"makeGoods", makeGoodsForm},
+        {"daily", dialogueTableForm},
+        {"monthEvent", dialogueTableForm},
+        {"streetDialog", dialogueTableForm},
         {"default", slotSaveTemplateForm},
         {"Record", globalRecordTemplateForm},
     };
     return forms;
 }
+
+void checkDialogueEntryForm(const nlohmann::json& entry, const std::string& path) { dialogueEntry(Form(entry, path)); }
 
 bool hasTableForm(const std::string& module) { return tableForms().count(module) != 0; }
 

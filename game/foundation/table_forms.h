@@ -26,4 +26,9 @@ bool hasTableForm(const std::string& module);
 // wrong. A module without a form passes: its table is only parsed.
 void checkTableForm(const std::string& module, const nlohmann::json& table);
 
+// The form of one entry of dialogue scenes, as the tables that hold them check each entry; path
+// names the entry in the messages. For readers of a dialogue entry from a table whose form
+// does not cover it (the data check's walk over the keys the game plays).
+void checkDialogueEntryForm(const nlohmann::json& entry, const std::string& path);
+
 }  // namespace game

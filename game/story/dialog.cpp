@@ -131,10 +131,11 @@ DialogPtr Dialog::fromRow(const Json& row, const Pictures& pictures) {
         case Pictures::Use::GivenWhereNoRowBackground: d->m_Inset = rowBg.empty() ? pictures.insetPath : ""; break;
         case Pictures::Use::None: break;
     }
-    auto music = row.find("music");
-    if (music != row.end() && music->is_array() && music->size() == 2 && (*music)[0].is_string() &&
-        (*music)[1].is_number_integer())
-        d->m_MusicPath = common::getMusicPath((*music)[0].get<std::string>(), (*music)[1].get<int>()).value_or("");
+    // A [kind, id] pair; "" or anything else is no sound.
+    const Json* music = ms::find(&row, "music");
+    auto kind = music && music->is_array() && music->size() == 2 ? ms::asText(ms::element(music, 0)) : std::nullopt;
+    auto id = kind ? ms::asInt(ms::element(music, 1)) : std::nullopt;
+    if (kind && id) d->m_MusicPath = common::getMusicPath(*kind, *id).value_or("");
     d->judgeNPCByExpression();
     return d;
 }

@@ -1,7 +1,8 @@
 // The adventure's tables and the recipes: the monster rows and their labels, the map's places
 // and the labels of the adventure table, and the 24 recipes as the workshop lists them. Every
 // monster, place, goods kind and state key they name resolves; the goods ids are checked with
-// the catalogue (goods_check.cpp).
+// the catalogue (goods_check.cpp). (Their fields and kinds, and the lengths of the label lists,
+// are their forms, foundation/table_forms.cpp's, checked at load.)
 #include <gtest/gtest.h>
 
 #include <map>
@@ -32,20 +33,17 @@ protected:
     }
     static const Json& monsters() { return (*DataRegistry::MonsterTxt)["monster"]; }
     static const Json& places() { return (*DataRegistry::RiskTxt)["mapData"]; }
-    static bool isWhole(const Json& v) { return v.is_number_integer(); }
-    static bool isNumberText(const Json& v) {
-        if (!v.is_string()) return false;
-        const std::string s = v.get<std::string>();
+    static bool isDigits(const Json& text) {
+        const std::string s = text.get<std::string>();
         return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
     }
     // A place where an encounter is played: neither a town nor the way home.
     static bool isEncounterPlace(const Json& p) { return p["label"] != "town" && p["label"] != "backCity"; }
 };
 
-TEST_F(AdventureCheck, MonsterRowsHaveTheirFormAndTheirLabels) {
+TEST_F(AdventureCheck, MonsterRowsHaveTheirValuesAndTheirLabels) {
     ASSERT_TRUE(DataRegistry::MonsterTxt);
     const Json& rows = monsters();
-    ASSERT_TRUE(rows.is_array());
     // More than the seven told rows; never more than the 300 bestiary flags.
     EXPECT_GE(rows.size(), 45u);
     EXPECT_LE(rows.size(), size_t(game::Monster_Count));
@@ -54,26 +52,20 @@ TEST_F(AdventureCheck, MonsterRowsHaveTheirFormAndTheirLabels) {
     for (size_t i = 0; i < rows.size(); ++i) {
         const Json& m = rows[i];
         SCOPED_TRACE("monster row " + std::to_string(i));
-        ASSERT_TRUE(m.is_object());
         EXPECT_EQ(m["id"], int(i));
-        ASSERT_TRUE(m["name"].is_string());
         EXPECT_FALSE(m["name"].get<std::string>().empty());
         EXPECT_TRUE(names.insert(m["name"].get<std::string>()).second) << "repeated name " << m["name"];
         EXPECT_TRUE(natures.count(m["type"])) << m["type"];
         EXPECT_TRUE(attacks.count(m["pAtkType"])) << m["pAtkType"];
-        for (const char* f : {"blood", "pAtk", "DEF", "fagong", "fafang", "probability", "skin", "x", "y"})
-            ASSERT_TRUE(isWhole(m[f])) << f;
         EXPECT_GT(m["blood"].get<int>(), 0);  // the health bar divides by it
         for (const char* f : {"pAtk", "DEF", "fagong", "fafang"}) EXPECT_GE(m[f].get<int>(), 0) << f;
         EXPECT_GE(m["probability"].get<int>(), 0);
         EXPECT_LE(m["probability"].get<int>(), 100);
         EXPECT_EQ(m["profit"], "0");
-        ASSERT_TRUE(isNumberText(m["soundEffect"])) << m["soundEffect"];
+        ASSERT_TRUE(isDigits(m["soundEffect"])) << m["soundEffect"];
         EXPECT_TRUE(game::common::getMusicPath("soundEffect", std::stoi(m["soundEffect"].get<std::string>())))
             << "sound effect " << m["soundEffect"];
-        EXPECT_TRUE(isNumberText(m["specialEffects"])) << m["specialEffects"];
-        ASSERT_TRUE(m["goods"].is_array());
-        for (const auto& g : m["goods"]) EXPECT_TRUE(isWhole(g));
+        EXPECT_TRUE(isDigits(m["specialEffects"])) << m["specialEffects"];
     }
     // The seven told rows.
     struct Told {
@@ -131,24 +123,16 @@ TEST_F(AdventureCheck, TheMonsterCountersFollowTheRowCount) {
     game::Event::releaseEventData();
 }
 
-TEST_F(AdventureCheck, MapPlacesHaveTheirFormAndNameMonstersThatExist) {
+TEST_F(AdventureCheck, MapPlacesHaveTheirValuesAndNameMonstersThatExist) {
     ASSERT_TRUE(DataRegistry::RiskTxt);
     const Json& rows = places();
-    ASSERT_TRUE(rows.is_array());
     std::map<int, const Json*> byId;
     std::set<int> towns, met;
     int wayHome = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         const Json& p = rows[i];
         SCOPED_TRACE("map row " + std::to_string(i));
-        ASSERT_TRUE(p.is_object());
-        for (const char* f : {"id", "x", "y", "mashu", "noRiskMap", "combatBg", "shengming", "wuli", "wufang", "mogong",
-                              "mofang", "contextBg", "enterCount", "switch", "special"})
-            ASSERT_TRUE(isWhole(p[f])) << f;
-        for (const char* f : {"normal", "selected", "name", "label"}) {
-            ASSERT_TRUE(p[f].is_string()) << f;
-            EXPECT_FALSE(p[f].get<std::string>().empty()) << f;
-        }
+        for (const char* f : {"normal", "selected", "name", "label"}) EXPECT_FALSE(p[f].get<std::string>().empty()) << f;
         EXPECT_TRUE(p["noRiskMap"] == 0 || p["noRiskMap"] == 1);
         EXPECT_GE(p["mashu"].get<int>(), 0);
         EXPECT_LE(p["mashu"].get<int>(), 100);  // the riding lesson's cap
@@ -156,10 +140,7 @@ TEST_F(AdventureCheck, MapPlacesHaveTheirFormAndNameMonstersThatExist) {
         EXPECT_TRUE(byId.emplace(id, &p).second) << "repeated place " << id;
         if (p["label"] == "town") towns.insert(id);
         if (p["label"] == "backCity") ++wayHome;
-        ASSERT_TRUE(p["combatMonster"].is_array());
-        ASSERT_TRUE(p["goods"].is_array());
         for (const auto& m : p["combatMonster"]) {
-            ASSERT_TRUE(isWhole(m));
             EXPECT_GE(m.get<int>(), 0);
             EXPECT_LT(m.get<size_t>(), monsters().size()) << "monster " << m;
             met.insert(m.get<int>());
@@ -197,19 +178,12 @@ TEST_F(AdventureCheck, MapPlacesHaveTheirFormAndNameMonstersThatExist) {
 TEST_F(AdventureCheck, TheAdventureTableHoldsItsLabels) {
     const Json& t = *DataRegistry::RiskTxt;
     EXPECT_EQ(t["leaveTown"], "离开城镇");
-    const std::pair<const char*, size_t> lists[] = {
-        {"days", 10},        {"isGoTownChoose", 2}, {"gamble", 3},        {"shiguangwu", 2},    {"bathChoose1", 2},
-        {"bathChoose2", 4},  {"yihongyuanNPC", 5},  {"TianJiFu", 1},      {"yunhaiTown", 3},    {"heiShuiTown", 3},
-        {"heiShuiTownPW", 1}, {"heiShuiTownSGW", 1}, {"xiangheTown", 6},  {"yiTown", 4},
-    };
-    for (const auto& [key, size] : lists) {
+    for (const char* key : {"days", "isGoTownChoose", "gamble", "shiguangwu", "bathChoose1", "bathChoose2",
+                            "yihongyuanNPC", "TianJiFu", "yunhaiTown", "heiShuiTown", "heiShuiTownPW", "heiShuiTownSGW",
+                            "xiangheTown", "yiTown"}) {
         SCOPED_TRACE(key);
-        ASSERT_TRUE(t.contains(key));
-        ASSERT_TRUE(t[key].is_array());
-        EXPECT_EQ(t[key].size(), size);
         std::set<std::string> seen;
         for (const auto& label : t[key]) {
-            ASSERT_TRUE(label.is_string());
             EXPECT_FALSE(label.get<std::string>().empty());
             EXPECT_TRUE(seen.insert(label.get<std::string>()).second) << "repeated label " << label;
         }
@@ -219,7 +193,6 @@ TEST_F(AdventureCheck, TheAdventureTableHoldsItsLabels) {
 TEST_F(AdventureCheck, TheRecipesAreTheTwentyFourAndNameWhatExists) {
     ASSERT_TRUE(DataRegistry::MakeGoodsTxt);
     const Json& rows = (*DataRegistry::MakeGoodsTxt)["makeGoods"];
-    ASSERT_TRUE(rows.is_array());
     // Product kind and id, name, fee, condition (key and minimum, or none), formula.
     struct Recipe {
         const char* kind;

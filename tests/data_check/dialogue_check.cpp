@@ -1,16 +1,17 @@
 // The dialogue tables: every entry of the daily, month-event and street-dialogue tables has
-// one of the entry forms, the keys whose form is rare have theirs, every row names a speaker
-// of the speaker table and a sound of the music table; the faction rows; and the walk over the
-// keys that the game's modules play, each of which must be in its table with its form.
+// the entry form its key is played with (the entry forms themselves are the tables' form,
+// foundation/table_forms.cpp's, checked at load), every row names a speaker of the speaker
+// table and a sound of the music table; the faction rows; and the walk over the keys that the
+// game's modules play, each of which must be in its table with its form.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <set>
 #include <span>
 
 #include "foundation/data_registry.h"
 #include "foundation/music.h"
+#include "foundation/table_forms.h"
 #include "story/dialog_tables.h"
 #include "story/dialogue_keys.h"
 #include "support/test_env.h"
@@ -109,44 +110,37 @@ bool isSpeaker(const Json& id) {
     return id.is_number_integer() && id.get<int>() >= 0 && id.get<size_t>() < rows.size();
 }
 
-// What is wrong with the rows of a line list: speakers, texts, pictures and sounds. Faction
-// rows hold a list of speakers, branching rows a list of alternative insets.
-void checkRows(const Json& rows, const std::string& where, bool speakerLists, bool insetLists,
-               std::vector<std::string>& problems) {
+// What is wrong with the values of a line list's rows: speakers and sounds that resolve, faces,
+// and alternative pictures that are written. A row of a faction list may name a list of
+// speakers, a row of a branching entry a list of alternative pictures.
+void checkRows(const Json& rows, const std::string& where, std::vector<std::string>& problems) {
     for (size_t i = 0; i < rows.size(); ++i) {
         const Json& row = rows[i];
         std::string at = where + " row " + std::to_string(i + 1);
-        const Json id = row.value("id", Json());
-        if (speakerLists) {
-            if (!id.is_array() || id.empty()) problems.push_back(at + ": id is not a list of speakers");
-            for (const auto& one : id.is_array() ? id : Json::array())
-                if (!isSpeaker(one)) problems.push_back(at + ": no speaker " + one.dump());
-        } else if (!isSpeaker(id)) {
-            problems.push_back(at + ": no speaker " + id.dump());
-        }
-        if (!row.value("expression", Json()).is_number_integer() || row["expression"].get<int>() < 0)
-            problems.push_back(at + ": expression is not a face number");
-        if (!row.value("talk", Json()).is_string()) problems.push_back(at + ": talk is not a text");
-        if (row.contains("bg") && !row["bg"].is_string()) problems.push_back(at + ": bg is not a path");
-        if (row.contains("inset")) {
-            const Json& inset = row["inset"];
-            bool ok = insetLists ? inset.is_array() && std::all_of(inset.begin(), inset.end(), [](const Json& p) {
-                return p.is_string() && !p.get<std::string>().empty();
-            })
-                                 : inset.is_string();
-            if (!ok) problems.push_back(at + ": inset is not " + (insetLists ? "a list of paths" : "a path"));
-        }
+        const Json& id = row["id"];
+        for (const auto& one : id.is_array() ? id : Json::array({id}))
+            if (!isSpeaker(one)) problems.push_back(at + ": no speaker " + one.dump());
+        if (row["expression"].get<int>() < 0) problems.push_back(at + ": expression is not a face number");
+        if (row.contains("inset") && row["inset"].is_array())
+            for (const auto& picture : row["inset"])
+                if (picture.get<std::string>().empty()) problems.push_back(at + ": an alternative picture is empty");
         if (row.contains("music") && row["music"] != "") {
             const Json& m = row["music"];
-            if (!m.is_array() || m.size() != 2 || !m[0].is_string() || !m[1].is_number_integer() ||
-                !game::common::getMusicPath(m[0].get<std::string>(), m[1].get<int>()))
+            if (!game::common::getMusicPath(m[0].get<std::string>(), m[1].get<int>()))
                 problems.push_back(at + ": no sound " + m.dump());
         }
     }
 }
 
-// What is wrong with an entry that should have the form.
+// What is wrong with an entry that should have the form. Its kinds are checked with the entry
+// form of the dialogue tables first, since the walk also meets tables whose form leaves their
+// dialogue keys unchecked.
 std::vector<std::string> entryProblems(const Json& entry, DialogForm form, const std::string& where) {
+    try {
+        game::checkDialogueEntryForm(entry, where);
+    } catch (const game::FormError& e) {
+        return {e.what()};
+    }
     std::vector<std::string> problems;
     auto got = DialogTables::formOf(entry);
     if (!got || *got != form) {
@@ -157,31 +151,25 @@ std::vector<std::string> entryProblems(const Json& entry, DialogForm form, const
     switch (form) {
         case DialogForm::LineList:
             if (entry.empty()) problems.push_back(where + " has no line");
-            checkRows(entry, where, false, false, problems);
+            checkRows(entry, where, problems);
             break;
-        case DialogForm::SingleLine: checkRows(Json::array({entry}), where, false, false, problems); break;
+        case DialogForm::SingleLine: checkRows(Json::array({entry}), where, problems); break;
         case DialogForm::Alternatives:
         case DialogForm::FactionAlternatives:
             for (size_t k = 0; k < entry.size(); ++k) {
                 std::string alt = where + " alternative " + std::to_string(k + 1);
                 if (entry[k].empty()) problems.push_back(alt + " has no line");
-                checkRows(entry[k], alt, form == DialogForm::FactionAlternatives, false, problems);
+                checkRows(entry[k], alt, problems);
             }
             break;
         case DialogForm::Branching: {
             for (const char* part : {"dialog1", "dialog2"}) {
-                const Json& rows = entry.value(part, Json());
-                if (!rows.is_array() || rows.empty()) problems.push_back(where + ": no " + part);
-                else checkRows(rows, where + " " + part, false, true, problems);
+                if (entry[part].empty()) problems.push_back(where + ": no " + part);
+                checkRows(entry[part], where + " " + part, problems);
             }
-            const Json& labels = entry["choose"];
-            const Json& branch = entry.value("branch", Json());
-            if (!labels.is_array() || labels.size() < 2 || labels.size() > 7) problems.push_back(where + ": 2 to 7 labels");
-            if (!branch.is_array() || branch.size() != labels.size())
-                problems.push_back(where + ": one answer per label");
-            else
-                for (size_t k = 0; k < branch.size(); ++k)
-                    checkRows(branch[k], where + " answer " + std::to_string(k + 1), false, true, problems);
+            const Json& branch = entry["branch"];
+            for (size_t k = 0; k < branch.size(); ++k)
+                checkRows(branch[k], where + " answer " + std::to_string(k + 1), problems);
             break;
         }
     }
@@ -217,7 +205,6 @@ TEST_F(DialogueCheck, EveryEntryHasItsForm) {
         SCOPED_TRACE(file);
         const Json* table = DialogTables::table(file);
         ASSERT_TRUE(table);
-        ASSERT_TRUE(table->is_object());
         const auto& rare = rareForms().at(file);
         for (const auto& [key, entry] : table->items()) {
             ++entries;
@@ -258,6 +245,8 @@ TEST_F(DialogueCheck, TheWalkFailsOnWhatNoTableHolds) {
          "x alternative 1 row 1: no speaker 500"},
         {Json::array({withSound}), DialogForm::LineList, "x row 1: no sound [\"soundEffect\",9999]"},
         {Json::array(), DialogForm::LineList, "x has no line"},
+        // Kinds are the entry form's, also for tables whose own form does not check them.
+        {Json::array({Json{{"id", 2}, {"expression", 0}}}), DialogForm::LineList, "x[0] has no field \"talk\""},
     };
     for (const auto& c : cases) {
         auto got = entryProblems(c.entry, c.form, "x");
@@ -270,22 +259,18 @@ TEST_F(DialogueCheck, TheWalkFailsOnWhatNoTableHolds) {
 TEST_F(DialogueCheck, SixFactionRowsWithTheirIdsSpokesmenAndWinLines) {
     ASSERT_TRUE(DataRegistry::RiskTxt);
     const Json& rows = (*DataRegistry::RiskTxt)["faction"];
-    ASSERT_TRUE(rows.is_array());
     ASSERT_EQ(rows.size(), 6u);
     std::set<int> ids;
     std::set<std::string> names;
     for (size_t slot = 0; slot < rows.size(); ++slot) {
         SCOPED_TRACE(testing::Message() << "slot " << slot);
         const Json& r = rows[slot];
-        ASSERT_TRUE(r["id"].is_number_integer());
         ids.insert(r["id"].get<int>());
         EXPECT_EQ(r["id"], int(slot));  // slot k is faction k, as the strength flags assume
-        ASSERT_TRUE(r["name"].is_string());
         EXPECT_FALSE(r["name"].get<std::string>().empty());
         names.insert(r["name"].get<std::string>());
         EXPECT_TRUE(isSpeaker(r["NPCId"]));
         for (int never : {0, 3, 33}) EXPECT_NE(r["NPCId"], never);
-        ASSERT_TRUE(r["talk"].is_string());
         EXPECT_FALSE(r["talk"].get<std::string>().empty());
     }
     EXPECT_EQ(ids, (std::set<int>{0, 1, 2, 3, 4, 5}));

@@ -7,6 +7,7 @@
 #include "engine/json.h"
 #include "foundation/data_registry.h"
 #include "foundation/table_forms.h"
+#include "story/dialog_tables.h"
 #include "support/test_env.h"
 
 namespace {
@@ -85,6 +86,55 @@ TEST_F(TableFormsCheck, ATableOfTheWrongFormIsRefusedNamingFileAndField) {
         {"Record", edited("Record", [](Json& t) { t["shopMall"].erase(33); }), "shopMall must hold 34 entries, not 33"},
         {"Record", edited("Record", [](Json& t) { t["Achieve"][2].erase("isGet"); }),
          "Achieve[2] has no field \"isGet\""},
+        // The adventure's tables and the recipes.
+        {"monster", edited("monster", [](Json& t) { t["monster"][5]["soundEffect"] = 18; }),
+         "monster[5].soundEffect must be a text, not the number 18"},
+        {"monster", edited("monster", [](Json& t) { t["monster"][0].erase("goods"); }), "monster[0] has no field \"goods\""},
+        {"risk", edited("risk", [](Json& t) { t["days"].erase(9); }), "days must hold 10 entries, not 9"},
+        {"risk", edited("risk", [](Json& t) { t["mapData"][3]["combatMonster"][0] = "巨鼠"; }),
+         "mapData[3].combatMonster[0] must be a whole number, not the text \"巨鼠\""},
+        {"risk", edited("risk", [](Json& t) { t["faction"][2].erase("talk"); }), "faction[2] has no field \"talk\""},
+        // Any other key of the adventure table is a scene.
+        {"risk", edited("risk", [](Json& t) { t["startRisk"] = "出发"; }),
+         "startRisk must be a line list, a list of alternatives, a single line or a branching entry, not the text "
+         "\"出发\""},
+        {"risk", edited("risk", [](Json& t) { t["newDay"] = Json::parse(R"([{"id": 33, "talk": "天亮了。"}])"); }),
+         "newDay[0] has no field \"expression\""},
+        {"makeGoods", edited("makeGoods", [](Json& t) { t["makeGoods"][0]["formula"][1] = Json::array({"prop"}); }),
+         "makeGoods[0].formula[1] must hold 2 entries, not 1"},
+        // The dialogue tables: rows of the wrong kind for the entry they are in, mixed forms,
+        // sounds that are no pair, branching entries without a part or an answer per label.
+        {"daily", R"({"x": "嗯"})",
+         "x must be a line list, a list of alternatives, a single line or a branching entry, not the text \"嗯\""},
+        {"daily", R"({"x": [{"id": 2, "expression": 0}]})", "x[0] has no field \"talk\""},
+        {"daily", R"({"x": [{"id": 2, "expression": "笑", "talk": "嗯"}]})",
+         "x[0].expression must be a whole number, not the text \"笑\""},
+        {"daily", R"({"x": [{"id": [2, 3], "expression": 0, "talk": "嗯"}]})",
+         "x[0].id must be a whole number, not a list"},
+        {"daily", R"({"x": [{"id": 2, "expression": 0, "talk": "嗯", "inset": ["a.png"]}]})",
+         "x[0].inset must be a text, not a list"},
+        {"daily", R"({"x": [[{"id": 2, "expression": 0, "talk": "嗯"}], {"id": 2, "expression": 0, "talk": "嗯"}]})",
+         "x[1] must be a list, not a record"},
+        {"daily", R"({"x": [{"id": 2, "expression": 0, "talk": "嗯"}, [{"id": 2, "expression": 0, "talk": "嗯"}]]})",
+         "x[1] must be a record, not a list"},
+        {"monthEvent", R"({"f": [[{"id": [], "expression": 0, "talk": "嗯"}]]})",
+         "f[0][0].id must name at least one speaker"},
+        {"monthEvent", R"({"f": [[{"id": [62, "丐帮"], "expression": 0, "talk": "嗯"}]]})",
+         "f[0][0].id[1] must be a whole number, not the text \"丐帮\""},
+        {"streetDialog", R"({"x": {"id": 2, "expression": 0, "talk": "嗯", "music": 3}})",
+         "x.music must be a [kind, id] pair or \"\", not the number 3"},
+        {"streetDialog", R"({"x": [{"id": 2, "expression": 0, "talk": "嗯", "music": ["soundEffect"]}]})",
+         "x[0].music must hold 2 entries, not 1"},
+        {"daily", R"({"b": {"dialog1": [], "choose": ["是", "否"], "branch": [[], []]}})",
+         "b has no field \"dialog2\""},
+        {"daily", R"({"b": {"dialog1": [], "dialog2": [], "choose": ["是"], "branch": [[]]}})",
+         "b.choose must hold 2 to 7 labels, not 1"},
+        {"daily", R"({"b": {"dialog1": [], "dialog2": [], "choose": ["甲", "乙", "丙"], "branch": [[], []]}})",
+         "b.branch must hold 3 entries, not 2"},
+        {"daily",
+         R"({"b": {"dialog1": [{"id": 2, "expression": 0, "talk": "嗯", "inset": 1}], "dialog2": [],
+                   "choose": ["是", "否"], "branch": [[], []]}})",
+         "b.dialog1[0].inset must be a text or a list of texts, not the number 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
@@ -95,6 +145,47 @@ TEST_F(TableFormsCheck, ATableOfTheWrongFormIsRefusedNamingFileAndField) {
     std::string broken = refusal("music", "{\n  \"music\": [1,\n}");
     EXPECT_EQ(broken.rfind("data table does not parse: jsondata/music.json:3:1: ", 0), 0u) << broken;
     EXPECT_EQ(broken.find("json.exception"), std::string::npos) << broken;
+}
+
+// The dialogue tables take an entry of every form the dialogue builders read, and the builders
+// tell it apart as the form does.
+TEST_F(TableFormsCheck, TheDialogueTablesTakeEveryEntryFormTheBuildersRead) {
+    const std::string text = R"({
+      "lines": [
+        {"id": 33, "expression": 0, "talk": "正月里，京城张灯结彩。", "bg": "images/gameScene/ChangJing_1_1.png", "inset": ""},
+        {"id": 0, "expression": 1, "talk": "爹爹！", "bg": "", "inset": "images/event/HuaDeng.png", "music": ["soundEffect", 3]},
+        {"id": 3, "expression": 2, "talk": "慢些走。", "music": "", "name": "fatherName"}
+      ],
+      "noLineYet": [],
+      "oneLine": {"id": 10, "expression": 1, "talk": "令爱近来可好？", "bg": "", "inset": ""},
+      "alternatives": [
+        [{"id": 2, "expression": 0, "talk": "甲", "bg": "", "inset": ""}],
+        [{"id": 2, "expression": 0, "talk": "乙"}, {"id": 0, "expression": 0, "talk": "乙二"}]
+      ],
+      "factionTalk": [
+        [{"id": [62, 77, 63], "expression": 0, "talk": "tempFactionName风头正劲。", "bg": "", "inset": ""},
+         {"id": 60, "expression": 0, "talk": "哼。"}]
+      ],
+      "branching": {
+        "dialog1": [{"id": 33, "expression": 0, "talk": "庙会。", "bg": "", "inset": ["images/event/MiaoHui_1.png"]},
+                    {"id": 0, "expression": 1, "talk": "耍猴！", "bg": "", "inset": "images/event/MiaoHui_2.png"}],
+        "dialog2": [{"id": 3, "expression": 0, "talk": "去吗？", "bg": "", "inset": []}],
+        "choose": ["去", "不去"],
+        "branch": [[{"id": 0, "expression": 1, "talk": "好！", "bg": "", "inset": ["images/event/MiaoHui_2.png"]}], []]
+      }
+    })";
+    for (const char* module : {"daily", "monthEvent", "streetDialog"}) EXPECT_EQ(refusal(module, text), "") << module;
+    EXPECT_EQ(refusal("risk", edited("risk", [&](Json& t) { t.update(Json::parse(text)); })), "");
+
+    using game::DialogForm;
+    const std::pair<const char*, DialogForm> forms[] = {
+        {"lines", DialogForm::LineList},          {"noLineYet", DialogForm::LineList},
+        {"oneLine", DialogForm::SingleLine},      {"alternatives", DialogForm::Alternatives},
+        {"factionTalk", DialogForm::FactionAlternatives}, {"branching", DialogForm::Branching},
+    };
+    const Json table = Json::parse(text);
+    ASSERT_EQ(table.size(), std::size(forms));
+    for (const auto& [key, form] : forms) EXPECT_EQ(game::DialogTables::formOf(table[key]), form) << key;
 }
 
 }  // namespace

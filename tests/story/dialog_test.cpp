@@ -40,6 +40,9 @@ TEST_F(DialogTest, LineListGivesEveryRowInOrderWithItsSpeakerAndPictures) {
     EXPECT_EQ(dunEr.getHead(), 51);
     EXPECT_EQ(dunEr.getMusicPath(), "musics/soundEffect/YinXiao_3.mp3");
     EXPECT_EQ(narrator.getMusicPath(), "");
+    // A sound id written as 3.0 is a whole number to the tables' form, and so to the line.
+    const Json written = Json::parse(R"({"id": 49, "expression": 0, "talk": "嗯", "music": ["soundEffect", 3.0]})");
+    EXPECT_EQ(Dialog::getADialog_C(written)->getMusicPath(), "musics/soundEffect/YinXiao_3.mp3");
 
     // Every call builds new lines.
     auto again = Dialog::create(dtest::kDaily, "threeLines")->getDialogs_A();
