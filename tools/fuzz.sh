@@ -19,14 +19,14 @@ export SDL_AUDIODRIVER=dummy
 
 # Fresh save seeds from the game's own writers (the test build of ./test makes them), beside the
 # checked-in ones; and the table loader's seeds: each shipped table behind its module's name, as
-# the target reads them.
+# the target reads them (the dialogue tables from their data files).
 rm -rf "$build/seeds" && mkdir -p "$build/seeds/save_readers" "$build/seeds/table_loader"
 if [ -x build/test/tests/foundation_tests ]; then
   JH_TEST=1 JH_WRITE_FUZZ_SEEDS="$PWD/$build/seeds/save_readers" \
     build/test/tests/foundation_tests --gtest_filter='FuzzSeedsTest.*' >/dev/null
 fi
-for table in res/jsondata/*.json; do
-  module="$(basename "$table" .json)"
+for table in res/jsondata/*.json res/json/data/*.data res/json/*.data; do
+  module="$(basename "${table%.*}")"
   { printf '%s\n' "$module"; cat "$table"; } >"$build/seeds/table_loader/$module"
 done
 

@@ -5,8 +5,9 @@ The rule: a dictionary holds the words a reader looks for, so the fuzzer can put
 they count. For the save readers, every key of the two save templates (res/jsondata/default.json
 and Record.json), quoted as JSON writes it; for the table loader, every module name as the first
 line of an input ("clothing\\n") and every field name of the shipped tables, quoted (the keys of
-the figure-placement table, which are picture paths, are left out). Both also hold the JSON
-tokens a record is made of.
+the figure-placement table, which are picture paths, are left out), the dialogue tables at their
+data-file paths (res/json/...) included, with the fields of a dialogue entry, which those
+tables may not hold yet. Both also hold the JSON tokens a record is made of.
 Run it again after a table or a template changes:  python3 tools/gen_fuzz_dicts.py
 """
 import json
@@ -15,6 +16,11 @@ import os
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, "res", "jsondata")
 OUT = os.path.join(ROOT, "tests", "fuzz")
+
+# The dialogue tables that sit at their data-file paths rather than in res/jsondata.
+DIALOGUE = [os.path.join(ROOT, "res", "json", "data"), os.path.join(ROOT, "res", "json")]
+DIALOGUE_FIELDS = ["dialog1", "dialog2", "choose", "branch", "id", "expression", "talk", "bg", "inset", "music",
+                   "name"]
 
 TOKENS = ["{", "}", "[", "]", ":", ",", "true", "false", "null", "-1", "1e9", "0.5", "\"\""]
 
@@ -51,8 +57,17 @@ def write(name, header, entries):
 
 
 def load(module):
-    with open(os.path.join(DATA, module + ".json"), encoding="utf-8") as f:
+    return load_file(os.path.join(DATA, module + ".json"))
+
+
+def load_file(path):
+    with open(path, encoding="utf-8") as f:
         return json.load(f)
+
+
+def dialogue_files():
+    """(module, path) of each dialogue table at its data-file path."""
+    return sorted((f[:-5], os.path.join(d, f)) for d in DIALOGUE for f in os.listdir(d) if f.endswith(".data"))
 
 
 def main():
@@ -63,9 +78,13 @@ def main():
           TOKENS + ["\"%s\"" % k for k in sorted(save_keys)])
 
     modules = sorted(f[:-5] for f in os.listdir(DATA) if f.endswith(".json"))
-    table_keys = set()
+    table_keys = set(DIALOGUE_FIELDS)
     for module in modules:
         keys(load(module), table_keys)
+    for module, path in dialogue_files():
+        modules.append(module)
+        keys(load_file(path), table_keys)
+    modules.sort()
     write("table_loader.dict", "Module names (an input's first line) and the field names of the data tables.",
           TOKENS + [m + "\n" for m in modules] + ["\"%s\"" % k for k in sorted(table_keys)])
 
