@@ -1,6 +1,7 @@
 #include "engine/testing.h"
 
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "engine/director.h"
 #include "engine/label.h"

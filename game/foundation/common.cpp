@@ -1,5 +1,7 @@
 #include "foundation/common.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/device.h"
 #include "engine/director.h"
 #include "engine/files.h"
@@ -65,6 +67,8 @@ std::string urlencode(std::string_view value) {
     }
     return out;
 }
+
+std::string urlencodeReal(double value) { return urlencode(std::string_view(nlohmann::json(value).dump())); }
 
 std::string urldecode(std::string_view text) {
     std::string bytes;

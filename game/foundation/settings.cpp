@@ -1,5 +1,6 @@
 #include "foundation/settings.h"
 
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/files.h"

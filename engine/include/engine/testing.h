@@ -1,7 +1,7 @@
 // Helpers for headless tests and automation: finding nodes, tapping, tree dumps.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
