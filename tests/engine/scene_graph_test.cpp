@@ -75,6 +75,86 @@ TEST_F(SceneGraph, TouchOrderFollowsPriorityThenNewestRegistration) {
     }
 }
 
+// Handlers are kept in order as they come rather than sorted on every change: the order must
+// be the same whether they arrive one by one, in a crowd during a dispatch, or change priority.
+TEST_F(SceneGraph, TouchOrderHoldsForManyHandlersAddedAtOnceLaterAndReprioritised) {
+    std::vector<std::string> got;
+    struct Reg {
+        std::string name;
+        int priority;
+        Ptr<Layer> layer;
+    };
+    std::vector<Reg> regs;  // registration order
+    auto addOne = [&](int priority) {
+        std::string name = "h" + std::to_string(regs.size());
+        auto layer = recorder(priority, false, got, name);
+        regs.push_back({name, priority, layer});
+        scene->addChild(layer);
+    };
+    auto expected = [&] {
+        std::vector<const Reg*> order;
+        for (const auto& r : regs) order.push_back(&r);
+        std::stable_sort(order.begin(), order.end(), [](const Reg* a, const Reg* b) { return a->priority < b->priority; });
+        std::vector<std::string> names;
+        // Among equal priorities the newest first: walk each run of equals backwards.
+        for (size_t i = 0; i < order.size();) {
+            size_t j = i;
+            while (j < order.size() && order[j]->priority == order[i]->priority) ++j;
+            for (size_t k = j; k-- > i;) names.push_back(order[k]->name);
+            i = j;
+        }
+        return names;
+    };
+    uint32_t x = 12345;
+    auto nextPriority = [&] {
+        x = x * 1103515245u + 12345u;
+        return int((x >> 16) % 7) * 100 - 300;
+    };
+    for (int i = 0; i < 40; ++i) addOne(nextPriority());
+    tapAt({1, 1});
+    EXPECT_EQ(got, expected());
+
+    // Forty more from inside a touch handler: they wait for the next touch, then fall in place.
+    auto spawner = Layer::create();
+    TouchListener t;
+    t.priority = -2000;
+    t.onTouchBegan = [&](const Touch&) {
+        for (int i = 0; i < 40; ++i) addOne(nextPriority());
+        return false;
+    };
+    int spawnerId = spawner->addTouchListener(t);
+    scene->addChild(spawner);
+    got.clear();
+    tapAt({1, 1});
+    spawner->removeTouchListener(spawnerId);
+    got.clear();
+    tapAt({1, 1});
+    EXPECT_EQ(got, expected());
+
+    // A change of priority moves a handler to its new place.
+    for (size_t k : {size_t(3), size_t(50), size_t(77)}) {
+        auto& layer = regs[k].layer;
+        layer->removeAllTouchListeners();
+        regs[k].priority = nextPriority();
+        TouchListener moved;
+        moved.priority = 9999;
+        std::string name = regs[k].name;
+        moved.onTouchBegan = [&got, name](const Touch&) {
+            got.push_back(name);
+            return false;
+        };
+        int id = layer->addTouchListener(moved);
+        layer->setTouchListenerPriority(id, regs[k].priority);
+        // Re-added handlers count as registered now.
+        Reg again = regs[k];
+        regs.erase(regs.begin() + long(k));
+        regs.push_back(again);
+    }
+    got.clear();
+    tapAt({1, 1});
+    EXPECT_EQ(got, expected());
+}
+
 TEST_F(SceneGraph, ClaimedTouchKeepsItsMovesAndEndFromLaterHandlers) {
     std::vector<std::string> got;
     auto low = Layer::create();
