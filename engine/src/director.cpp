@@ -20,6 +20,7 @@
 #include "engine/sprite.h"
 #include "engine/testing.h"
 #include "engine/touch.h"
+#include "png_writer.h"
 
 namespace engine {
 
@@ -187,6 +188,7 @@ void Director::switchTo(const Ptr<Scene>& s) {
         old->onExit();
         old->cleanup();
         deferRelease(old);
+        releaseUnusedTextures();
     }
     if (s) s->onEnter();
 }
@@ -253,6 +255,12 @@ void Director::runFrame(double dt) {
         SDL_RenderPresent(m_sdlRenderer);
     }
     drainReleasePool();
+    if (m_releaseTextures) {
+        m_releaseTextures = false;
+        // Frames first: a dropped frame lets go of its atlas picture.
+        SpriteFrameCache::shared().removeUnusedSpriteFrames();
+        TextureCache::shared().removeUnusedTextures();
+    }
 }
 
 void Director::step(double seconds) {
@@ -286,9 +294,10 @@ bool Director::screenshot(const std::string& path) {
         if (!shot) return false;
         SDL_RenderReadPixels(m_sdlRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch);
     }
-    bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    std::string why;
+    bool ok = writePng(path, shot, &why);
     if (!m_headless) SDL_FreeSurface(shot);
-    if (!ok) log("screenshot cannot be written: " + path);
+    if (!ok) log("screenshot cannot be written: " + path + ": " + why);
     return ok;
 }
 

@@ -91,9 +91,14 @@ public:
     // Frees everything removed from the tree during this frame (done at the frame's end).
     static void deferRelease(Ptr<Node> n);
     void drainReleasePool();
+    // At this frame's end, once the nodes removed in it are freed, drops every texture and
+    // atlas frame that no node holds any more (a scene change asks for it by itself), so a
+    // screen that has closed leaves none of its pictures resident.
+    void releaseUnusedTextures() { m_releaseTextures = true; }
 
 private:
     bool m_inited = false, m_headless = false, m_quit = false;
+    bool m_releaseTextures = false;
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_sdlRenderer = nullptr;
     SDL_Surface* m_surface = nullptr;
