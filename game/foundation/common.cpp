@@ -128,7 +128,7 @@ public:
     static Ptr<QuitKeyLayer> create() { return makeNode<QuitKeyLayer>(); }
     bool init() override {
         if (!Layer::init()) return false;
-        setName("quitLayer");
+        setName("QuitLayer");
         if (CC_TARGET_PLATFORM() != "android") return true;
         KeyListener keys;
         keys.onBack = [this] {
