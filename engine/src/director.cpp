@@ -303,7 +303,8 @@ bool Director::screenshot(const std::string& path) {
         SDL_RenderReadPixels(m_sdlRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch);
     }
     std::string why;
-    bool ok = writePng(path, shot, &why);
+    // The screen is opaque: its alpha would only cost time and bytes.
+    bool ok = writePng(path, shot, PngAlpha::Drop, &why);
     if (!m_headless) SDL_FreeSurface(shot);
     if (!ok) log("screenshot cannot be written: " + path + ": " + why);
     return ok;

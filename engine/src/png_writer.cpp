@@ -24,7 +24,8 @@ void onWarning(png_structp, png_const_charp) {}
 
 // libpng reports errors by longjmp, so nothing here may need a destructor; the caller's
 // strings are only touched after the jump target.
-bool writeRows(std::FILE* file, const unsigned char* pixels, int width, int height, int pitch, PngFailure* failure) {
+bool writeRows(std::FILE* file, const unsigned char* pixels, int width, int height, int pitch, bool alpha,
+               PngFailure* failure) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, failure, onError, onWarning);
     if (!png) {
         std::snprintf(failure->message, sizeof failure->message, "libpng cannot start");
@@ -34,13 +35,15 @@ bool writeRows(std::FILE* file, const unsigned char* pixels, int width, int heig
     volatile bool done = false;
     if (info && setjmp(png_jmpbuf(png)) == 0) {
         png_init_io(png, file);
-        // The lowest zlib level with the one-byte "sub" filter: a few milliseconds for a
-        // 1136 x 640 screen instead of tens, at about twice the size of the default.
+        // The lowest zlib level and no row filter: about six milliseconds for a 1136 x 640
+        // screen instead of thirty-five, in a file a little larger than the default's.
         png_set_compression_level(png, 1);
-        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-        png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
-                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+        png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8,
+                     alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
         png_write_info(png, info);
+        if (!alpha) png_set_filler(png, 0, PNG_FILLER_AFTER);  // the rows still hold four bytes a pixel
         for (int y = 0; y < height; ++y) png_write_row(png, pixels + size_t(y) * size_t(pitch));
         png_write_end(png, nullptr);
         done = true;
@@ -53,7 +56,7 @@ bool writeRows(std::FILE* file, const unsigned char* pixels, int width, int heig
 
 }  // namespace
 
-bool writePng(const std::string& path, SDL_Surface* rgba, std::string* error) {
+bool writePng(const std::string& path, SDL_Surface* rgba, PngAlpha alpha, std::string* error) {
     if (!rgba || rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
         if (error) *error = "not an RGBA picture";
         return false;
@@ -65,7 +68,8 @@ bool writePng(const std::string& path, SDL_Surface* rgba, std::string* error) {
     }
     PngFailure failure{};
     if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
-    bool ok = writeRows(file, static_cast<const unsigned char*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch, &failure);
+    bool ok = writeRows(file, static_cast<const unsigned char*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch,
+                        alpha == PngAlpha::Keep, &failure);
     if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
     if (std::fclose(file) != 0 && ok) {
         ok = false;

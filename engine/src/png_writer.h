@@ -8,8 +8,11 @@ struct SDL_Surface;
 
 namespace engine {
 
-// Writes a 32-bit RGBA surface (SDL_PIXELFORMAT_RGBA32) as an RGBA PNG at path, with fast
-// compression. False, with the reason in error, when the file cannot be written.
-bool writePng(const std::string& path, SDL_Surface* rgba, std::string* error);
+enum class PngAlpha { Keep, Drop };
+
+// Writes a 32-bit RGBA surface (SDL_PIXELFORMAT_RGBA32) as a PNG at path, RGBA or, with its
+// alpha dropped, RGB, with fast compression. False, with the reason in error, when the file
+// cannot be written (nothing is left at path then).
+bool writePng(const std::string& path, SDL_Surface* rgba, PngAlpha alpha, std::string* error);
 
 }  // namespace engine
