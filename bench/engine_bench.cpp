@@ -24,23 +24,29 @@ void setUp() {
     o.headless = true;
     Director::shared().init(o);
 }
-}  // namespace
 
-static void BM_HeadlessFrame300Sprites30Labels(benchmark::State& state) {
-    setUp();
+// A busy screen over the whole 1136 x 640 picture: 300 small sprites of 20 pictures and 30
+// Chinese labels.
+Ptr<Scene> busyScreen() {
     auto scene = Scene::create();
     for (int i = 0; i < 300; ++i) {
         auto s = Sprite::create("images/bench/s" + std::to_string(i % 20) + ".png");
-        s->setPosition(float(i % 30) * 28, float(i / 30) * 45);
+        s->setPosition(float(i % 30) * 38, float(i / 30) * 64);
         s->setScale(0.3f);
         scene->addChild(s);
     }
     for (int i = 0; i < 30; ++i) {
         auto l = Label::create("京华第" + std::to_string(i) + "行", "", 18);
-        l->setPosition(float(i % 6) * 140 + 60, float(i / 6) * 90 + 30);
+        l->setPosition(float(i % 6) * 180 + 80, float(i / 6) * 120 + 40);
         scene->addChild(l);
     }
-    Director::shared().replaceScene(scene);
+    return scene;
+}
+}  // namespace
+
+static void BM_HeadlessFrame300Sprites30Labels(benchmark::State& state) {
+    setUp();
+    Director::shared().replaceScene(busyScreen());
     for (auto _ : state) {
         Director::shared().runFrame(Director::kFrame);
         Director::shared().drawFrame();
@@ -98,25 +104,14 @@ static void BM_ScreenChangeFreesItsPictures(benchmark::State& state) {
 }
 BENCHMARK(BM_ScreenChangeFreesItsPictures)->Unit(benchmark::kMillisecond);
 
-// One screenshot of a full 1136 x 640 screen (a room picture, the 300 sprites and 30 labels
-// of the frame benchmark), drawn and written as PNG.
+// One screenshot of a full 1136 x 640 screen (a room picture under the busy screen), drawn
+// and written as PNG.
 static void BM_Screenshot1136x640(benchmark::State& state) {
     setUp();
-    auto scene = Scene::create();
+    auto scene = busyScreen();
     auto room = Sprite::create("images/Dialog/RoomBg/fangjian_1.png");
     room->setPosition(568, 320);
     scene->addChild(room, -1);
-    for (int i = 0; i < 300; ++i) {
-        auto s = Sprite::create("images/bench/s" + std::to_string(i % 20) + ".png");
-        s->setPosition(float(i % 30) * 38, float(i / 30) * 64);
-        s->setScale(0.3f);
-        scene->addChild(s);
-    }
-    for (int i = 0; i < 30; ++i) {
-        auto l = Label::create("京华第" + std::to_string(i) + "行", "", 18);
-        l->setPosition(float(i % 6) * 180 + 80, float(i / 6) * 120 + 40);
-        scene->addChild(l);
-    }
     Director::shared().replaceScene(scene);
     Director::shared().runFrame(Director::kFrame);
     std::string path = (std::filesystem::temp_directory_path() / "jinghua_bench_shot.png").string();
