@@ -259,16 +259,19 @@ Ptr<SpriteFrame> SpriteFrameCache::spriteFrameByName(const std::string& name) {
 size_t SpriteFrameCache::removeUnusedSpriteFrames() {
     size_t dropped = 0;
     for (auto atlas = m_atlasFrames.begin(); atlas != m_atlasFrames.end();) {
+        // A frame name another atlas loaded later now belongs to that one.
+        auto owns = [&](const std::string& name) { return m_frameAtlas[name] == atlas->first; };
         bool used = false;
         for (const auto& name : atlas->second) {
             auto it = m_frames.find(name);
-            if (it != m_frames.end() && it->second.use_count() > 1) used = true;
+            if (it != m_frames.end() && owns(name) && it->second.use_count() > 1) used = true;
         }
         if (used) {
             ++atlas;
             continue;
         }
-        for (const auto& name : atlas->second) dropped += m_frames.erase(name);
+        for (const auto& name : atlas->second)
+            if (owns(name)) dropped += m_frames.erase(name);
         m_loaded.erase(atlas->first);
         atlas = m_atlasFrames.erase(atlas);
     }

@@ -106,4 +106,33 @@ TEST_F(TextureCacheTest, AScreenThatClosesMayAskForItsPicturesToGo) {
     EXPECT_FALSE(frames.hasFrame("cache_right.png"));
 }
 
+TEST_F(TextureCacheTest, AFrameNameTwoAtlasesShareBelongsToTheOneLoadedLast) {
+    std::string dir = writeAtlas();
+    // A second atlas of its own 16 x 16 picture that also names cache_left.png.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    IMG_SavePNG(s, (dir + "/cache_test_other.png").c_str());
+    SDL_FreeSurface(s);
+    std::ofstream(dir + "/cache_test_other.plist") << R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>frames</key><dict>
+    <key>cache_left.png</key><dict><key>frame</key><string>{{0,0},{16,16}}</string><key>offset</key><string>{0,0}</string>
+      <key>rotated</key><false/><key>sourceSize</key><string>{16,16}</string></dict>
+  </dict>
+  <key>metadata</key><dict><key>format</key><integer>2</integer><key>textureFileName</key><string>cache_test_other.png</string></dict>
+</dict></plist>)";
+    auto& frames = SpriteFrameCache::shared();
+    Director::shared().step(Director::kFrame);
+    size_t before = TextureCache::shared().residentBytes();
+    frames.addSpriteFramesWithFile("cache_test_atlas.plist");
+    frames.addSpriteFramesWithFile("cache_test_other.plist");
+    auto held = Sprite::createWithSpriteFrameName("cache_left.png");
+    EXPECT_EQ(held->getContentSize(), Size(16, 16));
+    // The first atlas holds nothing a node uses any more: it goes, the second one's frame stays.
+    Director::shared().releaseUnusedTextures();
+    Director::shared().step(Director::kFrame);
+    EXPECT_FALSE(frames.hasFrame("cache_right.png"));
+    EXPECT_TRUE(frames.hasFrame("cache_left.png"));
+    EXPECT_EQ(TextureCache::shared().residentBytes(), before + 16 * 16 * 4);
+}
+
 }  // namespace
