@@ -52,8 +52,8 @@ protected:
 };
 
 TEST_F(ProgramTest, LogosTitleGuestLoginLoadingMainMenu) {
-    // First run: the title at 3.8 s, found by its tree.
-    GameRun first = runGame("1.0 tree @/logo.json\n3.9 tree @/title.json\n3.9 shot @/title.png\n4.0 quit\n");
+    // First run: the title comes at 3.8 s, and a tree at 3.8 s shows it, as a player sees it then.
+    GameRun first = runGame("1.0 tree @/logo.json\n3.8 tree @/title.json\n3.8 shot @/title.png\n4.0 quit\n");
     ASSERT_EQ(first.rc, 0);
     json logo = readTree(first.file("logo.json"));
     EXPECT_EQ(logo.value("name", ""), "ShowLogoScene");
