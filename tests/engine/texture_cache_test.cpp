@@ -6,6 +6,8 @@
 #include <SDL_image.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/director.h"
 #include "engine/files.h"
@@ -16,23 +18,30 @@ namespace {
 
 using namespace engine;
 
+// An atlas on disk: a picture of the given size, and square frames of side `side` cut from it
+// left to right, one per name.
+void writeAtlasIn(const std::string& dir, const std::string& atlas, int width, int height, int side,
+                  const std::vector<std::string>& frames) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 100, 50, 255));
+    IMG_SavePNG(s, (dir + "/" + atlas + ".png").c_str());
+    SDL_FreeSurface(s);
+    std::ofstream plist(dir + "/" + atlas + ".plist");
+    plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>\n";
+    for (size_t i = 0; i < frames.size(); ++i) {
+        std::string at = "{" + std::to_string(int(i) * side) + ",0}", size = "{" + std::to_string(side) + "," + std::to_string(side) + "}";
+        plist << "<key>" << frames[i] << "</key><dict><key>frame</key><string>{" << at << "," << size
+              << "}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key><string>"
+              << size << "</string></dict>\n";
+    }
+    plist << "</dict><key>metadata</key><dict><key>format</key><integer>2</integer><key>textureFileName</key><string>"
+          << atlas << ".png</string></dict></dict></plist>\n";
+}
+
 // A 64 x 32 picture on disk, cut by an atlas into two 32 x 32 frames.
 std::string writeAtlas() {
     std::string dir = jhtest::makeTempDir("atlas");
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 100, 50, 255));
-    IMG_SavePNG(s, (dir + "/cache_test_atlas.png").c_str());
-    SDL_FreeSurface(s);
-    std::ofstream(dir + "/cache_test_atlas.plist") << R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0"><dict>
-  <key>frames</key><dict>
-    <key>cache_left.png</key><dict><key>frame</key><string>{{0,0},{32,32}}</string><key>offset</key><string>{0,0}</string>
-      <key>rotated</key><false/><key>sourceSize</key><string>{32,32}</string></dict>
-    <key>cache_right.png</key><dict><key>frame</key><string>{{32,0},{32,32}}</string><key>offset</key><string>{0,0}</string>
-      <key>rotated</key><false/><key>sourceSize</key><string>{32,32}</string></dict>
-  </dict>
-  <key>metadata</key><dict><key>format</key><integer>2</integer><key>textureFileName</key><string>cache_test_atlas.png</string></dict>
-</dict></plist>)";
+    writeAtlasIn(dir, "cache_test_atlas", 64, 32, 32, {"cache_left.png", "cache_right.png"});
     FileUtils::shared().addSearchPath(dir);
     return dir;
 }
@@ -109,17 +118,7 @@ TEST_F(TextureCacheTest, AScreenThatClosesMayAskForItsPicturesToGo) {
 TEST_F(TextureCacheTest, AFrameNameTwoAtlasesShareBelongsToTheOneLoadedLast) {
     std::string dir = writeAtlas();
     // A second atlas of its own 16 x 16 picture that also names cache_left.png.
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
-    IMG_SavePNG(s, (dir + "/cache_test_other.png").c_str());
-    SDL_FreeSurface(s);
-    std::ofstream(dir + "/cache_test_other.plist") << R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0"><dict>
-  <key>frames</key><dict>
-    <key>cache_left.png</key><dict><key>frame</key><string>{{0,0},{16,16}}</string><key>offset</key><string>{0,0}</string>
-      <key>rotated</key><false/><key>sourceSize</key><string>{16,16}</string></dict>
-  </dict>
-  <key>metadata</key><dict><key>format</key><integer>2</integer><key>textureFileName</key><string>cache_test_other.png</string></dict>
-</dict></plist>)";
+    writeAtlasIn(dir, "cache_test_other", 16, 16, 16, {"cache_left.png"});
     auto& frames = SpriteFrameCache::shared();
     Director::shared().step(Director::kFrame);
     size_t before = TextureCache::shared().residentBytes();
