@@ -1,5 +1,7 @@
 #include "foundation/common.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/device.h"
 #include "engine/director.h"
 #include "engine/files.h"
@@ -65,6 +67,8 @@ std::string urlencode(std::string_view value) {
     }
     return out;
 }
+
+std::string urlencodeReal(double value) { return urlencode(std::string_view(nlohmann::json(value).dump())); }
 
 std::string urldecode(std::string_view text) {
     std::string bytes;
@@ -133,7 +137,7 @@ public:
     static Ptr<QuitKeyLayer> create() { return makeNode<QuitKeyLayer>(); }
     bool init() override {
         if (!Layer::init()) return false;
-        setName("quitLayer");
+        setName("QuitLayer");
         if (CC_TARGET_PLATFORM() != "android") return true;
         KeyListener keys;
         keys.onBack = [this] {

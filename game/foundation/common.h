@@ -5,7 +5,7 @@
 #pragma once
 
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +28,7 @@ std::optional<std::vector<std::string>> split(std::string_view text, std::string
 std::string urlencode(std::string_view value);
 // A number is encoded as its text; a whole number, stored as a fraction type or not, has no
 // fraction ("3", not "3.0").
+std::string urlencodeReal(double value);  // a number with a fraction, as JSON writes it
 template <class T>
     requires std::is_arithmetic_v<T> && (!std::is_same_v<T, bool>)
 std::string urlencode(T value) {
@@ -37,7 +38,7 @@ std::string urlencode(T value) {
         double d = static_cast<double>(value);
         if (d > -1e15 && d < 1e15 && d == static_cast<double>(static_cast<long long>(d)))
             return urlencode(std::string_view(std::to_string(static_cast<long long>(d))));
-        return urlencode(std::string_view(nlohmann::json(value).dump()));
+        return urlencodeReal(d);
     }
 }
 // '+' becomes a space, '%' with two hex digits (either case) that byte, CR LF a line feed.

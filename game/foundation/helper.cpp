@@ -1,5 +1,7 @@
 #include "foundation/helper.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log.h"
 
 namespace game::helper {

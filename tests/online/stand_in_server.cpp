@@ -68,9 +68,9 @@ std::string StandInServer::md5Hex(const std::string& text) {
 StandInServer::StandInServer(std::string salt) : m_salt(std::move(salt)), m_server(std::make_unique<httplib::Server>()) {
     m_server->Post(R"(/api/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
         Answer a = answerFor(req.matches[1], req.body.size());
-        if (a.slow) {
+        if (a.delay > 0) {
             std::unique_lock<std::mutex> lock(m_mutex);
-            m_stopping.wait_for(lock, std::chrono::seconds(6), [this] { return m_stop; });
+            m_stopping.wait_for(lock, std::chrono::duration<double>(a.delay), [this] { return m_stop; });
         }
         res.status = a.status;
         res.set_content(a.body, "text/plain");
@@ -165,7 +165,8 @@ StandInServer::Answer StandInServer::answerFor(const std::string& segment, size_
     nlohmann::json good = goodReply(type);
     switch (mode) {
         case Mode::Good: return {200, encode(good)};
-        case Mode::Slow: return {200, encode(good), true};
+        case Mode::Slow: return {200, encode(good), 6};
+        case Mode::After2s: return {200, encode(good), 2};
         case Mode::Status500: return {500, encode(good)};
         case Mode::EmptyBody: return {200, ""};
         case Mode::NotBase64: return {200, "%%not*base64%%"};
