@@ -1,6 +1,7 @@
 #include "street/shop_layer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/director.h"
 #include "engine/label.h"
@@ -147,6 +148,9 @@ void ShopLayer::addTapCells() {
     for (int c = 0; c < CellsPerPage; ++c) {
         auto area = LayerColor::create({0, 0, 0, 0}, CellSize, CellSize);
         auto cell = MenuItemSprite::create(area, nullptr, [this, c](MenuItem*) {
+            // The menu fires the cell a finger comes up on, also at the end of a swipe; a
+            // swipe only turns pages.
+            if (m_lastTouchWasDrag) return;
             int index = c + CellsPerPage * m_currentPage + 1;
             if (index <= goodsCount()) showGoodsInfo(index, c);
         });
@@ -182,6 +186,7 @@ void ShopLayer::addSwipeWatcher() {
 
 void ShopLayer::onSwipeEnded(Vec2 end) {
     float d = m_touchBegan.x - end.x;
+    m_lastTouchWasDrag = std::hypot(d, m_touchBegan.y - end.y) > CellSize / 2;
     int last = std::max(0, pageCount() - 1);
     if (d > SwipeDistance) m_currentPage = std::min(m_currentPage + 1, last);
     else if (-d > SwipeDistance) m_currentPage = std::min(std::max(m_currentPage - 1, 0), last);

@@ -115,6 +115,7 @@ private:
     engine::Ptr<engine::Node> m_gridLayer;
     engine::Ptr<engine::Menu> m_cellMenu;
     engine::Vec2 m_touchBegan;
+    bool m_lastTouchWasDrag = false;
 
     int goodsCount() const { return m_goodsArray ? static_cast<int>(m_goodsArray->size()) : 0; }
     void addBoards();
