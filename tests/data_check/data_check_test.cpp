@@ -88,7 +88,7 @@ TEST_F(DataCheck, SlotSaveTemplateHasItsForm) {
                          {"studyGrade", 20}, {"studyExp", 20}, {"other", 3}, {"lastMonth", 3}})
         EXPECT_EQ(t[l.key].size(), l.size) << l.key;
     for (const char* key : {"hair", "clothing", "necklace", "earrings", "equip", "prop", "gameEvent",
-                            "overallSituationEvent", "gemLaneSellProp"}) {
+                            "overallSituationEvent", "gemLaneSellProp", "gemLaneSellEquip"}) {
         ASSERT_TRUE(t[key].is_array()) << key;
         for (const auto& v : t[key]) EXPECT_TRUE(v.is_number_integer()) << key;
     }
