@@ -36,7 +36,8 @@ GoodsList theStock() {
 
 const ShopFrontRow GemLaneLayer::Row = {
     "GemLaneLayer", "gardenArray", 2, "prop", &theStock, "images/gameScene/ChangJing_13.png",
-    "images/npc/LiHui_5.png", 0, First_Enter_GemLane, "gemLane", false, engine::kInvalidTag, ShopLayer::PropShopTag};
+    "images/npc/LiHui_5.png", 0, First_Enter_GemLane, "gemLane", false, engine::kInvalidTag, ShopLayer::PropShopTag,
+    &GemLaneLayer::isRecycle};
 
 void GemLaneLayer::initGemLaneSellPropArray() {
     if (!sellPropArray) {
@@ -82,17 +83,6 @@ void GemLaneLayer::saveData() {
 void GemLaneLayer::releaseData() {
     sellPropArray.reset();
     s_pool.reset();
-}
-
-bool GemLaneLayer::init() {
-    isRecycle = true;
-    return build(Row);
-}
-
-void GemLaneLayer::onExit() {
-    // Leaving the screen ends recycle mode: the closing animation's removal, or any other.
-    isRecycle = false;
-    ShopFront::onExit();
 }
 
 }  // namespace game

@@ -40,8 +40,7 @@ public:
     // The pool's ids still to draw (nothing while there is no stock).
     static const std::optional<std::vector<int>>& restockPool() { return s_pool; }
 
-    bool init() override;
-    void onExit() override;
+    bool init() override { return build(Row); }
 
 private:
     static std::optional<std::vector<int>> s_pool;

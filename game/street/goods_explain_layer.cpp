@@ -20,6 +20,7 @@
 #include "story/game_event.h"
 #include "street/gem_lane_layer.h"
 #include "street/pawnshop_layer.h"
+#include "street/place_screen.h"
 #include "street/shop_layer.h"
 
 namespace game {
@@ -143,15 +144,9 @@ Color3B GoodsExplainLayer::nameColor(const std::string& type) {
 
 Ptr<MenuItem> GoodsExplainLayer::button(const std::string& word, const std::string& wordPressed, const char* name,
                                         MenuItem::Callback cb) {
-    auto face = [](const char* frame, const std::string& wordPicture) {
-        auto sp = Sprite::create(frame);
-        auto w = Sprite::create(wordPicture);
-        w->setPosition(sp->getContentSize().width / 2, sp->getContentSize().height / 2);
-        sp->addChild(w);
-        return sp;
-    };
-    auto item = MenuItemSprite::create(face("images/Bags/Prop/Anniu.png", word),
-                                       face("images/Bags/Prop/AnniuAnxia.png", wordPressed), std::move(cb));
+    auto item = MenuItemSprite::create(PlaceScreen::captioned("images/Bags/Prop/Anniu.png", word),
+                                       PlaceScreen::captioned("images/Bags/Prop/AnniuAnxia.png", wordPressed),
+                                       std::move(cb));
     item->setName(name);
     return item;
 }
@@ -257,6 +252,17 @@ void GoodsExplainLayer::finish() {
 
 // --- buying ---
 
+bool GoodsExplainLayer::pay() {
+    auto* info = MainPersonInfo::sharedMainPersonInfo();
+    const int price = m_goods->getPrice();
+    if (info->getNumberMoney() < price) {
+        createTooltip(other("lessMoney"));
+        return false;
+    }
+    info->setMoney(-price);
+    return true;
+}
+
 void GoodsExplainLayer::buy() {
     if (BagsGoodsLayer::isHadGoods(*m_goods)) {
         createTooltip(other("haveGoods"));
@@ -266,13 +272,7 @@ void GoodsExplainLayer::buy() {
         eat();
         return;
     }
-    auto* info = MainPersonInfo::sharedMainPersonInfo();
-    const int price = m_goods->getPrice();
-    if (info->getNumberMoney() < price) {
-        createTooltip(other("lessMoney"));
-        return;
-    }
-    info->setMoney(-price);
+    if (!pay()) return;
     const std::string& type = m_goods->getGoodsType();
     if (type == "hair") {
         cutHair();
@@ -309,13 +309,7 @@ void GoodsExplainLayer::eat() {
         playOwnDialogue(Dialog::create(StreetDialogFile, canteen ? "ate" : "ateBakery")->getDialogs_A(), {0, 0});
         return;
     }
-    auto* info = MainPersonInfo::sharedMainPersonInfo();
-    const int price = m_goods->getPrice();
-    if (info->getNumberMoney() < price) {
-        createTooltip(other("lessMoney"));
-        return;
-    }
-    info->setMoney(-price);
+    if (!pay()) return;
     auto dish = std::dynamic_pointer_cast<Dish>(m_goods);
     if (dish) dish->addProperty();
     flag->setEventStatus(1);

@@ -135,6 +135,8 @@ private:
     void onClose();
     void finish();
 
+    // Takes the price off the money; with too little money, the tip and false.
+    bool pay();
     void buy();
     void sell();
     void eat();

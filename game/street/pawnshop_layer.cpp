@@ -10,24 +10,13 @@ bool PawnshopLayer::isSell = false;
 const ShopFrontRow PawnshopLayer::Row = {
     "PawnshopLayer", "gardenArray", 1, "prop", &PawnshopLayer::pawnGoods, "images/gameScene/ChangJing_12.png",
     "images/npc/LiHui_5.png", 0, First_Enter_Pawnshop, "pawnshop", true, engine::kInvalidTag,
-    ShopLayer::PropShopTag};
+    ShopLayer::PropShopTag, &PawnshopLayer::isSell};
 
 GoodsList PawnshopLayer::pawnGoods() {
     auto list = makeGoodsList(BagsGoodsLayer::m_PropArray);
     for (const auto& item : BagsGoodsLayer::m_EquipArray)
         if (item) list->push_back(item);
     return list;
-}
-
-bool PawnshopLayer::init() {
-    isSell = true;
-    return build(Row);
-}
-
-void PawnshopLayer::onExit() {
-    // Leaving the screen ends pawn mode: the closing animation's removal, or any other.
-    isSell = false;
-    ShopFront::onExit();
 }
 
 }  // namespace game

@@ -19,8 +19,7 @@ public:
     // in bag order (the very objects of the bag).
     static GoodsList pawnGoods();
 
-    bool init() override;
-    void onExit() override;
+    bool init() override { return build(Row); }
 };
 
 }  // namespace game

@@ -14,19 +14,19 @@ namespace {
 
 constexpr const char* kBlockerName = "closingBlocker";
 
-Ptr<Node> buttonFace(const char* frame, const char* word) {
+}  // namespace
+
+Ptr<Node> PlaceScreen::captioned(const std::string& frame, const std::string& caption) {
     auto sp = Sprite::create(frame);
-    auto w = Sprite::create(word);
-    w->setPosition(sp->getContentSize().width / 2, sp->getContentSize().height / 2);
-    sp->addChild(w);
+    auto c = Sprite::create(caption);
+    c->setPosition(sp->getContentSize().width / 2, sp->getContentSize().height / 2);
+    sp->addChild(c);
     return sp;
 }
 
-}  // namespace
-
 Ptr<Menu> PlaceScreen::createCloseMenu(std::function<void()> onTap) {
-    auto item = MenuItemSprite::create(buttonFace("images/Bags/Anniu1.png", "images/Common/guanbi.png"),
-                                       buttonFace("images/Bags/AnniuAnxia1.png", "images/Common/guanbi-anxia.png"),
+    auto item = MenuItemSprite::create(captioned("images/Bags/Anniu1.png", "images/Common/guanbi.png"),
+                                       captioned("images/Bags/AnniuAnxia1.png", "images/Common/guanbi-anxia.png"),
                                        [onTap = std::move(onTap)](MenuItem*) {
                                            if (onTap) onTap();
                                        });

@@ -36,17 +36,17 @@ void setFlag(const char* name, int status) {
 const ShopFrontRow CanteenLayer::Row = {
     "CanteenLayer", "streetArray", 9, "food", [] { return makeGoodsList(Food::getFood()); },
     "images/gameScene/ChangJing_3.png", "images/npc/LiHui_6.png", 0, First_Enter_Canteen, "canteen", false,
-    kInvalidTag, kInvalidTag};
+    kInvalidTag, kInvalidTag, nullptr};
 const ShopFrontRow EarringLoftLayer::Row = {
     "EarringLoftLayer", "streetArray", 5, "earrings",
     [] { return makeGoodsList(Decorations::getDefaultDecorations("earrings")); },
     "images/gameScene/ChangJing_16.png", "images/npc/LiHui_15.png", 10, First_Enter_EarringLoft, "earringLoft", false,
-    kInvalidTag, kInvalidTag};
+    kInvalidTag, kInvalidTag, nullptr};
 const ShopFrontRow GoldLoftLayer::Row = {
     "GoldLoftLayer", "streetArray", 4, "necklace",
     [] { return makeGoodsList(Decorations::getDefaultDecorations("necklace")); },
     "images/gameScene/ChangJing_14.png", "images/npc/LiHui_10.png", 0, First_Enter_GoldLoft, "goldLoft", true,
-    kInvalidTag, kInvalidTag};
+    kInvalidTag, kInvalidTag, nullptr};
 const ShopFrontRow GreateLoftLayer::Row = {
     "GreateLoftLayer", "streetArray", 3, "clothing",
     // The goods model has no clothes for her at 18: the shop gets no list.
@@ -55,16 +55,16 @@ const ShopFrontRow GreateLoftLayer::Row = {
         return clothes.empty() ? GoodsList() : makeGoodsList(clothes);
     },
     "images/gameScene/ChangJing_8.png", "images/npc/LiHui_4.png", -40, First_Enter_GreatLoft, "greatloft", true,
-    kInvalidTag, kInvalidTag};
+    kInvalidTag, kInvalidTag, nullptr};
 const ShopFrontRow NorthSouthGoodsLayer::Row = {
     "NorthSouthGoodsLayer", "streetArray", 6, "groceries",
     [] { return makeGoodsList(Prop::getDefaultProp("groceries")); },
     "images/gameScene/ChangJing_6.png", "images/npc/LiHui_11.png", 10, First_Enter_NorthSouthGoods,
-    "northSouthGoods", false, kInvalidTag, kInvalidTag};
+    "northSouthGoods", false, kInvalidTag, kInvalidTag, nullptr};
 const ShopFrontRow SmithyLayer::Row = {
     "SmithyLayer", "streetArray", 7, "smithy", [] { return makeGoodsList(Smithy::getDefaultSmithy()); },
     "images/gameScene/ChangJing_4.png", "images/npc/LiHui_24.png", -40, First_Enter_Smithy, "smithy", true,
-    SmithyLayer::KeeperTag, kInvalidTag};
+    SmithyLayer::KeeperTag, kInvalidTag, nullptr};
 
 std::string ShopFrontLayer::titleOf(const ShopFrontRow& row) {
     return TextTables::listText(DataRegistry::GostreetstringsTxt, row.titleList, row.titleEntry).value_or("");
@@ -76,6 +76,7 @@ bool ShopFrontLayer::build(const ShopFrontRow& row) {
     if (!Layer::init()) return false;
     m_row = &row;
     setName(row.className);
+    if (row.mode) *row.mode = true;
 
     auto scenePicture = Sprite::create(row.scenePicture);
     scenePicture->setName("scenePicture");
@@ -137,6 +138,11 @@ void ShopFrontLayer::getBackAction() {
 }
 
 void ShopFrontLayer::close() { PlaceScreen::close(self(), opener()); }
+
+void ShopFrontLayer::onExit() {
+    if (m_row && m_row->mode) *m_row->mode = false;
+    Layer::onExit();
+}
 
 // --- the canteen ---
 

@@ -41,6 +41,7 @@ struct ShopFrontRow {
     bool buildsAfterDialogue;
     int keeperTag;               // the figure's tag (engine::kInvalidTag for none)
     int shopTag;                 // the shop's tag (engine::kInvalidTag for none)
+    bool* mode;                  // a shop mode on while the front exists (pawn, recycle), or none
 };
 
 // The first-visit dialogue of every front, and the canteen's meeting.
@@ -65,6 +66,8 @@ public:
     // The end of the first-visit dialogue: a front that builds after it builds the rest.
     void getBackAction() override;
     const char* className() const override { return m_row ? m_row->className : "ShopFrontLayer"; }
+    // Leaving the screen, by its closing or any other way, ends the front's mode.
+    void onExit() override;
 
     const ShopFrontRow& getRow() const { return *m_row; }
     engine::Ptr<ShopLayer> getShop() const { return m_shop; }

@@ -46,12 +46,7 @@ protected:
     }
     void SetUp() override {
         PlayTest::SetUp();
-        jhtest::resetStage();
-        game::GirlLayer::purge();
-        game::MainPersonInfoLayer::purge();
-        game::GemLaneLayer::releaseData();
-        game::PawnshopLayer::isSell = false;
-        game::GemLaneLayer::isRecycle = false;
+        clearStage();
         game::Food::foodIsChange = true;
         game::Prop::m_GroceriesIsChange = true;
         game::DialogTables::reset();
@@ -62,13 +57,17 @@ protected:
         engine::logrec::clear();
     }
     void TearDown() override {
+        clearStage();
+        PlayTest::TearDown();
+    }
+    // An empty stage, no home screen singletons, no gem-lane stock and neither shop mode.
+    static void clearStage() {
         jhtest::resetStage();
         game::GirlLayer::purge();
         game::MainPersonInfoLayer::purge();
         game::GemLaneLayer::releaseData();
         game::PawnshopLayer::isSell = false;
         game::GemLaneLayer::isRecycle = false;
-        PlayTest::TearDown();
     }
 
     static void frame() { engine::Director::shared().step(1.0 / 60); }
