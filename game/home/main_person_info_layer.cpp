@@ -30,6 +30,7 @@ void MainPersonInfoLayer::purge() { m_sharedMainPersonInfoLayer.reset(); }
 
 bool MainPersonInfoLayer::init() {
     if (!Layer::init()) return false;
+    setName("MainPersonInfoLayer");
     m_MainPersonInfo = MainPersonInfo::sharedMainPersonInfo();
     const float left = OFFSET + kMargin;
     const float top = HEIGHT - kMargin;
