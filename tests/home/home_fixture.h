@@ -129,8 +129,9 @@ protected:
         game::Father::sharedFather()->saveFatherData();
         return enter(game::GameMainScene::create());
     }
-    // A continued play whose first month has been played (the home guide seen).
+    // A fresh continued play whose first month has been played (the home guide seen).
     engine::Ptr<game::GameMainScene> homeScreen() {
+        dropPlay();
         writeSlotSave([](nlohmann::json&) {});
         return continuePlay();
     }
