@@ -188,8 +188,9 @@ void GameMainFunctionMenuLayer::buildOtherMenu() {
 }
 
 void GameMainFunctionMenuLayer::buildRoomSwitcher() {
-    m_InteractionMenuItem = MenuItemImage::create("images/Room/newRoom/fangjian.png", "images/Room/newRoom/fangjian-down.png",
-                                                  [this](MenuItem*) { slideRoomMenu(); });
+    m_InteractionMenuItem =
+        MenuItemImage::create("images/Room/newRoom/fangjian.png", "images/Room/newRoom/fangjian-down.png",
+                              [this](MenuItem*) { slideRoomMenu(); });
     m_InteractionMenuItem->setName("rooms");
     m_InteractionMenuItem->setAnchorPoint({0, 0});
     m_InteractionMenuItem->setPosition(RoomX, RoomSwitcherY);
@@ -205,8 +206,10 @@ Ptr<MenuItem> GameMainFunctionMenuLayer::roomButton(Room room) {
         const char* icon;
         const char* pressedIcon;
     };
-    static const Look father{"fatherRoom", "images/Room/newRoom/fatherroom.png", "images/Room/newRoom/fatherroom-down.png"};
-    static const Look brother{"brotherRoom", "images/Room/newRoom/brotherroom.png", "images/Room/newRoom/brotherroom-down.png"};
+    static const Look father{"fatherRoom", "images/Room/newRoom/fatherroom.png",
+                             "images/Room/newRoom/fatherroom-down.png"};
+    static const Look brother{"brotherRoom", "images/Room/newRoom/brotherroom.png",
+                              "images/Room/newRoom/brotherroom-down.png"};
     static const Look girl{"girlRoom", "images/Room/newRoom/myroom.png", "images/Room/newRoom/myroom-down.png"};
     const Look& look = room == Room::Father ? father : room == Room::Brother ? brother : girl;
     auto face = [](const char* base, const char* icon) {
@@ -216,12 +219,13 @@ Ptr<MenuItem> GameMainFunctionMenuLayer::roomButton(Room room) {
         sp->addChild(mark);
         return sp;
     };
+    auto go = [this, room](MenuItem*) {
+        if (room == Room::Father) goFatherRoom();
+        else if (room == Room::Brother) goBrotherRoom();
+        else goGirlRoom();
+    };
     auto item = MenuItemSprite::create(face("images/Room/newRoom/anniu.png", look.icon),
-                                       face("images/Room/newRoom/anniu-down.png", look.pressedIcon), [this, room](MenuItem*) {
-                                           if (room == Room::Father) goFatherRoom();
-                                           else if (room == Room::Brother) goBrotherRoom();
-                                           else goGirlRoom();
-                                       });
+                                       face("images/Room/newRoom/anniu-down.png", look.pressedIcon), go);
     item->setName(look.name);
     item->setAnchorPoint({0, 0});
     item->setPosition(RoomX, RoomButtonY);
@@ -261,6 +265,20 @@ void GameMainFunctionMenuLayer::setInteractionMenuInitStatus() {
 
 // --- the five buttons ---
 
+FunctionMenuLinks::Delegate GameMainFunctionMenuLayer::opener() { return selfAs<GameMainFunctionMenuLayer>(); }
+
+std::function<void()> GameMainFunctionMenuLayer::standInClose(Closing how) {
+    Weak<GameMainFunctionMenuLayer> weak = selfAs<GameMainFunctionMenuLayer>();
+    return [weak, how] {
+        auto menu = weak.lock();
+        if (!menu) return;
+        if (how == Closing::HandsBack)
+            menu->getBackAction();
+        else
+            menu->showHomeLayers();
+    };
+}
+
 void GameMainFunctionMenuLayer::hideHomeLayers() {
     statusDisplay()->setVisible(false);
     setVisible(false);
@@ -272,36 +290,24 @@ void GameMainFunctionMenuLayer::showHomeLayers() {
 }
 
 void GameMainFunctionMenuLayer::openBag() {
-    Weak<GameMainFunctionMenuLayer> weak = selfAs<GameMainFunctionMenuLayer>();
-    auto bag = placeOrStandIn(FunctionMenuLinks::createBagsLayer, "bag screen", "背包", [weak] {
-        if (auto menu = weak.lock()) menu->showHomeLayers();
-    });
+    auto bag =
+        placeOrStandIn(FunctionMenuLinks::createBagsLayer, "bag screen", "背包", standInClose(Closing::ShowsHome));
     if (!bag) return;
     hideHomeLayers();
     addToRunningScene(bag, 3, BagsLayerTag);
 }
 
 void GameMainFunctionMenuLayer::openSchedule() {
-    Weak<GameMainFunctionMenuLayer> weak = selfAs<GameMainFunctionMenuLayer>();
-    auto plan = placeOrStandIn(
-        FunctionMenuLinks::createScheduleLayer, "month plan screen", "日程安排",
-        [weak] {
-            if (auto menu = weak.lock()) menu->showHomeLayers();
-        },
-        FunctionMenuLinks::Delegate(selfAs<GameMainFunctionMenuLayer>()));
+    auto plan = placeOrStandIn(FunctionMenuLinks::createScheduleLayer, "month plan screen", "日程安排",
+                               standInClose(Closing::ShowsHome), opener());
     if (!plan) return;
     hideHomeLayers();
     addToRunningScene(plan, 3);
 }
 
 void GameMainFunctionMenuLayer::goStreet() {
-    Weak<GameMainFunctionMenuLayer> weak = selfAs<GameMainFunctionMenuLayer>();
-    auto street = placeOrStandIn(
-        FunctionMenuLinks::createGoStreetLayer, "street hub", "街市",
-        [weak] {
-            if (auto menu = weak.lock()) menu->getBackAction();
-        },
-        FunctionMenuLinks::Delegate(selfAs<GameMainFunctionMenuLayer>()));
+    auto street = placeOrStandIn(FunctionMenuLinks::createGoStreetLayer, "street hub", "街市",
+                                 standInClose(Closing::HandsBack), opener());
     if (!street) return;
     m_isGoStreet = true;
     setVisible(false);
@@ -347,35 +353,23 @@ void GameMainFunctionMenuLayer::slideOtherMenu() {
 // --- the sub-menu ---
 
 void GameMainFunctionMenuLayer::openHandbook() {
-    Weak<GameMainFunctionMenuLayer> weak = selfAs<GameMainFunctionMenuLayer>();
-    auto gallery = placeOrStandIn(
-        FunctionMenuLinks::createIllustratedLayer, "gallery", "图鉴",
-        [weak] {
-            if (auto menu = weak.lock()) menu->getBackAction();
-        },
-        FunctionMenuLinks::Delegate(selfAs<GameMainFunctionMenuLayer>()));
+    auto gallery = placeOrStandIn(FunctionMenuLinks::createIllustratedLayer, "gallery", "图鉴",
+                                  standInClose(Closing::HandsBack), opener());
     if (!gallery) return;
     hideHomeLayers();
     addToRunningScene(gallery, 3);
 }
 
 void GameMainFunctionMenuLayer::openEndings() {
-    Weak<GameMainFunctionMenuLayer> weak = selfAs<GameMainFunctionMenuLayer>();
-    auto list = placeOrStandIn(
-        FunctionMenuLinks::createEndingListLayer, "ending list", "结局一览",
-        [weak] {
-            if (auto menu = weak.lock()) menu->getBackAction();
-        },
-        FunctionMenuLinks::Delegate(selfAs<GameMainFunctionMenuLayer>()));
+    auto list = placeOrStandIn(FunctionMenuLinks::createEndingListLayer, "ending list", "结局一览",
+                               standInClose(Closing::HandsBack), opener());
     // Over the home screen, which stays as it is.
     addToRunningScene(list, 10);
 }
 
 void GameMainFunctionMenuLayer::openSettings() {
-    Weak<GameMainFunctionMenuLayer> weak = selfAs<GameMainFunctionMenuLayer>();
-    auto panel = placeOrStandIn(FunctionMenuLinks::createSetupLayer, "settings panel", "设置", [weak] {
-        if (auto menu = weak.lock()) menu->showHomeLayers();
-    });
+    auto panel =
+        placeOrStandIn(FunctionMenuLinks::createSetupLayer, "settings panel", "设置", standInClose(Closing::ShowsHome));
     if (!panel) return;
     hideHomeLayers();
     addToRunningScene(panel, 3);
@@ -399,10 +393,8 @@ void GameMainFunctionMenuLayer::onUserInfo(const nlohmann::json& reply) {
         if (auto coin = reply.find("Coin"); coin != reply.end()) m_DiamondNum = common::asWholeNumber(*coin);
         if (auto owned = reply.find("Shoping"); owned != reply.end()) m_ShopMallTable = *owned;
     }
-    Weak<GameMainFunctionMenuLayer> weak = selfAs<GameMainFunctionMenuLayer>();
-    auto shop = placeOrStandIn(FunctionMenuLinks::diamondShop.createShopMallLayer, "diamond shop", "钻石商城", [weak] {
-        if (auto menu = weak.lock()) menu->showHomeLayers();
-    });
+    auto shop = placeOrStandIn(FunctionMenuLinks::diamondShop.createShopMallLayer, "diamond shop", "钻石商城",
+                               standInClose(Closing::ShowsHome));
     if (!shop) return;
     hideHomeLayers();
     addToRunningScene(shop, 3);

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "engine/menu.h"
+#include "home/function_menu_links.h"
 #include "story/back_action_delegate.h"
 
 namespace game {
@@ -110,6 +111,13 @@ private:
     engine::Ptr<engine::MenuItem> roomButton(Room room);
     void hideHomeLayers();
     void showHomeLayers();
+    // The menu as the opener a place hands back to.
+    FunctionMenuLinks::Delegate opener();
+    // What a stand-in's close does, as its place's own close would: run the menu's hand-back
+    // (the street hub, the gallery, the ending list) or show the menu and the status display
+    // again (the other places).
+    enum class Closing { HandsBack, ShowsHome };
+    std::function<void()> standInClose(Closing how);
 };
 
 }  // namespace game

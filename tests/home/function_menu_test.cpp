@@ -153,14 +153,14 @@ TEST_F(FunctionMenuTest, EverySaveWritesBothFilesAndSaysSo) {
 TEST_F(FunctionMenuTest, EveryPlaceOpensItsStandInWithItsTagAndClosesAgain) {
     struct Case {
         const char* platform;
-        const char* button;   // the control that opens it
+        const char* button;  // the control that opens it
         bool inSubMenu;
-        const char* logged;   // the place the log names
+        const char* logged;  // the place the log names
         const char* title;
         int z;
         int tag;
         bool hidesMenu, hidesStatus;
-        bool handsBack;       // its close runs the menu's hand-back (home music again)
+        bool handsBack;  // its close runs the menu's hand-back (home music again)
     };
     const Case cases[] = {
         {"", "bag", false, "no bag screen has been registered", "背包", 3, BagsLayerTag, true, true, false},
@@ -177,8 +177,10 @@ TEST_F(FunctionMenuTest, EveryPlaceOpensItsStandInWithItsTagAndClosesAgain) {
         homeScreen();
         engine::logrec::clear();
         engine::AudioEngine::shared().clearCalls();
-        if (c.inSubMenu) tapOther(c.button);
-        else tap(c.button);
+        if (c.inSubMenu)
+            tapOther(c.button);
+        else
+            tap(c.button);
 
         auto place = standIn();
         ASSERT_TRUE(place);
@@ -291,9 +293,13 @@ TEST_F(FunctionMenuTest, TheDiamondShopOpensOnTheUserInfoReplyOnly) {
     engine::Device::setPlatform("android");
     homeScreen();
     std::function<void(const nlohmann::json&)> pending;
-    FunctionMenuLinks::diamondShop.updateUserInfo = [&](std::function<void(const nlohmann::json&)> cb) { pending = cb; };
+    FunctionMenuLinks::diamondShop.updateUserInfo = [&](std::function<void(const nlohmann::json&)> cb) {
+        pending = cb;
+    };
     Ptr<engine::Layer> shop;
-    FunctionMenuLinks::diamondShop.createShopMallLayer = [&] { return Ptr<engine::Node>(shop = engine::Layer::create()); };
+    FunctionMenuLinks::diamondShop.createShopMallLayer = [&] {
+        return Ptr<engine::Node>(shop = engine::Layer::create());
+    };
     EXPECT_FALSE(menu()->getDiamondNum());
 
     tapOther("diamondShop");

@@ -20,10 +20,11 @@ protected:
         for (const auto& c : scene->getChildren()) v.push_back({c->getName(), c->getZOrder(), c->getTag()});
         return v;
     }
-    const std::vector<Child> kHome = {
-        {"GameMainBackgroundLayer", 0, engine::kInvalidTag}, {"GirlLayer", 1, engine::kInvalidTag},
-        {"GameMainFunctionMenuLayer", 3, engine::kInvalidTag}, {"MainPersonInfoLayer", 3, engine::kInvalidTag},
-        {"quitLayer", 100, engine::kInvalidTag}};
+    const std::vector<Child> kHome = {{"GameMainBackgroundLayer", 0, engine::kInvalidTag},
+                                      {"GirlLayer", 1, engine::kInvalidTag},
+                                      {"GameMainFunctionMenuLayer", 3, engine::kInvalidTag},
+                                      {"MainPersonInfoLayer", 3, engine::kInvalidTag},
+                                      {"quitLayer", 100, engine::kInvalidTag}};
 };
 
 TEST_F(GameMainSceneTest, AContinuedPlayIsBuiltFromTheSlotSave) {
@@ -59,7 +60,8 @@ TEST_F(GameMainSceneTest, AContinuedPlayIsBuiltFromTheSlotSave) {
     auto room = GameMainBackgroundLayer::getSharedGameMainBackgroundLayer();
     EXPECT_EQ(room->getCurrentSeason(), GameMainBackgroundLayer::Season::Summer);
     EXPECT_EQ(room->getSeasonSp()->getSource(), "images/Dialog/RoomBg/fangjianXia.png");
-    auto picture = std::static_pointer_cast<engine::Sprite>(room->getChildByTag(GameMainBackgroundLayer::RoomPictureTag));
+    auto picture =
+        std::static_pointer_cast<engine::Sprite>(room->getChildByTag(GameMainBackgroundLayer::RoomPictureTag));
     EXPECT_EQ(picture->getSource(), "images/Dialog/RoomBg/fangjian_3.png");
     EXPECT_TRUE(menu()->isVisible());
     EXPECT_TRUE(status()->isVisible());

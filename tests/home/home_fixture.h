@@ -29,6 +29,7 @@
 #include "home/girl_layer.h"
 #include "home/home_services.h"
 #include "home/main_person_info_layer.h"
+#include "model/play_fixture.h"
 #include "model/bags_goods_layer.h"
 #include "model/father.h"
 #include "model/friendly_npc.h"
@@ -44,16 +45,11 @@
 
 namespace hometest {
 
+// The play's models and the home screen's singletons, dropped as the return to the main menu
+// drops them.
 inline void dropPlay() {
-    game::BagsGoodsLayer::purge();
-    game::Property::purge();
-    game::MainPersonInfo::purge();
-    game::Girl::purge();
-    game::Father::purge();
+    playtest::dropPlay();
     game::Girl::setWornClothesSource({});
-    game::FriendlyNPC::releaseFriendlyNPCData();
-    game::SchedulePlan::releaseSchedulePlanData();
-    game::Event::releaseEventData();
     game::GirlLayer::purge();
     game::MainPersonInfoLayer::purge();
     game::GameMainBackgroundLayer::purge();
@@ -85,9 +81,10 @@ protected:
             loaded = true;
         }
         game::registerStoryServices();
-        game::registerHomeServices();
     }
     void SetUp() override {
+        // Other tests of this binary empty the home links; every test here starts with them.
+        game::registerHomeServices();
         engine::Random::seed(18);
         engine::Device::setPlatform("");
         jhtest::resetStage();

@@ -46,7 +46,8 @@ TEST_F(HomeScreenshotsTest, TheHomeScreenItsMenusARoomAndTheGuides) {
         // The column stays clear of the status display.
         float statusRight = status()->getPortraitButton()->worldBoundingBox().maxX();
         for (const auto& part : status()->getChildren())
-            if (std::string(part->className()) != "Menu") statusRight = std::max(statusRight, part->worldBoundingBox().maxX());
+            if (std::string(part->className()) != "Menu")
+                statusRight = std::max(statusRight, part->worldBoundingBox().maxX());
         EXPECT_LT(statusRight, control("bag")->worldBoundingBox().minX());
 
         tap("other");
