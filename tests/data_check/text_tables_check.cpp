@@ -203,7 +203,7 @@ TEST_F(TextTablesCheck, CareerGuideRowsHaveTheirForm) {
     if (DataRegistry::PropertyTxt && DataRegistry::PropertyTxt->is_object())
         for (const auto& [key, label] : DataRegistry::PropertyTxt->items())
             if (label.is_string()) labels.insert(label.get<std::string>());
-    EXPECT_LE(rows.size(), 58u);
+    EXPECT_EQ(rows.size(), 58u);
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(rows[i]["ID"], Json(std::to_string(i + 1)));
