@@ -5,11 +5,9 @@
 // after the close, and the claim on every touch beneath.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <thread>
 
 #include "engine/director.h"
 #include "engine/files.h"
@@ -76,13 +74,7 @@ protected:
         return list;
     }
     static bool settle() {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (std::chrono::steady_clock::now() < until) {
-            Director::shared().step(1.0 / 60);
-            if (engine::Http::shared().pending() == 0) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
+        return jhtest::stepUntil([] { return engine::Http::shared().pending() == 0; });
     }
     static std::string cell(const Ptr<EndingListLayer>& list, int line, int column) {
         auto l = std::dynamic_pointer_cast<engine::Label>(
@@ -188,11 +180,7 @@ TEST_F(EndingListTest, AnEmptyListOrAReplyWithoutABodyDrawsNothingAndShowsNoTip)
 }
 
 TEST_F(EndingListTest, ATransportFailureShowsTheTipForTwoSeconds) {
-    useSettings({{"RankingServiceUrl", jhtest::refusedLoopbackUrl("/queue.php")},
-                 {"RankingGameId", RankingStandIn::kGameId},
-                 {"RankingGameKey", RankingStandIn::kGameKey},
-                 {"RankingVerifyHead", RankingStandIn::kVerifyHead},
-                 {"RankingVerifyTail", RankingStandIn::kVerifyTail}});
+    useSettings(RankingStandIn::settingsAt(jhtest::refusedLoopbackUrl("/queue.php")));
     auto list = open();
     ASSERT_TRUE(settle());
     auto tip = engine::findByName("tooltip");

@@ -115,11 +115,7 @@ TEST_F(NetGameEndingTest, EveryOutcomeReachesTheCallBackWithTheTransportsThreeVa
     EXPECT_FALSE(refused500.body);
 
     // Nothing listens: a transport error with its text.
-    useServerAt(server->baseUrl(), {{"RankingServiceUrl", jhtest::refusedLoopbackUrl("/queue.php")},
-                                    {"RankingGameId", RankingStandIn::kGameId},
-                                    {"RankingGameKey", RankingStandIn::kGameKey},
-                                    {"RankingVerifyHead", RankingStandIn::kVerifyHead},
-                                    {"RankingVerifyTail", RankingStandIn::kVerifyTail}});
+    useServerAt(server->baseUrl(), RankingStandIn::settingsAt(jhtest::refusedLoopbackUrl("/queue.php")));
     Reply refused;
     netGameEnding().getEndinglist(recordInto(refused));
     ASSERT_TRUE(stepUntil([&] { return refused.called; }));
@@ -130,11 +126,7 @@ TEST_F(NetGameEndingTest, EveryOutcomeReachesTheCallBackWithTheTransportsThreeVa
 }
 
 TEST_F(NetGameEndingTest, AnHttpsAddressGoesToTheTransport) {
-    useServerAt(server->baseUrl(), {{"RankingServiceUrl", "https" + jhtest::refusedLoopbackUrl("/queue.php").substr(4)},
-                                    {"RankingGameId", RankingStandIn::kGameId},
-                                    {"RankingGameKey", RankingStandIn::kGameKey},
-                                    {"RankingVerifyHead", RankingStandIn::kVerifyHead},
-                                    {"RankingVerifyTail", RankingStandIn::kVerifyTail}});
+    useServerAt(server->baseUrl(), RankingStandIn::settingsAt("https" + jhtest::refusedLoopbackUrl("/queue.php").substr(4)));
     Reply r;
     netGameEnding().getEndinglist(recordInto(r));
     ASSERT_TRUE(stepUntil([&] { return r.called; }));

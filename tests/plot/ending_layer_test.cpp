@@ -272,6 +272,20 @@ TEST_F(EndingLayerTest, TheRecordUpdateCountsEachFinishedGameOnce) {
     EXPECT_EQ(achievement(12)["condition"][0][1], 11);
 }
 
+TEST_F(EndingLayerTest, AGlobalRecordThatCannotBeWrittenStillLeavesThePanelAndTheUpload) {
+    // The record's file cannot be replaced: a folder stands in its place.
+    std::filesystem::create_directory(game::common::globalRecordPath());
+    setFlag("Girl_Ill_Count", 121);
+    ASSERT_TRUE(EndingLayer::judgeEnding());
+    finishDialogue();
+    EXPECT_TRUE(engine::logrec::contains("ending: the global record could not be written"));
+    ASSERT_TRUE(controller()->getEndListSp());
+    EXPECT_TRUE(controller()->getMenu());
+    EXPECT_EQ(pushes.size(), 1u);
+    // What the play reached stays in memory for the next write.
+    EXPECT_EQ(game::DataRegistry::RecordTxt["overallSituationEvent"][0], 1);
+}
+
 TEST_F(EndingLayerTest, TheFiftyFirstFinishedGameReachesAchievementTwelve) {
     achievement(12)["condition"][0][1] = 50;
     game::DataRegistry::RecordTxt["chahua"][2] = 0;

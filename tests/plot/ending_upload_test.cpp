@@ -4,9 +4,6 @@
 // from the panel, which disables the end menu until it closes.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "engine/http.h"
 #include "foundation/settings.h"
 #include "frontend/ending_list_layer.h"
@@ -38,15 +35,6 @@ protected:
         ranking.reset();
         game::Settings::reload();
     }
-    static bool stepUntil(const std::function<bool()>& done) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (std::chrono::steady_clock::now() < until) {
-            Director::shared().step(1.0 / 60);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
     static bool settled() { return engine::Http::shared().pending() == 0; }
     int overlays() const {
         int n = 0;
@@ -64,7 +52,7 @@ TEST_F(EndingUploadTest, TheServiceReceivesTheRecordAndARefusalIsRetried) {
     ASSERT_TRUE(EndingLayer::judgeEnding());
     finishDialogue();
     EXPECT_EQ(overlays(), 1);  // nothing on the panel answers while the record is out
-    ASSERT_TRUE(stepUntil(settled));
+    ASSERT_TRUE(jhtest::stepUntil(settled));
     EXPECT_EQ(overlays(), 0);
     ASSERT_EQ(ranking->receivedCount(), 1u);
     const auto first = ranking->received()[0];
@@ -77,7 +65,7 @@ TEST_F(EndingUploadTest, TheServiceReceivesTheRecordAndARefusalIsRetried) {
 
     ranking->setMode(RankingStandIn::Mode::Good);
     engine::tapNode(engine::findByName(controller(), "upload"));
-    ASSERT_TRUE(stepUntil(settled));
+    ASSERT_TRUE(jhtest::stepUntil(settled));
     ASSERT_EQ(ranking->receivedCount(), 2u);
     EXPECT_EQ(ranking->received()[1].info, first.info);
     EXPECT_EQ(EndingLayer::hadUpdata, 1);
@@ -94,7 +82,7 @@ TEST_F(EndingUploadTest, TheEndingListOpensOverThePanelAndGivesTheMenuBackWhenIt
     setFlag("Girl_Ill_Count", 121);
     ASSERT_TRUE(EndingLayer::judgeEnding());
     finishDialogue();
-    ASSERT_TRUE(stepUntil(settled));
+    ASSERT_TRUE(jhtest::stepUntil(settled));
     auto ctl = controller();
     engine::tapNode(engine::findByName(ctl, "lookEndingList"));
     auto list = std::dynamic_pointer_cast<game::EndingListLayer>(scene->getChildByName("EndingListLayer"));
@@ -102,7 +90,7 @@ TEST_F(EndingUploadTest, TheEndingListOpensOverThePanelAndGivesTheMenuBackWhenIt
     EXPECT_EQ(list->getZOrder(), 5);
     EXPECT_FALSE(ctl->getMenu()->isEnabled());
     EXPECT_TRUE(ctl->m_isLookEndingList);
-    ASSERT_TRUE(stepUntil(settled));
+    ASSERT_TRUE(jhtest::stepUntil(settled));
     EXPECT_EQ(list->getLineCount(), 1);
     // The panel's buttons take nothing while the list is up.
     const size_t sent = ranking->receivedCount();

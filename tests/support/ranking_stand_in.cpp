@@ -82,8 +82,8 @@ RankingStandIn::~RankingStandIn() {
 
 std::string RankingStandIn::url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/queue.php"; }
 
-nlohmann::json RankingStandIn::settings() const {
-    return {{"RankingServiceUrl", url()},
+nlohmann::json RankingStandIn::settingsAt(const std::string& address) {
+    return {{"RankingServiceUrl", address},
             {"RankingGameId", kGameId},
             {"RankingGameKey", kGameKey},
             {"RankingVerifyHead", kVerifyHead},

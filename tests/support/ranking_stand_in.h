@@ -51,8 +51,10 @@ public:
     bool running() const { return m_port > 0; }
     // "http://127.0.0.1:<port>/queue.php"
     std::string url() const;
-    // The game's settings that point at this stand-in.
-    nlohmann::json settings() const;
+    // The game's settings that point at this stand-in, or with its credentials at another
+    // address.
+    nlohmann::json settings() const { return settingsAt(url()); }
+    static nlohmann::json settingsAt(const std::string& address);
 
     void setMode(Mode mode);
     // The rows the list request gets (default: none).
