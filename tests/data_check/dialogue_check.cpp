@@ -13,6 +13,7 @@
 #include "foundation/music.h"
 #include "story/dialog_tables.h"
 #include "story/dialogue_keys.h"
+#include "story/story_beat.h"
 #include "support/test_env.h"
 
 namespace {
@@ -29,7 +30,10 @@ constexpr const char* kStreet = "json/streetDialog.data";
 
 // The key tables of every module that plays dialogue. A module adds its table here.
 const std::vector<std::span<const DialogueKey>>& playedDialogue() {
-    static const std::vector<std::span<const DialogueKey>> tables = {};
+    // The story-beat tables name their entries as data; these are their keys.
+    static const std::vector<DialogueKey> chain = game::shippedDatedStoryChain().playedDialogue();
+    static const std::vector<DialogueKey> independent = game::shippedIndependentBeats().playedDialogue();
+    static const std::vector<std::span<const DialogueKey>> tables = {chain, independent};
     return tables;
 }
 
