@@ -53,7 +53,8 @@ std::optional<BeatComparison> datePart(const Json& v) {
         std::string p = prefix;
         if (s.rfind(p, 0) != 0) continue;
         std::string number = s.substr(p.size());
-        if (number.empty() || !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        if (number.empty() || number.size() > 4 ||
+            !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return std::nullopt;
         return BeatComparison{*opNamed(p), std::stoi(number)};
     }
@@ -90,7 +91,10 @@ std::optional<BeatTerm> readTerm(const Json& t, RowReader& r, const std::string&
                         term.anyOf.push_back(*inner);
         } else if (subject == BeatTerm::Subject::FactionRank) {
             if (!isWhole(v)) r.fault(field, "factionRank is not a faction id");
-            else term.name = std::to_string(v.get<int>());
+            else term.factionId = v.get<int>();
+        } else if (subject == BeatTerm::Subject::WornClothes) {
+            // The clothes she wears are compared by their goods id.
+            if (v != "id") r.fault(field, "wornClothes is not \"id\"");
         } else if (!v.is_string() || v.get<std::string>().empty()) {
             r.fault(field, std::string(name) + " is not a name");
         } else {
@@ -185,7 +189,7 @@ std::optional<BeatEffect> readEffect(const Json& e, RowReader& r, const std::str
 
 // The entry key of a field, or nothing when it is null.
 std::optional<std::string> readKey(const Json& o, const char* name, RowReader& r, const std::string& field) {
-    const Json& v = o[name];
+    const Json& v = o.at(name);
     if (v.is_null()) return std::nullopt;
     if (!v.is_string() || v.get<std::string>().empty()) {
         r.fault(field, std::string(name) + " is not an entry key");
@@ -358,7 +362,7 @@ bool BeatTerm::holds() const {
             return m && compare.holds(m->getTalkCount());
         }
         case Subject::FactionRank: {
-            int place = factionPlace(std::stoi(name));
+            int place = factionPlace(factionId);
             return place > 0 && compare.holds(place);
         }
         case Subject::WornClothes: {
@@ -526,7 +530,10 @@ std::vector<int> StoryBeatTable::wornClothes() const {
 
 std::vector<int> StoryBeatTable::factions() const {
     std::vector<int> ids;
-    for (const auto& n : termNames(beats, BeatTerm::Subject::FactionRank)) addOnce(ids, std::stoi(n));
+    for (const auto& b : beats)
+        eachTerm(b, [&](const BeatTerm& t) {
+            if (t.subject == BeatTerm::Subject::FactionRank) addOnce(ids, t.factionId);
+        });
     return ids;
 }
 

@@ -18,8 +18,8 @@
 //   "!=", ">", ">=", "<", "<=", with "value"): {"flag": name}, {"key": state key} (the base
 //   value, without the bonuses of worn goods), {"favour": name key}, {"gifts": name key},
 //   {"monsterTalks": counter name}, {"factionRank": faction id} (its place, counted from 1, in
-//   the ranking by strength), {"wornClothes": "id"} (the id of the clothes she wears), or
-//   {"anyOf": [term...]}.
+//   the ranking by strength), {"wornClothes": "id"} (the goods id of the clothes she wears),
+//   or {"anyOf": [term...]} (no op or value: one of them holds).
 // - else: the row is tested only when the row just above did not play that day.
 // - lines: the daily dialogue entry played as stored (over the season's street picture with
 //   "season"); null plays no line and leaves the day's mark alone.
@@ -62,7 +62,8 @@ struct BeatDate {
 struct BeatTerm {
     enum class Subject { Flag, Key, Favour, Gifts, MonsterTalks, FactionRank, WornClothes, AnyOf };
     Subject subject = Subject::Flag;
-    std::string name;  // flag, key, name key or counter; the faction id as text for a rank
+    std::string name;   // the flag, state key, favour name key or monster counter
+    int factionId = 0;  // for a rank
     BeatComparison compare;
     std::vector<BeatTerm> anyOf;
     bool holds() const;

@@ -82,8 +82,9 @@ TEST_F(StoryBeatsCheck, EveryFlagKeyNameCounterFactionAndGoodsIdExists) {
 TEST_F(StoryBeatsCheck, TheLinesTheBeatsPlayFitTheBox) {
     // The girl's faces are the ones her figure has a picture of at every age (girlCoordinate).
     constexpr int kGirlFaces = 12;
-    // Four rows of the box at 853 points wide, with room for a name of up to four characters.
-    constexpr size_t kMostCharacters = 90;
+    // Three rows of the box at 853 points wide (about 24 characters each), with room for a
+    // name of up to four characters.
+    constexpr size_t kMostCharacters = 72;
     auto characters = [](std::string text) {
         for (size_t at = text.find("girlName"); at != std::string::npos; at = text.find("girlName"))
             text.replace(at, 8, "四个字名");
