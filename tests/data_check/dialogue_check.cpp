@@ -15,6 +15,7 @@
 #include "plot/ending_layer.h"
 #include "story/dialog_tables.h"
 #include "story/dialogue_keys.h"
+#include "story/story_beat.h"
 #include "street/goods_explain_layer.h"
 #include "street/shop_front_layer.h"
 #include "support/test_env.h"
@@ -33,10 +34,15 @@ constexpr const char* kStreet = "json/streetDialog.data";
 
 // The key tables of every module that plays dialogue. A module adds its table here.
 const std::vector<std::span<const DialogueKey>>& playedDialogue() {
+    // The story-beat tables name their entries as data; these are their keys.
+    static const std::vector<DialogueKey> chain = game::shippedDatedStoryChain().playedDialogue();
+    static const std::vector<DialogueKey> independent = game::shippedIndependentBeats().playedDialogue();
     static const std::vector<std::span<const DialogueKey>> tables = {
         game::kGoodsExplainDialogue,
         game::kShopFrontDialogue,
         game::kEndingLayerDialogue,
+        chain,
+        independent,
     };
     return tables;
 }
