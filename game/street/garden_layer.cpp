@@ -1,0 +1,202 @@
+#include "street/garden_layer.h"
+
+#include "engine/director.h"
+#include "engine/log.h"
+#include "engine/sprite.h"
+#include "foundation/config.h"
+#include "foundation/text_tables.h"
+#include "model/girl.h"
+#include "story/event.h"
+#include "street/go_street_layer.h"
+#include "street/place_screen.h"
+#include "street/street_places.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+enum GardenZ { BackgroundZ = 0, ControlZ = 1 };
+
+constexpr float kListLeftFromRight = 193;
+constexpr float kListBottom = 65;
+constexpr float kButtonLefts[] = {240, 368, 496};
+constexpr float kButtonBottom = 20;
+constexpr float kTitleFromTop = 40;
+
+}  // namespace
+
+const GardenLayer::RowGroup GardenLayer::Groups[4] = {
+    {"gardenArray", nullptr},
+    {"jingXianDunEr", First_Meet_Friend},
+    {"qinJianquan", First_Open_QinFu},
+    {"NanSanSuo", First_Open_NanSanSuo},
+};
+
+bool GardenLayer::init() {
+    if (!Layer::init()) return false;
+    setName("GardenLayer");
+    SpriteFrameCache::shared().addSpriteFramesWithFile(GoStreetLayer::Atlas);
+    isGarden = true;
+    createGardenArrayName();
+    loadBg();
+    createMenu();
+    createTableView();
+    createDialog();
+    return true;
+}
+
+void GardenLayer::createGardenArrayName() {
+    for (const RowGroup& g : Groups) {
+        if (g.flag && PlaceScreen::flagStatus(g.flag) != 1) continue;
+        for (int i = 1, n = TextTables::listSize(DataRegistry::GostreetstringsTxt, g.key); i <= n; ++i)
+            m_gardentArray.push_back(
+                {TextTables::listText(DataRegistry::GostreetstringsTxt, g.key, i).value_or(""), &g == &Groups[0]});
+    }
+}
+
+void GardenLayer::loadBg() {
+    auto bg = Sprite::create(Background);
+    bg->setName("background");
+    bg->setScale(2);
+    bg->setPosition(WIDTH / 2, HEIGHT / 2);
+    addChild(bg, BackgroundZ, BackgroundTag);
+}
+
+void GardenLayer::createMenu() {
+    auto title = Sprite::create("images/GoStreet/jingyuandu.png");
+    title->setName("title");
+    title->setPosition(WIDTH / 2, HEIGHT - kTitleFromTop);
+    addChild(title, ControlZ);
+
+    struct Button {
+        const char* name;
+        const char* normal;
+        const char* pressed;
+        void (GardenLayer::*tap)();
+    };
+    static const Button buttons[] = {
+        {"stroll", "xianguang.png", "xianguang-anxia.png", &GardenLayer::stroll},
+        {"evaluate", "pingjia.png", "pingjia-anxia.png", &GardenLayer::evaluate},
+        {"goHome", "huijia.png", "huijia-anxia.png", &GardenLayer::goHome},
+    };
+    m_getBackMenu = Menu::create();
+    m_getBackMenu->setName("gardenMenu");
+    m_getBackMenu->setPosition(0, 0);
+    for (size_t i = 0; i < std::size(buttons); ++i) {
+        auto tap = buttons[i].tap;
+        auto item = MenuItemImage::createWithFrames(buttons[i].normal, buttons[i].pressed,
+                                                    [this, tap](MenuItem*) { (this->*tap)(); });
+        item->setName(buttons[i].name);
+        item->setAnchorPoint({0, 0});
+        item->setPosition(kButtonLefts[i] + OFFSET, kButtonBottom);
+        m_getBackMenu->addItem(item);
+        if (tap == &GardenLayer::goHome) m_homeItem = item;
+    }
+    auto back = MenuItemImage::createWithFrames("jiantou-naoshijie.png", "jiantou-naoshijie-anxia.png",
+                                                [this](MenuItem*) { backToStreet(); });
+    back->setName("toStreet");
+    back->setAnchorPoint({0, 0});
+    back->setPosition(20, 20);
+    m_getBackMenu->addItem(back);
+    addChild(m_getBackMenu, ControlZ);
+}
+
+void GardenLayer::createTableView() {
+    std::vector<std::string> labels;
+    for (const Row& r : m_gardentArray) labels.push_back(r.label);
+    // No more than SHOWCOUNT rows: the list's scroll reports move nothing.
+    m_placeList = std::make_unique<PlaceList>(PlaceList::Options{
+        .labels = std::move(labels),
+        .pressedPicture = false,
+        .onTap = [this](size_t row) { loadPlace(row); },
+        .onScroll = {},
+    });
+    m_tableView = m_placeList->createTableView({ListWidth, ListHeight});
+    m_tableView->setPosition(WIDTH - kListLeftFromRight, kListBottom);
+    addChild(m_tableView, ControlZ);
+}
+
+void GardenLayer::createDialog() {
+    if (PlaceScreen::flagStatus(First_Enter_Garden) != 0) return;
+    hideChildren();
+    PlaceScreen::playDialogue("garden", {0, 0}, selfAs<GardenLayer>());
+}
+
+// --- showing and hiding ---
+
+void GardenLayer::hideChildren() {
+    for (const auto& child : getChildren())
+        if (child->getTag() != BackgroundTag) child->setVisible(false);
+    if (m_tableView) m_tableView->setTouchEnabled(false);
+}
+
+void GardenLayer::showChildren() {
+    for (const auto& child : getChildren()) child->setVisible(true);
+    if (m_tableView) m_tableView->setTouchEnabled(true);
+}
+
+void GardenLayer::getBackAction() {
+    if (PlaceScreen::flagStatus(First_Enter_Garden) == 0) PlaceScreen::setFlag(First_Enter_Garden, 1);
+    PlaceScreen::setStatusDisplayVisible(true);
+    showChildren();
+    setVisible(true);
+}
+
+// --- the buttons ---
+
+void GardenLayer::stroll() {
+    // The whole garden goes, its picture too, while the girl strolls.
+    setVisible(false);
+    m_tableView->setTouchEnabled(false);
+    PlaceScreen::playDialogue("garden1", {0, 0}, selfAs<GardenLayer>());
+}
+
+void GardenLayer::evaluate() {
+    hideChildren();
+    GoStreetLayer::playEvaluation(selfAs<GardenLayer>());
+}
+
+void GardenLayer::backToStreet() {
+    PlaceScreen::bringGirlToFront();
+    auto street = m_delegate.lock();
+    PlaceScreen::close(
+        self(), [street] { if (street) street->getBackAction(); }, [] { isGarden = false; });
+}
+
+void GardenLayer::goHome() {
+    m_homeItem->setEnabled(false);
+    isGarden = false;
+    Girl::sharedGirl()->loadGirlExpression();
+    auto menu = m_homeDelegate.lock();
+    PlaceScreen::close(self(), [menu] {
+        if (menu) menu->getBackAction();
+        // The street beneath goes at once; the garden after its closing animation.
+        if (auto scene = Director::shared().getRunningScene()) scene->removeChildByTag(GoStreetLayerTag);
+    });
+}
+
+void GardenLayer::loadPlace(size_t row) {
+    if (row >= m_gardentArray.size()) return;
+    const Row& r = m_gardentArray[row];
+    const StreetPlace* place = StreetPlaces::byLabel(r.label);
+    if (!place || !place->open) {
+        log("garden: " + r.label + " (" + (place ? place->screen : "no place") + ") cannot be visited yet");
+        m_tableView->setTouchEnabled(true);
+        return;
+    }
+    auto scene = Director::shared().getRunningScene();
+    hideChildren();
+    PlaceScreen::setStatusDisplayVisible(false);
+    if (r.fixedPlace) setVisible(false);
+    auto screen = place->open(selfAs<GardenLayer>());
+    if (!screen || !scene) {
+        log("garden: " + r.label + " could not be opened");
+        getBackAction();
+        return;
+    }
+    scene->addChild(screen, StreetPlaces::PlaceZ);
+}
+
+}  // namespace game
