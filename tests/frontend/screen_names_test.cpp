@@ -28,6 +28,9 @@
 #include "home/girl_layer.h"
 #include "home/main_person_info_layer.h"
 #include "model/girl.h"
+#include "street/garden_layer.h"
+#include "street/go_street_layer.h"
+#include "street/hospital_layer.h"
 #include "support/game_screen.h"
 
 namespace {
@@ -75,6 +78,9 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"GameMainBackgroundLayer", [] { return Ptr<Node>(game::GameMainBackgroundLayer::sharedGameMainBackgroundLayer()); }},
         {"GirlLayer", [] { return Ptr<Node>(game::GirlLayer::create(game::Girl::sharedGirl())); }},
         {"MainPersonInfoLayer", [] { return Ptr<Node>(game::MainPersonInfoLayer::sharedMainPersonInfoLayer()); }},
+        {"GoStreetLayer", [] { return Ptr<Node>(game::GoStreetLayer::create()); }},
+        {"GardenLayer", [] { return Ptr<Node>(game::GardenLayer::create()); }},
+        {"HospitalLayer", [] { return Ptr<Node>(game::HospitalLayer::create()); }},
     };
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.className);
