@@ -319,6 +319,23 @@ void makeGoodsForm(const Form& t) {
     });
 }
 
+// The diamond shop's catalogue: a plain list of rows, every field text but the empty list
+// `contain`. The shop reads the ID, the price, the picture number and the two badges as whole
+// numbers, so those texts are written in digits.
+void shopMallForm(const Form& t) {
+    t.list().each([](const Form& row) {
+        row.textKeys({"name", "connect", "note", "tag", "HadLight", "BuyCount", "limit", "buyingame"});
+        for (const char* f : {"ID", "price", "frame", "Hot", "Onsale"}) {
+            Form digits = row.key(f);
+            const std::string& text = digits.text().value().get_ref<const std::string&>();
+            bool ok = !text.empty() && text.size() <= 9;
+            for (char c : text) ok = ok && c >= '0' && c <= '9';
+            if (!ok) digits.fail("must be a whole number written in digits, not " + describeJson(digits.value()));
+        }
+        row.key("contain").list();
+    });
+}
+
 // The slot save of a new game. Every key a reader of the slot save takes, with its kind: a
 // loaded save is laid over this template, which also fixes the length of the lists read by
 // position, so a template without them would cut a player's save down at the next write.
@@ -403,6 +420,7 @@ const std::map<std::string, TableForm>& tableForms() {
         {"monster", monsterForm},
         {"risk", riskForm},
         {"makeGoods", makeGoodsForm},
+        {"shopMall", shopMallForm},
         {"daily", dialogueTableForm},
         {"monthEvent", dialogueTableForm},
         {"streetDialog", dialogueTableForm},

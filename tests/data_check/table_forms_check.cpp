@@ -76,6 +76,12 @@ TEST_F(TableFormsCheck, ATableOfTheWrongFormIsRefusedNamingFileAndField) {
          "[\"images/Dialog/Person/12/shenzi/1.png\"] must hold 2 entries, not 1"},
         {"gonglue", R"([{"ID": "1", "Job": "军机大臣"}])", "[0] has no field \"Condition\""},
         {"shopDefault", R"({"equip": [1, "两把刀"]})", "equip[1] must be a whole number, not the text \"两把刀\""},
+        // The diamond-shop catalogue: numbers in digits, every row with its fields.
+        {"shopMall", edited("shopMall", [](Json& t) { t[2]["price"] = "三百二"; }),
+         "[2].price must be a whole number written in digits, not the text \"三百二\""},
+        {"shopMall", edited("shopMall", [](Json& t) { t[0]["ID"] = 1; }), "[0].ID must be a text, not the number 1"},
+        {"shopMall", edited("shopMall", [](Json& t) { t[5].erase("contain"); }), "[5] has no field \"contain\""},
+        {"shopMall", R"({"1": {"ID": "1"}})", "the table must be a list, not a record"},
         // The templates: not a record, a key the readers take missing, a list read by position cut.
         {"default", R"("存档")", "the table must be a record, not the text \"存档\""},
         {"default", edited("default", [](Json& t) { t.erase("mainData"); }), "the table has no field \"mainData\""},
