@@ -1,5 +1,8 @@
-// Frame and touch-dispatch timings of the engine (not run by CI).
+// Frame, touch-dispatch, screen-change and screenshot timings of the engine (not run by CI).
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
 
 #include "engine/director.h"
 #include "engine/files.h"
@@ -21,23 +24,29 @@ void setUp() {
     o.headless = true;
     Director::shared().init(o);
 }
-}  // namespace
 
-static void BM_HeadlessFrame300Sprites30Labels(benchmark::State& state) {
-    setUp();
+// A busy screen over the whole 1136 x 640 picture: 300 small sprites of 20 pictures and 30
+// Chinese labels.
+Ptr<Scene> busyScreen() {
     auto scene = Scene::create();
     for (int i = 0; i < 300; ++i) {
         auto s = Sprite::create("images/bench/s" + std::to_string(i % 20) + ".png");
-        s->setPosition(float(i % 30) * 28, float(i / 30) * 45);
+        s->setPosition(float(i % 30) * 38, float(i / 30) * 64);
         s->setScale(0.3f);
         scene->addChild(s);
     }
     for (int i = 0; i < 30; ++i) {
         auto l = Label::create("京华第" + std::to_string(i) + "行", "", 18);
-        l->setPosition(float(i % 6) * 140 + 60, float(i / 6) * 90 + 30);
+        l->setPosition(float(i % 6) * 180 + 80, float(i / 6) * 120 + 40);
         scene->addChild(l);
     }
-    Director::shared().replaceScene(scene);
+    return scene;
+}
+}  // namespace
+
+static void BM_HeadlessFrame300Sprites30Labels(benchmark::State& state) {
+    setUp();
+    Director::shared().replaceScene(busyScreen());
     for (auto _ : state) {
         Director::shared().runFrame(Director::kFrame);
         Director::shared().drawFrame();
@@ -62,7 +71,7 @@ static void BM_Dispatch1000TouchesThrough50Handlers(benchmark::State& state) {
     }
     Director::shared().replaceScene(scene);
     for (auto _ : state) {
-        for (int k = 0; k < 1000; ++k) tapAt({float(k % 800), float(k % 480)});
+        for (int k = 0; k < 1000; ++k) tapAt({float(k % 800), float(k % 640)});
     }
     benchmark::DoNotOptimize(hits);
     // The handlers count into this frame's variable: they go before it does.
@@ -70,6 +79,81 @@ static void BM_Dispatch1000TouchesThrough50Handlers(benchmark::State& state) {
     Director::shared().drainReleasePool();
 }
 BENCHMARK(BM_Dispatch1000TouchesThrough50Handlers);
+
+// A screen of twenty full-screen pictures replaced by an empty one: the pictures leave the
+// texture cache with their screen. The counters give the cache's pixel bytes with the screen
+// up and after the change.
+static void BM_ScreenChangeFreesItsPictures(benchmark::State& state) {
+    setUp();
+    auto& cache = TextureCache::shared();
+    size_t before = 0, after = 0;
+    for (auto _ : state) {
+        auto screen = Scene::create();
+        for (int i = 0; i < 20; ++i)  // 1138 x 640 stand-ins, as room pictures are
+            screen->addChild(Sprite::create("images/Dialog/RoomBg/fangjian_bench" + std::to_string(i) + ".png"));
+        Director::shared().replaceScene(screen);
+        Director::shared().runFrame(Director::kFrame);
+        screen = nullptr;
+        before = cache.residentBytes();
+        Director::shared().replaceScene(Scene::create());
+        Director::shared().runFrame(Director::kFrame);
+        after = cache.residentBytes();
+    }
+    state.counters["resident_bytes_before"] = double(before);
+    state.counters["resident_bytes_after"] = double(after);
+}
+BENCHMARK(BM_ScreenChangeFreesItsPictures)->Unit(benchmark::kMillisecond);
+
+// One screenshot of a full 1136 x 640 screen (a room picture under the busy screen), drawn
+// and written as PNG.
+static void BM_Screenshot1136x640(benchmark::State& state) {
+    setUp();
+    auto scene = busyScreen();
+    auto room = Sprite::create("images/Dialog/RoomBg/fangjian_1.png");
+    room->setPosition(568, 320);
+    scene->addChild(room, -1);
+    Director::shared().replaceScene(scene);
+    Director::shared().runFrame(Director::kFrame);
+    std::string path = (std::filesystem::temp_directory_path() / "jinghua_bench_shot.png").string();
+    for (auto _ : state) benchmark::DoNotOptimize(Director::shared().screenshot(path));
+    state.counters["png_bytes"] = double(std::filesystem::file_size(path));
+    std::filesystem::remove(path);
+    Director::shared().replaceScene(Scene::create());
+    Director::shared().runFrame(Director::kFrame);
+}
+BENCHMARK(BM_Screenshot1136x640)->Unit(benchmark::kMillisecond);
+
+// Entering a screen whose 1,000 nodes each register a touch handler at one of seven
+// priorities, then the first touch on it.
+static void BM_EnterAScreenWith1000Handlers(benchmark::State& state) {
+    setUp();
+    int hits = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto screen = Scene::create();
+        for (int i = 0; i < 1000; ++i) {
+            auto l = Layer::create();
+            TouchListener t;
+            t.priority = i % 7 - 3;
+            t.onTouchBegan = [&hits](const Touch&) {
+                ++hits;
+                return false;
+            };
+            l->addTouchListener(t);
+            screen->addChild(l);
+        }
+        state.ResumeTiming();
+        Director::shared().replaceScene(screen);
+        tapAt({10, 10});
+        state.PauseTiming();
+        screen = nullptr;
+        Director::shared().replaceScene(Scene::create());
+        Director::shared().drainReleasePool();
+        state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(BM_EnterAScreenWith1000Handlers)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -1,5 +1,7 @@
 // 京华 — the program's entry point: the error handler, the random seed, the resource search
 // paths and the logo scene.
+#include <unistd.h>
+
 #include <cstdio>
 #include <ctime>
 
@@ -8,14 +10,18 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "engine/script_runner.h"
 #include "foundation/common.h"
 #include "foundation/config.h"
 #include "foundation/show_logo_scene.h"
 #include "foundation/wait_layer.h"
+#include "frontend/ending_list_layer.h"
 #include "frontend/start_up_screens.h"
 #include "home/home_services.h"
 #include "online/online_services.h"
+#include "plot/plot_services.h"
 #include "story/story_services.h"
+#include "street/street_services.h"
 
 using namespace engine;
 
@@ -24,8 +30,8 @@ int main(int argc, char** argv) {
     if (!opts.error.empty()) {
         std::fprintf(stderr, "jinghua: %s\n", opts.error.c_str());
         std::fprintf(stderr,
-                     "usage: jinghua [--headless] [--seed N] [--data-dir DIR] [--script FILE] [--quit-after SECONDS]"
-                     " [--platform android|ios|windows] [--size WxH]\n");
+                     "usage: jinghua [--headless] [--seed N] [--data-dir DIR] [--script FILE|-] [--strict]"
+                     " [--quit-after SECONDS] [--platform android|ios|windows] [--size WxH]\n");
         return 2;
     }
     if (!opts.platform.empty()) Device::setPlatform(opts.platform);
@@ -35,7 +41,9 @@ int main(int argc, char** argv) {
     if (!director.init(opts)) return 1;
 
     ScriptRunner script;
-    if (!opts.script.empty()) {
+    if (opts.script == "-") {
+        script.streamFrom(STDIN_FILENO);
+    } else if (!opts.script.empty()) {
         std::string err;
         if (!script.load(opts.script, &err)) {
             std::fprintf(stderr, "jinghua: %s\n", err.c_str());
@@ -43,12 +51,15 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // A headless run always ends: a minute without a script, ten seconds after the last step
+    // of a script that does not quit.
     double quitAfter = opts.quitAfter;
     if (opts.headless && opts.script.empty() && quitAfter < 0) quitAfter = 60;
+    if (opts.headless) script.setEndAfterLastStep(10);
     director.setFrameHook([&] {
-        script.tick();
         if (quitAfter >= 0 && director.getTotalTime() + 1e-6 >= quitAfter) director.end();
     });
+    if (!opts.script.empty()) director.setFrameEndHook([&] { script.tick(); });
 
     // Start-up runs under the top-level error handler: an error is logged between two dashed
     // lines with its backtrace, and the program stops, since there is no scene to go on with.
@@ -66,12 +77,16 @@ int main(int argc, char** argv) {
         game::registerOnlineServices();
         game::registerStoryServices();
         game::registerHomeServices();
+        game::registerStreetServices();
+        game::registerPlotServices();
+        game::registerEndingListLayer();
         auto logo = game::ShowLogoScene::createScene();
         if (!logo) throw GameError("the logo scene could not be made");
         director.runWithScene(logo);
     });
     int rc = 1;
     if (started) rc = director.mainLoop();
+    director.setFrameEndHook({});
     game::WaitLayer::releaseTextures();
     director.shutdown();
     return rc;

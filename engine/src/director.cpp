@@ -5,10 +5,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "engine/audio.h"
 #include "engine/files.h"
@@ -17,8 +16,8 @@
 #include "engine/log.h"
 #include "engine/scheduler.h"
 #include "engine/sprite.h"
-#include "engine/testing.h"
 #include "engine/touch.h"
+#include "png_writer.h"
 
 namespace engine {
 
@@ -68,6 +67,8 @@ AppOptions parseAppOptions(int argc, char** argv) {
             }
         } else if (a == "--data-dir") {
             if (const char* v = need(i, "--data-dir")) o.dataDir = v;
+        } else if (a == "--strict") {
+            o.strict = true;
         } else if (a == "--script") {
             if (const char* v = need(i, "--script")) o.script = v;
         } else if (a == "--quit-after") {
@@ -100,6 +101,8 @@ AppOptions parseAppOptions(int argc, char** argv) {
 bool Director::init(const AppOptions& opts) {
     if (m_inited) return true;
     m_headless = opts.headless;
+    m_quit = false;
+    m_exitStatus = 0;
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     Uint32 flags = SDL_INIT_TIMER;
     if (!m_headless) flags |= SDL_INIT_VIDEO | SDL_INIT_EVENTS;
@@ -133,6 +136,8 @@ bool Director::init(const AppOptions& opts) {
     m_inited = true;
     resize(w, h);
     AudioEngine::shared().init(m_headless);
+    // Scripted checks run strict: the first error the top-level handler reports ends the run.
+    if (opts.strict) setErrorReportHook([] { Director::shared().end(1); });
     // Network replies are delivered on this thread, between a frame's actions and its drawing.
     if (!m_networkPoll) m_networkPoll = [] { Http::shared().poll(); };
     return true;
@@ -159,6 +164,7 @@ void Director::shutdown() {
     m_transitionNext = nullptr;
     drainReleasePool();
     Http::shared().cancelAll();
+    setErrorReportHook({});
     AudioEngine::shared().shutdown();
     Scheduler::shared().unscheduleAll();
     TouchDispatcher::shared().reset();
@@ -186,6 +192,7 @@ void Director::switchTo(const Ptr<Scene>& s) {
         old->onExit();
         old->cleanup();
         deferRelease(old);
+        releaseUnusedTextures();
     }
     if (s) s->onEnter();
 }
@@ -246,12 +253,22 @@ void Director::runFrame(double dt) {
         auto poll = m_networkPoll;
         guard(poll);
     }
+    if (m_frameEndHook) {
+        auto hook = m_frameEndHook;  // the hook may replace itself
+        guard(hook);
+    }
     // Headless frames draw only when a picture is asked for.
     if (!m_headless) {
         draw();
         SDL_RenderPresent(m_sdlRenderer);
     }
     drainReleasePool();
+    if (m_releaseTextures) {
+        m_releaseTextures = false;
+        // Frames first: a dropped frame lets go of its atlas picture.
+        SpriteFrameCache::shared().removeUnusedSpriteFrames();
+        TextureCache::shared().removeUnusedTextures();
+    }
 }
 
 void Director::step(double seconds) {
@@ -285,9 +302,11 @@ bool Director::screenshot(const std::string& path) {
         if (!shot) return false;
         SDL_RenderReadPixels(m_sdlRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch);
     }
-    bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    std::string why;
+    // The screen is opaque: its alpha would only cost time and bytes.
+    bool ok = writePng(path, shot, PngAlpha::Drop, &why);
     if (!m_headless) SDL_FreeSurface(shot);
-    if (!ok) log("screenshot cannot be written: " + path);
+    if (!ok) log("screenshot cannot be written: " + path + ": " + why);
     return ok;
 }
 
@@ -340,12 +359,34 @@ void Director::pollEvents() {
     }
 }
 
+void Director::runHeadlessFrame() {
+    auto& http = Http::shared();
+    if (http.pending() == 0) {
+        m_pacing = false;
+        runFrame(kFrame);
+        return;
+    }
+    auto wallNow = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); };
+    if (!m_pacing) {
+        m_pacing = true;
+        m_paceWallStart = wallNow();
+        m_paceFrameStart = m_frames;
+    }
+    // This frame's place on the wall clock; a frame that is behind runs at once, so game time
+    // catches up with the wall rather than falling behind it. A reply that finishes sooner
+    // ends the wait: its frame comes as soon as the reply is there.
+    double due = m_paceWallStart + double(m_frames + 1 - m_paceFrameStart) * kFrame;
+    double left = due - wallNow();
+    if (left > 0) http.waitForReply(left);
+    runFrame(kFrame);
+}
+
 int Director::mainLoop() {
     const Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     while (!m_quit) {
         if (m_headless) {
-            runFrame(kFrame);
+            runHeadlessFrame();
             continue;
         }
         Uint64 now = SDL_GetPerformanceCounter();
@@ -356,110 +397,7 @@ int Director::mainLoop() {
         double left = kFrame - double(spent) / double(freq);
         if (left > 0.001) SDL_Delay(Uint32(left * 1000));
     }
-    return 0;
-}
-
-// --- script runner ---
-
-bool ScriptRunner::load(const std::string& path, std::string* error) {
-    auto text = FileUtils::shared().readFile(path);
-    if (!text) {
-        if (error) *error = "the script cannot be read: " + path;
-        return false;
-    }
-    return loadText(*text, error);
-}
-
-bool ScriptRunner::loadText(const std::string& text, std::string* error) {
-    m_origin = Director::shared().getTotalTime();
-    std::istringstream in(text);
-    std::string line;
-    int no = 0;
-    double lastTime = 0;
-    while (std::getline(in, line)) {
-        ++no;
-        auto hash = line.find('#');
-        if (hash != std::string::npos && line.compare(0, 1, "#") == 0) continue;
-        std::istringstream ls(line);
-        Step s;
-        if (!(ls >> s.time)) {
-            if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-            if (error) *error = "script line " + std::to_string(no) + ": a time in seconds comes first";
-            return false;
-        }
-        if (!(ls >> s.cmd)) {
-            if (error) *error = "script line " + std::to_string(no) + ": a command follows the time";
-            return false;
-        }
-        if (s.cmd == "type") {
-            std::string rest;
-            std::getline(ls, rest);
-            if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
-            s.args.push_back(rest);
-        } else {
-            std::string a;
-            while (ls >> a) s.args.push_back(a);
-        }
-        size_t need = s.cmd == "tap" ? 2 : s.cmd == "drag" ? 4 : (s.cmd == "shot" || s.cmd == "tree" || s.cmd == "key") ? 1 : 0;
-        static const char* known[] = {"tap", "drag", "type", "key", "shot", "tree", "quit"};
-        if (std::find_if(std::begin(known), std::end(known), [&](const char* k) { return s.cmd == k; }) == std::end(known)) {
-            if (error) *error = "script line " + std::to_string(no) + ": unknown command " + s.cmd;
-            return false;
-        }
-        if (s.args.size() < need) {
-            if (error) *error = "script line " + std::to_string(no) + ": " + s.cmd + " needs more arguments";
-            return false;
-        }
-        // A mistyped step is refused rather than run as something else (a tap at 0 0, a back key).
-        if (s.cmd == "tap" || s.cmd == "drag") {
-            for (size_t k = 0; k < need; ++k) {
-                char* end = nullptr;
-                std::strtof(s.args[k].c_str(), &end);
-                if (end == s.args[k].c_str() || *end) {
-                    if (error) *error = "script line " + std::to_string(no) + ": " + s.cmd + " takes numbers, not " + s.args[k];
-                    return false;
-                }
-            }
-        }
-        if (s.cmd == "key" && s.args[0] != "back" && s.args[0] != "menu") {
-            if (error) *error = "script line " + std::to_string(no) + ": key takes back or menu, not " + s.args[0];
-            return false;
-        }
-        s.time = std::max(s.time, lastTime);
-        lastTime = s.time;
-        m_steps.push_back(std::move(s));
-    }
-    return true;
-}
-
-void ScriptRunner::tick() {
-    double now = Director::shared().getTotalTime() - m_origin;
-    while (m_next < m_steps.size() && m_steps[m_next].time <= now + 1e-6) {
-        Step s = m_steps[m_next++];
-        run(s);
-    }
-}
-
-void ScriptRunner::run(const Step& s) {
-    auto num = [](const std::string& v) { return std::strtof(v.c_str(), nullptr); };
-    if (s.cmd == "tap") {
-        tapAt({num(s.args[0]), num(s.args[1])});
-    } else if (s.cmd == "drag") {
-        dragFromTo({num(s.args[0]), num(s.args[1])}, {num(s.args[2]), num(s.args[3])});
-    } else if (s.cmd == "type") {
-        Director::shared().injectText(s.args.empty() ? std::string() : s.args[0]);
-    } else if (s.cmd == "key") {
-        TouchDispatcher::shared().key(s.args[0] == "menu" ? Key::Menu : Key::Back);
-    } else if (s.cmd == "shot") {
-        Director::shared().screenshot(s.args[0]);
-    } else if (s.cmd == "tree") {
-        std::ofstream out(s.args[0]);
-        // A label holding broken UTF-8 still shows in the tree (as U+FFFD).
-        out << dumpTree().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
-        if (!out) log("the node tree cannot be written: " + s.args[0]);
-    } else if (s.cmd == "quit") {
-        Director::shared().end();
-    }
+    return m_exitStatus;
 }
 
 }  // namespace engine

@@ -65,6 +65,7 @@ struct Http::Request {
     bool hasOwner = false;
     bool inMulti = false;
     std::string setupError;  // when set, the request never started and fails at the next poll
+    bool setupReported = false;
     Sink sink;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
@@ -187,33 +188,53 @@ void Http::dropOrphans() {
     }
 }
 
+void Http::collect() {
+    // Requests that never started finish at once; transfers when libcurl reports them done.
+    for (auto& [id, req] : m_requests) {
+        if (!req->setupError.empty() && !req->setupReported) {
+            req->setupReported = true;
+            m_finished.emplace_back(id, CURLE_FAILED_INIT);
+        }
+    }
+    if (!m_multi) return;
+    int running = 0;
+    CURLMcode mc = curl_multi_perform(multiOf(m_multi), &running);
+    if (mc != CURLM_OK) logf("http: curl_multi_perform: %s", curl_multi_strerror(mc));
+    int queued = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multiOf(m_multi), &queued)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        for (auto& [id, req] : m_requests) {
+            if (req->easy == msg->easy_handle) {
+                m_finished.emplace_back(id, msg->data.result);
+                break;
+            }
+        }
+    }
+}
+
+bool Http::waitForReply(double maxSeconds) {
+    using Clock = std::chrono::steady_clock;
+    auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                       std::chrono::duration<double>(std::clamp(maxSeconds, 0.0, 86400.0)));
+    for (;;) {
+        collect();
+        if (!m_finished.empty()) return true;
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0 || m_requests.empty()) return false;
+        if (m_multi) curl_multi_poll(multiOf(m_multi), nullptr, 0, int(std::min<long long>(left, 1000)), nullptr);
+    }
+}
+
 void Http::poll() {
     if (m_polling) return;  // a call-back that polls again waits for the next frame
     m_polling = true;
     dropOrphans();
+    collect();
+    std::vector<std::pair<uint64_t, int>> done;
+    done.swap(m_finished);
 
-    // Finished this frame: requests that never started, then transfers libcurl reports done.
-    std::vector<std::pair<uint64_t, CURLcode>> done;
-    for (auto& [id, req] : m_requests) {
-        if (!req->setupError.empty()) done.emplace_back(id, CURLE_FAILED_INIT);
-    }
-    if (m_multi) {
-        int running = 0;
-        CURLMcode mc = curl_multi_perform(multiOf(m_multi), &running);
-        if (mc != CURLM_OK) logf("http: curl_multi_perform: %s", curl_multi_strerror(mc));
-        int queued = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multiOf(m_multi), &queued)) {
-            if (msg->msg != CURLMSG_DONE) continue;
-            for (auto& [id, req] : m_requests) {
-                if (req->easy == msg->easy_handle) {
-                    done.emplace_back(id, msg->data.result);
-                    break;
-                }
-            }
-        }
-    }
-
-    for (auto [id, result] : done) {
+    for (auto [id, code] : done) {
+        CURLcode result = CURLcode(code);
         // An earlier call-back may have cancelled this one.
         auto it = m_requests.find(id);
         if (it == m_requests.end()) continue;

@@ -1,6 +1,7 @@
 #include "engine/json.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 

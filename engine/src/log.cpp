@@ -16,6 +16,10 @@ std::vector<std::string>& records() {
     return r;
 }
 bool g_quiet = false;
+std::function<void()>& errorReportHook() {
+    static std::function<void()> hook;
+    return hook;
+}
 constexpr size_t kMaxRecords = 20000;
 }  // namespace
 
@@ -84,7 +88,10 @@ void reportError(const std::string& text) {
     log("ERROR: " + text);
     log(backtraceText());
     log(dashes);
+    if (auto hook = errorReportHook()) hook();
 }
+
+void setErrorReportHook(std::function<void()> hook) { errorReportHook() = std::move(hook); }
 
 bool guard(const std::function<void()>& entry) {
     try {

@@ -411,6 +411,12 @@ void Node::setTouchListenerPriority(int id, int priority) {
         }
 }
 
+bool Node::hasActiveTouchListener() const {
+    for (const auto& r : m_touch)
+        if (r.handler && !r.handler->removed) return true;
+    return false;
+}
+
 int Node::addKeyListener(const KeyListener& listener) {
     int id = ++g_listenerId;
     m_keys.push_back({id, listener, nullptr});

@@ -1,6 +1,7 @@
 #include "plist.h"
 
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 namespace engine {

@@ -1,7 +1,7 @@
 // A small reader for the XML property lists that describe sprite atlases.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/types.h"

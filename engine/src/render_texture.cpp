@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/renderer.h"
 #include "engine/sprite.h"
+#include "png_writer.h"
 
 namespace engine {
 
@@ -105,7 +106,7 @@ bool RenderTexture::saveToFile(const std::string& path) {
         SurfacePtr rgb(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGB24, 0), SDL_FreeSurface);
         rc = rgb ? IMG_SaveJPG(rgb.get(), tmp.c_str(), 90) : -1;
     } else {
-        rc = IMG_SavePNG(rgba.get(), tmp.c_str());
+        rc = writePng(tmp, rgba.get(), PngAlpha::Keep, nullptr) ? 0 : -1;
     }
     std::error_code ec;
     if (rc == 0) std::filesystem::rename(tmp, path, ec);

@@ -142,6 +142,26 @@ Ptr<Texture> TextureCache::addImage(const std::string& path) {
 
 void TextureCache::removeAll() { m_cache.clear(); }
 
+size_t TextureCache::removeUnusedTextures() {
+    // A missing picture's stand-in is cached under the path and under its stand-in key:
+    // it is unused when those entries are all that hold it.
+    std::map<const Texture*, long> entries;
+    for (const auto& [key, tex] : m_cache) ++entries[tex.get()];
+    std::set<const Texture*> unused;
+    for (const auto& [key, tex] : m_cache)
+        if (tex.use_count() == entries[tex.get()]) unused.insert(tex.get());
+    std::erase_if(m_cache, [&](const auto& e) { return unused.count(e.second.get()) != 0; });
+    return unused.size();
+}
+
+size_t TextureCache::residentBytes() const {
+    std::set<const Texture*> counted;
+    size_t bytes = 0;
+    for (const auto& [key, tex] : m_cache)
+        if (counted.insert(tex.get()).second) bytes += size_t(tex->width()) * size_t(tex->height()) * 4;
+    return bytes;
+}
+
 // --- frames ---
 
 Ptr<SpriteFrame> SpriteFrame::create(const Ptr<Texture>& t, Rect r) {
@@ -161,6 +181,7 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) { addSp
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& texturePath) {
     if (!m_loaded.insert(plist).second) return;
+    if (!texturePath.empty()) m_atlasTexture[plist] = texturePath;
     auto text = FileUtils::shared().readResource(plist);
     if (!text) {
         log("atlas missing, its frames are drawn as placeholders: " + plist);
@@ -186,7 +207,10 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
     }
     auto tex = TextureCache::shared().addImage(texPath);
     if (!doc.contains("frames") || !doc["frames"].is_object()) return;
+    auto& names = m_atlasFrames[plist];
     for (auto it = doc["frames"].begin(); it != doc["frames"].end(); ++it) {
+        names.push_back(it.key());
+        m_frameAtlas[it.key()] = plist;
         const auto& fr = it.value();
         auto f = std::make_shared<SpriteFrame>();
         f->texture = tex;
@@ -217,12 +241,45 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
 
 Ptr<SpriteFrame> SpriteFrameCache::spriteFrameByName(const std::string& name) {
     if (auto it = m_frames.find(name); it != m_frames.end()) return it->second;
+    // A frame of an atlas that was dropped while unused: read the atlas again.
+    if (auto at = m_frameAtlas.find(name); at != m_frameAtlas.end() && !m_loaded.count(at->second)) {
+        std::string plist = at->second;
+        auto picture = m_atlasTexture.find(plist);
+        addSpriteFramesWithFile(plist, picture != m_atlasTexture.end() ? picture->second : std::string());
+        if (auto it = m_frames.find(name); it != m_frames.end()) return it->second;
+    }
     auto tex = TextureCache::shared().placeholder(name);
     auto f = SpriteFrame::create(tex, {0, 0, float(tex->width()), float(tex->height())});
     f->name = name;
-    log("sprite frame missing, drawn as a placeholder: " + name);
+    if (m_missingLogged.insert(name).second) log("sprite frame missing, drawn as a placeholder: " + name);
     m_frames[name] = f;
     return f;
+}
+
+size_t SpriteFrameCache::removeUnusedSpriteFrames() {
+    size_t dropped = 0;
+    for (auto atlas = m_atlasFrames.begin(); atlas != m_atlasFrames.end();) {
+        // A frame name another atlas loaded later now belongs to that one.
+        auto owns = [&](const std::string& name) { return m_frameAtlas[name] == atlas->first; };
+        bool used = false;
+        for (const auto& name : atlas->second) {
+            auto it = m_frames.find(name);
+            if (it != m_frames.end() && owns(name) && it->second.use_count() > 1) used = true;
+        }
+        if (used) {
+            ++atlas;
+            continue;
+        }
+        for (const auto& name : atlas->second)
+            if (owns(name)) dropped += m_frames.erase(name);
+        m_loaded.erase(atlas->first);
+        atlas = m_atlasFrames.erase(atlas);
+    }
+    // Stand-in frames (no atlas holds them) go one by one.
+    dropped += std::erase_if(m_frames, [this](const auto& entry) {
+        return entry.second.use_count() == 1 && !m_frameAtlas.count(entry.first);
+    });
+    return dropped;
 }
 
 // --- Sprite ---

@@ -1,9 +1,11 @@
 #include "engine/testing.h"
 
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "engine/director.h"
 #include "engine/label.h"
+#include "engine/menu.h"
 #include "engine/sprite.h"
 #include "engine/touch.h"
 
@@ -52,7 +54,55 @@ std::vector<Ptr<Node>> findAllByClass(const Ptr<Node>& root, const std::string& 
     return out;
 }
 
+std::vector<Ptr<Node>> findAllByName(const Ptr<Node>& root, const std::string& name) {
+    std::vector<Ptr<Node>> out;
+    // The order Node::visit draws in: children below zero, the node, the other children.
+    std::function<void(const Ptr<Node>&)> walk = [&](const Ptr<Node>& n) {
+        const auto& kids = n->getChildren();
+        size_t i = 0;
+        for (; i < kids.size() && kids[i]->getZOrder() < 0; ++i) walk(kids[i]);
+        if (n->getName() == name) out.push_back(n);
+        for (; i < kids.size(); ++i) walk(kids[i]);
+    };
+    if (root) walk(root);
+    return out;
+}
+
 Ptr<Node> findByName(const std::string& name) { return findByName(running(), name); }
+
+Ptr<Node> findShowing(const std::string& name) {
+    if (Director::shared().isInTransition()) return nullptr;
+    auto all = findAllByName(running(), name);
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if ((*it)->isVisibleInTree()) return *it;
+    return nullptr;
+}
+
+Ptr<Node> findTouchable(const std::string& name) {
+    auto all = findAllByName(running(), name);
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (isTouchable(*it)) return *it;
+    return nullptr;
+}
+
+Rect screenBox(const Ptr<Node>& n) { return n ? n->worldBoundingBox() : Rect{}; }
+
+bool isTouchable(const Ptr<Node>& n) {
+    if (!n || !n->isRunning() || !n->isVisibleInTree() || !TouchDispatcher::shared().isEnabled()) return false;
+    Rect box = screenBox(n);
+    Vec2 centre{box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
+    for (Node* a = n.get(); a; a = a->getParent()) {
+        if (auto* item = dynamic_cast<MenuItem*>(a)) {
+            auto* menu = dynamic_cast<Menu*>(item->getParent());
+            if (!menu || !menu->isEnabled() || !item->isEnabled()) continue;
+            Rect r = item->rect();
+            if (r.size.width > 0 && r.size.height > 0 && r.containsPoint(centre)) return true;
+        } else if (!dynamic_cast<Menu*>(a) && a->hasActiveTouchListener()) {
+            return true;
+        }
+    }
+    return false;
+}
 Ptr<Node> findByTag(int tag) { return findByTag(running(), tag); }
 Ptr<Label> findLabel(const std::string& text) { return findLabel(running(), text); }
 
@@ -65,7 +115,7 @@ void tapAt(Vec2 p) {
 
 void tapNode(const Ptr<Node>& n) {
     if (!n) return;
-    Rect r = n->worldBoundingBox();
+    Rect r = screenBox(n);
     tapAt({r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2});
 }
 
@@ -92,7 +142,10 @@ nlohmann::json dumpTree(const Ptr<Node>& n) {
     j["y"] = n->getPositionY();
     j["w"] = n->getContentSize().width;
     j["h"] = n->getContentSize().height;
+    Rect box = screenBox(n);
+    j["box"] = {box.origin.x, box.origin.y, box.size.width, box.size.height};
     j["visible"] = n->isVisible();
+    j["touchable"] = isTouchable(n);
     j["opacity"] = n->getOpacity();
     if (auto* l = dynamic_cast<Label*>(n.get())) j["text"] = l->getString();
     if (auto* s = dynamic_cast<Sprite*>(n.get())) j["image"] = s->getSource();

@@ -12,11 +12,18 @@ TouchDispatcher& TouchDispatcher::shared() {
     return d;
 }
 
-void TouchDispatcher::sortHandlers() {
-    std::stable_sort(m_handlers.begin(), m_handlers.end(), [](const auto& a, const auto& b) {
-        if (a->listener.priority != b->listener.priority) return a->listener.priority < b->listener.priority;
-        return a->seq > b->seq;  // among equals the one registered last first
-    });
+namespace {
+// Dispatch order: lower priority first; among equal priorities the one registered last first.
+bool comesBefore(const std::shared_ptr<TouchHandler>& a, const std::shared_ptr<TouchHandler>& b) {
+    if (a->listener.priority != b->listener.priority) return a->listener.priority < b->listener.priority;
+    return a->seq > b->seq;
+}
+// Past this many additions at once, appending and sorting once beats inserting each in place.
+constexpr size_t kInsertEachLimit = 16;
+}  // namespace
+
+void TouchDispatcher::insertInOrder(const std::shared_ptr<TouchHandler>& h) {
+    m_handlers.insert(std::upper_bound(m_handlers.begin(), m_handlers.end(), h, comesBefore), h);
 }
 
 void TouchDispatcher::add(const std::shared_ptr<TouchHandler>& h) {
@@ -26,19 +33,24 @@ void TouchDispatcher::add(const std::shared_ptr<TouchHandler>& h) {
         m_pendingAdd.push_back(h);
         return;
     }
-    m_handlers.push_back(h);
-    sortHandlers();
+    insertInOrder(h);
 }
 
 void TouchDispatcher::remove(const std::shared_ptr<TouchHandler>& h) {
     h->removed = true;
     std::erase(m_pendingAdd, h);
-    if (m_dispatching == 0) std::erase(m_handlers, h);
+    if (m_dispatching == 0)
+        std::erase(m_handlers, h);
+    else
+        m_pendingRemovals = true;
 }
 
 void TouchDispatcher::setPriority(const std::shared_ptr<TouchHandler>& h, int priority) {
+    if (h->listener.priority == priority) return;
+    bool listed = m_dispatching == 0 && std::erase(m_handlers, h) > 0;
     h->listener.priority = priority;
-    if (m_dispatching == 0) sortHandlers();
+    if (listed) insertInOrder(h);
+    else if (m_dispatching > 0) m_resort = true;  // the running dispatch keeps its own copy
 }
 
 void TouchDispatcher::addKey(const std::shared_ptr<KeyHandler>& h) {
@@ -54,11 +66,19 @@ void TouchDispatcher::removeKey(const std::shared_ptr<KeyHandler>& h) {
 
 void TouchDispatcher::flushPending() {
     if (m_dispatching > 0) return;
-    std::erase_if(m_handlers, [](const auto& h) { return h->removed; });
-    for (auto& h : m_pendingAdd)
-        if (!h->removed) m_handlers.push_back(h);
+    if (m_pendingRemovals) {
+        std::erase_if(m_handlers, [](const auto& h) { return h->removed; });
+        m_pendingRemovals = false;
+    }
+    std::erase_if(m_pendingAdd, [](const auto& h) { return h->removed; });
+    if (m_pendingAdd.size() > kInsertEachLimit || m_resort) {
+        m_handlers.insert(m_handlers.end(), m_pendingAdd.begin(), m_pendingAdd.end());
+        std::sort(m_handlers.begin(), m_handlers.end(), comesBefore);
+    } else {
+        for (auto& h : m_pendingAdd) insertInOrder(h);
+    }
     m_pendingAdd.clear();
-    sortHandlers();
+    m_resort = false;
 }
 
 size_t TouchDispatcher::handlerCount() const {
@@ -74,6 +94,7 @@ void TouchDispatcher::reset() {
     m_claims.clear();
     m_touches.clear();
     m_pendingAdd.clear();
+    m_pendingRemovals = m_resort = false;
 }
 
 void TouchDispatcher::touchBegan(int id, Vec2 p) {

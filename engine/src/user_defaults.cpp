@@ -1,5 +1,7 @@
 #include "engine/user_defaults.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/files.h"
 #include "engine/json.h"
 #include "engine/log.h"

@@ -1,5 +1,7 @@
 #include "foundation/common.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/device.h"
 #include "engine/director.h"
 #include "engine/files.h"
@@ -66,6 +68,8 @@ std::string urlencode(std::string_view value) {
     return out;
 }
 
+std::string urlencodeReal(double value) { return urlencode(std::string_view(nlohmann::json(value).dump())); }
+
 std::string urldecode(std::string_view text) {
     std::string bytes;
     bytes.reserve(text.size());
@@ -96,6 +100,12 @@ size_t utf8CharacterLength(std::string_view text, size_t pos) {
     size_t n = 1;
     while (n < want && pos + n < text.size() && (static_cast<unsigned char>(text[pos + n]) & 0xC0) == 0x80) ++n;
     return n;
+}
+
+TextCut cutAtWholeCharacter(std::string_view text, size_t maxBytes) {
+    size_t end = 0;
+    for (size_t step; (step = utf8CharacterLength(text, end)) > 0 && end + step <= maxBytes;) end += step;
+    return {std::string(text.substr(0, end)), std::string(text.substr(end))};
 }
 
 std::optional<nlohmann::json> readJson(const std::string& path) {
@@ -133,7 +143,7 @@ public:
     static Ptr<QuitKeyLayer> create() { return makeNode<QuitKeyLayer>(); }
     bool init() override {
         if (!Layer::init()) return false;
-        setName("quitLayer");
+        setName("QuitLayer");
         if (CC_TARGET_PLATFORM() != "android") return true;
         KeyListener keys;
         keys.onBack = [this] {

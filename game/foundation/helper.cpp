@@ -1,5 +1,7 @@
 #include "foundation/helper.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log.h"
 
 namespace game::helper {
@@ -46,6 +48,14 @@ std::string serialize(const nlohmann::json& value, const std::string& indent) {
     }
     engine::log(std::string("can not serialize a ") + kindName(value) + " type.");
     return {};
+}
+
+nlohmann::json maskedForLog(const nlohmann::json& record, std::initializer_list<const char*> keys) {
+    nlohmann::json copy = record;
+    if (!copy.is_object()) return copy;
+    for (const char* key : keys)
+        if (copy.contains(key)) copy[key] = kMasked;
+    return copy;
 }
 
 namespace detail {

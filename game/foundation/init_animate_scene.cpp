@@ -42,7 +42,7 @@ bool InitAnimateScene::init() {
     auto item = MenuItemSprite::create(captioned("images/init/button.png", "images/init/skip.png"),
                                        captioned("images/init/button_down.png", "images/init/skip_down.png"),
                                        [this](MenuItem*) { skip(); });
-    item->setName("skipButton");
+    item->setName("skip");
     auto menu = Menu::create({item});
     menu->setPosition(WIDTH - 111, 61);
     m_Layer->addChild(menu, 0, SkipMenuTag);

@@ -1,6 +1,7 @@
 #include "foundation/loading_layer.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/actions.h"
 #include "engine/director.h"

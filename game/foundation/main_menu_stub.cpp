@@ -1,5 +1,7 @@
 #include "foundation/main_menu_stub.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/director.h"
 #include "engine/label.h"
 #include "foundation/data_registry.h"

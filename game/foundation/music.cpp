@@ -1,5 +1,7 @@
 #include "foundation/music.h"
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/data_registry.h"
 
 namespace game::common {

@@ -1,6 +1,7 @@
 #include "foundation/settings.h"
 
 #include <climits>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/files.h"

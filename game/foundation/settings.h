@@ -2,7 +2,7 @@
 // writable directory. Keys are read by name; a key that neither file holds gives null.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace game {

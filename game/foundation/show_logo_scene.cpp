@@ -1,5 +1,7 @@
 #include "foundation/show_logo_scene.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/log.h"

@@ -1,5 +1,7 @@
 #include "foundation/sound_helper.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "foundation/data_registry.h"

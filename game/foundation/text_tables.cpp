@@ -1,5 +1,7 @@
 #include "foundation/text_tables.h"
 
+#include <nlohmann/json.hpp>
+
 namespace game {
 
 namespace {

@@ -1,6 +1,7 @@
 #include "frontend/titles_play_layer.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/director.h"
 #include "engine/label.h"

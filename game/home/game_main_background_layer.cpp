@@ -56,6 +56,7 @@ std::string GameMainBackgroundLayer::roomPicturePath(int room) {
 
 bool GameMainBackgroundLayer::init() {
     if (!Layer::init()) return false;
+    setName("GameMainBackgroundLayer");
     m_CurrentSeason = Season::None;
     auto room = Sprite::create(roomPicturePath(currentRoom()));
     if (room) {

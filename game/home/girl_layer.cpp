@@ -46,6 +46,7 @@ void GirlLayer::purge() { m_sharedGirlLayer.reset(); }
 
 bool GirlLayer::init(Girl* girl) {
     if (!Layer::init() || !girl) return false;
+    setName("GirlLayer");
     m_BodySp = m_NecklaceSp = m_ClothesSp = m_HeadSp = m_ExpressionSp = m_HairSp = m_EarringsSp = nullptr;
     girl->setGirlLayer(selfAs<GirlLayer>());
     return true;

@@ -30,6 +30,7 @@ void MainPersonInfoLayer::purge() { m_sharedMainPersonInfoLayer.reset(); }
 
 bool MainPersonInfoLayer::init() {
     if (!Layer::init()) return false;
+    setName("MainPersonInfoLayer");
     m_MainPersonInfo = MainPersonInfo::sharedMainPersonInfo();
     const float left = OFFSET + kMargin;
     const float top = HEIGHT - kMargin;
@@ -50,6 +51,7 @@ bool MainPersonInfoLayer::init() {
                                            [this](MenuItem*) { openPropertySheet(); });
     Size portrait;
     if (m_PortraitItem) {
+        m_PortraitItem->setName("portrait");
         portrait = m_PortraitItem->getContentSize();
         m_PortraitItem->setAnchorPoint({0, 1});
         m_PortraitItem->setPosition({left, portraitTop});

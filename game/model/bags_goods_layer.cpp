@@ -1,6 +1,7 @@
 #include "model/bags_goods_layer.h"
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "engine/log.h"
 #include "model/girl.h"

@@ -1,6 +1,7 @@
 #include "model/father.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "engine/log.h"
 #include "model/model_support.h"

@@ -1,5 +1,7 @@
 #include "model/friendly_npc.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log.h"
 #include "model/model_support.h"
 

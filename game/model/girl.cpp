@@ -1,6 +1,7 @@
 #include "model/girl.h"
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "engine/log.h"
 #include "engine/random.h"

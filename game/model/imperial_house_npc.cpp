@@ -1,5 +1,7 @@
 #include "model/imperial_house_npc.h"
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/data_registry.h"
 #include "model/main_person_info.h"
 #include "model/model_support.h"

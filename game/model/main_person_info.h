@@ -2,7 +2,7 @@
 // and her stature, weight and bust. It owns the status texts the home screen shows.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/label.h"

@@ -1,6 +1,7 @@
 #include "model/model_support.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/log.h"

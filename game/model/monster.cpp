@@ -1,6 +1,7 @@
 #include "model/monster.h"
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "foundation/config.h"
 #include "foundation/data_registry.h"

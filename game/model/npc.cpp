@@ -1,5 +1,7 @@
 #include "model/npc.h"
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/data_registry.h"
 #include "model/model_support.h"
 

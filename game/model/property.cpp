@@ -1,6 +1,7 @@
 #include "model/property.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "engine/log.h"
 #include "engine/random.h"

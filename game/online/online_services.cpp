@@ -4,7 +4,10 @@
 #include "foundation/login_service.h"
 #include "online/device.h"
 #include "online/login.h"
+#include "online/net_game_ending.h"
+#include "online/sdk_common.h"
 #include "online/rewarded_share.h"
+#include "story/ending_links.h"
 #include "story/photo_links.h"
 
 namespace game {
@@ -20,6 +23,10 @@ void registerOnlineServices() {
         });
     };
     PhotoLinks::pathOfSD = [] { return device::pathOfSD(); };
+    EndingLinks::saveEndingData = [](const std::string& info, EndingLinks::RankingReply reply) {
+        netGameEnding().saveEndingData(info, std::move(reply));
+    };
+    EndingLinks::analyticsEvent = [](const std::string& name) { SDKCommon::AnalyticsSelfDefineEvent(name); };
     PhotoLinks::rewardedShare = RewardedShare;
     LoginService::loginPlatform = [](std::function<void(const std::string& uid)> onUser) {
         engine::guard([&] {

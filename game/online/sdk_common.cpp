@@ -1,6 +1,7 @@
 #include "online/sdk_common.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "engine/log.h"
 #include "engine/native_bridge.h"

@@ -1,5 +1,6 @@
 #include "story/event.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -2,6 +2,7 @@
 // figure placement, which must hold a row for every picture the girl can be dressed in.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 

@@ -14,7 +14,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/director.h"
 #include "engine/log.h"
+#include "support/test_env.h"
 
 // Debian builds cpp-httplib as a library; its pkg-config flags (which define
 // CPPHTTPLIB_OPENSSL_SUPPORT) are present exactly when the test binary links it.
@@ -183,6 +185,10 @@ public:
             res.status = 500;
             res.set_content("oops", "text/plain");
         });
+        m_server.Post("/after2s", [this](const httplib::Request&, httplib::Response& res) {
+            for (int i = 0; i < 200 && !m_release; ++i) std::this_thread::sleep_for(10ms);
+            res.set_content("in time", "text/plain");
+        });
         m_server.Post("/slow", [this](const httplib::Request&, httplib::Response& res) {
             // Never answers within the client's time-out; lets go as soon as the test ends.
             for (int i = 0; i < 500 && !m_release; ++i) std::this_thread::sleep_for(10ms);
@@ -240,6 +246,32 @@ TEST_F(HttpTest, PostAndGetAgainstALoopbackServer) {
     EXPECT_EQ(fail[0].response.body, "oops");
     ASSERT_EQ(slow.size(), 1u);
     EXPECT_TRUE(slow[0].response.timedOut);
+}
+
+// A headless run keeps its frames to the wall clock while a request is in flight, so a reply
+// lands at the game time it would on a device; with nothing in flight it runs flat out again.
+TEST_F(HttpTest, PacedHeadlessFramesKeepToTheWallClockWhileARequestIsInFlight) {
+    jhtest::initHeadless();
+    LoopbackServer server;
+    ASSERT_TRUE(server.running());
+    SilentPort silent(true);
+    auto& d = Director::shared();
+    auto& http = Http::shared();
+    uint64_t start = d.getFrameCount(), replyFrame = 0, timeoutFrame = 0;
+    http.post(server.url("/after2s"), "", "", 10, [&](const HttpResponse& r) {
+        EXPECT_EQ(r.body, "in time");
+        replyFrame = d.getFrameCount();
+    });
+    http.post(silent.url("/x"), "", "", 1, [&](const HttpResponse& r) {
+        EXPECT_TRUE(r.timedOut);
+        timeoutFrame = d.getFrameCount();
+    });
+    while ((replyFrame == 0 || timeoutFrame == 0) && d.getFrameCount() - start < 600) d.runHeadlessFrame();
+    EXPECT_NEAR(double(replyFrame - start), 120, 2);    // 2 s of game time
+    EXPECT_NEAR(double(timeoutFrame - start), 60, 2);   // its 1 s time-out in 1 s of game time
+    auto wall = std::chrono::steady_clock::now();
+    for (int i = 0; i < 600; ++i) d.runHeadlessFrame();  // ten seconds of game time, at once
+    EXPECT_LT(std::chrono::steady_clock::now() - wall, 2s);
 }
 
 #else

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <nlohmann/json.hpp>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -72,6 +73,86 @@ TEST_F(SceneGraph, TouchOrderFollowsPriorityThenNewestRegistration) {
         tapAt({100, 100});
         EXPECT_EQ(got, c.expected);
     }
+}
+
+// Handlers are kept in order as they come rather than sorted on every change: the order must
+// be the same whether they arrive one by one, in a crowd during a dispatch, or change priority.
+TEST_F(SceneGraph, TouchOrderHoldsForManyHandlersAddedAtOnceLaterAndReprioritised) {
+    std::vector<std::string> got;
+    struct Reg {
+        std::string name;
+        int priority;
+        Ptr<Layer> layer;
+    };
+    std::vector<Reg> regs;  // registration order
+    auto addOne = [&](int priority) {
+        std::string name = "h" + std::to_string(regs.size());
+        auto layer = recorder(priority, false, got, name);
+        regs.push_back({name, priority, layer});
+        scene->addChild(layer);
+    };
+    auto expected = [&] {
+        std::vector<const Reg*> order;
+        for (const auto& r : regs) order.push_back(&r);
+        std::stable_sort(order.begin(), order.end(), [](const Reg* a, const Reg* b) { return a->priority < b->priority; });
+        std::vector<std::string> names;
+        // Among equal priorities the newest first: walk each run of equals backwards.
+        for (size_t i = 0; i < order.size();) {
+            size_t j = i;
+            while (j < order.size() && order[j]->priority == order[i]->priority) ++j;
+            for (size_t k = j; k-- > i;) names.push_back(order[k]->name);
+            i = j;
+        }
+        return names;
+    };
+    uint32_t x = 12345;
+    auto nextPriority = [&] {
+        x = x * 1103515245u + 12345u;
+        return int((x >> 16) % 7) * 100 - 300;
+    };
+    for (int i = 0; i < 40; ++i) addOne(nextPriority());
+    tapAt({1, 1});
+    EXPECT_EQ(got, expected());
+
+    // Forty more from inside a touch handler: they wait for the next touch, then fall in place.
+    auto spawner = Layer::create();
+    TouchListener t;
+    t.priority = -2000;
+    t.onTouchBegan = [&](const Touch&) {
+        for (int i = 0; i < 40; ++i) addOne(nextPriority());
+        return false;
+    };
+    int spawnerId = spawner->addTouchListener(t);
+    scene->addChild(spawner);
+    got.clear();
+    tapAt({1, 1});
+    spawner->removeTouchListener(spawnerId);
+    got.clear();
+    tapAt({1, 1});
+    EXPECT_EQ(got, expected());
+
+    // A change of priority moves a handler to its new place.
+    for (size_t k : {size_t(3), size_t(50), size_t(77)}) {
+        auto& layer = regs[k].layer;
+        layer->removeAllTouchListeners();
+        regs[k].priority = nextPriority();
+        TouchListener moved;
+        moved.priority = 9999;
+        std::string name = regs[k].name;
+        moved.onTouchBegan = [&got, name](const Touch&) {
+            got.push_back(name);
+            return false;
+        };
+        int id = layer->addTouchListener(moved);
+        layer->setTouchListenerPriority(id, regs[k].priority);
+        // Re-added handlers count as registered now.
+        Reg again = regs[k];
+        regs.erase(regs.begin() + long(k));
+        regs.push_back(again);
+    }
+    got.clear();
+    tapAt({1, 1});
+    EXPECT_EQ(got, expected());
 }
 
 TEST_F(SceneGraph, ClaimedTouchKeepsItsMovesAndEndFromLaterHandlers) {
@@ -291,35 +372,6 @@ TEST_F(SceneGraph, ChineseLabelDrawsPixels) {
         if ((p & 0xff) > 128) ++bright;
     EXPECT_GT(bright, 200);
     EXPECT_TRUE(std::filesystem::file_size(path) > 0);
-}
-
-TEST_F(SceneGraph, ScriptTapsAndWritesTreeAndShot) {
-    int fired = 0;
-    auto item = MenuItemImage::create("images/test/b.png", "", [&](MenuItem*) { ++fired; });
-    auto menu = Menu::create({item});
-    menu->setPosition(300, 100);
-    scene->addChild(menu);
-    std::string dir = jhtest::makeTempDir();
-    ScriptRunner runner;
-    std::string err;
-    scene->addChild(Label::create("京\xE5", "", 20));  // a cut character
-    ASSERT_TRUE(runner.loadText("0.5 tap 300 100\n1.0 tree " + dir + "/t.json\n1.0 shot " + dir + "/s.png\n", &err)) << err;
-    Director::shared().setFrameHook([&] { runner.tick(); });
-    Director::shared().step(0.4);
-    EXPECT_EQ(fired, 0);
-    Director::shared().step(0.2);
-    EXPECT_EQ(fired, 1);
-    Director::shared().step(0.5);
-    Director::shared().setFrameHook({});
-    EXPECT_TRUE(runner.finished());
-    std::ifstream in(dir + "/t.json");
-    auto tree = nlohmann::json::parse(in);
-    EXPECT_EQ(tree["class"], "Scene");
-    EXPECT_EQ(tree["children"][1]["text"], "京\uFFFD");
-    EXPECT_TRUE(std::filesystem::exists(dir + "/s.png"));
-    ScriptRunner bad;
-    EXPECT_FALSE(bad.loadText("1 jump\n", &err));
-    EXPECT_NE(err.find("unknown command"), std::string::npos);
 }
 
 TEST_F(SceneGraph, ErrorInATouchHandlerIsFramedInTheLogAndTheGameGoesOn) {
@@ -627,42 +679,6 @@ TEST_F(SceneGraph, TimerMayRescheduleItsOwnKeyFromItsCall) {
     EXPECT_EQ(second, 2);
 }
 
-TEST_F(SceneGraph, ScriptDragsAndTypesIntoTheFocusedEditBox) {
-    std::vector<Vec2> began, ended;
-    int moves = 0;
-    auto pad = Layer::create();
-    TouchListener t;
-    t.onTouchBegan = [&](const Touch& touch) {
-        if (touch.location.x >= 400) return false;
-        began.push_back(touch.location);
-        return true;
-    };
-    t.onTouchMoved = [&](const Touch&) { ++moves; };
-    t.onTouchEnded = [&](const Touch& touch) { ended.push_back(touch.location); };
-    pad->addTouchListener(t);
-    scene->addChild(pad);
-    auto box = EditBox::create({150, 40});
-    box->setPosition(600, 100);
-    scene->addChild(box);
-    ScriptRunner runner;
-    std::string err;
-    ASSERT_TRUE(runner.loadText("0.1 drag 100 100 300 200\n0.2 tap 600 100\n0.3 type 京华 你好\n0.4 key back\n", &err)) << err;
-    int backs = 0;
-    KeyListener k;
-    k.onBack = [&] { ++backs; };
-    pad->addKeyListener(k);
-    Director::shared().setFrameHook([&] { runner.tick(); });
-    Director::shared().step(0.5);
-    Director::shared().setFrameHook({});
-    EXPECT_TRUE(runner.finished());
-    EXPECT_EQ(began, std::vector<Vec2>{Vec2(100, 100)});
-    EXPECT_EQ(ended, std::vector<Vec2>{Vec2(300, 200)});
-    EXPECT_GE(moves, 1);
-    EXPECT_EQ(box->getText(), "京华 你好");
-    EXPECT_EQ(backs, 1);
-    box->endEditing();
-}
-
 TEST_F(SceneGraph, HeadlessRunsRepeatExactlyFrameForFrame) {
     auto run = [this] {
         jhtest::resetStage();
@@ -683,32 +699,6 @@ TEST_F(SceneGraph, HeadlessRunsRepeatExactlyFrameForFrame) {
     };
     std::string a = run();
     EXPECT_EQ(a, run());
-}
-
-TEST_F(SceneGraph, ScriptRefusesMistypedStepsNamingTheLine) {
-    struct Case {
-        std::string text, error;
-    };
-    const std::vector<Case> cases = {
-        {"tap 10 10\n", "line 1: a time in seconds comes first"},
-        {"0.5\n", "line 1: a command follows the time"},
-        {"1 jump\n", "line 1: unknown command jump"},
-        {"1 quit\n2 tap 10\n", "line 2: tap needs more arguments"},
-        {"1 tap x 10\n", "line 1: tap takes numbers, not x"},
-        {"1 drag 1 2 3 4y\n", "line 1: drag takes numbers, not 4y"},
-        {"# a comment\n\n1 key up\n", "line 3: key takes back or menu, not up"},
-        {"1 shot\n", "line 1: shot needs more arguments"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        ScriptRunner runner;
-        std::string err;
-        EXPECT_FALSE(runner.loadText(c.text, &err));
-        EXPECT_NE(err.find(c.error), std::string::npos) << err;
-    }
-    ScriptRunner good;
-    std::string err;
-    EXPECT_TRUE(good.loadText("# steps\n0 key menu\n0.5 tap 1.5 -2\n1 type\n2 quit\n", &err)) << err;
 }
 
 TEST_F(SceneGraph, AnItemScaledToNothingTakesNoTapUntilItHasGrown) {

@@ -17,6 +17,7 @@
 #include "engine/progress_timer.h"
 #include "engine/render_texture.h"
 #include "engine/renderer.h"
+#include "engine/script_runner.h"
 #include "engine/scroll_view.h"
 #include "engine/slider.h"
 #include "engine/sprite.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/device.h"
 #include "engine/log.h"
@@ -57,6 +58,31 @@ TEST(CommonTyping, OneStepIsOneWholeCharacter) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(common::utf8CharacterLength(c.text, c.pos), c.want) << "\"" << c.text << "\" at " << c.pos;
+}
+
+TEST(CommonItemCardLine, CutAtTheLastWholeCharacterWithin42Bytes) {
+    const std::string fourteen = "一二三四五六七八九十甲乙丙丁";  // 14 characters, 42 bytes
+    struct Case {
+        std::string text;
+        std::string head, rest;
+    };
+    const Case cases[] = {
+        {"", "", ""},
+        {fourteen, fourteen, ""},                                        // exactly one strip
+        {fourteen + "戊", fourteen, "戊"},                               // 45 bytes: one character over
+        {"a" + fourteen, "a一二三四五六七八九十甲乙丙", "丁"},            // 43 bytes: byte 42 is inside 丁
+        {"ab" + fourteen, "ab一二三四五六七八九十甲乙丙", "丁"},          // 44 bytes: 丁 ends at byte 44
+        {std::string(42, 'x') + "y", std::string(42, 'x'), "y"},       // ASCII cuts at byte 42
+        {std::string(40, 'x') + "\xF0\x9F\x98\x80", std::string(40, 'x'), "\xF0\x9F\x98\x80"},  // a 4-byte character
+        {"说明：" + fourteen, "说明：一二三四五六七八九十甲", "乙丙丁"},
+    };
+    for (const auto& c : cases) {
+        auto cut = common::cutAtWholeCharacter(c.text, common::ItemCardLineBytes);
+        EXPECT_EQ(cut.head, c.head) << c.text;
+        EXPECT_EQ(cut.rest, c.rest) << c.text;
+        EXPECT_LE(cut.head.size(), common::ItemCardLineBytes);
+        EXPECT_EQ(cut.head + cut.rest, c.text);
+    }
 }
 
 TEST(CommonUrlCodec, EncodeCases) {
@@ -145,6 +171,27 @@ TEST(HelperPrintTable, JoinsSkipsAndSerializes) {
     engine::logrec::clear();
     EXPECT_EQ(game::helper::serialize(nlohmann::json::array({nullptr})), "\n\t{\n\t [1]=,\n\t}");
     EXPECT_TRUE(engine::logrec::contains("can not serialize a nil type."));
+}
+
+TEST(HelperMaskedForLog, IdentifiersReadAsStarsAndNothingElseChanges) {
+    using nlohmann::json;
+    struct Case {
+        json record;
+        json shown;
+    };
+    const Case cases[] = {
+        // Both identifiers present, of any kind; the rest untouched.
+        {{{"UID", "8800123"}, {"UUID", 42}, {"shopMall", {1, 0}}}, {{"UID", "****"}, {"UUID", "****"}, {"shopMall", {1, 0}}}},
+        // A missing identifier is not added.
+        {{{"UUID", "u-1"}}, {{"UUID", "****"}}},
+        // Not a record: given back as it is.
+        {json::array({"UID", "UUID"}), json::array({"UID", "UUID"})},
+        {json("UID"), json("UID")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record.dump());
+        EXPECT_EQ(game::helper::maskedForLog(c.record, {"UID", "UUID"}), c.shown);
+    }
 }
 
 }  // namespace

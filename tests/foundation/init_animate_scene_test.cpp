@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/audio.h"
 #include "engine/device.h"
@@ -60,7 +61,7 @@ TEST_F(OpeningSceneTest, BuildsMusicSkipButtonStoryAndQuitLayer) {
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->getPosition(), Vec2(game::WIDTH - 111, 61));
     EXPECT_EQ(findByName(scene, "firstPage")->getZOrder(), InitAnimateScene::StoryZ);
-    EXPECT_EQ(findByName(scene, "quitLayer")->getZOrder(), game::QuitLayerZ);
+    EXPECT_EQ(findByName(scene, "QuitLayer")->getZOrder(), game::QuitLayerZ);
 }
 
 TEST_F(OpeningSceneTest, SkipButtonIsOnScreenAndTakesTapsAtBothSizes) {
@@ -69,7 +70,7 @@ TEST_F(OpeningSceneTest, SkipButtonIsOnScreenAndTakesTapsAtBothSizes) {
         jhtest::useScreen(w, h);
         Director::shared().replaceScene(InitAnimateScene::create());
         Director::shared().step(Director::kFrame);
-        auto skip = findByName("skipButton");
+        auto skip = findByName("skip");
         ASSERT_NE(skip, nullptr);
         Rect b = skip->worldBoundingBox();
         EXPECT_GE(b.minX(), 0);
@@ -89,7 +90,7 @@ TEST_F(OpeningSceneTest, SkipLeavesOnlyTheSetupLayerAndNoQuitPrompt) {
     Device::setPlatform("android");
     Director::shared().replaceScene(InitAnimateScene::create());
     Director::shared().step(0.5);
-    tapNode(findByName("skipButton"));
+    tapNode(findByName("skip"));
     Director::shared().step(Director::kFrame);
     auto scene = Director::shared().getRunningScene();
     ASSERT_EQ(scene->getChildrenCount(), 1u);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "foundation/data_registry.h"
 #include "foundation/music.h"

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <random>
 #include <thread>
+#include <nlohmann/json.hpp>
 
 #include "engine/files.h"
 #include "engine/log.h"

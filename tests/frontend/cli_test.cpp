@@ -1,78 +1,45 @@
 // Runs the real program headless with automation scripts: the logos, the title, the guest
-// login, the loading screen and the main menu; and the Android quit prompt's OK, which ends
-// the program.
+// login, the loading screen and the main menu, by coordinates and by names; the README's
+// example; a driver on --script -; failed steps, --strict, and scripts that cannot be read or
+// do not quit; and the Android quit prompt's OK, which ends the program.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
-#include <cstdlib>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <thread>
 
-#include "support/test_env.h"
+#include "support/program_run.h"
+
+extern char** environ;
 
 namespace {
 
 using nlohmann::json;
+using jhtest::hasChildOfClass;
+using jhtest::Point;
+using jhtest::readTree;
+using jhtest::tapLine;
 
 struct GameRun {
-    std::string dir;
+    jhtest::ProgramRun run;
     int rc = -1;
-    std::string file(const std::string& name) const { return dir + "/" + name; }
+    std::string file(const std::string& name) const { return run.file(name); }
 };
 
-GameRun runGame([[maybe_unused]] const std::string& script, [[maybe_unused]] const std::string& extra = "") {
-    GameRun r;
-#ifdef JINGHUA_BIN
-    r.dir = jhtest::makeTempDir("jhcli");
-    // "@/" in the script names the run's directory.
-    std::string text = script;
-    for (size_t at = text.find("@/"); at != std::string::npos; at = text.find("@/", at + r.dir.size()))
-        text.replace(at, 1, r.dir);
-    std::ofstream(r.file("script.txt")) << text;
-    std::string cmd = std::string("'") + JINGHUA_BIN + "' --headless --seed 7 --quit-after 20 --data-dir '" +
-                      r.file("data") + "' --script '" + r.file("script.txt") + "' " + extra + " > '" +
-                      r.file("log.txt") + "' 2>&1";
-    int status = std::system(cmd.c_str());
-    r.rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-#endif
-    return r;
-}
-
-json readTree(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return nullptr;
-    return json::parse(in, nullptr, false);
-}
-
-bool hasChildOfClass(const json& scene, const std::string& cls) {
-    if (!scene.is_object()) return false;
-    for (const auto& c : scene["children"])
-        if (c["class"] == cls) return true;
-    return false;
-}
-
-struct Point {
-    double x, y;
-};
-// The world centre of the node with that name: layers, menus and scenes are placed by their
-// lower-left corner, sprites and menu items by their centre (no scaling on the way).
-std::optional<Point> centreOf(const json& n, const std::string& name, Point origin = {0, 0}) {
-    if (!n.is_object()) return std::nullopt;
-    std::string cls = n["class"];
-    bool centred = cls.rfind("Sprite", 0) == 0 || cls.rfind("MenuItem", 0) == 0;
-    Point at{origin.x + n["x"].get<double>(), origin.y + n["y"].get<double>()};
-    if (n.value("name", "") == name) return at;
-    Point inner = centred ? Point{at.x - n["w"].get<double>() / 2, at.y - n["h"].get<double>() / 2} : at;
-    for (const auto& c : n["children"])
-        if (auto p = centreOf(c, name, inner)) return p;
-    return std::nullopt;
-}
-
-std::string tapLine(double t, Point p) {
-    return std::to_string(t) + " tap " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+GameRun runGame(const std::string& script, const std::string& extra = "") {
+    GameRun g;
+    g.run = jhtest::runProgram(script, jhtest::withArgs(extra));
+    g.rc = g.run.status;
+    return g;
 }
 
 class ProgramTest : public ::testing::Test {
@@ -85,15 +52,15 @@ protected:
 };
 
 TEST_F(ProgramTest, LogosTitleGuestLoginLoadingMainMenu) {
-    // First run: the title at 3.8 s, found by its tree.
-    GameRun first = runGame("1.0 tree @/logo.json\n3.9 tree @/title.json\n3.9 shot @/title.png\n4.0 quit\n");
+    // First run: the title comes at 3.8 s, and a tree at 3.8 s shows it, as a player sees it then.
+    GameRun first = runGame("1.0 tree @/logo.json\n3.8 tree @/title.json\n3.8 shot @/title.png\n4.0 quit\n");
     ASSERT_EQ(first.rc, 0);
     json logo = readTree(first.file("logo.json"));
     EXPECT_EQ(logo.value("name", ""), "ShowLogoScene");
     json title = readTree(first.file("title.json"));
     ASSERT_TRUE(hasChildOfClass(title, "TitlesPlayLayer"));
     EXPECT_TRUE(hasChildOfClass(title, "QuitLayer"));
-    auto guest = centreOf(title, "guestLogin");
+    auto guest = jhtest::boxCentreOf(title, "guestLogin");
     ASSERT_TRUE(guest.has_value());
 
     // Second run: taps during the logos change nothing; the guest login goes to the loading
@@ -125,7 +92,7 @@ TEST_F(ProgramTest, AndroidBackKeyAndOkEndTheProgram) {
     GameRun first = runGame("4.0 key back\n4.1 key back\n4.2 tree @/prompt.json\n4.3 quit\n", "--platform android");
     ASSERT_EQ(first.rc, 0);
     json prompt = readTree(first.file("prompt.json"));
-    auto ok = centreOf(prompt, "quitOk");
+    auto ok = jhtest::boxCentreOf(prompt, "quitOk");
     ASSERT_TRUE(ok.has_value());
     size_t dialogs = 0;
     for (const auto& c : prompt["children"])
@@ -145,6 +112,138 @@ TEST_F(ProgramTest, AndroidBackKeyAndOkEndTheProgram) {
         if (c["class"] == "QuitLayer") {
             EXPECT_TRUE(c["children"].empty());
         }
+}
+
+// The README's example, taken from the README as it stands, run under --strict.
+TEST_F(ProgramTest, TheReadmesExamplePlaysFromTheLogosToTheMainMenuByNamesOnly) {
+    std::ifstream readme(std::string(JH_SOURCE_DIR) + "/README.md");
+    ASSERT_TRUE(readme.good());
+    std::string line, example;
+    bool in = false;
+    while (std::getline(readme, line)) {
+        if (line.find("# From the logos to the main menu") != std::string::npos) in = true;
+        if (in && line.find_first_not_of(' ') == std::string::npos) break;
+        if (in) example += line.substr(line.find_first_not_of(' ')) + "\n";
+    }
+    ASSERT_NE(example.find("tap @guestLogin"), std::string::npos) << example;
+    EXPECT_EQ(example.find(" tap 0"), std::string::npos);  // names only, no coordinates
+    auto run = jhtest::runProgram(example, jhtest::withArgs("--strict", false));
+    ASSERT_EQ(run.status, 0) << run.log();
+    EXPECT_TRUE(std::filesystem::exists(run.file("menu.png"))) << run.log();
+    EXPECT_EQ(run.log().find("ERROR"), std::string::npos) << run.log();
+}
+
+TEST_F(ProgramTest, AStepThatFailsEndsTheRunNamingItsLine) {
+    struct Case {
+        std::string script, message;
+    };
+    const Case cases[] = {
+        {"0 until @guestLogin\n0 tap @guestLogn\n5 tree @/never.json\n",
+         "script line 2: tap @guestLogn: no node named guestLogn"},
+        {"# the title never holds a main menu\n0 until @MainMenuLayer 2\n", "script line 2: until @MainMenuLayer: no node named "
+                                                                              "MainMenuLayer showed within 2 s"},
+        {"1 tree /nonexistent-dir/t.json\n2 quit\n", "script line 1: the node tree cannot be written: /nonexistent-dir/t.json"},
+        {"1 shot /nonexistent-dir/s.png\n2 quit\n", "script line 1: the screenshot cannot be written: /nonexistent-dir/s.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        auto run = jhtest::runProgram(c.script, jhtest::withArgs("--strict"));
+        EXPECT_EQ(run.status, 1) << run.log();
+        EXPECT_NE(run.log().find(c.message), std::string::npos) << run.log();
+        EXPECT_FALSE(std::filesystem::exists(run.file("never.json")));
+    }
+}
+
+TEST_F(ProgramTest, StrictTurnsAnErrorInATouchHandlerIntoAFailedRun) {
+    // Without a signing salt the guest login cannot even be sent: an error, in the tap.
+    const std::string script = "0 until @guestLogin\n0 tap @guestLogin\n1 tree @/after.json\n1 quit\n";
+    jhtest::ProgramOptions opts;
+    opts.settings = R"({"HttpMsgSalt": ""})";
+    auto relaxed = jhtest::runProgram(script, opts);
+    EXPECT_EQ(relaxed.status, 0) << relaxed.log();
+    EXPECT_NE(relaxed.log().find("ERROR: "), std::string::npos);
+    EXPECT_TRUE(hasChildOfClass(readTree(relaxed.file("after.json")), "LoadingLayer"));
+    opts.extra = "--strict";
+    auto strict = jhtest::runProgram(script, opts);
+    EXPECT_EQ(strict.status, 1) << strict.log();
+    EXPECT_NE(strict.log().find("ERROR: "), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(strict.file("after.json")));
+}
+
+TEST_F(ProgramTest, AScriptThatIsADirectoryOrCannotBeReadIsRefusedWithItsReason) {
+    std::string dir = jhtest::makeTempDir("jhscriptdir");
+    jhtest::ProgramOptions asDir;
+    asDir.scriptArg = dir;
+    auto run = jhtest::runProgram("", asDir);
+    EXPECT_EQ(run.status, 2) << run.log();
+    EXPECT_NE(run.log().find("the script cannot be read: " + dir + ": it is a directory"), std::string::npos) << run.log();
+    jhtest::ProgramOptions missing;
+    missing.scriptArg = dir + "/no-such-script.txt";
+    run = jhtest::runProgram("", missing);
+    EXPECT_EQ(run.status, 2) << run.log();
+    EXPECT_NE(run.log().find("no-such-script.txt: No such file or directory"), std::string::npos) << run.log();
+}
+
+TEST_F(ProgramTest, AHeadlessRunWhoseScriptDoesNotQuitEndsTenSecondsAfterItsLastStep) {
+    jhtest::ProgramOptions opts;
+    opts.quitAfter20 = false;
+    auto run = jhtest::runProgram("1 tree @/early.json\n3.9 tree @/title.json\n", opts);
+    EXPECT_EQ(run.status, 0) << run.log();
+    EXPECT_TRUE(hasChildOfClass(readTree(run.file("title.json")), "TitlesPlayLayer"));
+    EXPECT_NE(run.log().find("script: no quit after the last step; the run ends 10 s after it"), std::string::npos)
+        << run.log();
+}
+
+// A driver program talks to the game through --script -: it reads each tree the game writes
+// and decides the next step from it, while the game's clock waits for each step.
+TEST_F(ProgramTest, ADriverOnStandardInputTapsTheGuestLoginOnlyAfterReadingTheTitlesTree) {
+    std::string dir = jhtest::makeTempDir("jhdriver");
+    int in[2];
+    ASSERT_EQ(::pipe(in), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_addclose(&actions, in[1]);
+    std::string logPath = dir + "/log.txt", data = dir + "/data";
+    posix_spawn_file_actions_addopen(&actions, 1, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    std::string bin = JINGHUA_BIN;
+    const char* argv[] = {bin.c_str(), "--headless", "--seed", "7", "--strict", "--data-dir", data.c_str(), "--script", "-",
+                          nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, bin.c_str(), &actions, nullptr, const_cast<char**>(argv), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(in[0]);
+    auto send = [&](const std::string& text) { ASSERT_EQ(::write(in[1], text.data(), text.size()), ssize_t(text.size())); };
+    auto waitFor = [&](const std::string& path) {
+        for (int i = 0; i < 600 && !std::filesystem::exists(path); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return readTree(path);
+    };
+
+    send("0 until @guestLogin\n0 tree " + dir + "/title.json\n");
+    json title = waitFor(dir + "/title.json");
+    ASSERT_TRUE(hasChildOfClass(title, "TitlesPlayLayer"));
+    const json* guest = jhtest::findNamed(title, "guestLogin");
+    ASSERT_NE(guest, nullptr);
+    EXPECT_TRUE((*guest)["touchable"].get<bool>());
+    auto at = jhtest::boxCentreOf(title, "guestLogin");
+    // The game waits while the driver thinks: nothing moves on until the next step comes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    send(tapLine(0.5, *at) + "1.0 tree " + dir + "/loading.json\n");
+    EXPECT_TRUE(hasChildOfClass(waitFor(dir + "/loading.json"), "LoadingLayer"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Half a second of game time later the loading screen is still up (it takes about two):
+    // the clock did not run on while the driver waited.
+    send("1.5 tree " + dir + "/still.json\n");
+    EXPECT_TRUE(hasChildOfClass(waitFor(dir + "/still.json"), "LoadingLayer"));
+    send("5 tree " + dir + "/menu.json\n");
+    ::close(in[1]);  // the end of the input ends the run
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(hasChildOfClass(readTree(dir + "/menu.json"), "MainMenuLayer"));
 }
 
 }  // namespace

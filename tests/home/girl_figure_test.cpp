@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "engine/director.h"
 #include "foundation/config.h"

@@ -1,4 +1,6 @@
 #include "engine/sprite.h"
+
+#include <nlohmann/json.hpp>
 #include "household_fixture.h"
 
 using namespace game;

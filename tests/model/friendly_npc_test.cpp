@@ -1,6 +1,7 @@
 #include "model/friendly_npc.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/random.h"
 #include "foundation/data_registry.h"

@@ -3,6 +3,7 @@
 #include "model/game_data_handle.h"
 
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "model/story_flag_link.h"
 #include "play_fixture.h"

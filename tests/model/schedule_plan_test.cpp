@@ -1,6 +1,7 @@
 #include "model/schedule_plan.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/log.h"
 #include "engine/random.h"

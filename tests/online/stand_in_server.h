@@ -27,6 +27,7 @@ public:
     enum class Mode {
         Good,        // 200, Base64 of the reply
         Slow,        // the good reply after 6 s, past the client's time-out
+        After2s,     // the good reply after 2 s, within the client's time-out
         Status500,   // status 500 with a good reply's body
         EmptyBody,   // 200 and nothing
         NotBase64,   // 200 and text outside the URL-safe alphabet
@@ -71,7 +72,7 @@ private:
     struct Answer {
         int status = 200;
         std::string body;
-        bool slow = false;
+        double delay = 0;  // seconds before the answer
     };
     Answer answerFor(const std::string& segment, size_t bodySize);
     nlohmann::json goodReply(int type) const;

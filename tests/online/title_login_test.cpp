@@ -3,6 +3,7 @@
 #include "foundation/login_service.h"
 #include "frontend/titles_play_layer.h"
 #include "online/online_fixture.h"
+#include "online/http_msg.h"
 #include "online/online_services.h"
 #include "online/sdk_common.h"
 
@@ -42,6 +43,28 @@ TEST_F(TitleLoginTest, GuestRoadLoadsAtOnceAndStoresTheServerIdLater) {
     EXPECT_EQ(overlaysOnScene(), 0);
     EXPECT_EQ(DataRegistry::RecordTxt["UUID"], StandInServer::kServerUuid);
     EXPECT_EQ(recordOnDisk()["UUID"], StandInServer::kServerUuid);
+}
+
+// A headless run keeps to the wall clock while messages are in flight: the login reply of a
+// server that takes 2 s lands 2 s of game time after the tap, and a message the server never
+// answers times out after its 5 s of game time, as on a device.
+TEST_F(TitleLoginTest, RepliesAndTimeOutsLandAtTheGameTimeTheyWouldOnADevice) {
+    server->setMode(1, StandInServer::Mode::After2s);
+    server->setMode(19, StandInServer::Mode::Slow);
+    auto& d = engine::Director::shared();
+    uint64_t start = d.getFrameCount(), storedAt = 0, timedOutAt = 0;
+    engine::tapNode(title->getGuestButton());
+    auto share = HttpMsg::create(HttpMsgType::MsgShare);
+    share->setErrorCallback([&](int, const std::string&) { timedOutAt = d.getFrameCount(); });
+    share->send();
+    EXPECT_EQ(overlaysOnScene(), 2);
+    while ((storedAt == 0 || timedOutAt == 0) && d.getFrameCount() - start < 600) {
+        d.runHeadlessFrame();
+        if (storedAt == 0 && DataRegistry::RecordTxt["UUID"] == StandInServer::kServerUuid) storedAt = d.getFrameCount();
+    }
+    EXPECT_NEAR(double(storedAt - start), 2 * 60, 2);
+    EXPECT_NEAR(double(timedOutAt - start), 5 * 60, 2);
+    EXPECT_EQ(overlaysOnScene(), 0);
 }
 
 TEST_F(TitleLoginTest, GuestRoadLoadsWithNoServerAndWithNothingToSend) {

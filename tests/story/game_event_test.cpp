@@ -2,6 +2,7 @@
 // name texts, the save lists, and stored lists of every shape a hand-edited save may hold.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "foundation/data_registry.h"

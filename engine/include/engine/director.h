@@ -19,7 +19,8 @@ struct AppOptions {
     bool seeded = false;
     uint32_t seed = 0;
     std::string dataDir;     // writable directory
-    std::string script;      // automation script
+    std::string script;      // automation script; "-" reads it from standard input
+    bool strict = false;     // the first error report ends the run with status 1
     double quitAfter = -1;   // seconds of game clock, < 0: never
     std::string platform;    // "", "android", "ios", "windows"
     int windowWidth = 1136, windowHeight = 640;  // the window, and the headless picture
@@ -63,11 +64,21 @@ public:
     void runFrame(double dt);
     // Headless: advances the clock by whole frames of 1/60 s.
     void step(double seconds);
-    // Windowed main loop until quit. Returns the exit code.
+    // One headless frame as a headless run goes: at once, except while a network request is
+    // in flight, when frames keep to the wall clock (a reply that takes 2 s lands 2 s of game
+    // time later, a 5 s time-out after 5 s of game time).
+    void runHeadlessFrame();
+    // The main loop until quit (headless frames as fast as allowed, or the window's frames).
+    // Returns the exit status.
     int mainLoop();
-    // Asks the loop to stop after this frame.
-    void end() { m_quit = true; }
+    // Asks the loop to stop after this frame; a non-zero status (the first one given) is
+    // what mainLoop returns.
+    void end(int exitStatus = 0) {
+        m_quit = true;
+        if (exitStatus != 0 && m_exitStatus == 0) m_exitStatus = exitStatus;
+    }
     bool isQuitting() const { return m_quit; }
+    int exitStatus() const { return m_exitStatus; }
 
     double getTotalTime() const { return m_time; }
     uint64_t getFrameCount() const { return m_frames; }
@@ -81,8 +92,11 @@ public:
 
     // Called once a frame after actions (the HTTP client registers itself here).
     void setNetworkPoll(std::function<void()> fn) { m_networkPoll = std::move(fn); }
-    // Called once a frame before input (the automation script runner).
+    // Called once a frame before input.
     void setFrameHook(std::function<void()> fn) { m_frameHook = std::move(fn); }
+    // Called once a frame after timers, actions and network replies, before drawing (the
+    // automation script runner: a step sees the frame of its time as a player would).
+    void setFrameEndHook(std::function<void()> fn) { m_frameEndHook = std::move(fn); }
     // Back key / text input from the window.
     using TextInputFn = std::function<void(const std::string&)>;
     void setTextInputHandler(TextInputFn fn) { m_textInput = std::move(fn); }
@@ -91,9 +105,14 @@ public:
     // Frees everything removed from the tree during this frame (done at the frame's end).
     static void deferRelease(Ptr<Node> n);
     void drainReleasePool();
+    // At this frame's end, once the nodes removed in it are freed, drops every texture and
+    // atlas frame that no node holds any more (a scene change asks for it by itself), so a
+    // screen that has closed leaves none of its pictures resident.
+    void releaseUnusedTextures() { m_releaseTextures = true; }
 
 private:
     bool m_inited = false, m_headless = false, m_quit = false;
+    bool m_releaseTextures = false;
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_sdlRenderer = nullptr;
     SDL_Surface* m_surface = nullptr;
@@ -107,35 +126,18 @@ private:
     bool m_transitionSwapped = false;
     double m_time = 0;
     uint64_t m_frames = 0;
-    std::function<void()> m_networkPoll, m_frameHook;
+    // Wall-clock pacing while requests are in flight: when it began, and the frame count then.
+    bool m_pacing = false;
+    double m_paceWallStart = 0;
+    uint64_t m_paceFrameStart = 0;
+    std::function<void()> m_networkPoll, m_frameHook, m_frameEndHook;
+    int m_exitStatus = 0;
     TextInputFn m_textInput;
     void pollEvents();
     void draw();
     void updateTransition(double dt);
     void resize(int w, int h);
     void switchTo(const Ptr<Scene>& s);
-};
-
-// Runs an automation script (one step a line: "<seconds> tap X Y", "drag X1 Y1 X2 Y2",
-// "type TEXT", "key back", "key menu", "shot FILE.png", "tree FILE.json", "quit").
-class ScriptRunner {
-public:
-    bool load(const std::string& path, std::string* error);
-    bool loadText(const std::string& text, std::string* error);
-    // Runs the steps due at the director's clock; returns false once the script has quit.
-    void tick();
-    bool finished() const { return m_next >= m_steps.size(); }
-
-private:
-    struct Step {
-        double time;
-        std::string cmd;
-        std::vector<std::string> args;
-    };
-    std::vector<Step> m_steps;
-    size_t m_next = 0;
-    double m_origin = 0;  // the clock when the script was loaded; step times count from it
-    void run(const Step& s);
 };
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -47,6 +49,10 @@ public:
     void poll();
     // Requests whose call-back has not run yet (and that were not dropped).
     size_t pending() const { return m_requests.size(); }
+    // Moves the transfers on and waits, for at most the given seconds of wall time, until
+    // some request has finished (its reply then waits for the next poll). True when one has.
+    // Paced headless frames wait here instead of sleeping.
+    bool waitForReply(double maxSeconds);
 
     // For tests and tools: polls with short waits until nothing is pending or maxSeconds
     // have passed. True when nothing is pending. Not for use inside a call-back.
@@ -64,11 +70,14 @@ private:
     uint64_t start(std::unique_ptr<Request> req);
     void drop(std::map<uint64_t, std::unique_ptr<Request>>::iterator it);
     void dropOrphans();
+    // Moves the transfers on and notes every request that has finished since.
+    void collect();
 
     void* m_multi = nullptr;  // CURLM*
     uint64_t m_nextId = 1;
     bool m_polling = false;
     std::map<uint64_t, std::unique_ptr<Request>> m_requests;
+    std::vector<std::pair<uint64_t, int>> m_finished;  // request id, CURLcode
 };
 
 }  // namespace engine

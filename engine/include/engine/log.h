@@ -35,5 +35,7 @@ bool guard(const std::function<void()>& entry);
 
 // Logs an error the way the top-level handler does (used by guard and by the program's main).
 void reportError(const std::string& text);
+// Called after every error report has been logged (a strict run ends on it); empty: none.
+void setErrorReportHook(std::function<void()> hook);
 
 }  // namespace engine

@@ -154,6 +154,8 @@ public:
     void removeTouchListener(int id);
     void removeAllTouchListeners();
     void setTouchListenerPriority(int id, int priority);
+    // True while a touch listener of this node is registered with the dispatcher.
+    bool hasActiveTouchListener() const;
     // Back and menu keys while the node is in the running scene.
     int addKeyListener(const KeyListener& listener);
     void removeKeyListener(int id);

@@ -48,6 +48,11 @@ public:
     // The placeholder size for a key: the size file's entry, else 100 x 100.
     Size placeholderSize(const std::string& key);
     void removeAll();
+    // Drops every texture that nothing but the cache holds (no sprite, frame, batch node or
+    // owner of its own); a picture drawn again is loaded again. Returns how many went.
+    size_t removeUnusedTextures();
+    // Bytes of pixels the cached textures hold (four a pixel).
+    size_t residentBytes() const;
     // Paths that were asked for but are not on disk.
     const std::set<std::string>& missing() const { return m_missing; }
 
@@ -80,11 +85,25 @@ public:
     Ptr<SpriteFrame> spriteFrameByName(const std::string& name);
     bool hasFrame(const std::string& name) const { return m_frames.count(name) != 0; }
     void addSpriteFrame(const Ptr<SpriteFrame>& f, const std::string& name) { m_frames[name] = f; }
-    void removeAll() { m_frames.clear(); m_loaded.clear(); }
+    void removeAll() {
+        m_frames.clear();
+        m_loaded.clear();
+        m_atlasFrames.clear();
+    }
+    // Drops every atlas none of whose frames a node holds any more (it is read again when a
+    // screen loads it or asks for one of its frames), and every unused stand-in frame.
+    size_t removeUnusedSpriteFrames();
 
 private:
     std::map<std::string, Ptr<SpriteFrame>> m_frames;
     std::set<std::string> m_loaded;
+    // Each loaded atlas with its frame names, and for every frame name ever read from an
+    // atlas the atlas it came from, so a frame asked for after its atlas was dropped brings
+    // the atlas back rather than a stand-in.
+    std::map<std::string, std::vector<std::string>> m_atlasFrames;
+    std::map<std::string, std::string> m_frameAtlas;
+    std::map<std::string, std::string> m_atlasTexture;  // the picture a screen named for an atlas
+    std::set<std::string> m_missingLogged;
 };
 
 class Sprite : public Node {

@@ -1,7 +1,7 @@
 // Helpers for headless tests and automation: finding nodes, tapping, tree dumps.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -17,8 +17,23 @@ Ptr<Node> findByTag(const Ptr<Node>& root, int tag);
 Ptr<Label> findLabel(const Ptr<Node>& root, const std::string& text);
 Ptr<Label> findLabelContaining(const Ptr<Node>& root, const std::string& part);
 std::vector<Ptr<Node>> findAllByClass(const Ptr<Node>& root, const std::string& className);
+// Every node of that name, in drawing order (the last is drawn on top).
+std::vector<Ptr<Node>> findAllByName(const Ptr<Node>& root, const std::string& name);
 // Searches the running scene.
 Ptr<Node> findByName(const std::string& name);
+// The topmost node of that name that is visible with all its parents, while no scene change
+// is under way (nothing shows half faded); nothing when none is.
+Ptr<Node> findShowing(const std::string& name);
+// The topmost node of that name that takes touches (see isTouchable).
+Ptr<Node> findTouchable(const std::string& name);
+
+// The node's rectangle on screen in design points (its content box through every transform).
+Rect screenBox(const Ptr<Node>& n);
+// True when a tap at the centre of the node's box would be taken: the node is in the running
+// scene, visible with all its parents, touches are not held back (a scene change), and the
+// node or one of its parents is an enabled item of an enabled menu that holds the point, or
+// has a touch handler of its own registered (outside menus).
+bool isTouchable(const Ptr<Node>& n);
 Ptr<Node> findByTag(int tag);
 Ptr<Label> findLabel(const std::string& text);
 
@@ -27,8 +42,9 @@ void tapAt(Vec2 p);
 // Taps the centre of a node's world rectangle.
 void tapNode(const Ptr<Node>& n);
 void dragFromTo(Vec2 a, Vec2 b, int steps = 5);
-// The node tree: class, name, tag, z, position, size, visible, opacity, a label's text,
-// a sprite's picture, children in drawing order.
+// The node tree: class, name, tag, z, position and size (in the parent's space), box (on
+// screen: [left, bottom, width, height] in design points, the frame taps use), visible,
+// touchable, opacity, a label's text, a sprite's picture, children in drawing order.
 nlohmann::json dumpTree(const Ptr<Node>& root);
 nlohmann::json dumpTree();
 

@@ -78,7 +78,7 @@ public:
     void reset();
 
 private:
-    std::vector<std::shared_ptr<TouchHandler>> m_handlers;  // sorted: priority asc, seq desc
+    std::vector<std::shared_ptr<TouchHandler>> m_handlers;  // kept in order: priority asc, seq desc
     std::vector<std::shared_ptr<KeyHandler>> m_keyHandlers;
     std::map<int, std::vector<std::shared_ptr<TouchHandler>>> m_claims;
     std::map<int, Touch> m_touches;
@@ -86,7 +86,9 @@ private:
     int m_dispatching = 0;
     bool m_enabled = true;
     std::vector<std::shared_ptr<TouchHandler>> m_pendingAdd;
-    void sortHandlers();
+    bool m_pendingRemovals = false;  // removed during a dispatch, still listed
+    bool m_resort = false;           // a priority changed during a dispatch
+    void insertInOrder(const std::shared_ptr<TouchHandler>& h);
     void flushPending();
     // Forgets a touch that ended, giving the handlers that claimed it.
     std::vector<std::shared_ptr<TouchHandler>> finish(int id);

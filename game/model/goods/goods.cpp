@@ -1,6 +1,7 @@
 #include "model/goods/goods.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "foundation/data_registry.h"
 #include "model/goods/clothing.h"

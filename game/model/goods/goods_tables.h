@@ -2,7 +2,7 @@
 // owned lists of the slot save and the diamond-shop and achievement flags of the global record.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "model/goods/prop.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/random.h"
 #include "model/goods/goods_tables.h"

@@ -1,5 +1,7 @@
 #include "model/goods/smithy.h"
 
+#include <nlohmann/json.hpp>
+
 #include "model/goods/goods_tables.h"
 
 namespace game {

@@ -1,0 +1,137 @@
+// The texture cache lets pictures go: a scene change, or a screen that asks, drops every
+// texture and atlas that no node holds any more, and a picture drawn again is loaded again.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/director.h"
+#include "engine/files.h"
+#include "engine/sprite.h"
+#include "support/test_env.h"
+
+namespace {
+
+using namespace engine;
+
+// An atlas on disk: a picture of the given size, and square frames of side `side` cut from it
+// left to right, one per name.
+void writeAtlasIn(const std::string& dir, const std::string& atlas, int width, int height, int side,
+                  const std::vector<std::string>& frames) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 100, 50, 255));
+    IMG_SavePNG(s, (dir + "/" + atlas + ".png").c_str());
+    SDL_FreeSurface(s);
+    std::ofstream plist(dir + "/" + atlas + ".plist");
+    plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>\n";
+    for (size_t i = 0; i < frames.size(); ++i) {
+        std::string at = "{" + std::to_string(int(i) * side) + ",0}", size = "{" + std::to_string(side) + "," + std::to_string(side) + "}";
+        plist << "<key>" << frames[i] << "</key><dict><key>frame</key><string>{" << at << "," << size
+              << "}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key><string>"
+              << size << "</string></dict>\n";
+    }
+    plist << "</dict><key>metadata</key><dict><key>format</key><integer>2</integer><key>textureFileName</key><string>"
+          << atlas << ".png</string></dict></dict></plist>\n";
+}
+
+// A 64 x 32 picture on disk, cut by an atlas into two 32 x 32 frames.
+std::string writeAtlas() {
+    std::string dir = jhtest::makeTempDir("atlas");
+    writeAtlasIn(dir, "cache_test_atlas", 64, 32, 32, {"cache_left.png", "cache_right.png"});
+    FileUtils::shared().addSearchPath(dir);
+    return dir;
+}
+
+class TextureCacheTest : public jhtest::StageTest {};
+
+TEST_F(TextureCacheTest, ASceneChangeDropsThePicturesOnlyTheOldSceneHeld) {
+    writeAtlas();
+    auto& cache = TextureCache::shared();
+    auto& frames = SpriteFrameCache::shared();
+    Director::shared().step(Director::kFrame);
+    size_t empty = cache.residentBytes();
+
+    // Kept by an owner of its own, as the busy overlay's pictures are.
+    Ptr<Texture> kept = cache.addImage("images/cache_test/kept.png");
+    // The old screen: two stand-in pictures (one of them also in the new screen) and an atlas frame.
+    frames.addSpriteFramesWithFile("cache_test_atlas.plist");
+    scene->addChild(Sprite::create("images/cache_test/old.png"));
+    scene->addChild(Sprite::create("images/cache_test/both.png"));
+    scene->addChild(Sprite::createWithSpriteFrameName("cache_left.png"));
+    Director::shared().step(Director::kFrame);
+    const size_t box = 100 * 100 * 4;  // a stand-in without a size entry
+    EXPECT_EQ(cache.residentBytes(), empty + 3 * box + 64 * 32 * 4);
+
+    auto next = Scene::create();
+    next->addChild(Sprite::create("images/cache_test/both.png"));
+    Director::shared().replaceScene(next);
+    scene = nullptr;  // nothing but the director held it
+    EXPECT_EQ(cache.residentBytes(), empty + 3 * box + 64 * 32 * 4);  // freed at the frame's end
+    Director::shared().step(Director::kFrame);
+    EXPECT_EQ(cache.residentBytes(), empty + 2 * box);  // both.png and the kept one
+    EXPECT_FALSE(frames.hasFrame("cache_left.png"));
+    EXPECT_EQ(cache.addImage("images/cache_test/kept.png"), kept);
+
+    // Drawn again, loaded again: the atlas comes back for its frame, not a stand-in.
+    auto again = Sprite::createWithSpriteFrameName("cache_right.png");
+    EXPECT_FALSE(again->getTexture()->isPlaceholder());
+    EXPECT_EQ(again->getContentSize(), Size(32, 32));
+    EXPECT_TRUE(frames.hasFrame("cache_left.png"));
+}
+
+TEST_F(TextureCacheTest, AScreenThatClosesMayAskForItsPicturesToGo) {
+    writeAtlas();
+    auto& cache = TextureCache::shared();
+    auto& frames = SpriteFrameCache::shared();
+    Director::shared().step(Director::kFrame);
+    size_t before = cache.residentBytes();
+
+    auto bag = Layer::create();
+    frames.addSpriteFramesWithFile("cache_test_atlas.plist");
+    bag->addChild(Sprite::createWithSpriteFrameName("cache_left.png"));
+    bag->addChild(Sprite::create("images/cache_test/bag.png"));
+    scene->addChild(bag);
+    auto stays = Sprite::createWithSpriteFrameName("cache_right.png");
+    Director::shared().step(Director::kFrame);
+    size_t open = cache.residentBytes();
+    EXPECT_GT(open, before);
+
+    // A frame of the atlas still held by a node keeps the whole atlas.
+    bag->removeFromParent();
+    bag = nullptr;
+    Director::shared().releaseUnusedTextures();
+    Director::shared().step(Director::kFrame);
+    EXPECT_EQ(cache.residentBytes(), open - 100 * 100 * 4);
+    EXPECT_TRUE(frames.hasFrame("cache_left.png"));
+
+    stays = nullptr;
+    Director::shared().releaseUnusedTextures();
+    Director::shared().step(Director::kFrame);
+    EXPECT_EQ(cache.residentBytes(), before);
+    EXPECT_FALSE(frames.hasFrame("cache_right.png"));
+}
+
+TEST_F(TextureCacheTest, AFrameNameTwoAtlasesShareBelongsToTheOneLoadedLast) {
+    std::string dir = writeAtlas();
+    // A second atlas of its own 16 x 16 picture that also names cache_left.png.
+    writeAtlasIn(dir, "cache_test_other", 16, 16, 16, {"cache_left.png"});
+    auto& frames = SpriteFrameCache::shared();
+    Director::shared().step(Director::kFrame);
+    size_t before = TextureCache::shared().residentBytes();
+    frames.addSpriteFramesWithFile("cache_test_atlas.plist");
+    frames.addSpriteFramesWithFile("cache_test_other.plist");
+    auto held = Sprite::createWithSpriteFrameName("cache_left.png");
+    EXPECT_EQ(held->getContentSize(), Size(16, 16));
+    // The first atlas holds nothing a node uses any more: it goes, the second one's frame stays.
+    Director::shared().releaseUnusedTextures();
+    Director::shared().step(Director::kFrame);
+    EXPECT_FALSE(frames.hasFrame("cache_right.png"));
+    EXPECT_TRUE(frames.hasFrame("cache_left.png"));
+    EXPECT_EQ(TextureCache::shared().residentBytes(), before + 16 * 16 * 4);
+}
+
+}  // namespace

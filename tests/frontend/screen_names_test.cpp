@@ -1,0 +1,102 @@
+// Every screen that exists names its root node after its class, and every control the player
+// can touch on it after its role, so scripts (`tap @name`) and tests reach them by name.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "engine/device.h"
+#include "engine/director.h"
+#include "engine/menu.h"
+#include "engine/random.h"
+#include "engine/testing.h"
+#include "engine/touch.h"
+#include "foundation/common.h"
+#include "foundation/data_registry.h"
+#include "foundation/init_animate_scene.h"
+#include "foundation/loading_layer.h"
+#include "foundation/main_menu_stub.h"
+#include "foundation/save_data.h"
+#include "foundation/show_logo_scene.h"
+#include "foundation/wait_layer.h"
+#include "frontend/company_logo_layer.h"
+#include "frontend/main_set_layer.h"
+#include "frontend/start_up_screens.h"
+#include "frontend/titles_play_layer.h"
+#include "frontend/workroom_logo_layer.h"
+#include "home/game_main_background_layer.h"
+#include "home/girl_layer.h"
+#include "home/main_person_info_layer.h"
+#include "model/girl.h"
+#include "support/game_screen.h"
+
+namespace {
+
+using namespace engine;
+
+// The controls of a screen: menu items, and nodes with a touch handler of their own below the
+// root (the root's own handler, as the busy overlay's, is the screen's).
+void collectControls(const Ptr<Node>& n, bool isRoot, std::vector<Ptr<Node>>& out) {
+    if (dynamic_cast<MenuItem*>(n.get()) || (!isRoot && !dynamic_cast<Menu*>(n.get()) && n->hasActiveTouchListener()))
+        out.push_back(n);
+    for (const auto& c : n->getChildren()) collectControls(c, false, out);
+}
+
+TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRole) {
+    jhtest::initGameHeadless();
+    jhtest::resetStage();
+    engine::Random::seed(3);
+    game::registerStartUpScreens();
+    game::DataRegistry::loadAllTables();
+    game::common::useSlotSaveTemplate();
+    struct Screen {
+        const char* className;
+        std::function<Ptr<Node>()> make;
+    };
+    const Screen screens[] = {
+        {"ShowLogoScene", [] { return Ptr<Node>(game::ShowLogoScene::createScene()); }},
+        {"WorkroomLogoLayer", [] { return Ptr<Node>(game::WorkroomLogoLayer::create()); }},
+        {"CompanyLogoLayer", [] { return Ptr<Node>(game::CompanyLogoLayer::create()); }},
+        {"TitlesPlayLayer", [] { return Ptr<Node>(game::TitlesPlayLayer::create()); }},
+        {"LoadingLayer", [] { return Ptr<Node>(game::LoadingLayer::create()); }},
+        {"MainMenuLayer", [] { return Ptr<Node>(game::MainMenuStubLayer::create()); }},
+        {"WaitLayer", [] { return Ptr<Node>(game::WaitLayer::create()); }},
+        {"InitAnimateScene", [] { return Ptr<Node>(game::InitAnimateScene::create()); }},
+        {"MainSetLayer", [] { return Ptr<Node>(game::MainSetLayer::create()); }},
+        {"QuitLayer", [] {
+             // On Android, with its prompt open.
+             Device::setPlatform("android");
+             auto layer = game::common::Android_quitCallback();
+             Director::shared().getRunningScene()->addChild(layer);
+             TouchDispatcher::shared().key(Key::Back);
+             Device::setPlatform("");
+             return Ptr<Node>(layer);
+         }},
+        {"GameMainBackgroundLayer", [] { return Ptr<Node>(game::GameMainBackgroundLayer::sharedGameMainBackgroundLayer()); }},
+        {"GirlLayer", [] { return Ptr<Node>(game::GirlLayer::create(game::Girl::sharedGirl())); }},
+        {"MainPersonInfoLayer", [] { return Ptr<Node>(game::MainPersonInfoLayer::sharedMainPersonInfoLayer()); }},
+    };
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.className);
+        jhtest::resetStage();
+        Director::shared().replaceScene(Scene::create());
+        Ptr<Node> root = s.make();
+        ASSERT_NE(root, nullptr);
+        EXPECT_STREQ(root->className(), s.className);
+        EXPECT_EQ(root->getName(), s.className);
+        if (!root->getParent() && !std::dynamic_pointer_cast<Scene>(root))
+            Director::shared().getRunningScene()->addChild(root);
+        else if (auto scene = std::dynamic_pointer_cast<Scene>(root))
+            Director::shared().replaceScene(scene);
+        Director::shared().step(Director::kFrame);
+        std::vector<Ptr<Node>> controls;
+        collectControls(root, true, controls);
+        for (const auto& c : controls) EXPECT_FALSE(c->getName().empty()) << "a " << c->className() << " without a name";
+    }
+    game::GameMainBackgroundLayer::purge();
+    game::MainPersonInfoLayer::purge();
+    game::Girl::purge();
+    jhtest::resetStage();
+}
+
+}  // namespace
