@@ -10,6 +10,7 @@
 #include "foundation/config.h"
 #include "foundation/data_registry.h"
 #include "foundation/save_data.h"
+#include "home/game_main_function_menu_layer.h"
 #include "model/main_person_info.h"
 #include "online/net_transaction.h"
 #include "online/net_user.h"
@@ -181,6 +182,12 @@ void ShopMallLayer::mergeOwnedGoods(const Json& owned, Json& shopMall) {
 }
 
 // --- making the shop ---
+
+Ptr<ShopMallLayer> ShopMallLayer::create() {
+    auto menu = GameMainFunctionMenuLayer::getSharedGameMainFunctionMenuLayer();
+    if (!menu) return create(0, Json());
+    return create(menu->getDiamondNum().value_or(0), menu->getShopingMallTable());
+}
 
 Ptr<ShopMallLayer> ShopMallLayer::create(int diamondNum, const Json& shopingMallTable) {
     return makeNode<ShopMallLayer>(diamondNum, shopingMallTable);

@@ -8,7 +8,8 @@
 //
 // The home function menu's diamond-shop button (Android and Windows) asks for message 10,
 // keeps the reply's balance and owned map, hides the status display and itself, and adds the
-// shop made from them to the running scene at drawing order 3. Closing shows both again.
+// shop made from them to the running scene at drawing order 3 (registerOnlineServices fills
+// the menu's link). Closing shows both again.
 //
 // What comes from the server is taken with care: a `Coin` that is not a whole number reads as
 // 0, a `Shoping` that is not a record as an empty map, an `OK` other than the number 1 as not
@@ -75,8 +76,11 @@ public:
     static constexpr float PromptFontSize = 26;
     static constexpr float NoticeFontSize = 20;
 
-    // Made with the balance and the owned map the function menu kept from its message 10: the
-    // "All" tab, the background, the menus and the list. The caller adds it.
+    // The shop with the balance and the owned map the home function menu kept from its
+    // message 10 (none before its first reply: no diamonds, nothing owned). The caller adds it.
+    static engine::Ptr<ShopMallLayer> create();
+    // The shop with that balance and owned map: the "All" tab, the background, the menus and
+    // the list.
     static engine::Ptr<ShopMallLayer> create(int diamondNum, const nlohmann::json& shopingMallTable);
     using engine::Layer::init;
     bool init(int diamondNum, const nlohmann::json& shopingMallTable);

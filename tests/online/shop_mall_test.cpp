@@ -8,8 +8,10 @@
 #include "engine/testing.h"
 #include "foundation/common.h"
 #include "foundation/save_data.h"
+#include "home/home_fixture.h"
 #include "model/play_fixture.h"
 #include "online/net_user.h"
+#include "online/online_services.h"
 #include "online/online_fixture.h"
 #include "online/shop_mall_layer.h"
 #include "story/home_view_links.h"
@@ -38,26 +40,30 @@ protected:
     void SetUp() override {
         OnlineTest::SetUp();
         engine::Device::setPlatform("windows");
-        playtest::dropPlay();
-        DataRegistry::DefaultTxt = DataRegistry::defaultTemplate();
-        playtest::startPlay();
-        // The home screen's status display and function menu, as the menu leaves them when it
-        // opens the shop.
-        savedStatus = HomeViewLinks::getSharedMainPersonInfoLayer;
-        savedMenu = HomeViewLinks::getSharedGameMainFunctionMenuLayer;
-        status = engine::Node::create();
-        menu = engine::Node::create();
-        HomeViewLinks::getSharedMainPersonInfoLayer = [this] { return status; };
-        HomeViewLinks::getSharedGameMainFunctionMenuLayer = [this] { return menu; };
+        registerHomeServices();
+        registerOnlineServices();
+        homeScreen();
     }
 
     void TearDown() override {
-        HomeViewLinks::getSharedMainPersonInfoLayer = savedStatus;
-        HomeViewLinks::getSharedGameMainFunctionMenuLayer = savedMenu;
         shop.reset();
-        playtest::dropPlay();
+        hometest::dropPlay();
+        hometest::clearLinks();
         OnlineTest::TearDown();
     }
+
+    // A play under way on the home screen: the new-game record with its first month played, the
+    // models, then the game scene with the function menu and the status display.
+    void homeScreen() {
+        hometest::dropPlay();
+        DataRegistry::DefaultTxt = DataRegistry::defaultTemplate();
+        playtest::startPlay();
+        GameEvent::getEventByEventName(First_Start_Explain)->setEventStatus(1);
+        Director::shared().replaceScene(GameMainScene::create());
+        Director::shared().step(1.0 / 60);
+    }
+    static Ptr<engine::Node> status() { return MainPersonInfoLayer::getSharedMainPersonInfoLayer(); }
+    static Ptr<engine::Node> menu() { return GameMainFunctionMenuLayer::getSharedGameMainFunctionMenuLayer(); }
 
     // The server's account: its balance and owned goods, as message 10 reports them.
     void account(int coin, Json owned) {
@@ -65,18 +71,16 @@ protected:
                               {"AttendanceTime", 0}});
     }
 
-    // What the function menu's shop button does: message 10, then the shop made from the reply's
-    // balance and owned map, at order 3, with the status display and the menu hidden.
+    // The function menu's diamond-shop button, on the sub-menu slid out: message 10, then the
+    // shop on its reply.
     Ptr<ShopMallLayer> openShop() {
-        Json got;
-        netUser().updateUserInfo([&](const HttpMsgReply& r) { got = r; });
-        EXPECT_TRUE(stepUntil([&] { return !got.is_null(); }));
-        status->setVisible(false);
-        menu->setVisible(false);
-        shop = ShopMallLayer::create(common::asWholeNumber(got.value("Coin", Json())).value_or(0),
-                                     got.value("Shoping", Json()));
-        Director::shared().getRunningScene()->addChild(shop, 3);
-        Director::shared().step(1.0 / 60);
+        if (!GameMainFunctionMenuLayer::getSharedGameMainFunctionMenuLayer()->m_OtherMenu->isVisible()) {
+            tap("other");
+            Director::shared().step(GameMainFunctionMenuLayer::SlideTime + 0.05);
+        }
+        tap("diamondShop");
+        EXPECT_TRUE(stepUntil([] { return findByName("ShopMallLayer") != nullptr; }));
+        shop = std::static_pointer_cast<ShopMallLayer>(findByName("ShopMallLayer"));
         return shop;
     }
 
@@ -136,9 +140,40 @@ protected:
     float trackHeight() const { return findByName(shop, "scrollTrack")->getContentSize().height; }
 
     Ptr<ShopMallLayer> shop;
-    Ptr<engine::Node> status, menu;
-    HomeViewLinks::NodeSource savedStatus, savedMenu;
 };
+
+// The function menu's button opens the shop on the user-info reply, over the hidden status
+// display and menu; a failed request opens nothing (a transport error says "载入失败").
+TEST_F(ShopMallTest, TheMenusButtonOpensTheShopOnlyOnAGoodUserInfoReply) {
+    openShop();
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->getParent(), Director::shared().getRunningScene().get());
+    EXPECT_EQ(shop->getZOrder(), 3);
+    EXPECT_FALSE(status()->isVisible());
+    EXPECT_FALSE(menu()->isVisible());
+    EXPECT_EQ(shop->getMoneyNum(), 120);
+    EXPECT_EQ(shop->getShopMallTable(), Json({{"27", 1}}));
+    EXPECT_EQ(typesReceived(), std::vector<int>{10});
+    EXPECT_FALSE(engine::logrec::contains("no diamond shop has been registered"));
+
+    for (bool transport : {false, true}) {
+        SCOPED_TRACE(transport);
+        homeScreen();
+        if (transport)
+            useServerAt(StandInServer::refusedUrl());
+        else
+            server->setMode(10, StandInServer::Mode::FailedCode);
+        tap("other");
+        Director::shared().step(GameMainFunctionMenuLayer::SlideTime + 0.05);
+        tap("diamondShop");
+        ASSERT_TRUE(settle());
+        Director::shared().step(0.1);
+        EXPECT_FALSE(findByName("ShopMallLayer"));
+        EXPECT_TRUE(menu()->isVisible());
+        EXPECT_EQ(findByName(NetUser::kTipName) != nullptr, transport);
+        EXPECT_EQ(engine::findLabel("载入失败") != nullptr, transport);
+    }
+}
 
 TEST_F(ShopMallTest, EachTabShowsItsRowsTwoToACell) {
     openShop();
@@ -268,7 +303,7 @@ TEST_F(ShopMallTest, AGoodReplyTurnsThatHalfsButtonInPlace) {
     const Case cases[] = {{"tabPeople", 18, 19, true}, {"tabClothes", 3, 2, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
-        jhtest::resetStage();
+        homeScreen();
         server = std::make_unique<StandInServer>(jhtest::kTestSalt);
         useServerAt(server->baseUrl());
         openShop();
@@ -327,7 +362,7 @@ TEST_F(ShopMallTest, AnotherOkOrAFailedReplyChangesNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        jhtest::resetStage();
+        homeScreen();
         server = std::make_unique<StandInServer>(jhtest::kTestSalt);
         useServerAt(server->baseUrl());
         engine::logrec::clear();
@@ -354,7 +389,7 @@ TEST_F(ShopMallTest, ALowBalanceIsToldAndThePurchaseStillGoes) {
     // Good 3 costs 320: only a balance below the price is told.
     for (const Case c : {Case{100, true}, Case{320, false}}) {
         SCOPED_TRACE(c.coin);
-        jhtest::resetStage();
+        homeScreen();
         server = std::make_unique<StandInServer>(jhtest::kTestSalt);
         useServerAt(server->baseUrl());
         account(c.coin, {{"27", 1}});
@@ -449,8 +484,8 @@ TEST_F(ShopMallTest, TheBonusToggleShowsTheRecordAndWritesIt) {
     tap("tabPeople");
     EXPECT_FALSE(findByName(shop, "bonus")->isVisible());
 
+    tap("close");
     DataRegistry::RecordTxt["isOpenAddProperty"] = 1;
-    shop->removeFromParent();
     openShop();
     EXPECT_TRUE(findByName(shop, "bonusMark")->isVisible());
 }
@@ -487,8 +522,8 @@ TEST_F(ShopMallTest, ClosingSavesMergesWritesTheRecordAndShowsTheMenus) {
                             "\"10\": 0.5"})
         EXPECT_TRUE(engine::logrec::contains("the owned-goods entry " + std::string(bad) + " is left out")) << bad;
 
-    EXPECT_TRUE(status->isVisible());
-    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(status()->isVisible());
+    EXPECT_TRUE(menu()->isVisible());
     EXPECT_FALSE(shop->getParent());
     EXPECT_FALSE(findByName(Director::shared().getRunningScene(), "ShopMallLayer"));
 }
@@ -503,6 +538,26 @@ TEST_F(ShopMallTest, ABoughtGoodReachesTheRecordWhenTheShopCloses) {
     tap("close");
     EXPECT_EQ(DataRegistry::RecordTxt["shopMall"][15], 1);
     EXPECT_EQ(recordOnDisk()["shopMall"][15], 1);
+}
+
+// A whole-game save that cannot be written ends the closing there: the error is logged, the
+// shop stays up with the server's map, and nothing reaches the global record until a close
+// that can save.
+TEST_F(ShopMallTest, AFailedSaveLeavesTheShopUpAndTheRecordUntouched) {
+    account(120, {{"27", 1}, {"7", 1}});
+    openShop();
+    std::filesystem::create_directories(common::slotSavePath());  // a folder where the file goes
+    tap("close");
+    EXPECT_TRUE(anyErrorFramed());
+    EXPECT_TRUE(shop->getParent());
+    EXPECT_FALSE(menu()->isVisible());
+    EXPECT_EQ(DataRegistry::RecordTxt["shopMall"][6], 0);
+    EXPECT_FALSE(std::filesystem::exists(common::globalRecordPath()));
+
+    std::filesystem::remove(common::slotSavePath());
+    tap("close");
+    EXPECT_FALSE(shop->getParent());
+    EXPECT_EQ(recordOnDisk()["shopMall"][6], 1);
 }
 
 TEST_F(ShopMallTest, TheMergeGrowsAShortListAndTakesOnlyRecords) {
@@ -551,7 +606,7 @@ TEST_F(ShopMallTest, AnalyticsEventsGoOutOnAndroidOnly) {
     };
     for (const char* platform : {"android", "windows"}) {
         SCOPED_TRACE(platform);
-        jhtest::resetStage();
+        homeScreen();
         engine::NativeBridge::shared().clearCallLog();
         engine::logrec::clear();
         engine::Device::setPlatform(platform);
@@ -647,7 +702,7 @@ TEST_F(ShopMallTest, ScreenshotsOfTheTabsAndThePrompt) {
     for (auto [w, h] : {std::pair{1136, 640}, std::pair{853, 640}}) {
         SCOPED_TRACE(w);
         jhtest::useScreen(w, h);
-        jhtest::resetStage();
+        homeScreen();
         account(900, {{"27", 1}, {"5", 1}, {"29", 1}});
         openShop();
         auto shot = [&](const std::string& what) {
