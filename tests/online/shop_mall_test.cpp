@@ -291,6 +291,23 @@ TEST_F(ShopMallTest, ThePromptAsksAndCancelSendsNothing) {
     EXPECT_EQ(actionOf(half(4)), "buy");
 }
 
+// A cell cut by the list's lower edge: the button whose middle lies outside the view takes no
+// tap there, below the list; one in sight does.
+TEST_F(ShopMallTest, AButtonCutOffByTheListsEdgeTakesNoTap) {
+    openShop();
+    auto list = shop->getList();
+    list->setContentOffset({0, list->minContainerOffset().y + 180});
+    auto cut = findByName(list, "item5");  // the third cell's left half, its bottom out of sight
+    ASSERT_TRUE(cut);
+    auto button = findByName(cut, "buy");
+    engine::Rect r = button->worldBoundingBox();
+    ASSERT_LT(r.minY() + r.size.height / 2, ShopMallLayer::ListBottom);
+    engine::tapNode(button);
+    EXPECT_FALSE(findByName("purchasePrompt"));
+    engine::tapNode(findByName(findByName(list, "item1"), "buy"));
+    EXPECT_TRUE(findByName("purchasePrompt"));
+}
+
 // The bought good's button turns in place, in the left half of a cell and in the right one;
 // then the shop reads the new balance and owned map with message 10.
 TEST_F(ShopMallTest, AGoodReplyTurnsThatHalfsButtonInPlace) {
