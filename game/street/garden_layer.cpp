@@ -4,7 +4,6 @@
 #include "engine/log.h"
 #include "engine/sprite.h"
 #include "foundation/config.h"
-#include "foundation/text_tables.h"
 #include "model/girl.h"
 #include "story/event.h"
 #include "street/go_street_layer.h"
@@ -21,8 +20,6 @@ enum GardenZ { BackgroundZ = 0, ControlZ = 1 };
 
 constexpr float kListLeftFromRight = 193;
 constexpr float kListBottom = 65;
-constexpr float kButtonLefts[] = {240, 368, 496};
-constexpr float kButtonBottom = 20;
 constexpr float kTitleFromTop = 40;
 
 }  // namespace
@@ -50,19 +47,11 @@ bool GardenLayer::init() {
 void GardenLayer::createGardenArrayName() {
     for (const RowGroup& g : Groups) {
         if (g.flag && PlaceScreen::flagStatus(g.flag) != 1) continue;
-        for (int i = 1, n = TextTables::listSize(DataRegistry::GostreetstringsTxt, g.key); i <= n; ++i)
-            m_gardentArray.push_back(
-                {TextTables::listText(DataRegistry::GostreetstringsTxt, g.key, i).value_or(""), &g == &Groups[0]});
+        for (auto& label : HubParts::textList(g.key)) m_gardentArray.push_back({std::move(label), &g == &Groups[0]});
     }
 }
 
-void GardenLayer::loadBg() {
-    auto bg = Sprite::create(Background);
-    bg->setName("background");
-    bg->setScale(2);
-    bg->setPosition(WIDTH / 2, HEIGHT / 2);
-    addChild(bg, BackgroundZ, BackgroundTag);
-}
+void GardenLayer::loadBg() { addChild(HubParts::background(Background), BackgroundZ, BackgroundTag); }
 
 void GardenLayer::createMenu() {
     auto title = Sprite::create("images/GoStreet/jingyuandu.png");
@@ -70,30 +59,12 @@ void GardenLayer::createMenu() {
     title->setPosition(WIDTH / 2, HEIGHT - kTitleFromTop);
     addChild(title, ControlZ);
 
-    struct Button {
-        const char* name;
-        const char* normal;
-        const char* pressed;
-        void (GardenLayer::*tap)();
-    };
-    static const Button buttons[] = {
-        {"stroll", "xianguang.png", "xianguang-anxia.png", &GardenLayer::stroll},
-        {"evaluate", "pingjia.png", "pingjia-anxia.png", &GardenLayer::evaluate},
-        {"goHome", "huijia.png", "huijia-anxia.png", &GardenLayer::goHome},
-    };
     m_getBackMenu = Menu::create();
     m_getBackMenu->setName("gardenMenu");
     m_getBackMenu->setPosition(0, 0);
-    for (size_t i = 0; i < std::size(buttons); ++i) {
-        auto tap = buttons[i].tap;
-        auto item = MenuItemImage::createWithFrames(buttons[i].normal, buttons[i].pressed,
-                                                    [this, tap](MenuItem*) { (this->*tap)(); });
-        item->setName(buttons[i].name);
-        item->setAnchorPoint({0, 0});
-        item->setPosition(kButtonLefts[i] + OFFSET, kButtonBottom);
-        m_getBackMenu->addItem(item);
-        if (tap == &GardenLayer::goHome) m_homeItem = item;
-    }
+    auto buttons = HubParts::bottomButtons({[this] { stroll(); }, [this] { evaluate(); }, [this] { goHome(); }});
+    for (const auto& item : buttons) m_getBackMenu->addItem(item);
+    m_homeItem = buttons.back();
     auto back = MenuItemImage::createWithFrames("jiantou-naoshijie.png", "jiantou-naoshijie-anxia.png",
                                                 [this](MenuItem*) { backToStreet(); });
     back->setName("toStreet");

@@ -19,6 +19,7 @@
 #include "home/street_hubs.h"
 #include "story/back_action_delegate.h"
 #include "story/dialogue_keys.h"
+#include "street/hub_parts.h"
 #include "street/place_list.h"
 #include "street/street_dialog.h"
 
@@ -36,7 +37,7 @@ inline constexpr DialogueKey kGardenDialogue[] = {
 class GardenLayer : public engine::Layer, public BackActionDelegate, public StreetHub {
 public:
     static constexpr const char* Background = "images/gameScene/ChangJing_19.png";
-    static constexpr int BackgroundTag = 11;
+    static constexpr int BackgroundTag = HubParts::BackgroundTag;
     static constexpr float ListWidth = 158;
     static constexpr float ListHeight = 540;
 

@@ -9,7 +9,6 @@
 #include "foundation/config.h"
 #include "foundation/music.h"
 #include "foundation/sound_helper.h"
-#include "foundation/text_tables.h"
 #include "home/first_time_guides.h"
 #include "model/bags_goods_layer.h"
 #include "model/father.h"
@@ -21,6 +20,7 @@
 #include "story/event.h"
 #include "street/garden_layer.h"
 #include "street/gem_lane_layer.h"
+#include "street/hub_parts.h"
 #include "street/place_screen.h"
 #include "street/street_places.h"
 #include "street/street_plot_scenes.h"
@@ -48,9 +48,6 @@ constexpr float kTrackTopFromTop = 35;
 constexpr float kArrowLeftFromRight = 1136 - 995;
 constexpr float kUpperArrowY = 610;
 constexpr float kLowerArrowY = 242;
-// The buttons along the bottom.
-constexpr float kButtonLefts[] = {240, 368, 496};
-constexpr float kButtonBottom = 20;
 constexpr float kTitleFromTop = 40;
 
 constexpr const char* kBakeryProp = "prop";
@@ -209,8 +206,7 @@ bool GoStreetLayer::init() {
     SoundHelper::playBGM(common::getMusicPath("music", StreetMusicId), true);
     SpriteFrameCache::shared().addSpriteFramesWithFile(Atlas);
 
-    for (int i = 1, n = TextTables::listSize(DataRegistry::GostreetstringsTxt, "streetArray"); i <= n; ++i)
-        m_streetArray.push_back(TextTables::listText(DataRegistry::GostreetstringsTxt, "streetArray", i).value_or(""));
+    m_streetArray = HubParts::textList("streetArray");
     auto* info = MainPersonInfo::sharedMainPersonInfo();
     if (PlaceScreen::flagStatus(First_West_Open) == 1 || (info->getNumberYear() == 11 && info->getRealMonth() == 6))
         m_streetArray.push_back(BakeryLabel);
@@ -231,13 +227,7 @@ void GoStreetLayer::onEnter() {
     goStreetEvent();
 }
 
-void GoStreetLayer::loadBg() {
-    auto bg = Sprite::create(seasonBgString());
-    bg->setName("background");
-    bg->setScale(2);
-    bg->setPosition(WIDTH / 2, HEIGHT / 2);
-    addChild(bg, BackgroundZ, BackgroundTag);
-}
+void GoStreetLayer::loadBg() { addChild(HubParts::background(seasonBgString()), BackgroundZ, BackgroundTag); }
 
 void GoStreetLayer::createMenu() {
     auto title = Sprite::createWithSpriteFrameName("naoshijie.png");
@@ -254,29 +244,11 @@ void GoStreetLayer::createMenu() {
         addChild(arrow, ControlZ);
     }
 
-    struct Button {
-        const char* name;
-        const char* normal;
-        const char* pressed;
-        void (GoStreetLayer::*tap)();
-    };
-    static const Button buttons[] = {
-        {"stroll", "xianguang.png", "xianguang-anxia.png", &GoStreetLayer::stroll},
-        {"evaluate", "pingjia.png", "pingjia-anxia.png", &GoStreetLayer::evaluate},
-        {"goHome", "huijia.png", "huijia-anxia.png", &GoStreetLayer::goHome},
-    };
     m_menu = Menu::create();
     m_menu->setName("streetMenu");
     m_menu->setPosition(0, 0);
-    for (size_t i = 0; i < std::size(buttons); ++i) {
-        auto tap = buttons[i].tap;
-        auto item = MenuItemImage::createWithFrames(buttons[i].normal, buttons[i].pressed,
-                                                    [this, tap](MenuItem*) { (this->*tap)(); });
-        item->setName(buttons[i].name);
-        item->setAnchorPoint({0, 0});
-        item->setPosition(kButtonLefts[i] + OFFSET, kButtonBottom);
+    for (const auto& item : HubParts::bottomButtons({[this] { stroll(); }, [this] { evaluate(); }, [this] { goHome(); }}))
         m_menu->addItem(item);
-    }
     auto garden = MenuItemImage::createWithFrames("jiatou-jingyuandu.png", "jiatou-jingyuandu-anxia.png",
                                                   [this](MenuItem*) { goGarden(); });
     garden->setName("toGarden");

@@ -22,6 +22,7 @@
 #include "story/back_action_delegate.h"
 #include "story/dialog.h"
 #include "story/dialogue_keys.h"
+#include "street/hub_parts.h"
 #include "street/place_list.h"
 #include "street/street_dialog.h"
 
@@ -78,7 +79,7 @@ class GoStreetLayer : public engine::Layer, public BackActionDelegate, public St
 public:
     static constexpr const char* Atlas = "images/GoStreet/GoStreetPic.plist";
     static constexpr int StreetMusicId = 2;
-    static constexpr int BackgroundTag = 11;
+    static constexpr int BackgroundTag = HubParts::BackgroundTag;
     static constexpr int GuideZ = -1;
     static constexpr int PlotSceneZ = 0;
     static constexpr int GardenZ = 2;

@@ -3,7 +3,7 @@
 #include "engine/label.h"
 #include "engine/random.h"
 #include "foundation/config.h"
-#include "foundation/text_tables.h"
+#include "street/hub_parts.h"
 #include "model/main_person_info.h"
 #include "story/event.h"
 #include "street/place_screen.h"
@@ -24,8 +24,7 @@ constexpr float kTreatmentTop = 50;
 bool HospitalLayer::init() {
     if (!Layer::init()) return false;
     setName("HospitalLayer");
-    for (int i = 1, n = TextTables::listSize(DataRegistry::GostreetstringsTxt, "hospitalArray"); i <= n; ++i)
-        m_hospitalArray.push_back(TextTables::listText(DataRegistry::GostreetstringsTxt, "hospitalArray", i).value_or(""));
+    m_hospitalArray = HubParts::textList("hospitalArray");
     m_isCure = false;
     loadBg();
     createTableView();
@@ -34,13 +33,7 @@ bool HospitalLayer::init() {
     return true;
 }
 
-void HospitalLayer::loadBg() {
-    auto bg = Sprite::create("images/gameScene/ChangJing_5.png");
-    bg->setName("background");
-    bg->setScale(2);
-    bg->setPosition(WIDTH / 2, HEIGHT / 2);
-    addChild(bg, BackgroundZ);
-}
+void HospitalLayer::loadBg() { addChild(HubParts::background("images/gameScene/ChangJing_5.png"), BackgroundZ); }
 
 void HospitalLayer::createTableView() {
     auto item = MenuItemImage::create("images/GoStreet/anniu.png", "images/GoStreet/anniu-anxia.png",

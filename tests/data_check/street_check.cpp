@@ -17,6 +17,7 @@
 #include "street/garden_layer.h"
 #include "street/gem_lane_layer.h"
 #include "street/go_street_layer.h"
+#include "street/hub_parts.h"
 #include "street/goods_explain_layer.h"
 #include "street/pawnshop_layer.h"
 #include "street/shop_front_layer.h"
@@ -124,13 +125,7 @@ TEST_F(StreetCheck, EveryShopFrontNamesATitleAFlagAndADialogueThatExist) {
 }
 
 TEST_F(StreetCheck, EveryRowOfTheStreetAndTheGardenNamesAPlace) {
-    using game::TextTables;
-    const auto& texts = DataRegistry::GostreetstringsTxt;
-    auto list = [&](const char* key) {
-        std::vector<std::string> l;
-        for (int i = 1, n = TextTables::listSize(texts, key); i <= n; ++i) l.push_back(*TextTables::listText(texts, key, i));
-        return l;
-    };
+    auto list = [](const char* key) { return game::HubParts::textList(key); };
     // The street's ten rows in the order the hub opens them, then the bakery.
     auto street = list("streetArray");
     ASSERT_EQ(street.size(), 10u);

@@ -113,20 +113,24 @@ protected:
             if (auto b = std::dynamic_pointer_cast<game::DialogBoxLayer>(n)) return b;
         return nullptr;
     }
-    // Plays the dialogue on show to its end; the lines shown, in order.
-    std::vector<std::string> playDialogue() {
-        std::vector<std::string> shown;
+    // Plays the dialogue on show to its end, telling onLine each box once its text is complete.
+    template <class OnLine>
+    void playEachLine(OnLine onLine) {
         for (int guard = 0; guard < 100; ++guard) {
             auto b = box();
             if (!b) break;
             for (int i = 0; i < 2000 && !b->isTextComplete(); ++i) frame();
-            shown.push_back(b->getShownText());
+            onLine(b);
             engine::tapNode(engine::findByName(b, "tapStrip"));
             frame();
         }
+    }
+    // Plays the dialogue on show to its end; the lines shown, in order.
+    std::vector<std::string> playDialogue() {
+        std::vector<std::string> shown;
+        playEachLine([&](const engine::Ptr<game::DialogBoxLayer>& b) { shown.push_back(b->getShownText()); });
         return shown;
     }
-
     // The talks of a key of the street's table, as stored.
     static std::vector<std::string> talks(const char* key) {
         std::vector<std::string> t;
@@ -138,14 +142,7 @@ protected:
     // display marks are replaced, its background), in order.
     std::vector<game::DialogPtr> playLines() {
         std::vector<game::DialogPtr> played;
-        for (int guard = 0; guard < 100; ++guard) {
-            auto b = box();
-            if (!b) break;
-            played.push_back(b->getDialog());
-            for (int i = 0; i < 2000 && !b->isTextComplete(); ++i) frame();
-            engine::tapNode(engine::findByName(b, "tapStrip"));
-            frame();
-        }
+        playEachLine([&](const engine::Ptr<game::DialogBoxLayer>& b) { played.push_back(b->getDialog()); });
         return played;
     }
     static std::vector<std::string> talksOf(const std::vector<game::DialogPtr>& lines) {
