@@ -97,16 +97,9 @@ void GardenLayer::createDialog() {
 
 // --- showing and hiding ---
 
-void GardenLayer::hideChildren() {
-    for (const auto& child : getChildren())
-        if (child->getTag() != BackgroundTag) child->setVisible(false);
-    if (m_tableView) m_tableView->setTouchEnabled(false);
-}
+void GardenLayer::hideChildren() { HubParts::showChildren(*this, m_tableView.get(), false); }
 
-void GardenLayer::showChildren() {
-    for (const auto& child : getChildren()) child->setVisible(true);
-    if (m_tableView) m_tableView->setTouchEnabled(true);
-}
+void GardenLayer::showChildren() { HubParts::showChildren(*this, m_tableView.get(), true); }
 
 void GardenLayer::getBackAction() {
     if (PlaceScreen::flagStatus(First_Enter_Garden) == 0) PlaceScreen::setFlag(First_Enter_Garden, 1);

@@ -316,16 +316,9 @@ void GoStreetLayer::scrolled(ScrollView* view) {
 
 // --- showing and hiding ---
 
-void GoStreetLayer::hideChildren() {
-    for (const auto& child : getChildren())
-        if (child->getTag() != BackgroundTag) child->setVisible(false);
-    if (m_tableView) m_tableView->setTouchEnabled(false);
-}
+void GoStreetLayer::hideChildren() { HubParts::showChildren(*this, m_tableView.get(), false); }
 
-void GoStreetLayer::showChildren() {
-    for (const auto& child : getChildren()) child->setVisible(true);
-    if (m_tableView) m_tableView->setTouchEnabled(true);
-}
+void GoStreetLayer::showChildren() { HubParts::showChildren(*this, m_tableView.get(), true); }
 
 void GoStreetLayer::getBackAction() {
     auto* info = MainPersonInfo::sharedMainPersonInfo();

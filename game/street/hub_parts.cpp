@@ -41,6 +41,11 @@ std::vector<Ptr<MenuItem>> HubParts::bottomButtons(Taps taps) {
     return items;
 }
 
+void HubParts::showChildren(Node& hub, ScrollView* list, bool shown) {
+    for (const auto& child : hub.getChildren()) child->setVisible(shown || child->getTag() == BackgroundTag);
+    if (list) list->setTouchEnabled(shown);
+}
+
 std::vector<std::string> HubParts::textList(const char* key) {
     std::vector<std::string> texts;
     const auto& table = DataRegistry::GostreetstringsTxt;

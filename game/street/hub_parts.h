@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/menu.h"
+#include "engine/scroll_view.h"
 #include "engine/sprite.h"
 
 namespace game {
@@ -24,6 +25,10 @@ struct HubParts {
     // The buttons "stroll", "evaluate" and "goHome" (frames of the street's atlas), their
     // lower-left corners at 240, 368 and 496 from the left of the design and 20 up.
     static std::vector<engine::Ptr<engine::MenuItem>> bottomButtons(Taps taps);
+
+    // Hides every child of the hub but its background, the place list untouchable; or shows
+    // them all, the list touchable.
+    static void showChildren(engine::Node& hub, engine::ScrollView* list, bool shown);
 
     // The texts of a list of GostreetstringsTxt, in order (none when there is no such list).
     static std::vector<std::string> textList(const char* key);
