@@ -78,11 +78,12 @@ bool ItemCardLayer::initCard(const GoodsPtr& item, std::vector<InfoRow> rows, Pt
     auto card = Node::create();
     card->setName("goodsCard");
     addChild(card);
+    auto header = Sprite::create("images/Bags/Prop/Shang.png");
     auto footer = Sprite::create("images/Bags/Prop/Xia.png");
-    const float headerHeight = Sprite::create("images/Bags/Prop/Shang.png")->getContentSize().height;
-    const float total = headerHeight + StripStep * float(m_Rows.size()) + footer->getContentSize().height;
+    const float total = header->getContentSize().height + StripStep * float(m_Rows.size()) +
+                        footer->getContentSize().height;
     float top = HEIGHT / 2 + total / 2;
-    loadGoodsHead(*card, top);
+    loadGoodsHead(*card, header, top);
     loadGoodsInfo(*card, top);
 
     footer->setName("goodsFooter");
@@ -104,8 +105,7 @@ bool ItemCardLayer::initCard(const GoodsPtr& item, std::vector<InfoRow> rows, Pt
     return true;
 }
 
-void ItemCardLayer::loadGoodsHead(Node& card, float& top) {
-    auto header = Sprite::create("images/Bags/Prop/Shang.png");
+void ItemCardLayer::loadGoodsHead(Node& card, const Ptr<Sprite>& header, float& top) {
     header->setName("goodsHeader");
     header->setAnchorPoint({0.5f, 1});
     header->setPosition(WIDTH / 2, top);

@@ -13,6 +13,7 @@
 
 #include "engine/menu.h"
 #include "engine/node.h"
+#include "engine/sprite.h"
 #include "model/goods/goods.h"
 
 namespace game {
@@ -61,7 +62,7 @@ protected:
 private:
     std::vector<InfoRow> m_Rows;
 
-    void loadGoodsHead(engine::Node& card, float& top);
+    void loadGoodsHead(engine::Node& card, const engine::Ptr<engine::Sprite>& header, float& top);
     void loadGoodsInfo(engine::Node& card, float& top);
 };
 
