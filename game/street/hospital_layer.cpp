@@ -3,9 +3,10 @@
 #include "engine/label.h"
 #include "engine/random.h"
 #include "foundation/config.h"
-#include "street/hub_parts.h"
+#include "home/captioned_picture.h"
 #include "model/main_person_info.h"
 #include "story/event.h"
+#include "street/hub_parts.h"
 #include "street/place_screen.h"
 
 namespace game {
@@ -52,8 +53,8 @@ void HospitalLayer::createTableView() {
 
 void HospitalLayer::createGetBackMenu() {
     m_CloseItem = MenuItemSprite::create(
-        PlaceScreen::captioned("images/Common/anniu.png", "images/Setup/InputName/fanhui.png"),
-        PlaceScreen::captioned("images/Common/anniu-anxia.png", "images/Setup/InputName/fanhui_xia.png"),
+        captionedPicture("images/Common/anniu.png", "images/Setup/InputName/fanhui.png"),
+        captionedPicture("images/Common/anniu-anxia.png", "images/Setup/InputName/fanhui_xia.png"),
         [this](MenuItem*) { getBack(); });
     m_CloseItem->setName("back");
     m_CloseItem->setAnchorPoint({1, 0});

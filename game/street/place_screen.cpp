@@ -6,6 +6,7 @@
 #include "foundation/children_close.h"
 #include "foundation/common.h"
 #include "foundation/config.h"
+#include "home/captioned_picture.h"
 #include "home/girl_layer.h"
 #include "home/main_person_info_layer.h"
 #include "story/dialog_box_layer.h"
@@ -22,17 +23,9 @@ constexpr const char* kBlockerName = "closingBlocker";
 
 }  // namespace
 
-Ptr<Node> PlaceScreen::captioned(const std::string& frame, const std::string& caption) {
-    auto sp = Sprite::create(frame);
-    auto c = Sprite::create(caption);
-    c->setPosition(sp->getContentSize().width / 2, sp->getContentSize().height / 2);
-    sp->addChild(c);
-    return sp;
-}
-
 Ptr<Menu> PlaceScreen::createCloseMenu(std::function<void()> onTap) {
-    auto item = MenuItemSprite::create(captioned("images/Bags/Anniu1.png", "images/Common/guanbi.png"),
-                                       captioned("images/Bags/AnniuAnxia1.png", "images/Common/guanbi-anxia.png"),
+    auto item = MenuItemSprite::create(captionedPicture("images/Bags/Anniu1.png", "images/Common/guanbi.png"),
+                                       captionedPicture("images/Bags/AnniuAnxia1.png", "images/Common/guanbi-anxia.png"),
                                        [onTap = std::move(onTap)](MenuItem*) {
                                            if (onTap) onTap();
                                        });

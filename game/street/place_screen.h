@@ -24,8 +24,6 @@ struct PlaceScreen {
     // "images/Bags/AnniuAnxia1.png" with "images/Common/guanbi-anxia.png") in a menu at (0, 0),
     // its item named "close".
     static engine::Ptr<engine::Menu> createCloseMenu(std::function<void()> onTap);
-    // A button's picture: the frame with its caption picture centred on it.
-    static engine::Ptr<engine::Node> captioned(const std::string& frame, const std::string& caption);
 
     // Closes a place screen: a transparent blocker over the whole screen takes every later
     // touch, the opener's getBackAction runs at once, every descendant scales to 1.1 and fades
