@@ -19,6 +19,7 @@
 #include "home/home_services.h"
 #include "online/online_services.h"
 #include "story/story_services.h"
+#include "street/street_services.h"
 
 using namespace engine;
 
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
         game::registerOnlineServices();
         game::registerStoryServices();
         game::registerHomeServices();
+        game::registerStreetServices();
         auto logo = game::ShowLogoScene::createScene();
         if (!logo) throw GameError("the logo scene could not be made");
         director.runWithScene(logo);

@@ -102,6 +102,12 @@ size_t utf8CharacterLength(std::string_view text, size_t pos) {
     return n;
 }
 
+TextCut cutAtWholeCharacter(std::string_view text, size_t maxBytes) {
+    size_t end = 0;
+    for (size_t step; (step = utf8CharacterLength(text, end)) > 0 && end + step <= maxBytes;) end += step;
+    return {std::string(text.substr(0, end)), std::string(text.substr(end))};
+}
+
 std::optional<nlohmann::json> readJson(const std::string& path) {
     auto& files = FileUtils::shared();
     std::string full = files.fullPathForFilename(path);

@@ -1,6 +1,6 @@
 // Small shared helpers: the platform query, text splitting, the form (URL) codec, the typing
-// step of UTF-8 text, a whole-file JSON reader, the back-key quit layer and the two touch
-// blockers.
+// step of UTF-8 text and the cut of an item card's line, a whole-file JSON reader, the
+// back-key quit layer and the two touch blockers.
 // (The music look-up is in foundation/music.h, the save files in foundation/save_data.h.)
 #pragma once
 
@@ -51,6 +51,18 @@ std::string urldecode(std::string_view text);
 // longer character, never past the end of the text nor over a byte that does not continue the
 // character; a stray or invalid byte is a step of its own. 0 at or past the end.
 size_t utf8CharacterLength(std::string_view text, size_t pos);
+
+// A line of an item card (the shop's goods pop-up, the bag's card) shows at most this many
+// bytes of UTF-8 on one strip: 14 characters of three bytes.
+inline constexpr size_t ItemCardLineBytes = 42;
+// The longest head of the text that takes at most maxBytes bytes and ends between two whole
+// characters (as the typing step counts them), and the rest of the text after it. A text
+// within maxBytes is all head.
+struct TextCut {
+    std::string head;
+    std::string rest;
+};
+TextCut cutAtWholeCharacter(std::string_view text, size_t maxBytes);
 
 // The JSON value of a whole file: its lines joined without their line ends, then decoded.
 // A relative path is looked up in the resource search paths. A file that cannot be opened

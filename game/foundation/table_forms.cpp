@@ -336,7 +336,7 @@ void slotSaveTemplateForm(const Form& t) {
     for (const char* k : {"day", "month"}) father.key(k).whole();
 
     idLists(t, {"hair", "clothing", "necklace", "earrings", "equip", "prop", "gameEvent", "overallSituationEvent",
-                "gemLaneSellProp"});
+                "gemLaneSellProp", "gemLaneSellEquip"});
     for (const char* k : {"work", "workGrade", "workExp", "workUpperLimit"}) t.key(k).size(29).wholes();
     for (const char* k : {"study", "studyGrade", "studyExp"}) t.key(k).size(20).wholes();
     t.key("other").size(3).wholes();

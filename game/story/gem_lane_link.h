@@ -1,7 +1,7 @@
 // The gem lane's stock belongs to the streets, above the story engine, yet the game scene, the
 // whole-game save and the return to the main menu must reach it. The streets fill this link
-// (their register function); an empty step logs a line and does nothing, so a save keeps the
-// slot save's `gemLaneSellProp` as it was loaded.
+// (registerStreetServices, street/street_services.h); an empty step logs a line and does
+// nothing, so a save keeps the slot save's gem-lane lists as they were loaded.
 #pragma once
 
 #include <functional>

@@ -14,6 +14,8 @@
 #include "foundation/table_forms.h"
 #include "story/dialog_tables.h"
 #include "story/dialogue_keys.h"
+#include "street/goods_explain_layer.h"
+#include "street/shop_front_layer.h"
 #include "support/test_env.h"
 
 namespace {
@@ -30,7 +32,10 @@ constexpr const char* kStreet = "json/streetDialog.data";
 
 // The key tables of every module that plays dialogue. A module adds its table here.
 const std::vector<std::span<const DialogueKey>>& playedDialogue() {
-    static const std::vector<std::span<const DialogueKey>> tables = {};
+    static const std::vector<std::span<const DialogueKey>> tables = {
+        game::kGoodsExplainDialogue,
+        game::kShopFrontDialogue,
+    };
     return tables;
 }
 

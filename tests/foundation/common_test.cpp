@@ -60,6 +60,31 @@ TEST(CommonTyping, OneStepIsOneWholeCharacter) {
         EXPECT_EQ(common::utf8CharacterLength(c.text, c.pos), c.want) << "\"" << c.text << "\" at " << c.pos;
 }
 
+TEST(CommonItemCardLine, CutAtTheLastWholeCharacterWithin42Bytes) {
+    const std::string fourteen = "一二三四五六七八九十甲乙丙丁";  // 14 characters, 42 bytes
+    struct Case {
+        std::string text;
+        std::string head, rest;
+    };
+    const Case cases[] = {
+        {"", "", ""},
+        {fourteen, fourteen, ""},                                        // exactly one strip
+        {fourteen + "戊", fourteen, "戊"},                               // 45 bytes: one character over
+        {"a" + fourteen, "a一二三四五六七八九十甲乙丙", "丁"},            // 43 bytes: byte 42 is inside 丁
+        {"ab" + fourteen, "ab一二三四五六七八九十甲乙丙", "丁"},          // 44 bytes: 丁 ends at byte 44
+        {std::string(42, 'x') + "y", std::string(42, 'x'), "y"},       // ASCII cuts at byte 42
+        {std::string(40, 'x') + "\xF0\x9F\x98\x80", std::string(40, 'x'), "\xF0\x9F\x98\x80"},  // a 4-byte character
+        {"说明：" + fourteen, "说明：一二三四五六七八九十甲", "乙丙丁"},
+    };
+    for (const auto& c : cases) {
+        auto cut = common::cutAtWholeCharacter(c.text, common::ItemCardLineBytes);
+        EXPECT_EQ(cut.head, c.head) << c.text;
+        EXPECT_EQ(cut.rest, c.rest) << c.text;
+        EXPECT_LE(cut.head.size(), common::ItemCardLineBytes);
+        EXPECT_EQ(cut.head + cut.rest, c.text);
+    }
+}
+
 TEST(CommonUrlCodec, EncodeCases) {
     const std::pair<std::string, std::string> cases[] = {
         {"abcXYZ019", "abcXYZ019"},

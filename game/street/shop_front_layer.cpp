@@ -1,0 +1,164 @@
+#include "street/shop_front_layer.h"
+
+#include "engine/director.h"
+#include "engine/log.h"
+#include "foundation/config.h"
+#include "foundation/text_tables.h"
+#include "home/girl_layer.h"
+#include "model/goods/clothing.h"
+#include "model/goods/decorations.h"
+#include "model/goods/food.h"
+#include "model/goods/prop.h"
+#include "model/goods/smithy.h"
+#include "story/dialog_box_layer.h"
+#include "story/event.h"
+#include "story/game_event.h"
+#include "street/place_screen.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+enum FrontZ { SceneZ = -1, KeeperZ = 0, ShopZ = 1, CloseZ = 2 };
+
+int flagStatus(const char* name) {
+    auto e = GameEvent::getEventByEventName(name);
+    return e ? e->getEventStatus() : 0;
+}
+void setFlag(const char* name, int status) {
+    if (auto e = GameEvent::getEventByEventName(name)) e->setEventStatus(status);
+}
+
+}  // namespace
+
+const ShopFrontRow CanteenLayer::Row = {
+    "CanteenLayer", "streetArray", 9, "food", [] { return makeGoodsList(Food::getFood()); },
+    "images/gameScene/ChangJing_3.png", "images/npc/LiHui_6.png", 0, First_Enter_Canteen, "canteen", false,
+    kInvalidTag, kInvalidTag, nullptr};
+const ShopFrontRow EarringLoftLayer::Row = {
+    "EarringLoftLayer", "streetArray", 5, "earrings",
+    [] { return makeGoodsList(Decorations::getDefaultDecorations("earrings")); },
+    "images/gameScene/ChangJing_16.png", "images/npc/LiHui_15.png", 10, First_Enter_EarringLoft, "earringLoft", false,
+    kInvalidTag, kInvalidTag, nullptr};
+const ShopFrontRow GoldLoftLayer::Row = {
+    "GoldLoftLayer", "streetArray", 4, "necklace",
+    [] { return makeGoodsList(Decorations::getDefaultDecorations("necklace")); },
+    "images/gameScene/ChangJing_14.png", "images/npc/LiHui_10.png", 0, First_Enter_GoldLoft, "goldLoft", true,
+    kInvalidTag, kInvalidTag, nullptr};
+const ShopFrontRow GreateLoftLayer::Row = {
+    "GreateLoftLayer", "streetArray", 3, "clothing",
+    // The goods model has no clothes for her at 18: the shop gets no list.
+    [] {
+        auto clothes = Clothing::getDefaultClothing();
+        return clothes.empty() ? GoodsList() : makeGoodsList(clothes);
+    },
+    "images/gameScene/ChangJing_8.png", "images/npc/LiHui_4.png", -40, First_Enter_GreatLoft, "greatloft", true,
+    kInvalidTag, kInvalidTag, nullptr};
+const ShopFrontRow NorthSouthGoodsLayer::Row = {
+    "NorthSouthGoodsLayer", "streetArray", 6, "groceries",
+    [] { return makeGoodsList(Prop::getDefaultProp("groceries")); },
+    "images/gameScene/ChangJing_6.png", "images/npc/LiHui_11.png", 10, First_Enter_NorthSouthGoods,
+    "northSouthGoods", false, kInvalidTag, kInvalidTag, nullptr};
+const ShopFrontRow SmithyLayer::Row = {
+    "SmithyLayer", "streetArray", 7, "smithy", [] { return makeGoodsList(Smithy::getDefaultSmithy()); },
+    "images/gameScene/ChangJing_4.png", "images/npc/LiHui_24.png", -40, First_Enter_Smithy, "smithy", true,
+    SmithyLayer::KeeperTag, kInvalidTag, nullptr};
+
+std::string ShopFrontLayer::titleOf(const ShopFrontRow& row) {
+    return TextTables::listText(DataRegistry::GostreetstringsTxt, row.titleList, row.titleEntry).value_or("");
+}
+
+Vec2 ShopFrontLayer::portraitPoint(const ShopFrontRow& row) { return {row.keeperLeft + 0.5f * OFFSET, 0}; }
+
+bool ShopFrontLayer::build(const ShopFrontRow& row) {
+    if (!Layer::init()) return false;
+    m_row = &row;
+    setName(row.className);
+    if (row.mode) *row.mode = true;
+
+    auto scenePicture = Sprite::create(row.scenePicture);
+    scenePicture->setName("scenePicture");
+    scenePicture->setScale(SceneScale);
+    scenePicture->setPosition(WIDTH / 2, HEIGHT / 2);
+    addChild(scenePicture, SceneZ);
+
+    if (row.buildsAfterDialogue) {
+        if (flagStatus(row.firstVisitFlag) == 0) {
+            playDialogue(row.dialogueKey);
+            return true;  // the rest comes when the dialogue ends
+        }
+        addKeeperShopAndClose();
+        return true;
+    }
+    // The step runs before the shopkeeper is chosen: the canteen's meeting already shows the
+    // guest at the counter.
+    firstVisitStep();
+    addKeeperShopAndClose();
+    return true;
+}
+
+void ShopFrontLayer::firstVisitStep() {
+    if (flagStatus(m_row->firstVisitFlag) != 0) return;
+    playDialogue(m_row->dialogueKey);
+    setFlag(m_row->firstVisitFlag, 1);
+}
+
+void ShopFrontLayer::playDialogue(const char* key) {
+    auto box = DialogBoxLayer::create_A(Dialog::create(StreetDialogFile, key)->getDialogs_A(), portraitPoint(*m_row));
+    DialogBoxLayer::setDelegate(selfAs<ShopFrontLayer>());
+    if (auto scene = Director::shared().getRunningScene()) scene->addChild(box, DialogBoxZ);
+}
+
+void ShopFrontLayer::addKeeperShopAndClose() {
+    m_keeper = Sprite::create(keeperPicture());
+    m_keeper->setName("shopkeeper");
+    m_keeper->setAnchorPoint({0, 0});
+    m_keeper->setPosition(portraitPoint(*m_row));
+    addChild(m_keeper, KeeperZ, m_row->keeperTag);
+
+    m_shop = ShopLayer::create(titleOf(*m_row), m_row->kind, goods());
+    if (m_shop) addChild(m_shop, ShopZ, m_row->shopTag);
+
+    m_closeMenu = PlaceScreen::createCloseMenu([this] { close(); });
+    addChild(m_closeMenu, CloseZ);
+}
+
+void ShopFrontLayer::getBackAction() {
+    if (!m_row->buildsAfterDialogue || flagStatus(m_row->firstVisitFlag) != 0) return;
+    // The dialogue has ended: the front opens for business.
+    addKeeperShopAndClose();
+    if (auto girl = GirlLayer::getSharedGirlLayer()) {
+        if (auto scene = Director::shared().getRunningScene(); scene && girl->getParent() == scene.get())
+            scene->reorderChild(girl, 1);
+    }
+    setVisible(true);
+    setFlag(m_row->firstVisitFlag, 1);
+}
+
+void ShopFrontLayer::close() { PlaceScreen::close(self(), opener()); }
+
+void ShopFrontLayer::onExit() {
+    if (m_row && m_row->mode) *m_row->mode = false;
+    Layer::onExit();
+}
+
+// --- the canteen ---
+
+void CanteenLayer::firstVisitStep() {
+    if (flagStatus(First_QinJianQuan_Exam) == 1 && flagStatus(First_Meet_Qin_Jianquan) == 0) {
+        playDialogue("meetQinJianquan");
+        setFlag(First_Meet_Qin_Jianquan, 1);
+        setFlag(First_Enter_Canteen, 1);
+    } else if (flagStatus(First_Enter_Canteen) == 0) {
+        playDialogue("canteen");
+        setFlag(First_Enter_Canteen, 1);
+    }
+}
+
+std::string CanteenLayer::keeperPicture() const {
+    return flagStatus(First_Meet_Qin_Jianquan) == 1 ? "images/npc/LiHui_79.png" : Row.keeperPicture;
+}
+
+}  // namespace game

@@ -1,0 +1,147 @@
+// Screenshots of the shops at 1136 x 640 and 853 x 640 — each front, the gem lane, and the
+// pop-up buying, serving a meal and pawning — with the check that what the player touches and
+// reads lies on the screen and that the shopkeeper does not stand over the grid. The pictures
+// go to $JH_SHOT_DIR (else the temporary folder) to be looked at.
+#include "street/street_fixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+using namespace game;
+using engine::Ptr;
+using streettest::StreetTest;
+
+constexpr std::pair<int, int> kScreens[] = {{1136, 640}, {853, 640}};
+
+class StreetScreensTest : public StreetTest {
+protected:
+    void TearDown() override {
+        StreetTest::TearDown();
+        jhtest::useScreen(1136, 640);
+    }
+    // A fresh stage at the size: the money label and the girl's figure belong to the picture.
+    void useScreen(int w, int h) {
+        jhtest::useScreen(w, h);
+        GirlLayer::purge();
+        MainPersonInfo::purge();
+        scene = engine::Scene::create();
+        engine::Director::shared().replaceScene(scene);
+        scene->addChild(GirlLayer::sharedGirlLayer(Girl::sharedGirl()), 1);
+        setMoney(3000);
+    }
+    static void shoot(const std::string& name, int w, int h) {
+        engine::Director::shared().step(0.05);
+        const char* dir = std::getenv("JH_SHOT_DIR");
+        std::string path = std::string(dir ? dir : std::filesystem::temp_directory_path().string()) + "/" + name + "_" +
+                           std::to_string(w) + "x" + std::to_string(h) + ".png";
+        ASSERT_TRUE(engine::Director::shared().screenshot(path)) << path;
+        EXPECT_GT(std::filesystem::file_size(path), 1000u);
+    }
+    static void expectOnScreen(const Ptr<engine::Node>& n, const std::string& what) {
+        ASSERT_TRUE(n) << what;
+        engine::Rect b = n->worldBoundingBox();
+        EXPECT_GE(b.minX(), -0.5f) << what;
+        EXPECT_LE(b.maxX(), WIDTH + 0.5f) << what;
+        EXPECT_GE(b.minY(), -0.5f) << what;
+        EXPECT_LE(b.maxY(), HEIGHT + 0.5f) << what;
+    }
+    static void expectLaidOut(const Ptr<ShopFrontLayer>& front) {
+        auto shop = front->getShop();
+        ASSERT_TRUE(shop);
+        for (const char* part : {"shopTitle", "shopMoneyBoard", "goodsCell0", "goodsCell5", "goodsCell24", "goodsCell29"})
+            expectOnScreen(engine::findByName(shop, part), part);
+        expectOnScreen(engine::findByName(front, "close"), "close");
+        // The shopkeeper stands left of the grid.
+        EXPECT_LE(front->getKeeper()->worldBoundingBox().maxX(),
+                  engine::findByName(shop, "goodsCell0")->worldBoundingBox().minX() + 0.5f);
+        // The money board and the close button do not overlap.
+        EXPECT_FALSE(engine::findByName(shop, "shopMoneyBoard")
+                         ->worldBoundingBox()
+                         .intersects(engine::findByName(front, "close")->worldBoundingBox()));
+    }
+};
+
+TEST_F(StreetScreensTest, EveryFrontAndTheGemLane) {
+    for (const char* f : {First_Enter_Canteen, First_Enter_EarringLoft, First_Enter_GoldLoft, First_Enter_GreatLoft,
+                          First_Enter_NorthSouthGoods, First_Enter_Smithy, First_Enter_Pawnshop, First_Enter_GemLane})
+        PlayTest::setFlag(f, 1);
+    GemLaneLayer::initGemLaneSellPropArray();
+    BagsGoodsLayer::m_EquipArray.push_back(Smithy::getSmityGoodsById(3));
+    struct Front {
+        const char* name;
+        std::function<Ptr<ShopFrontLayer>()> open;
+    };
+    const Front fronts[] = {
+        {"canteen", [&] { return openFront<CanteenLayer>(); }},
+        {"earring_loft", [&] { return openFront<EarringLoftLayer>(); }},
+        {"gold_loft", [&] { return openFront<GoldLoftLayer>(); }},
+        {"clothing_loft", [&] { return openFront<GreateLoftLayer>(); }},
+        {"north_south_goods", [&] { return openFront<NorthSouthGoodsLayer>(); }},
+        {"smithy", [&] { return openFront<SmithyLayer>(); }},
+        {"pawnshop", [&] { return openFront<PawnshopLayer>(); }},
+        {"gem_lane", [&] { return openFront<GemLaneLayer>(); }},
+    };
+    for (auto [w, h] : kScreens) {
+        useScreen(w, h);
+        for (const auto& f : fronts) {
+            SCOPED_TRACE(std::string(f.name) + " " + std::to_string(w));
+            auto front = f.open();
+            expectLaidOut(front);
+            shoot(std::string("front_") + f.name, w, h);
+            front->removeFromParent();
+        }
+        // A first-visit word over its front: the canteen's meeting with Qin Jianquan.
+        PlayTest::setFlag(First_QinJianQuan_Exam, 1);
+        PlayTest::setFlag(First_Meet_Qin_Jianquan, 0);
+        auto canteen = openFront<CanteenLayer>();
+        // On to Qin Jianquan's first line, the third.
+        for (int line = 1; line <= 3; ++line) {
+            auto b = box();
+            ASSERT_TRUE(b);
+            for (int k = 0; k < 2000 && !b->isTextComplete(); ++k) frame();
+            if (line < 3) engine::tapNode(engine::findByName(b, "tapStrip"));
+            frame();
+        }
+        EXPECT_EQ(box()->getDialog()->getNPCID(), 10);
+        shoot("front_canteen_meeting", w, h);
+        playDialogue();
+        canteen->removeFromParent();
+    }
+}
+
+TEST_F(StreetScreensTest, ThePopUpBuyingServingAMealAndPawning) {
+    for (const char* f : {First_Enter_Canteen, First_Enter_Smithy, First_Enter_Pawnshop}) PlayTest::setFlag(f, 1);
+    GemLaneLayer::initGemLaneSellPropArray();
+    BagsGoodsLayer::m_PropArray.push_back(Prop::getPropOrGroceriesOrTreasuresById("groceries", 100));
+    struct Mode {
+        const char* name;
+        std::function<Ptr<ShopFrontLayer>()> open;
+        int cell;
+        const char* action;
+    };
+    const Mode modes[] = {
+        {"buy", [&] { return openFront<SmithyLayer>(); }, 1, "buy"},
+        {"eat", [&] { return openFront<CanteenLayer>(); }, 0, "eat"},
+        {"sell", [&] { return openFront<PawnshopLayer>(); }, 2, "sell"},
+    };
+    for (auto [w, h] : kScreens) {
+        useScreen(w, h);
+        for (const auto& m : modes) {
+            SCOPED_TRACE(std::string(m.name) + " " + std::to_string(w));
+            auto front = m.open();
+            tapCell(front->getShop(), m.cell);
+            auto p = popUp();
+            ASSERT_TRUE(p);
+            for (const char* part : {"goodsHeader", "goodsFooter", m.action, "closeGoods", "goodsName"})
+                expectOnScreen(engine::findByName(p, part), part);
+            shoot(std::string("goods_popup_") + m.name, w, h);
+            tap("closeGoods");
+            front->removeFromParent();
+        }
+    }
+}
+
+}  // namespace
