@@ -50,6 +50,14 @@ std::string serialize(const nlohmann::json& value, const std::string& indent) {
     return {};
 }
 
+nlohmann::json maskedForLog(const nlohmann::json& record, std::initializer_list<const char*> keys) {
+    nlohmann::json copy = record;
+    if (!copy.is_object()) return copy;
+    for (const char* key : keys)
+        if (copy.contains(key)) copy[key] = kMasked;
+    return copy;
+}
+
 namespace detail {
 std::string piece(const nlohmann::json& v) {
     if (v.is_array() || v.is_object()) return serialize(v);

@@ -1,8 +1,10 @@
 // Logging of values: helper::print_table joins its arguments into one text, logs it and gives
-// it back. Records and lists are written out with their keys, one entry a line.
+// it back. Records and lists are written out with their keys, one entry a line. Identifiers of
+// the player and the device never reach the log whole (maskedForLog).
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <sstream>
@@ -10,6 +12,14 @@
 #include <type_traits>
 
 namespace game::helper {
+
+// What the log shows in place of an identifier of the player or the device.
+inline constexpr const char* kMasked = "****";
+
+// A copy of the record in which each of the named keys that it holds reads "****", for
+// logging a record that carries identifiers (the global record's UID and UUID, a server
+// reply's Uuid). Anything but a record comes back unchanged.
+nlohmann::json maskedForLog(const nlohmann::json& record, std::initializer_list<const char*> keys);
 
 // The serialized text of a value with the given indent (one tab at the top): a number as its
 // digits, true/false as such, a text in double quotes with backslash escapes, a list or record

@@ -10,7 +10,8 @@
 namespace game {
 
 // What the room and the status display need from the month runner, the function menu and
-// the attribute sheet, wired by the game scene when it is assembled. Unset links do nothing.
+// the attribute sheet, filled at start-up by their register functions (the function menu's by
+// registerHomeServices). Unset links do nothing.
 struct HomeScreenLinks {
     // Runs the month runner for the current year and month.
     static std::function<void()> runMonthEvent;

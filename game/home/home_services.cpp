@@ -1,5 +1,8 @@
 #include "home/home_services.h"
 
+#include "foundation/main_menu_stub.h"
+#include "home/game_main_background_layer.h"
+#include "home/game_main_function_menu_layer.h"
 #include "home/girl_layer.h"
 #include "home/main_person_info_layer.h"
 #include "story/home_view_links.h"
@@ -11,6 +14,14 @@ void registerHomeServices() {
     // end, a test) has nothing to hide.
     HomeViewLinks::getSharedMainPersonInfoLayer = [] { return engine::Ptr<engine::Node>(MainPersonInfoLayer::getSharedMainPersonInfoLayer()); };
     HomeViewLinks::getSharedGirlLayer = [] { return engine::Ptr<engine::Node>(GirlLayer::getSharedGirlLayer()); };
+    HomeViewLinks::getSharedGameMainFunctionMenuLayer = [] {
+        return engine::Ptr<engine::Node>(GameMainFunctionMenuLayer::getSharedGameMainFunctionMenuLayer());
+    };
+    HomeScreenLinks::setFunctionMenuVisible = [](bool visible) {
+        if (auto menu = GameMainFunctionMenuLayer::getSharedGameMainFunctionMenuLayer()) menu->setVisible(visible);
+    };
+    // Every main menu and every new play starts without the last play's menu.
+    setDropFunctionMenuHook([] { GameMainFunctionMenuLayer::purge(); });
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "foundation/config.h"
 #include "foundation/crypto_wrapper.h"
 #include "foundation/data_registry.h"
+#include "foundation/helper.h"
 #include "foundation/settings.h"
 #include "foundation/wait_layer.h"
 #include "online/http.h"
@@ -100,12 +101,7 @@ std::string HttpMsg::signature(const std::string& u, int c, int64_t t, const std
 }
 
 std::string HttpMsg::maskedForLog(const nlohmann::json& record) {
-    if (!record.is_object()) return dumpText(record);
-    nlohmann::json copy = record;
-    for (const char* key : {"Uuid", "u"}) {
-        if (copy.contains(key)) copy[key] = "****";
-    }
-    return dumpText(copy);
+    return dumpText(helper::maskedForLog(record, {"Uuid", "u"}));
 }
 
 void HttpMsg::send() {

@@ -173,4 +173,25 @@ TEST(HelperPrintTable, JoinsSkipsAndSerializes) {
     EXPECT_TRUE(engine::logrec::contains("can not serialize a nil type."));
 }
 
+TEST(HelperMaskedForLog, IdentifiersReadAsStarsAndNothingElseChanges) {
+    using nlohmann::json;
+    struct Case {
+        json record;
+        json shown;
+    };
+    const Case cases[] = {
+        // Both identifiers present, of any kind; the rest untouched.
+        {{{"UID", "8800123"}, {"UUID", 42}, {"shopMall", {1, 0}}}, {{"UID", "****"}, {"UUID", "****"}, {"shopMall", {1, 0}}}},
+        // A missing identifier is not added.
+        {{{"UUID", "u-1"}}, {{"UUID", "****"}}},
+        // Not a record: given back as it is.
+        {json::array({"UID", "UUID"}), json::array({"UID", "UUID"})},
+        {json("UID"), json("UID")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record.dump());
+        EXPECT_EQ(game::helper::maskedForLog(c.record, {"UID", "UUID"}), c.shown);
+    }
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "engine/label.h"
 #include "engine/log.h"
 #include "engine/testing.h"
 #include "foundation/config.h"
@@ -18,6 +19,7 @@
 #include "model/friendly_npc.h"
 #include "story/dialog_box_layer.h"
 #include "story/dialogue_fixture.h"
+#include "support/game_screen.h"
 
 namespace {
 
@@ -364,25 +366,89 @@ TEST_F(DialogBoxTest, PlaysTheLinesSoundOnce) {
     EXPECT_EQ(plays, 1);
 }
 
-TEST_F(DialogBoxTest, ScreenshotOfABoxWithPortraitBackgroundAndInset) {
-    game::FriendlyNPC::getFriendlyNPCByName(game::Dun_Er)->setFriendlyAttr(12);
-    auto line = Dialog::createNPCDialog(49, 0, "girlName，今儿庙会可热闹了，咱们一块儿去瞧瞧吧！\\听说还有耍猴的呢。");
-    line->setBackground("images/gameScene/ChangJing_1_1.png");
-    line->setInset("images/event/MiaoHui_1.png");
-    auto b = open(game::makeDialogList({line}), {game::OFFSET * 0.5f, 0});
-    typeAll(b);
-    const char* dir = std::getenv("JH_SHOT_DIR");
-    std::string path = std::string(dir ? dir : std::filesystem::temp_directory_path().string()) + "/dialog_box.png";
-    ASSERT_TRUE(Director::shared().screenshot(path));
-    EXPECT_GT(std::filesystem::file_size(path), 1000u);
-    // Everything the player touches is on the screen.
-    for (const char* name : {"tapStrip", "toggle", "camera"}) {
-        auto r = engine::findByName(b, name)->worldBoundingBox();
-        EXPECT_GE(r.minX(), 0) << name;
-        EXPECT_LE(r.maxX(), game::WIDTH) << name;
-        EXPECT_GE(r.minY(), 0) << name;
-        EXPECT_LE(r.maxY(), game::HEIGHT) << name;
+// A question as the screens that ask one lay it: the box of the question line kept, a black
+// layer at alpha 100 over it and one button per choice, stacked 15 points apart and centred.
+Ptr<engine::Layer> choiceOverlay(const std::vector<std::string>& labels) {
+    auto overlay = engine::LayerColor::create({0, 0, 0, 100}, game::WIDTH, game::HEIGHT);
+    auto menu = engine::Menu::create();
+    menu->setPosition(0, 0);
+    std::vector<Ptr<engine::MenuItem>> items;
+    float height = 0;
+    for (const auto& text : labels) {
+        auto item = engine::MenuItemImage::create("images/Common/duihuaanniu.png", "images/Common/duihuaanniu-anxia.png");
+        auto label = engine::Label::create(text, game::MVFONT, 24);
+        label->setPosition(item->getContentSize().width / 2, item->getContentSize().height / 2);
+        item->addChild(label);
+        item->setName("choice");
+        height += item->getContentSize().height + (items.empty() ? 0 : 15);
+        items.push_back(item);
     }
+    float top = game::HEIGHT / 2 + height / 2;
+    for (const auto& item : items) {
+        item->setPosition(game::WIDTH / 2, top - item->getContentSize().height / 2);
+        top -= item->getContentSize().height + 15;
+        menu->addItem(item);
+    }
+    overlay->addChild(menu);
+    return overlay;
+}
+
+TEST_F(DialogBoxTest, ScreenshotsOfABoxWithPortraitBackgroundAndAChoice) {
+    for (auto [w, h] : {std::pair{1136, 640}, std::pair{853, 640}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        jhtest::useScreen(w, h);
+        // The figure's and the status display's labels belong to the picture just closed.
+        hhtest::purgeModels();
+        game::GirlLayer::purge();
+        game::MainPersonInfoLayer::purge();
+        game::Girl::sharedGirl()->setName("小桃");
+        scene = engine::Scene::create();
+        Director::shared().replaceScene(scene);
+        scene->addChild(game::GirlLayer::sharedGirlLayer(game::Girl::sharedGirl()), 1);
+        scene->addChild(game::MainPersonInfoLayer::sharedMainPersonInfoLayer(), 3);
+
+        game::FriendlyNPC::getFriendlyNPCByName(game::Dun_Er)->setFriendlyAttr(12);
+        auto line = Dialog::createNPCDialog(49, 0, "girlName，今儿庙会可热闹了，咱们一块儿去瞧瞧吧！\\听说还有耍猴的呢。");
+        line->setBackground("images/gameScene/ChangJing_1_1.png");
+        line->setInset("images/event/MiaoHui_1.png");
+        auto b = open(game::makeDialogList({line}), {game::OFFSET * 0.5f, 0}, false);
+        typeAll(b);
+        std::string suffix = "_" + std::to_string(w) + "x" + std::to_string(h) + ".png";
+        const char* dir = std::getenv("JH_SHOT_DIR");
+        std::string base = std::string(dir ? dir : std::filesystem::temp_directory_path().string());
+        ASSERT_TRUE(Director::shared().screenshot(base + "/dialog_box" + suffix));
+        scene->addChild(choiceOverlay({"去", "不去", "改日再说"}), game::DialogBoxChooseLayerZ);
+        frame();
+        ASSERT_TRUE(Director::shared().screenshot(base + "/dialog_box_choice" + suffix));
+
+        // Everything the player touches is on the screen; the body stays on its bottom edge,
+        // clear of the choices; the portrait stands on the screen's floor within its height.
+        for (const char* name : {"tapStrip", "toggle", "camera", "frameLeft", "frameRight", "namePlate", "dialogText"}) {
+            auto r = engine::findByName(b, name)->worldBoundingBox();
+            EXPECT_GE(r.minX(), 0) << name;
+            EXPECT_LE(r.maxX(), game::WIDTH) << name;
+            EXPECT_GE(r.minY(), 0) << name;
+            EXPECT_LE(r.maxY(), game::HEIGHT) << name;
+        }
+        float bodyTop = 0;
+        for (const char* name : {"frameLeft", "namePlate", "favourBadge", "favourNumber", "toggle"})
+            bodyTop = std::max(bodyTop, engine::findByName(b, name)->worldBoundingBox().maxY());
+        for (const auto& choice : engine::findAllByClass(scene, "MenuItemImage")) {
+            if (choice->getName() != "choice") continue;
+            EXPECT_GT(choice->worldBoundingBox().minY(), bodyTop);
+        }
+        auto portrait = b->getNPCSp()->worldBoundingBox();
+        EXPECT_FLOAT_EQ(portrait.minY(), 0);
+        EXPECT_LE(portrait.maxY(), game::HEIGHT);
+        EXPECT_GE(portrait.minX(), 0);
+        // The text's lines end inside the strip, left of the right frame.
+        auto text = engine::findByName(b, "dialogText")->worldBoundingBox();
+        EXPECT_LE(text.maxX(), engine::findByName(b, "frameRight")->worldBoundingBox().minX());
+        EXPECT_GE(text.minY(), 0);
+        b->removeFromParent();
+        frame();
+    }
+    jhtest::useScreen(1136, 640);
 }
 
 }  // namespace
