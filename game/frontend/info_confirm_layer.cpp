@@ -55,7 +55,7 @@ void InfoConfirmLayer::build() {
     bg->setPosition(WIDTH / 2, HEIGHT / 2 + 30);
     addChild(bg);
     auto girl = Sprite::createWithSpriteFrameName("girl.png");
-    girl->setPosition(OFFSET + 853 - 170, HEIGHT / 2 + 30);
+    girl->setPosition(WIDTH / 2 + 220, HEIGHT / 2 + 30);
     addChild(girl, 1);
 
     // Five rows: the caption in red, its values after it.

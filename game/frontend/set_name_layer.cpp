@@ -110,7 +110,7 @@ void SetNameLayer::build() {
     frame->addChild(portrait);
 
     auto nameCaption = caption(1);
-    nameCaption->setPosition(cx - 40, NameRowY);
+    nameCaption->setPosition(cx - 65, NameRowY);
     addChild(nameCaption, 1);
     m_nameBox = EditBox::create({192, 54}, Sprite::createWithSpriteFrameName("name_k.png"));
     m_nameBox->setName("nameBox");
@@ -129,7 +129,7 @@ void SetNameLayer::build() {
     dice->setPosition(cx + 225, NameRowY);
 
     auto birthday = caption(2);
-    birthday->setPosition(cx - 40, BirthdayRowY);
+    birthday->setPosition(cx - 65, BirthdayRowY);
     addChild(birthday, 1);
     auto month = selector("month_sx.png", "month", m_monthLabel, [this] { ChoseMonthCallback(); });
     month->setPosition(cx + 40, BirthdayRowY);
@@ -141,7 +141,7 @@ void SetNameLayer::build() {
     std::vector<Ptr<MenuItem>> items{dice, month, day};
     if (r.hasZodiac) {
         auto zodiac = caption(4);
-        zodiac->setPosition(cx - 40, ZodiacRowY);
+        zodiac->setPosition(cx - 65, ZodiacRowY);
         addChild(zodiac, 1);
         auto animal = selector("month_sx.png", "zodiac", m_animalLabel, [this] { ChoseAnimalCallback(); });
         animal->setPosition(cx + 40, ZodiacRowY);

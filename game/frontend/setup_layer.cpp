@@ -7,7 +7,8 @@
 #include "frontend/frontend_ui.h"
 #include "frontend/help_layer.h"
 #include "frontend/option_layer.h"
-#include "story/home_view_links.h"
+#include "home/game_main_function_menu_layer.h"
+#include "home/main_person_info_layer.h"
 
 namespace game {
 
@@ -84,8 +85,8 @@ void SetupLayer::showPage(Page page) {
 
 void SetupLayer::closeCallback() {
     // Opened only from the home screen, where both exist.
-    for (const auto& link : {HomeViewLinks::getSharedMainPersonInfoLayer, HomeViewLinks::getSharedGameMainFunctionMenuLayer})
-        if (auto view = HomeViewLinks::get(link, "home view")) view->setVisible(true);
+    if (auto status = MainPersonInfoLayer::getSharedMainPersonInfoLayer()) status->setVisible(true);
+    if (auto menu = GameMainFunctionMenuLayer::getSharedGameMainFunctionMenuLayer()) menu->setVisible(true);
     auto keep = self();
     removeFromParent();
 }

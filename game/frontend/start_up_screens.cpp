@@ -7,7 +7,9 @@
 #include "frontend/main_menu_layer.h"
 #include "frontend/main_set_layer.h"
 #include "frontend/titles_play_layer.h"
+#include "frontend/setup_layer.h"
 #include "frontend/workroom_logo_layer.h"
+#include "home/function_menu_links.h"
 
 namespace game {
 
@@ -18,6 +20,7 @@ void registerStartUpScreens() {
     StartUpLinks::createInitAnimeFirstLayer = [] { return InitAnimeLayer::create(1); };
     StartUpLinks::createMainSetLayer = [] { return MainSetLayer::create(); };
     setMainMenuFactory([] { return MainMenuLayer::create(); });
+    FunctionMenuLinks::createSetupLayer = [] { return SetupLayer::create(); };
 }
 
 }  // namespace game
