@@ -65,14 +65,16 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
     return text ? *text : defaultValue;
 }
 
-void UserDefault::setBoolForKey(const std::string& key, bool value) { store(key, value); }
+void UserDefault::setBoolForKey(const std::string& key, bool value, bool writeNow) { store(key, value, writeNow); }
 
-void UserDefault::setStringForKey(const std::string& key, const std::string& value) { store(key, value); }
+void UserDefault::setStringForKey(const std::string& key, const std::string& value, bool writeNow) {
+    store(key, value, writeNow);
+}
 
-void UserDefault::store(const std::string& key, Value value) {
+void UserDefault::store(const std::string& key, Value value, bool writeNow) {
     ensureLoaded();
     m_values[key] = std::move(value);
-    flush();
+    if (writeNow) flush();
 }
 
 bool UserDefault::flush() {

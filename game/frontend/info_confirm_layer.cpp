@@ -90,8 +90,8 @@ void InfoConfirmLayer::build() {
 
 void InfoConfirmLayer::enterCallback() {
     auto& defaults = UserDefault::shared();
-    for (size_t i = 0; i < kTextKeys.size(); ++i) defaults.setStringForKey(kTextKeys[i], m_texts[i]);
-    for (const char* flag : kFirstTimeFlags) defaults.setBoolForKey(flag, true);
+    for (size_t i = 0; i < kTextKeys.size(); ++i) defaults.setStringForKey(kTextKeys[i], m_texts[i], /*writeNow*/ false);
+    for (const char* flag : kFirstTimeFlags) defaults.setBoolForKey(flag, true, /*writeNow*/ false);
     defaults.flush();
     saveFatherData();
     saveGirlData();

@@ -140,6 +140,18 @@ TEST_F(UserDefaultTest, TextsSitBesideTheBooleansAndAKeyHoldsOneKind) {
     EXPECT_EQ((*stored)["pname"], false);
 }
 
+TEST_F(UserDefaultTest, SetsToldToWaitAreWrittenByTheFlush) {
+    UserDefault ud;
+    ud.setStringForKey("girlname", "daz", /*writeNow*/ false);
+    ud.setBoolForKey("firstbag", true, /*writeNow*/ false);
+    EXPECT_FALSE(FileUtils::shared().exists(file()));
+    EXPECT_EQ(ud.getStringForKey("girlname"), "daz");  // held meanwhile
+    EXPECT_TRUE(ud.flush());
+    UserDefault fresh;
+    EXPECT_EQ(fresh.getStringForKey("girlname"), "daz");
+    EXPECT_TRUE(fresh.getBoolForKey("firstbag"));
+}
+
 TEST_F(UserDefaultTest, AFlushThatCannotWriteSaysSoAndKeepsTheValues) {
     UserDefault ud;
     FileUtils::shared().setFailBeforeRenameForTest(true);

@@ -2,8 +2,9 @@
 // booleans (the first-time guides) and texts (the names and birthdays of a new game).
 //
 // The file is a JSON object of key -> true/false or text. It is written whole (safely) on every
-// set; flush writes it again at once. A key holds one kind: setting the other kind replaces it,
-// and reading it as the other kind gives the default.
+// set, unless the set is told to wait for a flush, which writes everything held at once (a
+// caller setting several keys writes once). A key holds one kind: setting the other kind
+// replaces it, and reading it as the other kind gives the default.
 // A missing file is empty; a damaged one is moved aside as "UserDefault.json.damaged" (like
 // the saves) and read as empty. When it cannot be moved it stays where it is and is not
 // written over: values set meanwhile are kept for this run only. When the writable directory
@@ -26,12 +27,12 @@ public:
     static constexpr const char* kDamagedSuffix = ".damaged";
 
     bool getBoolForKey(const std::string& key, bool defaultValue = false);
-    // Stores the value and writes the file. When the file cannot be written the value is
-    // kept for this run only and the failure is logged.
-    void setBoolForKey(const std::string& key, bool value);
+    // Stores the value and, unless told to wait for flush(), writes the file. When the file
+    // cannot be written the value is kept for this run only and the failure is logged.
+    void setBoolForKey(const std::string& key, bool value, bool writeNow = true);
     std::string getStringForKey(const std::string& key, const std::string& defaultValue = std::string());
-    // Stores the text and writes the file, as setBoolForKey.
-    void setStringForKey(const std::string& key, const std::string& value);
+    // Stores the text, as setBoolForKey.
+    void setStringForKey(const std::string& key, const std::string& value, bool writeNow = true);
     // Writes every value held now to the file; false (logged) when it cannot be written, the
     // values then staying for this run only.
     bool flush();
@@ -45,7 +46,7 @@ private:
     bool moveDamagedAside();
     using Value = std::variant<bool, std::string>;
     std::map<std::string, Value> m_values;
-    void store(const std::string& key, Value value);
+    void store(const std::string& key, Value value, bool writeNow);
     bool m_damagedInPlace = false;  // a damaged file that could not be moved aside is there
 };
 
