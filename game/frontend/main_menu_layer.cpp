@@ -111,10 +111,13 @@ void MainMenuLayer::createOtherMenu() {
     auto achievements = fileItem("images/TitlesMainMenu/chengjiu.png", &MainMenuLayer::achievementsCallback, "achievements");
     auto signIn = fileItem("images/TitlesMainMenu/qiandao.png", &MainMenuLayer::signInCallback, "signIn");
     // Starts showing "music on" whatever the volume; each tap shows the other state.
-    auto music = MenuItemToggle::create(
-        {MenuItemSprite::create(Sprite::createWithSpriteFrameName("yinyueKai.png"), Sprite::createWithSpriteFrameName("yinyueKai.png")),
-         MenuItemSprite::create(Sprite::createWithSpriteFrameName("yinyueGuan.png"), Sprite::createWithSpriteFrameName("yinyueGuan.png"))},
-        [this](MenuItem*) { musicCallback(); });
+    auto state = [](const char* frame, const char* name) {
+        auto item = MenuItemSprite::create(Sprite::createWithSpriteFrameName(frame), Sprite::createWithSpriteFrameName(frame));
+        item->setName(name);
+        return Ptr<MenuItem>(item);
+    };
+    auto music = MenuItemToggle::create({state("yinyueKai.png", "musicOn"), state("yinyueGuan.png", "musicOff")},
+                                        [this](MenuItem*) { musicCallback(); });
     music->setName("music");
     auto account = MenuItemSprite::create(Sprite::createWithSpriteFrameName("qiehuanZhanghao.png"),
                                           Sprite::createWithSpriteFrameName("qiehuanZhanghao.png"),

@@ -342,6 +342,7 @@ bool DialogLayer::init() {
     if (!Layer::init()) return false;
     setName("DialogLayer");
     m_chooseLayer = LayerColor::create({0, 0, 0, 125});
+    m_chooseLayer->setName("dimmer");
     addChild(m_chooseLayer);
     // Nothing beneath the alert reacts while it is up.
     TouchListener blocker;
