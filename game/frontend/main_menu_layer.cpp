@@ -237,14 +237,16 @@ void MainMenuLayer::enterSavedGame() {
     else log("main menu: the game scene could not be made");
 }
 
-void MainMenuLayer::galleryCallback() {
-    if (!MainMenuLinks::has(MainMenuLinks::createIllustratedLayer, "the gallery")) return;
+void MainMenuLayer::openInPlaceOfMenu(const MainMenuLinks::ScreenWithOpener& link, const char* what, int z, int tag) {
+    if (!MainMenuLinks::has(link, what)) return;
     auto scene = Director::shared().getRunningScene();
-    auto gallery = MainMenuLinks::createIllustratedLayer(selfAs<MainMenuLayer>());
-    if (!scene || !gallery) return;
+    auto screen = link(selfAs<MainMenuLayer>());
+    if (!scene || !screen) return;
     setVisible(false);
-    scene->addChild(gallery);
+    scene->addChild(screen, z, tag);
 }
+
+void MainMenuLayer::galleryCallback() { openInPlaceOfMenu(MainMenuLinks::createIllustratedLayer, "the gallery", 0, kInvalidTag); }
 
 void MainMenuLayer::endingListCallback() {
     if (!MainMenuLinks::has(MainMenuLinks::createEndingListLayer, "the ending-ranking list")) return;
@@ -253,21 +255,11 @@ void MainMenuLayer::endingListCallback() {
 }
 
 void MainMenuLayer::wardrobeCallback() {
-    if (!MainMenuLinks::has(MainMenuLinks::createDressingRoomLayer, "the wardrobe")) return;
-    auto scene = Director::shared().getRunningScene();
-    auto wardrobe = MainMenuLinks::createDressingRoomLayer(selfAs<MainMenuLayer>());
-    if (!scene || !wardrobe) return;
-    setVisible(false);
-    scene->addChild(wardrobe, DressingRoomLayerZ, DressingRoomLayerTag);
+    openInPlaceOfMenu(MainMenuLinks::createDressingRoomLayer, "the wardrobe", DressingRoomLayerZ, DressingRoomLayerTag);
 }
 
 void MainMenuLayer::achievementsCallback() {
-    if (!MainMenuLinks::has(MainMenuLinks::createAchieveLayer, "the achievements screen")) return;
-    auto scene = Director::shared().getRunningScene();
-    auto achievements = MainMenuLinks::createAchieveLayer(selfAs<MainMenuLayer>());
-    if (!scene || !achievements) return;
-    setVisible(false);
-    scene->addChild(achievements, AchieveLayerZ);
+    openInPlaceOfMenu(MainMenuLinks::createAchieveLayer, "the achievements screen", AchieveLayerZ, kInvalidTag);
 }
 
 void MainMenuLayer::signInCallback() {

@@ -7,6 +7,7 @@
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "frontend/main_menu_links.h"
 #include "story/back_action_delegate.h"
 
 namespace game {
@@ -74,6 +75,8 @@ private:
     void showPlayerId(const std::string& text);
     engine::Ptr<engine::MenuItemSprite> createMenuItem(void (MainMenuLayer::*handler)(), const char* captionFrame,
                                                        const char* name);
+    // A later screen that hides the menu while it is up, on the running scene.
+    void openInPlaceOfMenu(const MainMenuLinks::ScreenWithOpener& link, const char* what, int z, int tag);
     // Removes the menu (its children first) and puts `next` in its scene in its place.
     void giveWayTo(const engine::Ptr<engine::Node>& next);
 };
