@@ -27,6 +27,9 @@ struct OptionServices {
     // fades in over 0.5 s, out over 0.5 s, then goes. It belongs to the running scene, so it
     // outlives the screen that asked for it. A key OtherTxt does not hold shows nothing (logged).
     static void createTooltip(const std::string& key);
+    // The same bar with a text of the caller's own, at a font size and with fades of its own
+    // (the ending's notices, the ranking list's failure); the bar is named TooltipName.
+    static void showTipBar(const std::string& text, float fontSize = TooltipFontSize, float fadeSeconds = TooltipFade);
 
     static constexpr const char* TooltipBar = "images/Common/tishitiao.png";
     static constexpr const char* TooltipName = "tooltip";
