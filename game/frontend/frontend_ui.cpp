@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/label.h"
 #include "foundation/config.h"
 
 namespace game::frontend {
@@ -31,17 +30,6 @@ Ptr<MenuItemSprite> captionedItem(const std::string& name, Ptr<Node> normal, Ptr
     auto item = MenuItemSprite::create(std::move(normal), std::move(pressed), std::move(cb));
     item->setName(name);
     return item;
-}
-
-Ptr<Sprite> tipBar(const std::string& text, float fontSize) {
-    auto bar = Sprite::create(TipBarPicture);
-    bar->setCascadeOpacityEnabled(true);
-    auto label = Label::create(text, MVFONT, fontSize);
-    Size size = bar->getContentSize();
-    label->setPosition(size.width / 2, size.height / 2);
-    bar->addChild(label);
-    bar->setPosition(0.5f * WIDTH, 0.8f * HEIGHT);
-    return bar;
 }
 
 Ptr<Sprite> fullScreen(Ptr<Sprite> picture) {

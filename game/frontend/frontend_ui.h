@@ -1,5 +1,5 @@
 // Small pieces the front end's screens share: a button picture with its caption centred on it,
-// the tip bar with a text, a full-screen picture.
+// a full-screen picture.
 #pragma once
 
 #include <string>
@@ -19,11 +19,6 @@ engine::Ptr<engine::Node> setupButton(const std::string& captionFrame, bool pres
 // A menu item of a normal and a pressed captioned button, named after its role.
 engine::Ptr<engine::MenuItemSprite> captionedItem(const std::string& name, engine::Ptr<engine::Node> normal,
                                                   engine::Ptr<engine::Node> pressed, engine::MenuItem::Callback cb);
-
-// The tip bar "images/Common/tishitiao.png" with the text centred on it in MVFONT, placed at
-// (0.5 WIDTH, 0.8 HEIGHT); the caller adds it and says when it goes.
-engine::Ptr<engine::Sprite> tipBar(const std::string& text, float fontSize);
-inline constexpr const char* TipBarPicture = "images/Common/tishitiao.png";
 
 // A picture scaled to cover the whole screen, centred.
 engine::Ptr<engine::Sprite> fullScreen(engine::Ptr<engine::Sprite> picture);

@@ -10,6 +10,7 @@
 #include "foundation/loading_layer.h"
 #include "foundation/login_service.h"
 #include "foundation/main_menu_stub.h"
+#include "foundation/option_services.h"
 #include "foundation/save_data.h"
 #include "foundation/sound_helper.h"
 #include "foundation/text_tables.h"
@@ -175,7 +176,8 @@ void MainMenuLayer::getBackAction() { setVisible(true); }
 void MainMenuLayer::createTooltip(int kind) {
     auto scene = Director::shared().getRunningScene();
     if (!scene || (kind != 1 && kind != 2)) return;
-    auto bar = frontend::tipBar(kind == 1 ? BoundTip : LostSaveTip, kTipFontSize);
+    auto bar = OptionServices::makeTipBar(kind == 1 ? BoundTip : LostSaveTip, kTipFontSize);
+    if (!bar) return;
     bar->setName("mainMenuTip");
     bar->runAction(Sequence::create({DelayTime::create(TooltipSeconds), RemoveSelf::create()}));
     scene->addChild(bar, TooltipZ);
@@ -183,7 +185,8 @@ void MainMenuLayer::createTooltip(int kind) {
 
 void MainMenuLayer::loadRemind() {
     auto text = TextTables::text(DataRegistry::OtherTxt, "noSave");
-    auto bar = frontend::tipBar(text.value_or(""), kTipFontSize);
+    auto bar = OptionServices::makeTipBar(text.value_or(""), kTipFontSize);
+    if (!bar) return;
     bar->setName("noSaveTip");
     bar->runAction(Sequence::create({DelayTime::create(RemindSeconds), RemoveSelf::create()}));
     addChild(bar, TooltipZ);

@@ -1,12 +1,9 @@
-// The screens the main menu opens that later work builds: the gallery, the ending-ranking
+// The screens the main menu opens that are built apart from it: the gallery, the ending-ranking
 // list, the wardrobe, the achievements screen and the seven-day sign-in panel. Each is filled
-// with one assignment in registerStartUpScreens() (frontend/start_up_screens.cpp) when its
-// screen exists, e.g.
-//     MainMenuLinks::createEndingListLayer = [](const auto& opener) {
-//         EndingListLayer::setDelegate(opener);
-//         return EndingListLayer::create();
-//     };
-// Until then the menu's button logs that its screen is not there and does nothing visible.
+// with one assignment where its screen registers, as registerEndingListLayer()
+// (frontend/ending_list_layer.h) fills the ranking list's:
+//     MainMenuLinks::createEndingListLayer = [](const MainMenuLinks::Opener& menu) { ... };
+// Until then the menu's button logs that its screen is not built yet and does nothing visible.
 #pragma once
 
 #include <functional>

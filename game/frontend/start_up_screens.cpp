@@ -7,9 +7,11 @@
 #include "frontend/main_menu_layer.h"
 #include "frontend/main_set_layer.h"
 #include "frontend/titles_play_layer.h"
+#include "frontend/return_menu_layer.h"
 #include "frontend/setup_layer.h"
 #include "frontend/workroom_logo_layer.h"
 #include "home/function_menu_links.h"
+#include "story/ending_links.h"
 
 namespace game {
 
@@ -21,6 +23,7 @@ void registerStartUpScreens() {
     StartUpLinks::createMainSetLayer = [] { return MainSetLayer::create(); };
     setMainMenuFactory([] { return MainMenuLayer::create(); });
     FunctionMenuLinks::createSetupLayer = [] { return SetupLayer::create(); };
+    EndingLinks::releasAllResource = [] { ReturnMenuLayer::releasAllResource(); };
 }
 
 }  // namespace game

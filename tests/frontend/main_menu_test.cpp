@@ -5,6 +5,7 @@
 
 #include "engine/menu.h"
 #include "foundation/sound_helper.h"
+#include "frontend/ending_list_layer.h"
 #include "frontend/restart_layer.h"
 #include "frontend/titles_play_layer.h"
 #include "frontend_fixture.h"
@@ -198,6 +199,16 @@ TEST_F(MainMenuTest, TheLaterScreensLogUntilTheyAreBuiltThenOpenAsTheirOpenerWan
     EXPECT_EQ(wardrobe->getTag(), game::DressingRoomLayerTag);
     EXPECT_EQ(wardrobe->getZOrder(), 3);
     EXPECT_FALSE(menu->isVisible());
+}
+
+TEST_F(MainMenuTest, TheRankingButtonOpensTheEndingListOverTheMenu) {
+    game::registerEndingListLayer();
+    auto menu = showMainMenu();
+    tap("endingList");
+    auto list = findByName("EndingListLayer");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->getParent(), menu.get());
+    EXPECT_TRUE(menu->isVisible());
 }
 
 TEST_F(MainMenuTest, AGuestBindsAnAccountThroughTheIdLabel) {

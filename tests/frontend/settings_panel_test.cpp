@@ -13,6 +13,7 @@
 #include "frontend/return_menu_layer.h"
 #include "frontend/setup_layer.h"
 #include "frontend_fixture.h"
+#include "story/ending_links.h"
 #include "story/overall_situation_event.h"
 
 namespace {
@@ -255,7 +256,8 @@ TEST_F(SettingsPanelTest, TheReturnDropsEveryPartOfThePlaySavesNothingAndContinu
 
 TEST_F(SettingsPanelTest, TheEndingsReturnWorksWithoutAConfirmation) {
     homeScreen();
-    game::ReturnMenuLayer::releasAllResource();
+    ASSERT_TRUE(game::EndingLinks::releasAllResource);  // the ending's way back, filled at start-up
+    game::EndingLinks::releasAllResource();
     EXPECT_TRUE(findByName("MainMenuLayer"));
     EXPECT_FALSE(game::GirlLayer::getSharedGirlLayer());
 }
