@@ -13,6 +13,7 @@
 #include "frontend/return_menu_layer.h"
 #include "frontend/setup_layer.h"
 #include "frontend_fixture.h"
+#include "home/bags_goods_grid_layer.h"
 #include "story/ending_links.h"
 #include "story/overall_situation_event.h"
 
@@ -206,6 +207,7 @@ TEST_F(SettingsPanelTest, TheReturnDropsEveryPartOfThePlaySavesNothingAndContinu
     const auto slotBefore = FileUtils::shared().readFile(game::common::slotSavePath());
     ASSERT_TRUE(slotBefore);
     const int moneySaved = game::MainPersonInfo::sharedMainPersonInfo()->getNumberMoney() - 12345;
+    ASSERT_TRUE(game::BagsGoodsGridLayer::sharedBagsGoodsGrid());  // the bag screen's grid, once opened
     int gemLaneReleased = 0;
     game::GemLaneLink::releaseData = [&] { ++gemLaneReleased; };
 
@@ -232,6 +234,7 @@ TEST_F(SettingsPanelTest, TheReturnDropsEveryPartOfThePlaySavesNothingAndContinu
     EXPECT_FALSE(game::MainPersonInfoLayer::getSharedMainPersonInfoLayer());
     EXPECT_FALSE(game::GameMainFunctionMenuLayer::getSharedGameMainFunctionMenuLayer());
     EXPECT_FALSE(game::BagsGoodsLayer::getSharedBagsGoodsLayer());
+    EXPECT_FALSE(game::BagsGoodsGridLayer::getSharedBagsGoodsGrid());
     EXPECT_TRUE(game::SchedulePlan::m_WorkArray.empty());
     EXPECT_FALSE(game::GameEvent::getEventByEventName(game::First_Start_Explain));
     EXPECT_TRUE(game::OverallSituationEvent::m_OverallSituationEventArray().empty());
