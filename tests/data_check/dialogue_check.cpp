@@ -9,6 +9,8 @@
 #include <set>
 #include <span>
 
+#include "adventure/adventure_dialogue.h"
+#include "adventure/encounter_rules.h"
 #include "foundation/data_registry.h"
 #include "foundation/music.h"
 #include "foundation/table_forms.h"
@@ -30,7 +32,11 @@ constexpr const char* kStreet = "json/streetDialog.data";
 
 // The key tables of every module that plays dialogue. A module adds its table here.
 const std::vector<std::span<const DialogueKey>>& playedDialogue() {
-    static const std::vector<std::span<const DialogueKey>> tables = {};
+    static const std::vector<DialogueKey> encounterRules = game::EncounterRules::dialogueKeys();
+    static const std::vector<std::span<const DialogueKey>> tables = {
+        game::adventureMapDialogue(),
+        encounterRules,
+    };
     return tables;
 }
 

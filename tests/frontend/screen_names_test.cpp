@@ -5,6 +5,11 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "adventure/back_city_layer.h"
+#include "adventure/choice_overlay.h"
+#include "adventure/find_treasure_layer.h"
+#include "adventure/hot_spring_layer.h"
+#include "adventure/risk_map_layer.h"
 #include "engine/device.h"
 #include "engine/director.h"
 #include "engine/menu.h"
@@ -28,6 +33,8 @@
 #include "home/girl_layer.h"
 #include "home/main_person_info_layer.h"
 #include "model/girl.h"
+#include "model/risk_map_info.h"
+#include "story/event.h"
 #include "support/game_screen.h"
 
 namespace {
@@ -49,6 +56,7 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
     game::registerStartUpScreens();
     game::DataRegistry::loadAllTables();
     game::common::useSlotSaveTemplate();
+    game::Event::initEventData(true);
     struct Screen {
         const char* className;
         std::function<Ptr<Node>()> make;
@@ -75,6 +83,13 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"GameMainBackgroundLayer", [] { return Ptr<Node>(game::GameMainBackgroundLayer::sharedGameMainBackgroundLayer()); }},
         {"GirlLayer", [] { return Ptr<Node>(game::GirlLayer::create(game::Girl::sharedGirl())); }},
         {"MainPersonInfoLayer", [] { return Ptr<Node>(game::MainPersonInfoLayer::sharedMainPersonInfoLayer()); }},
+        {"RiskMapLayer", [] { return Ptr<Node>(game::RiskMapLayer::create()); }},
+        {"BackCityLayer", [] { return Ptr<Node>(game::BackCityLayer::create()); }},
+        {"FindTreasureLayer", [] { return Ptr<Node>(game::FindTreasureLayer::create(*game::RiskMapInfo::getRiskMapInfoById(1))); }},
+        {"HotSpringLayer", [] { return Ptr<Node>(game::HotSpringLayer::create(*game::RiskMapInfo::getRiskMapInfoById(1))); }},
+        {"ChoiceOverlay", [] {
+             return Ptr<Node>(game::ChoiceOverlay::create(game::ChoiceOverlay::labelled({"yes", "no"}, {"是", "否"}), {}));
+         }},
     };
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.className);
@@ -96,6 +111,7 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
     game::GameMainBackgroundLayer::purge();
     game::MainPersonInfoLayer::purge();
     game::Girl::purge();
+    game::Event::releaseEventData();
     jhtest::resetStage();
 }
 
