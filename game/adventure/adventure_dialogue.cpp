@@ -30,13 +30,35 @@ constexpr DialogueKey kMapDialogue[] = {
     {RiskDataFile, "hotSpring", DialogForm::LineList},
 };
 
-void putUp(const Ptr<DialogBoxLayer>& box, const Ptr<BackActionDelegate>& delegate) {
+constexpr DialogueKey kMonsterDialogue[] = {
+    {RiskDataFile, "meetMonsterNPC1", DialogForm::LineList},
+    {RiskDataFile, "meetMonsterNPC2", DialogForm::LineList},
+    {RiskDataFile, "talkFail", DialogForm::SingleLine},
+    {RiskDataFile, "talkSpecial", DialogForm::SingleLine},
+    {RiskDataFile, "talkSuccess", DialogForm::SingleLine},
+    {RiskDataFile, "strikeTalk", DialogForm::LineList},
+    {RiskDataFile, "eludeSuccess", DialogForm::LineList},
+    {RiskDataFile, "eludeFail", DialogForm::LineList},
+    {RiskDataFile, "fightGainGoods", DialogForm::SingleLine},
+    {RiskDataFile, "fightGainPicture", DialogForm::LineList},
+    // one line of each of the three results is drawn
+    {RiskDataFile, "fightResult0", DialogForm::LineList},
+    {RiskDataFile, "fightResult1", DialogForm::LineList},
+    {RiskDataFile, "fightResult2", DialogForm::LineList},
+    {RiskDataFile, "fightFail0", DialogForm::LineList},
+    {RiskDataFile, "fightFail1", DialogForm::LineList},
+    {RiskDataFile, "girlEscapeSuccess", DialogForm::LineList},
+    {RiskDataFile, "girlEscapeFail", DialogForm::LineList},
+};
+
+Ptr<DialogBoxLayer> putUp(const Ptr<DialogBoxLayer>& box, const Ptr<BackActionDelegate>& delegate) {
     auto scene = Director::shared().getRunningScene();
-    if (!scene || !box) return;
+    if (!scene || !box) return box;
     // Tagged like the boxes a chain adds, so that a question's last box is found the same way
     // whether it had one line or several.
     scene->addChild(box, DialogBoxZ, DialogBoxLayer::DialogLayer_Tag);
     DialogBoxLayer::setDelegate(delegate);
+    return box;
 }
 
 }  // namespace
@@ -46,12 +68,12 @@ Vec2 centredPortrait() { return {WIDTH * 0.5f, 0}; }
 
 DialogList riskDialog(const std::string& key) { return Dialog::create(RiskDataFile, key)->getDialogs_A(); }
 
-void playDialog(const DialogList& lines, Vec2 portrait, const Ptr<BackActionDelegate>& delegate) {
-    putUp(DialogBoxLayer::create_A(lines, portrait), delegate);
+Ptr<DialogBoxLayer> playDialog(const DialogList& lines, Vec2 portrait, const Ptr<BackActionDelegate>& delegate) {
+    return putUp(DialogBoxLayer::create_A(lines, portrait), delegate);
 }
 
-void askQuestion(const DialogList& lines, Vec2 portrait, const Ptr<BackActionDelegate>& delegate) {
-    putUp(DialogBoxLayer::create_B(lines, portrait, false), delegate);
+Ptr<DialogBoxLayer> askQuestion(const DialogList& lines, Vec2 portrait, const Ptr<BackActionDelegate>& delegate) {
+    return putUp(DialogBoxLayer::create_B(lines, portrait, false), delegate);
 }
 
 void removeQuestion() {
@@ -67,5 +89,6 @@ void swallowEveryTouch(Node& node, int priority) {
 }
 
 std::span<const DialogueKey> adventureMapDialogue() { return kMapDialogue; }
+std::span<const DialogueKey> monsterEncounterDialogue() { return kMonsterDialogue; }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/node.h"
 #include "story/back_action_delegate.h"
 #include "story/dialog.h"
+#include "story/dialog_box_layer.h"
 #include "story/dialogue_keys.h"
 
 namespace game {
@@ -26,10 +27,13 @@ engine::Vec2 centredPortrait();
 DialogList riskDialog(const std::string& key);
 
 // Puts lines up with the delegate; the delegate's getBackAction() runs after the last tap.
-void playDialog(const DialogList& lines, engine::Vec2 portrait, const engine::Ptr<BackActionDelegate>& delegate);
+// Returns the box of the first line.
+engine::Ptr<DialogBoxLayer> playDialog(const DialogList& lines, engine::Vec2 portrait,
+                                       const engine::Ptr<BackActionDelegate>& delegate);
 // The same, but the box of the last line stays on screen (the question under a choice); the
 // delegate is called when it has been read, and removeQuestion() takes it away.
-void askQuestion(const DialogList& lines, engine::Vec2 portrait, const engine::Ptr<BackActionDelegate>& delegate);
+engine::Ptr<DialogBoxLayer> askQuestion(const DialogList& lines, engine::Vec2 portrait,
+                                        const engine::Ptr<BackActionDelegate>& delegate);
 void removeQuestion();
 
 // Makes the node take every touch at the priority while it is on the running scene (the
@@ -39,5 +43,7 @@ void swallowEveryTouch(engine::Node& node, int priority);
 // The keys of risk.data that the map, the way home, the camp and the night, the story rules
 // and the treasure and hot-spring encounters play.
 std::span<const DialogueKey> adventureMapDialogue();
+// The keys of the monster encounter and its fight.
+std::span<const DialogueKey> monsterEncounterDialogue();
 
 }  // namespace game

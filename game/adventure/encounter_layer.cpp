@@ -103,12 +103,8 @@ void EncounterLayer::handBack() {
     removeFromParent();
 }
 
-void EncounterLayer::getBackAction() {
-    if (m_isFirst) {
-        m_isFirst = false;
-        createRestDialog();
-        m_isRest = true;
-    } else if (m_isRemove) {
+bool EncounterLayer::endTheDay() {
+    if (m_isRemove) {
         m_isRemove = false;
         handBack();
     } else if (m_isRest) {
@@ -118,7 +114,20 @@ void EncounterLayer::getBackAction() {
         m_isEvent = false;
         createRestDialog();
         m_isRest = true;
+    } else {
+        return false;
     }
+    return true;
+}
+
+void EncounterLayer::getBackAction() {
+    if (m_isFirst) {
+        m_isFirst = false;
+        createRestDialog();
+        m_isRest = true;
+        return;
+    }
+    endTheDay();
 }
 
 }  // namespace game

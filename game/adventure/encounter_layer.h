@@ -52,6 +52,10 @@ protected:
     virtual engine::Weak<BackActionDelegate>& delegateSlot() = 0;
     // Calls the opener once and closes the layer.
     void handBack();
+    // The steps every encounter ends with, the first whose flag is set: the hand-back after
+    // the morning, the night after the camp, the camp after a story rule's event. False when
+    // none was due.
+    bool endTheDay();
 
     bool m_isFirst = false, m_isRest = false, m_isEvent = false, m_isRemove = false;
     RiskMapInfo m_riskMapInfo;

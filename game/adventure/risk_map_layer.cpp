@@ -9,6 +9,7 @@
 #include "adventure/choice_overlay.h"
 #include "adventure/find_treasure_layer.h"
 #include "adventure/hot_spring_layer.h"
+#include "adventure/meet_npc_layer.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/notifications.h"
@@ -51,29 +52,6 @@ std::vector<std::string> riskTexts(const char* key) {
 
 std::string otherText(const char* key) { return TextTables::text(DataRegistry::OtherTxt, key).value_or(""); }
 
-// A monster roll while the monster encounter is not built: the encounter with the story
-// rules and the camp, and no content of its own.
-class UnbuiltMonsterEncounter : public EncounterLayer {
-public:
-    static Ptr<UnbuiltMonsterEncounter> create(const RiskMapInfo& place) { return makeNode<UnbuiltMonsterEncounter>(place); }
-    static void setDelegate(const Ptr<BackActionDelegate>& d) { s_delegate = d; }
-    using EncounterLayer::init;
-    bool init(const RiskMapInfo& place) {
-        if (!initEncounter(place, EncounterKind::Monster)) return false;
-        setName("MeetNPCLayer");
-        if (!m_isEvent) {
-            log("adventure: the monster encounter is not built; the encounter goes straight to its camp");
-            m_isFirst = true;
-            scheduleOnce([this](float) { getBackAction(); }, 0, "noContent");
-        }
-        return true;
-    }
-
-private:
-    static Weak<BackActionDelegate> s_delegate;
-    Weak<BackActionDelegate>& delegateSlot() override { return s_delegate; }
-};
-Weak<BackActionDelegate> UnbuiltMonsterEncounter::s_delegate;
 
 }  // namespace
 
@@ -276,8 +254,8 @@ void RiskMapLayer::loadRiskLayer() {
         encounter = FindTreasureLayer::create(m_curRiskMapInfo);
         FindTreasureLayer::setDelegate(me);
     } else {
-        encounter = UnbuiltMonsterEncounter::create(m_curRiskMapInfo);
-        UnbuiltMonsterEncounter::setDelegate(me);
+        encounter = MeetNPCLayer::create(m_curRiskMapInfo);
+        MeetNPCLayer::setDelegate(me);
     }
     scene->addChild(encounter, kOpenedPlaceZ);
 }

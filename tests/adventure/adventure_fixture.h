@@ -26,6 +26,7 @@
 #include "home/home_services.h"
 #include "home/main_person_info_layer.h"
 #include "model/main_person_info.h"
+#include "model/risk_map_info.h"
 #include "model/play_fixture.h"
 #include "foundation/text_tables.h"
 #include "story/dialog_box_layer.h"
@@ -104,6 +105,30 @@ protected:
         scene->addChild(game::GirlLayer::sharedGirlLayer(game::Girl::sharedGirl()), 1);
     }
 
+    // A record of map place `id` with its row changed by `patch` (the table itself stays).
+    static game::RiskMapInfo placeWith(int id, const std::function<void(game::Json&)>& patch) {
+        game::Json table = *game::DataRegistry::RiskTxt;
+        for (auto& row : table["mapData"])
+            if (row["id"] == id) patch(row);
+        auto saved = game::DataRegistry::RiskTxt;
+        game::DataRegistry::RiskTxt = std::make_shared<const game::Json>(table);
+        auto record = game::RiskMapInfo::getRiskMapInfoById(id);
+        game::DataRegistry::RiskTxt = saved;
+        return *record;
+    }
+
+    // An empty running scene with the girl's figure, at another screen size when one is given.
+    void freshStage(int width = 0, int height = 0) {
+        if (width) jhtest::useScreen(width, height);
+        jhtest::resetStage();
+        scene = engine::Scene::create();
+        Director::shared().replaceScene(scene);
+        if (auto old = game::GirlLayer::getSharedGirlLayer()) old->removeFromParent();
+        game::GirlLayer::purge();
+        scene->addChild(game::GirlLayer::sharedGirlLayer(game::Girl::sharedGirl()), 1);
+        ticker.observe();
+    }
+
     // --- the clock ---
     static void frame() { Director::shared().step(1.0 / 60); }
     static void wait(double seconds) { Director::shared().step(seconds); }
@@ -159,7 +184,8 @@ protected:
     bool choiceUp() const { return engine::findByName(scene, "ChoiceOverlay") != nullptr; }
     static std::string riskLine(const std::string& key, size_t n) {
         const auto& entry = (*game::DataRegistry::RiskTxt)[key];
-        return game::withLineBreaks(entry.at(n - 1)["talk"].get<std::string>());
+        const auto& row = entry.is_object() ? entry : entry.at(n - 1);  // a single line, or a list
+        return game::withLineBreaks(row["talk"].get<std::string>());
     }
     // The first line of a key as the box shows it, with the girl's name in place.
     static std::string shown(const std::string& key, size_t n = 1) {

@@ -6,6 +6,7 @@
 
 #include "adventure/back_city_layer.h"
 #include "adventure/choice_overlay.h"
+#include "adventure/meet_npc_layer.h"
 #include "adventure_fixture.h"
 #include "engine/touch.h"
 #include "foundation/music.h"
@@ -270,13 +271,22 @@ TEST_F(RiskMapTest, TheRollOpensAHotSpringATreasureOrAMonster) {
         EXPECT_EQ(encounter->getZOrder(), 4);
         EXPECT_FALSE(m->isVisible());
         readAll();
+        if (choiceUp()) {
+            // The monster: an evasion that succeeds for its nature.
+            const std::string type = std::static_pointer_cast<MeetNPCLayer>(encounter)->getMonster()->getMonsterType();
+            seedWhere([&] {
+                if (type == "bad") return engine::Random::range(0, 99) < 30;
+                return type != "middling" || engine::Random::range(0, 1) == 1;
+            });
+            tapNamed("evade");
+            readAll();
+        }
         // One encounter, one day; the map shows again.
         EXPECT_FALSE(engine::findByName(scene, c.layer));
         EXPECT_TRUE(m->isVisible());
         EXPECT_EQ(RiskMapLayer::day, 1);
         m->removeFromParent();
     }
-    EXPECT_TRUE(engine::logrec::contains("the monster encounter is not built"));
 }
 
 TEST_F(RiskMapTest, TheTownEnteredBeforeIsEnteredAgainWithoutTestOrFee) {
@@ -479,13 +489,7 @@ TEST_F(RiskMapTest, ScreensOfTheMapTheCaravanTheWayHomeATreasureAndTheNight) {
     setRiding(0);
     for (auto [w, h] : {std::pair{1136, 640}, std::pair{853, 640}}) {
         SCOPED_TRACE(testing::Message() << w << "x" << h);
-        jhtest::useScreen(w, h);
-        jhtest::resetStage();
-        scene = engine::Scene::create();
-        Director::shared().replaceScene(scene);
-        GirlLayer::purge();
-        scene->addChild(GirlLayer::sharedGirlLayer(Girl::sharedGirl()), 1);
-        ticker.observe();
+        freshStage(w, h);
 
         auto m = openAdventure();
         frame();

@@ -25,8 +25,6 @@ protected:
         AdventureTest::SetUp();
         opener = std::make_shared<Opener>();
     }
-    // A place record like place 1 with another loot list (records are copies; the table stays).
-    static RiskMapInfo withGoods(RiskMapInfo p, std::vector<int> goods);
     template <class L>
     Ptr<L> open(const RiskMapInfo& place) {
         auto layer = L::create(place);
@@ -36,18 +34,6 @@ protected:
     }
     std::shared_ptr<Opener> opener;
 };
-
-RiskMapInfo TreasureHotSpringTest::withGoods(RiskMapInfo p, std::vector<int> goods) {
-    // RiskMapInfo has no setter for its loot; a row of the same form gives the record.
-    nlohmann::json table = *DataRegistry::RiskTxt;
-    for (auto& row : table["mapData"])
-        if (row["id"] == p.getId()) row["goods"] = goods;
-    auto saved = DataRegistry::RiskTxt;
-    DataRegistry::RiskTxt = std::make_shared<const Json>(table);
-    RiskMapInfo out = *RiskMapInfo::getRiskMapInfoById(p.getId());
-    DataRegistry::RiskTxt = saved;
-    return out;
-}
 
 TEST_F(TreasureHotSpringTest, TheFindIsDrawnEvenlyFromWhatTheLootNamesAndNeverAnUnknownId) {
     // One treasure, two groceries and an id that no table holds.
@@ -72,7 +58,7 @@ TEST_F(TreasureHotSpringTest, TheFindIsDrawnEvenlyFromWhatTheLootNamesAndNeverAn
 
 TEST_F(TreasureHotSpringTest, TheTreasureShowsThePlaceTheChestAndTheFindLineThenHandsBackOnce) {
     const size_t bag = BagsGoodsLayer::m_PropArray.size();
-    auto layer = open<FindTreasureLayer>(withGoods(*RiskMapInfo::getRiskMapInfoById(1), {205}));
+    auto layer = open<FindTreasureLayer>(placeWith(1, [](Json& row) { row["goods"] = {205}; }));
     EXPECT_EQ(layer->getRiskMapStr(), "images/event/Tu_1.png");
     ASSERT_TRUE(layer->getFoundItem());
     EXPECT_EQ(layer->getFoundItem()->getID(), 205);
@@ -105,7 +91,7 @@ TEST_F(TreasureHotSpringTest, TheTreasureShowsThePlaceTheChestAndTheFindLineThen
 
 TEST_F(TreasureHotSpringTest, ALootListThatNamesNothingGivesNoItemAndItsLineAsStored) {
     const size_t bag = BagsGoodsLayer::m_PropArray.size();
-    auto layer = open<FindTreasureLayer>(withGoods(*RiskMapInfo::getRiskMapInfoById(1), {99999}));
+    auto layer = open<FindTreasureLayer>(placeWith(1, [](Json& row) { row["goods"] = {99999}; }));
     EXPECT_FALSE(layer->getFoundItem());
     readUntil(shown("findTreasure", 4));
     EXPECT_EQ(shownText(), shown("findTreasure", 4));

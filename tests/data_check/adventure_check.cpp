@@ -242,6 +242,24 @@ TEST_F(AdventureCheck, TheMapHoldsThePlacesTheRulesNameAndAPictureLargeEnoughToD
     }
 }
 
+TEST_F(AdventureCheck, EveryPlaceThatCanBeExploredMeetsMonstersTheFightCanShow) {
+    const Json& rows = monsters();
+    for (const auto& p : places()) {
+        if (!isEncounterPlace(p)) continue;
+        SCOPED_TRACE("place " + std::to_string(p["id"].get<int>()));
+        ASSERT_FALSE(p["combatMonster"].empty());
+        for (const auto& id : p["combatMonster"]) {
+            ASSERT_LT(id.get<int>(), game::Monster_Count);
+            ASSERT_LT(id.get<size_t>(), rows.size());
+            const Json& m = rows[id.get<size_t>()];
+            // The health bar divides by the health the place's bonus gives (times at least 0.8).
+            EXPECT_GT(m["blood"].get<int>() + p["shengming"].get<int>(), 0) << "monster " << id;
+            EXPECT_TRUE(game::common::getMusicPath("soundEffect", std::stoi(m["soundEffect"].get<std::string>())))
+                << "monster " << id;
+        }
+    }
+}
+
 TEST_F(AdventureCheck, TheRecipesAreTheTwentyFourAndNameWhatExists) {
     ASSERT_TRUE(DataRegistry::MakeGoodsTxt);
     const Json& rows = (*DataRegistry::MakeGoodsTxt)["makeGoods"];

@@ -35,6 +35,7 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
     static const std::vector<DialogueKey> encounterRules = game::EncounterRules::dialogueKeys();
     static const std::vector<std::span<const DialogueKey>> tables = {
         game::adventureMapDialogue(),
+        game::monsterEncounterDialogue(),
         encounterRules,
     };
     return tables;

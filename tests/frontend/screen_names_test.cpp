@@ -9,6 +9,7 @@
 #include "adventure/choice_overlay.h"
 #include "adventure/find_treasure_layer.h"
 #include "adventure/hot_spring_layer.h"
+#include "adventure/meet_npc_layer.h"
 #include "adventure/risk_map_layer.h"
 #include "engine/device.h"
 #include "engine/director.h"
@@ -87,6 +88,7 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"BackCityLayer", [] { return Ptr<Node>(game::BackCityLayer::create()); }},
         {"FindTreasureLayer", [] { return Ptr<Node>(game::FindTreasureLayer::create(*game::RiskMapInfo::getRiskMapInfoById(1))); }},
         {"HotSpringLayer", [] { return Ptr<Node>(game::HotSpringLayer::create(*game::RiskMapInfo::getRiskMapInfoById(1))); }},
+        {"MeetNPCLayer", [] { return Ptr<Node>(game::MeetNPCLayer::create(*game::RiskMapInfo::getRiskMapInfoById(1))); }},
         {"ChoiceOverlay", [] {
              return Ptr<Node>(game::ChoiceOverlay::create(game::ChoiceOverlay::labelled({"yes", "no"}, {"是", "否"}), {}));
          }},
