@@ -56,16 +56,20 @@ void OptionServices::createTooltip(const std::string& key) {
         log("tip bar: OtherTxt has no text \"" + key + "\"");
         return;
     }
+    showTipBar(*text);
+}
+
+void OptionServices::showTipBar(const std::string& text) {
     auto scene = Director::shared().getRunningScene();
     if (!scene) {
-        log("tip bar: no running scene for \"" + key + "\"");
+        log("tip bar: no running scene for \"" + text + "\"");
         return;
     }
     auto bar = Sprite::create(TooltipBar);
     if (!bar) return;
     bar->setName(TooltipName);
     bar->setCascadeOpacityEnabled(true);
-    auto label = Label::create(*text, MVFONT, TooltipFontSize);
+    auto label = Label::create(text, MVFONT, TooltipFontSize);
     Size size = bar->getContentSize();
     label->setAnchorPoint({0.5f, 0.5f});
     label->setPosition(size.width / 2, size.height / 2);

@@ -27,6 +27,8 @@ struct OptionServices {
     // fades in over 0.5 s, out over 0.5 s, then goes. It belongs to the running scene, so it
     // outlives the screen that asked for it. A key OtherTxt does not hold shows nothing (logged).
     static void createTooltip(const std::string& key);
+    // The same bar with a text of the caller's own (the plan screen's tips).
+    static void showTipBar(const std::string& text);
 
     static constexpr const char* TooltipBar = "images/Common/tishitiao.png";
     static constexpr const char* TooltipName = "tooltip";

@@ -5,6 +5,8 @@
 #include "home/game_main_function_menu_layer.h"
 #include "home/girl_layer.h"
 #include "home/main_person_info_layer.h"
+#include "home/property_layer.h"
+#include "home/schedule_layer.h"
 #include "story/home_view_links.h"
 
 namespace game {
@@ -19,6 +21,12 @@ void registerHomeServices() {
     };
     HomeScreenLinks::setFunctionMenuVisible = [](bool visible) {
         if (auto menu = GameMainFunctionMenuLayer::getSharedGameMainFunctionMenuLayer()) menu->setVisible(visible);
+    };
+    HomeScreenLinks::createPropertySheet = [] { return engine::Ptr<engine::Node>(PropertyLayer::create()); };
+    FunctionMenuLinks::createScheduleLayer = [](const FunctionMenuLinks::Delegate& opener) {
+        auto plan = ScheduleLayer::create();
+        ScheduleLayer::setDelegate(opener);
+        return engine::Ptr<engine::Node>(plan);
     };
     // Every main menu and every new play starts without the last play's menu.
     setDropFunctionMenuHook([] { GameMainFunctionMenuLayer::purge(); });
