@@ -15,6 +15,7 @@
 #pragma once
 
 #include <array>
+#include <iterator>
 
 #include "engine/node.h"
 #include "story/back_action_delegate.h"
@@ -63,5 +64,7 @@ public:
     // The month's body effects of the current diet (the month's confirm calls it).
     static void changeGirlPhysicalpowerWeight();
 };
+
+static_assert(std::size(kKitchenDialogue) == KitchenLayer::DietCount, "a kitchen dialogue for every diet");
 
 }  // namespace game
