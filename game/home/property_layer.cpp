@@ -4,7 +4,6 @@
 
 #include "engine/director.h"
 #include "engine/label.h"
-#include "engine/user_defaults.h"
 #include "foundation/config.h"
 #include "foundation/data_registry.h"
 #include "home/captioned_button.h"
@@ -62,15 +61,8 @@ void setFunctionMenuVisible(bool visible) {
 }  // namespace
 
 Ptr<PropertyLayer> PropertyLayer::create() {
-    showGuideOnce();
+    showGuideOnce(PropsGuid::UserDefaultKey, [] { return PropsGuid::create(); });
     return makeNode<PropertyLayer>();
-}
-
-void PropertyLayer::showGuideOnce() {
-    auto& defaults = UserDefault::shared();
-    if (!defaults.getBoolForKey(PropsGuid::UserDefaultKey)) return;
-    if (auto scene = Director::shared().getRunningScene()) scene->addChild(PropsGuid::create(), 5);
-    defaults.setBoolForKey(PropsGuid::UserDefaultKey, false);
 }
 
 bool PropertyLayer::init() {

@@ -40,7 +40,6 @@ private:
     engine::Ptr<engine::Menu> m_pMenu;
     engine::Ptr<engine::Sprite> m_pSprite;
 
-    static void showGuideOnce();
     void buildBackground();
     void buildValues();
     void buildMenu();

@@ -22,6 +22,7 @@
 #include "home/main_person_info_layer.h"
 #include "home/month_diet_layer.h"
 #include "home/schedule_info_cell.h"
+#include "home/schedule_pictures.h"
 #include "model/girl.h"
 #include "model/goods/food.h"
 #include "model/goods/prop.h"
@@ -101,10 +102,7 @@ void ScheduleDailyLayer::onExit() {
 }
 
 void ScheduleDailyLayer::buildPanel() {
-    auto backdrop = Sprite::create("images/Common/mohu.png");
-    backdrop->setName("backdrop");
-    backdrop->setPosition(WIDTH / 2, HEIGHT / 2);
-    addChild(backdrop, 0);
+    addBlurredBackdrop(this);
 
     auto listBackground = Sprite::create("images/Schedule/SchedulePlan/biaogedi.png");
     listBackground->setName("listBackground");

@@ -1,10 +1,9 @@
 #include "home/schedule_info_cell.h"
 
-#include <cstdio>
-
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "foundation/config.h"
+#include "home/schedule_pictures.h"
 #include "model/property.h"
 
 namespace game {
@@ -38,9 +37,7 @@ bool ScheduleInfoCell::init(const SchedulePlanText::Ptr& row, Size size) {
     addChild(background, 0);
 
     const int frame = Property::sharedProperty()->getisLeaveHome() ? LeftHomeFrame : row->getFrame();
-    char path[64];
-    std::snprintf(path, sizeof path, "images/Schedule/Event/event_%d.png", frame);
-    auto picture = Sprite::create(path);
+    auto picture = Sprite::create(eventPicture(frame));
     picture->setName("dayPicture");
     picture->setScale(0.5f);
     picture->setPosition(kTextLeft / 2, size.height / 2);

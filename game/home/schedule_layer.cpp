@@ -1,12 +1,9 @@
 #include "home/schedule_layer.h"
 
-#include <cstdio>
-
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/log.h"
-#include "engine/user_defaults.h"
 #include "foundation/children_close.h"
 #include "foundation/config.h"
 #include "foundation/option_services.h"
@@ -15,6 +12,7 @@
 #include "home/first_time_guides.h"
 #include "home/game_main_function_menu_layer.h"
 #include "home/main_person_info_layer.h"
+#include "home/schedule_pictures.h"
 #include "home/schedule_daily_layer.h"
 #include "model/main_person_info.h"
 
@@ -43,12 +41,6 @@ const char* const kSlotKeys[ScheduleLayer::SlotCount] = {"1", "2", "3"};
 
 float left() { return OFFSET; }
 
-std::string eventPicture(int frame) {
-    char path[64];
-    std::snprintf(path, sizeof path, "images/Schedule/Event/event_%d.png", frame);
-    return path;
-}
-
 }  // namespace
 
 Ptr<ScheduleLayer> ScheduleLayer::create() { return makeNode<ScheduleLayer>(); }
@@ -66,17 +58,11 @@ bool ScheduleLayer::init() {
 
 void ScheduleLayer::onEnter() {
     Layer::onEnter();
-    auto& defaults = UserDefault::shared();
-    if (!defaults.getBoolForKey(SchduleGuideLayer::UserDefaultKey)) return;
-    if (auto scene = Director::shared().getRunningScene()) scene->addChild(SchduleGuideLayer::create(), 5);
-    defaults.setBoolForKey(SchduleGuideLayer::UserDefaultKey, false);
+    showGuideOnce(SchduleGuideLayer::UserDefaultKey, [] { return SchduleGuideLayer::create(); });
 }
 
 void ScheduleLayer::buildBackdrop() {
-    auto backdrop = Sprite::create("images/Common/mohu.png");
-    backdrop->setName("backdrop");
-    backdrop->setPosition(WIDTH / 2, HEIGHT / 2);
-    addChild(backdrop, 0);
+    addBlurredBackdrop(this);
     auto panel = Sprite::createWithSpriteFrameName("xingchengDiban.png");
     panel->setName("panel");
     panel->setPosition(WIDTH / 2, kPanelY);
@@ -198,16 +184,12 @@ void ScheduleLayer::addSchedule(const SchedulePlan::Ptr& plan) {
 
 void ScheduleLayer::fillSlot(int slot, const SchedulePlan::Ptr& plan) {
     auto item = getSlotItem(slot);
-    const Size size = item->getContentSize();
-    auto picture = Sprite::create(eventPicture(plan->getFrame()));
-    picture->setName("slotPicture");
-    picture->setScale(0.5f);
-    picture->setPosition(8 + picture->getContentSize().width * 0.25f, size.height / 2);
-    item->addChild(picture, 1, kSlotPictureTag);
+    const float textLeft = addActivityPicture(item.get(), plan->getFrame(), "slotPicture");
+    item->getChildByName("slotPicture")->setTag(kSlotPictureTag);
     auto name = Label::create(plan->getName(), MVFONT, 27);
     name->setName("slotName");
     name->setAnchorPoint({0, 0.5f});
-    name->setPosition(16 + picture->getContentSize().width * 0.5f, size.height / 2);
+    name->setPosition(textLeft, item->getContentSize().height / 2);
     item->addChild(name, 1, kSlotNameTag);
     item->setEnabled(true);
     m_szxArray[kSlotKeys[slot - 1]] = plan;

@@ -7,6 +7,7 @@
 #include "engine/actions.h"
 #include "engine/label.h"
 #include "foundation/config.h"
+#include "home/schedule_pictures.h"
 
 namespace game {
 
@@ -21,12 +22,6 @@ constexpr const char* kButtonPicture = "images/Schedule/SchedulePlan/xingchengNe
 constexpr float kCellWidth = SchedulePlanLayer::PageWidth / COLUMNS;
 constexpr float kCellHeight = SchedulePlanLayer::ViewHeight / ROWS;
 constexpr float kDotsY = -14;
-
-std::string eventPicture(int frame) {
-    char path[64];
-    std::snprintf(path, sizeof path, "images/Schedule/Event/event_%d.png", frame);
-    return path;
-}
 
 }  // namespace
 
@@ -110,12 +105,7 @@ Ptr<MenuItem> SchedulePlanLayer::makeButton(const SchedulePlan::Ptr& plan, int k
     item->setName("activity" + std::to_string(k));
     const Size size = item->getContentSize();
 
-    auto picture = Sprite::create(eventPicture(plan->getFrame()));
-    picture->setName("activityPicture");
-    picture->setScale(0.5f);
-    picture->setPosition(8 + picture->getContentSize().width * 0.25f, size.height / 2);
-    item->addChild(picture, 1);
-    const float textLeft = 16 + picture->getContentSize().width * 0.5f;
+    const float textLeft = addActivityPicture(item.get(), plan->getFrame(), "activityPicture");
 
     auto name = Label::create(plan->getName(), MVFONT, 27);
     name->setName(NameView);

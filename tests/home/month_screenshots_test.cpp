@@ -15,20 +15,6 @@ protected:
         MonthTest::TearDown();
         jhtest::useScreen(1136, 640);
     }
-    static void shoot(const std::string& name, int w, int h) {
-        std::string path = hometest::shotPath(name + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
-        ASSERT_TRUE(engine::Director::shared().screenshot(path));
-        EXPECT_GT(std::filesystem::file_size(path), 1000u);
-    }
-    static void onScreen(const std::string& name) {
-        auto n = control(name);
-        if (!n) return;
-        auto r = engine::screenBox(n);
-        EXPECT_GE(r.minX(), 0) << name;
-        EXPECT_LE(r.maxX(), WIDTH) << name;
-        EXPECT_GE(r.minY(), 0) << name;
-        EXPECT_LE(r.maxY(), HEIGHT) << name;
-    }
 };
 
 TEST_F(MonthScreenshotsTest, ThePlanTheRunTheSheetAndTheKitchen) {
@@ -39,33 +25,33 @@ TEST_F(MonthScreenshotsTest, ThePlanTheRunTheSheetAndTheKitchen) {
         openPlan();
         fillWorks(1, 3, 3);
         wait(0.1);
-        shoot("plan_screen", w, h);
+        hometest::shoot("plan_screen", w, h);
         for (const char* name : {"slot1", "slot2", "slot3", "works", "lessons", "others", "switchView", "close", "clear",
                                  "confirm", "lastMonth", "activity1", "activity5"})
-            onScreen(name);
+            hometest::expectOnScreen(name);
         tap("switchView");
         wait(0.1);
-        shoot("plan_screen_pay", w, h);
+        hometest::shoot("plan_screen_pay", w, h);
         tap("switchView");
         wait(0.1);
-        shoot("plan_screen_grade", w, h);
+        hometest::shoot("plan_screen_grade", w, h);
 
         startRun();
         wait(1.4);
-        shoot("month_run", w, h);
+        hometest::shoot("month_run", w, h);
         ASSERT_TRUE(runToMonthEnd());
-        shoot("month_run_end", w, h);
-        onScreen("confirm");
+        hometest::shoot("month_run_end", w, h);
+        hometest::expectOnScreen("confirm");
         tap("confirm");
         frame();
 
         tap("portrait");
         wait(0.1);
-        shoot("attribute_sheet", w, h);
-        for (const char* name : {"diet0", "diet1", "diet2", "diet3", "close"}) onScreen(name);
+        hometest::shoot("attribute_sheet", w, h);
+        for (const char* name : {"diet0", "diet1", "diet2", "diet3", "close"}) hometest::expectOnScreen(name);
         tap("diet0");
         wait(0.5);
-        shoot("kitchen", w, h);
+        hometest::shoot("kitchen", w, h);
         playThroughDialogue();
     }
 }
