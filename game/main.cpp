@@ -15,9 +15,11 @@
 #include "foundation/config.h"
 #include "foundation/show_logo_scene.h"
 #include "foundation/wait_layer.h"
+#include "frontend/ending_list_layer.h"
 #include "frontend/start_up_screens.h"
 #include "home/home_services.h"
 #include "online/online_services.h"
+#include "plot/plot_services.h"
 #include "story/story_services.h"
 #include "street/street_services.h"
 
@@ -76,6 +78,8 @@ int main(int argc, char** argv) {
         game::registerStoryServices();
         game::registerHomeServices();
         game::registerStreetServices();
+        game::registerPlotServices();
+        game::registerEndingListLayer();
         auto logo = game::ShowLogoScene::createScene();
         if (!logo) throw GameError("the logo scene could not be made");
         director.runWithScene(logo);

@@ -1,15 +1,10 @@
 #include "home/captioned_button.h"
 
+#include "home/captioned_picture.h"
+
 namespace game {
 
 using namespace engine;
-
-Ptr<Node> captioned(const Ptr<Sprite>& base, const Ptr<Sprite>& caption) {
-    Size size = base->getContentSize();
-    caption->setPosition(size.width / 2, size.height / 2);
-    base->addChild(caption);
-    return base;
-}
 
 std::string pressedPicture(const std::string& path) {
     const std::string png = ".png";
@@ -18,9 +13,8 @@ std::string pressedPicture(const std::string& path) {
 }
 
 Ptr<MenuItemSprite> commonButton(const std::string& name, const std::string& caption, MenuItem::Callback onTap) {
-    auto item = MenuItemSprite::create(captioned(Sprite::create("images/Common/anniu.png"), Sprite::create(caption)),
-                                       captioned(Sprite::create("images/Common/anniu-anxia.png"),
-                                                 Sprite::create(pressedPicture(caption))),
+    auto item = MenuItemSprite::create(captionedPicture("images/Common/anniu.png", caption),
+                                       captionedPicture("images/Common/anniu-anxia.png", pressedPicture(caption)),
                                        std::move(onTap));
     item->setName(name);
     return item;

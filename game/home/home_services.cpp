@@ -1,6 +1,9 @@
 #include "home/home_services.h"
 
 #include "foundation/main_menu_stub.h"
+#include "home/bags_goods_grid_layer.h"
+#include "home/bags_layer.h"
+#include "home/function_menu_links.h"
 #include "home/game_main_background_layer.h"
 #include "home/game_main_function_menu_layer.h"
 #include "home/girl_layer.h"
@@ -28,8 +31,12 @@ void registerHomeServices() {
         ScheduleLayer::setDelegate(opener);
         return engine::Ptr<engine::Node>(plan);
     };
-    // Every main menu and every new play starts without the last play's menu.
-    setDropFunctionMenuHook([] { GameMainFunctionMenuLayer::purge(); });
+    FunctionMenuLinks::createBagsLayer = [] { return engine::Ptr<engine::Node>(BagsLayer::create()); };
+    // Every main menu and every new play starts without the last play's menu and bag grid.
+    setDropFunctionMenuHook([] {
+        GameMainFunctionMenuLayer::purge();
+        BagsGoodsGridLayer::purge();
+    });
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "engine/label.h"
 #include "foundation/config.h"
 #include "foundation/data_registry.h"
-#include "home/captioned_button.h"
+#include "home/captioned_picture.h"
 #include "home/family_room_screen.h"
 #include "home/first_time_guides.h"
 #include "home/game_main_function_menu_layer.h"
@@ -136,8 +136,8 @@ void PropertyLayer::buildMenu() {
         m_pMenu->addItem(item, MenuZ, diet);
     }
     auto close = MenuItemSprite::create(
-        captioned(Sprite::createWithSpriteFrameName("Anniu.png"), Sprite::createWithSpriteFrameName("Guanbi.png")),
-        captioned(Sprite::createWithSpriteFrameName("AnniuAnxia.png"), Sprite::createWithSpriteFrameName("GuanbiAnxia.png")),
+        captionedPicture(Sprite::createWithSpriteFrameName("Anniu.png"), Sprite::createWithSpriteFrameName("Guanbi.png")),
+        captionedPicture(Sprite::createWithSpriteFrameName("AnniuAnxia.png"), Sprite::createWithSpriteFrameName("GuanbiAnxia.png")),
         [this](MenuItem*) { onClose(); });
     close->setName("close");
     close->setPosition(OFFSET + kClose.x, kClose.y);

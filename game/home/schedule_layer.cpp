@@ -9,6 +9,7 @@
 #include "foundation/option_services.h"
 #include "foundation/text_tables.h"
 #include "home/captioned_button.h"
+#include "home/captioned_picture.h"
 #include "home/first_time_guides.h"
 #include "home/game_main_function_menu_layer.h"
 #include "home/main_person_info_layer.h"
@@ -118,9 +119,9 @@ void ScheduleLayer::buildTabs() {
         menu->addItem(item);
         if (i == 0) workTab = item;
     }
-    auto switchItem = MenuItemSprite::create(captioned(Sprite::createWithSpriteFrameName("anniu.png"),
+    auto switchItem = MenuItemSprite::create(captionedPicture(Sprite::createWithSpriteFrameName("anniu.png"),
                                                        Sprite::createWithSpriteFrameName("qiehuan.png")),
-                                             captioned(Sprite::createWithSpriteFrameName("anniu.png"),
+                                             captionedPicture(Sprite::createWithSpriteFrameName("anniu.png"),
                                                        Sprite::createWithSpriteFrameName("qiehuan.png")),
                                              [this](MenuItem*) {
                                                  if (m_currentSchedulePlanLayer) m_currentSchedulePlanLayer->changeSchedulePlanShow();

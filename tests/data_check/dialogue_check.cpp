@@ -14,9 +14,14 @@
 #include "foundation/table_forms.h"
 #include "home/kitchen_layer.h"
 #include "home/month_diet_layer.h"
+#include "plot/ending_layer.h"
 #include "story/dialog_tables.h"
 #include "story/dialogue_keys.h"
+#include "story/story_beat.h"
+#include "street/garden_layer.h"
+#include "street/go_street_layer.h"
 #include "street/goods_explain_layer.h"
+#include "street/hospital_layer.h"
 #include "street/shop_front_layer.h"
 #include "support/test_env.h"
 
@@ -34,11 +39,20 @@ constexpr const char* kStreet = "json/streetDialog.data";
 
 // The key tables of every module that plays dialogue. A module adds its table here.
 const std::vector<std::span<const DialogueKey>>& playedDialogue() {
+    // The story-beat tables name their entries as data; these are their keys.
+    static const std::vector<DialogueKey> chain = game::shippedDatedStoryChain().playedDialogue();
+    static const std::vector<DialogueKey> independent = game::shippedIndependentBeats().playedDialogue();
     static const std::vector<std::span<const DialogueKey>> tables = {
         game::kGoodsExplainDialogue,
         game::kShopFrontDialogue,
         game::kMonthDietDialogue,
         game::kKitchenDialogue,
+        game::kGoStreetDialogue,
+        game::kGardenDialogue,
+        game::kHospitalDialogue,
+        game::kEndingLayerDialogue,
+        chain,
+        independent,
     };
     return tables;
 }
@@ -269,6 +283,34 @@ TEST_F(DialogueCheck, TheWalkFailsOnWhatNoTableHolds) {
         EXPECT_EQ(got[0], c.problem);
     }
     EXPECT_TRUE(entryProblems(Json::array({row(2)}), DialogForm::LineList, "x").empty());
+}
+
+// The ending and trip tables' forms fix which entry form each scene has; here every scene
+// has lines, and every line a speaker and a sound that resolve.
+TEST_F(DialogueCheck, EveryEndingAndTripLineNamesASpeakerAndASoundThatResolve) {
+    std::vector<std::string> problems;
+    const Json& ending = *DataRegistry::EndingTxt;
+    for (const char* key : {"illEnding", "ganchuJingcheng", "lostEnding", "ending1", "ending2", "ending3", "ending4"})
+        for (auto& p : entryProblems(ending[key], DialogForm::LineList, key)) problems.push_back(p);
+    for (const auto& [group, part] : {std::pair{"worldEnding", "ending"}, {"professionEnding", "ending"},
+                                      {"specialMarriageEnding", "marriage"}, {"normalMarriageEnding", "marriage"}}) {
+        const Json& rows = ending[group];
+        for (size_t i = 0; i < rows.size(); ++i)
+            for (auto& p : entryProblems(rows[i][part]["dialog"], DialogForm::LineList,
+                                         std::string(group) + " row " + std::to_string(i + 1)))
+                problems.push_back(p);
+    }
+    const Json& travel = *DataRegistry::TravelHolidayTxt;
+    for (const auto& [key, entry] : travel.items())
+        if (key != "travelHoliday")
+            for (auto& p : entryProblems(entry, DialogForm::LineList, key)) problems.push_back(p);
+    for (const auto& trip : travel["travelHoliday"]) {
+        std::string where = "trip " + trip["id"].dump();
+        for (const char* one : {"dialog1", "dialog2", "endDialog"})
+            for (auto& p : entryProblems(trip[one], DialogForm::SingleLine, where + " " + one)) problems.push_back(p);
+        for (auto& p : entryProblems(trip["branch"], DialogForm::LineList, where + " branch")) problems.push_back(p);
+    }
+    for (const auto& p : problems) ADD_FAILURE() << p;
 }
 
 TEST_F(DialogueCheck, SixFactionRowsWithTheirIdsSpokesmenAndWinLines) {

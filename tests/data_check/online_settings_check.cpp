@@ -25,4 +25,19 @@ TEST(OnlineSettingsCheck, ShippedSettingsNameEveryOnlineKey) {
     EXPECT_TRUE(std::regex_match(s["IosLoginAppId"].get<std::string>(), std::regex("[0-9a-f]{32}")));
     EXPECT_EQ(s["LoginChannel"], game::SDKCommon::kVornChannel);
     EXPECT_EQ(s["ShareChannel"], game::SDKCommon::kSharePackage);
+
+    // The ending-ranking service: its form endpoint on this machine, and credentials of the
+    // service's forms.
+    struct Text {
+        const char* key;
+        const char* form;
+    };
+    for (const Text& t : {Text{"RankingServiceUrl", R"(http://127\.0\.0\.1:\d+/(.+/)?queue\.php)"},
+                          {"RankingGameId", "[0-9]{9}"},
+                          {"RankingGameKey", "[0-9a-f]{16}"},
+                          {"RankingVerifyHead", "[A-Za-z]{23}"},
+                          {"RankingVerifyTail", "[A-Za-z]{6}"}}) {
+        ASSERT_TRUE(s[t.key].is_string()) << t.key;
+        EXPECT_TRUE(std::regex_match(s[t.key].get<std::string>(), std::regex(t.form))) << t.key;
+    }
 }

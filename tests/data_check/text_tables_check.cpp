@@ -154,7 +154,7 @@ TEST_F(TextTablesCheck, CareerGuideRequirementsReadAsConditions) {
     if (DataRegistry::PropertyTxt && DataRegistry::PropertyTxt->is_object())
         for (const auto& [key, label] : DataRegistry::PropertyTxt->items())
             if (label.is_string()) labels.insert(label.get<std::string>());
-    EXPECT_LE(rows.size(), 58u);
+    EXPECT_EQ(rows.size(), 58u);
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(rows[i]["ID"], Json(std::to_string(i + 1)));

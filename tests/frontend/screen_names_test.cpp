@@ -21,10 +21,23 @@
 #include "foundation/show_logo_scene.h"
 #include "foundation/wait_layer.h"
 #include "frontend/company_logo_layer.h"
+#include "frontend/help_layer.h"
+#include "frontend/info_confirm_layer.h"
+#include "frontend/init_anime_layer.h"
+#include "frontend/main_menu_layer.h"
 #include "frontend/main_set_layer.h"
+#include "frontend/option_layer.h"
+#include "frontend/restart_layer.h"
+#include "frontend/return_menu_layer.h"
+#include "frontend/set_month_layer.h"
+#include "frontend/set_name_layer.h"
+#include "frontend/setup_layer.h"
 #include "frontend/start_up_screens.h"
 #include "frontend/titles_play_layer.h"
 #include "frontend/workroom_logo_layer.h"
+#include "home/bags_goods_explain_layer.h"
+#include "home/bags_goods_grid_layer.h"
+#include "home/bags_layer.h"
 #include "home/game_main_background_layer.h"
 #include "home/girl_layer.h"
 #include "home/kitchen_layer.h"
@@ -35,8 +48,12 @@
 #include "home/schedule_info_cell.h"
 #include "home/schedule_layer.h"
 #include "home/schedule_plan_layer.h"
-#include "model/schedule_plan.h"
+#include "model/bags_goods_layer.h"
 #include "model/girl.h"
+#include "model/schedule_plan.h"
+#include "street/garden_layer.h"
+#include "street/go_street_layer.h"
+#include "street/hospital_layer.h"
 #include "support/game_screen.h"
 
 namespace {
@@ -72,6 +89,22 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"WaitLayer", [] { return Ptr<Node>(game::WaitLayer::create()); }},
         {"InitAnimateScene", [] { return Ptr<Node>(game::InitAnimateScene::create()); }},
         {"MainSetLayer", [] { return Ptr<Node>(game::MainSetLayer::create()); }},
+        {"MainMenuLayer", [] { return Ptr<Node>(game::MainMenuLayer::create()); }},
+        {"RestartLayer", [] { return Ptr<Node>(game::RestartLayer::create()); }},
+        {"InitAnimeFirstLayer", [] { return Ptr<Node>(game::InitAnimeLayer::create(1)); }},
+        {"InitAnimeEighthLayer", [] { return Ptr<Node>(game::InitAnimeLayer::create(8)); }},
+        {"SetFatherLayer", [] { return Ptr<Node>(game::SetFatherLayer::create()); }},
+        {"SetGirlLayer", [] { return Ptr<Node>(game::SetGirlLayer::create()); }},
+        {"DialogLayer", [] { return Ptr<Node>(game::DialogLayer::create()); }},
+        {"SetMonthFatherLayer", [] { return Ptr<Node>(game::SetMonthFatherLayer::create()); }},
+        {"SetMonthGirlLayer", [] { return Ptr<Node>(game::SetMonthGirlLayer::create()); }},
+        {"InfoConfirmLayer", [] { return Ptr<Node>(game::InfoConfirmLayer::create()); }},
+        {"SetupLayer", [] { return Ptr<Node>(game::SetupLayer::create()); }},
+        {"OptionLayer", [] { return Ptr<Node>(game::OptionLayer::create()); }},
+        {"VersionLayer", [] { return Ptr<Node>(game::VersionLayer::create()); }},
+        {"ProducerLayer", [] { return Ptr<Node>(game::ProducerLayer::create()); }},
+        {"HelpLayer", [] { return Ptr<Node>(game::HelpLayer::create()); }},
+        {"ReturnMenuLayer", [] { return Ptr<Node>(game::ReturnMenuLayer::create()); }},
         {"QuitLayer", [] {
              // On Android, with its prompt open.
              Device::setPlatform("android");
@@ -102,6 +135,30 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"MonthDietLayer", [] { return Ptr<Node>(game::MonthDietLayer::create()); }},
         {"KitchenLayer", [] { return Ptr<Node>(game::KitchenLayer::create(1)); }},
         {"PropertyLayer", [] { return Ptr<Node>(game::PropertyLayer::create()); }},
+        {"BagsLayer", [] {
+             game::BagsGoodsLayer::shareBagsGoodsLayerFromSlotSave();
+             return Ptr<Node>(game::BagsLayer::create());
+         }},
+        {"BagsGoodsGridLayer", [] {
+             auto grid = game::BagsGoodsGridLayer::sharedBagsGoodsGrid();
+             if (grid) grid->removeFromParent(false);
+             return Ptr<Node>(grid);
+         }},
+        {"BagsGoodsExplainLayer", [] {
+             // A worn item's card: the record button and the close button.
+             game::BagsGoodsExplainLayer::m_isShowUseBtn = false;
+             game::BagsGoodsExplainLayer::m_RecordBtn = true;
+             return Ptr<Node>(game::BagsGoodsExplainLayer::createHair(game::BagsGoodsLayer::m_Hair));
+         }},
+        {"BagsGoodsExplainLayer", [] {
+             // A listed item's card: the use button.
+             game::BagsGoodsExplainLayer::m_isShowUseBtn = true;
+             game::BagsGoodsExplainLayer::m_RecordBtn = false;
+             return Ptr<Node>(game::BagsGoodsExplainLayer::createProp(game::BagsGoodsLayer::m_PropArray.front()));
+         }},
+        {"GoStreetLayer", [] { return Ptr<Node>(game::GoStreetLayer::create()); }},
+        {"GardenLayer", [] { return Ptr<Node>(game::GardenLayer::create()); }},
+        {"HospitalLayer", [] { return Ptr<Node>(game::HospitalLayer::create()); }},
     };
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.className);
@@ -120,6 +177,8 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         collectControls(root, true, controls);
         for (const auto& c : controls) EXPECT_FALSE(c->getName().empty()) << "a " << c->className() << " without a name";
     }
+    game::BagsGoodsGridLayer::purge();
+    game::BagsGoodsLayer::purge();
     game::GameMainBackgroundLayer::purge();
     game::MainPersonInfoLayer::purge();
     game::Girl::purge();

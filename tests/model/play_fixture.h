@@ -12,6 +12,7 @@
 #include "engine/random.h"
 #include "foundation/data_registry.h"
 #include "model/bags_goods_layer.h"
+#include "model/game_data_handle.h"
 #include "model/father.h"
 #include "model/friendly_npc.h"
 #include "model/girl.h"
@@ -73,6 +74,31 @@ protected:
         auto* p = game::Property::sharedProperty();
         p->addByKey(key, -game::PropertyMaxNumber);
         p->addByKey(key, value);
+    }
+    // Sets any key a condition can name to an exact stored value: an attribute, a main value, a
+    // grade (within its cap), a story flag or a favour key ("<name>_FAttr", "<name>_GAttr").
+    static void setStateKey(const std::string& key, int value) {
+        if (game::Property::keyPosition(key)) {
+            setAttribute(key, value);
+        } else if (game::GameDataHandle::isStoredValueKey(key)) {
+            game::GameDataHandle::setValueByKey(key, value - game::GameDataHandle::getValueByKey(key));
+        } else if (auto flag = game::GameEvent::getEventByEventName(key)) {
+            flag->setEventStatus(value);
+        } else if (auto npc = key.size() > 6 ? game::FriendlyNPC::getFriendlyNPCByName(key.substr(0, key.size() - 6)) : nullptr) {
+            if (key.ends_with("_FAttr")) npc->setFriendlyAttr(value);
+            else if (key.ends_with("_GAttr")) npc->setSendGiftAttr(value);
+        } else {
+            ADD_FAILURE() << "no state under the key " << key;
+        }
+    }
+    // Nothing worn: effective values are the stored ones.
+    static void takeOffEverything() {
+        game::BagsGoodsLayer::m_Clothes = nullptr;
+        game::BagsGoodsLayer::m_Hair = nullptr;
+        game::BagsGoodsLayer::m_NeckLace = nullptr;
+        game::BagsGoodsLayer::m_Earrings = nullptr;
+        game::BagsGoodsLayer::m_Weapon = nullptr;
+        game::BagsGoodsLayer::m_Equip = nullptr;
     }
     static void setFlag(const char* name, int status) {
         auto e = game::GameEvent::getEventByEventName(name);

@@ -3,11 +3,9 @@
 // template, the desktop platform and the bridge's built-in answers.
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -68,13 +66,7 @@ protected:
     // Steps the director (which polls the network) until the condition holds, for at most
     // maxSeconds of real time. True when it held.
     static bool stepUntil(const std::function<bool()>& done, double maxSeconds = 3.0) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
-        while (std::chrono::steady_clock::now() < until) {
-            engine::Director::shared().step(1.0 / 60.0);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
+        return jhtest::stepUntil(done, maxSeconds);
     }
     // Until nothing is in flight.
     static bool settle(double maxSeconds = 3.0) {

@@ -1,18 +1,13 @@
 #include "online/stand_in_server.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <set>
 
 #include <httplib.h>
-#include <openssl/evp.h>
 
 #include "engine/crypto.h"
+#include "support/loopback.h"
 
 namespace jhtest {
 
@@ -52,18 +47,7 @@ std::string problemWith(const nlohmann::json& r, const std::string& salt) {
 
 }  // namespace
 
-std::string StandInServer::md5Hex(const std::string& text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int len = 0;
-    EVP_Digest(text.data(), text.size(), digest, &len, EVP_md5(), nullptr);
-    std::string hex;
-    char buf[3];
-    for (unsigned int i = 0; i < len; ++i) {
-        std::snprintf(buf, sizeof buf, "%02x", digest[i]);
-        hex += buf;
-    }
-    return hex;
-}
+std::string StandInServer::md5Hex(const std::string& text) { return jhtest::md5Hex(text); }
 
 StandInServer::StandInServer(std::string salt) : m_salt(std::move(salt)), m_server(std::make_unique<httplib::Server>()) {
     m_server->Post(R"(/api/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
@@ -93,20 +77,7 @@ StandInServer::~StandInServer() {
 
 std::string StandInServer::baseUrl() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/api/"; }
 
-std::string StandInServer::refusedUrl() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    int port = 9;  // discard: normally closed
-    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
-        socklen_t len = sizeof addr;
-        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0) port = ntohs(addr.sin_port);
-    }
-    if (fd >= 0) ::close(fd);  // bound but never listening: closed again, so connections are refused
-    return "http://127.0.0.1:" + std::to_string(port) + "/api/";
-}
+std::string StandInServer::refusedUrl() { return refusedLoopbackUrl("/api/"); }
 
 void StandInServer::setMode(int type, Mode mode) {
     std::lock_guard<std::mutex> lock(m_mutex);

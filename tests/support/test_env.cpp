@@ -1,6 +1,8 @@
 #include "support/test_env.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <filesystem>
 #include <vector>
 
@@ -25,6 +27,16 @@ public:
 };
 [[maybe_unused]] ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new HeadlessEnvironment);
 }  // namespace
+
+bool stepUntil(const std::function<bool()>& done, double maxSeconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
+    while (std::chrono::steady_clock::now() < until) {
+        engine::Director::shared().step(1.0 / 60.0);
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+}
 
 void useSourceResources() { engine::FileUtils::shared().addSearchPath(std::string(JH_SOURCE_DIR) + "/res"); }
 

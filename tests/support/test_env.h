@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/node.h"
@@ -24,6 +25,11 @@ std::string freshWritableDir();
 // Removes the running scene, pending timers, observers and touch handlers, so the next test
 // starts from an empty stage.
 void resetStage();
+
+// Steps the director frame by frame (it polls the network) until the condition holds, for at
+// most maxSeconds of real time: loopback servers answer in real time, not on the manual clock.
+// True when it held.
+bool stepUntil(const std::function<bool()>& done, double maxSeconds = 3.0);
 
 // The colour of the pixel under a design point of the frame drawn last.
 engine::Color4B pixelAt(engine::Vec2 design);

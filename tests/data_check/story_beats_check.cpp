@@ -1,0 +1,118 @@
+// The story-beat tables of the month run: both parse with no fault and have their row counts,
+// and every story flag, state key, favour name, monster counter, faction, goods id and worn
+// garment they name exists. Their dialogue keys are walked with every other module's in
+// dialogue_check.cpp; here the lines of those entries are checked for what the box needs: a
+// girl's face that has a picture at every age, and a text that fits the box.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "foundation/data_registry.h"
+#include "model/friendly_npc.h"
+#include "model/game_data_handle.h"
+#include "model/goods/goods.h"
+#include "story/dialog_tables.h"
+#include "story/event.h"
+#include "story/game_event.h"
+#include "story/monster_event.h"
+#include "story/story_beat.h"
+#include "support/test_env.h"
+
+namespace {
+
+using game::DataRegistry;
+using game::Json;
+using game::StoryBeatTable;
+
+class StoryBeatsCheck : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        jhtest::useSourceResources();
+        DataRegistry::loadAllTables();
+    }
+    void SetUp() override {
+        DataRegistry::DefaultTxt = DataRegistry::defaultTemplate();
+        DataRegistry::RecordTxt = DataRegistry::recordTemplate();
+        game::Event::initEventData(true);
+    }
+    void TearDown() override { game::Event::releaseEventData(); }
+
+    struct Named {
+        const char* name;
+        const StoryBeatTable& table;
+        size_t rows;
+    };
+    static std::vector<Named> tables() {
+        return {{"dated story chain", game::shippedDatedStoryChain(), 81},
+                {"independent beats", game::shippedIndependentBeats(), 48}};
+    }
+};
+
+TEST_F(StoryBeatsCheck, BothTablesParseWithTheirRowCounts) {
+    for (const auto& t : tables()) {
+        SCOPED_TRACE(t.name);
+        for (const auto& p : t.table.problems) ADD_FAILURE() << p;
+        EXPECT_EQ(t.table.beats.size(), t.rows);
+    }
+}
+
+TEST_F(StoryBeatsCheck, EveryFlagKeyNameCounterFactionAndGoodsIdExists) {
+    const auto& members = game::FriendlyNPC::members();
+    const Json& factions = (*DataRegistry::RiskTxt)["faction"];
+    for (const auto& t : tables()) {
+        SCOPED_TRACE(t.name);
+        for (const auto& f : t.table.flagNames()) EXPECT_TRUE(game::GameEvent::getEventByEventName(f)) << "flag " << f;
+        for (const auto& k : t.table.stateKeys())
+            EXPECT_TRUE(game::GameDataHandle::isStoredValueKey(k)) << "state key " << k;
+        for (const auto& n : t.table.favourNames())
+            EXPECT_TRUE(std::any_of(members.begin(), members.end(), [&](const auto& m) { return n == m.name; }))
+                << "favour name " << n;
+        for (const auto& c : t.table.monsterCounters())
+            EXPECT_TRUE(game::MonsterEvent::getEventByEventName(c)) << "monster counter " << c;
+        for (int id : t.table.factions()) {
+            bool found = std::any_of(factions.begin(), factions.end(), [&](const Json& f) { return f.value("id", -1) == id; });
+            EXPECT_TRUE(found) << "faction " << id;
+        }
+        for (const auto& [kind, id] : t.table.goods())
+            EXPECT_TRUE(game::getGoodsByTypeAndId(kind, id)) << kind << " " << id;
+        for (int id : t.table.wornClothes()) EXPECT_TRUE(game::getGoodsByTypeAndId("clothes", id)) << "worn clothes " << id;
+    }
+}
+
+TEST_F(StoryBeatsCheck, TheLinesTheBeatsPlayFitTheBox) {
+    // The girl's faces are the ones her figure has a picture of at every age (girlCoordinate).
+    constexpr int kGirlFaces = 12;
+    // Three rows of the box at 853 points wide (about 24 characters each), with room for a
+    // name of up to four characters.
+    constexpr size_t kMostCharacters = 72;
+    auto characters = [](std::string text) {
+        for (size_t at = text.find("girlName"); at != std::string::npos; at = text.find("girlName"))
+            text.replace(at, 8, "四个字名");
+        return size_t(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    };
+    size_t lines = 0;
+    for (const auto& t : tables()) {
+        for (const auto& k : t.table.playedDialogue()) {
+            const Json* entry = game::DialogTables::entry(k.fileName, k.key);
+            ASSERT_TRUE(entry) << k.key;
+            std::vector<const Json*> rows;
+            if (k.form == game::DialogForm::Alternatives) {
+                for (const auto& alt : *entry)
+                    for (const auto& r : alt) rows.push_back(&r);
+            } else {
+                for (const auto& r : *entry) rows.push_back(&r);
+            }
+            for (const Json* r : rows) {
+                ++lines;
+                const std::string talk = r->value("talk", "");
+                if (r->value("id", -1) == 0) {
+                    EXPECT_LT(r->value("expression", -1), kGirlFaces) << k.key << ": " << talk;
+                }
+                EXPECT_LE(characters(talk), kMostCharacters) << k.key << ": " << talk;
+            }
+        }
+    }
+    EXPECT_GT(lines, 1000u);
+}
+
+}  // namespace
