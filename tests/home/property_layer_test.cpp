@@ -11,6 +11,10 @@
 #include "model/game_data_handle.h"
 #include "model/goods/clothing.h"
 #include "model/property.h"
+#include "story/event.h"
+#include "story/gem_lane_link.h"
+#include "story/game_event.h"
+#include "street/street_services.h"
 
 namespace {
 
@@ -42,6 +46,9 @@ protected:
     void TearDown() override {
         StreetHubs::isGarden = false;
         MonthTest::TearDown();
+        // What the streets' registration filled beyond the links the home fixture empties.
+        GemLaneLink::saveData = nullptr;
+        GemLaneLink::releaseData = nullptr;
     }
     static MainPersonInfo* household() { return MainPersonInfo::sharedMainPersonInfo(); }
     static Property* property() { return Property::sharedProperty(); }
@@ -247,6 +254,41 @@ TEST_F(PropertyLayerTest, TheSheetHidesWhatLiesBeneathAndCloseGivesItBack) {
     frame();
     playThroughDialogue();
     frame();
+    EXPECT_FALSE(scene->getChildByTag(GoStreetLayerTag));
+    EXPECT_FALSE(scene->getChildByTag(GardenLayerTag));
+    EXPECT_FALSE(StreetHubs::isGarden);
+    expectGirlsRoom();
+}
+
+TEST_F(PropertyLayerTest, OnTheStreetsOwnHubsTheSheetHidesThemAndTheKitchenTakesThePlayerHome) {
+    registerStreetServices();
+    GameEvent::getEventByEventName(First_Meet_Barber)->setEventStatus(1);
+    GameEvent::getEventByEventName(First_Enter_Garden)->setEventStatus(1);
+    tap("street");
+    auto street = scene->getChildByTag(GoStreetLayerTag);
+    ASSERT_TRUE(street);
+    auto onlyBackground = [](const Ptr<engine::Node>& hub) {
+        for (const auto& c : hub->getChildren())
+            if (c->isVisible() != (c->getTag() == 11)) return false;
+        return true;
+    };
+    openSheet();
+    EXPECT_TRUE(onlyBackground(street));
+    tap("close");
+    frame();
+    EXPECT_FALSE(onlyBackground(street));
+    EXPECT_TRUE(engine::findTouchable("placeList"));
+    EXPECT_FALSE(menu()->isVisible());
+    tap("toGarden");
+    auto garden = scene->getChildByTag(GardenLayerTag);
+    ASSERT_TRUE(garden);
+    openSheet();
+    EXPECT_TRUE(onlyBackground(street));
+    EXPECT_TRUE(onlyBackground(garden));
+    tap("diet3");
+    frame();
+    playThroughDialogue();
+    wait(0.35);
     EXPECT_FALSE(scene->getChildByTag(GoStreetLayerTag));
     EXPECT_FALSE(scene->getChildByTag(GardenLayerTag));
     EXPECT_FALSE(StreetHubs::isGarden);
