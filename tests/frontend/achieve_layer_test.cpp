@@ -4,8 +4,6 @@
 // reaches the game server is tested against the stand-in server in tests/online.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/http.h"
 #include "engine/table_view.h"
 #include "foundation/option_services.h"
@@ -199,20 +197,9 @@ TEST_F(AchieveLayerTest, ScreenshotsOfTheScreen) {
     for (auto [w, h] : hometest::kScreens) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         jhtest::useScreen(w, h);
-        auto screen = open();
-        frame();
-        std::string path = hometest::shotPath("achieve_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
-        ASSERT_TRUE(Director::shared().screenshot(path));
-        EXPECT_GT(std::filesystem::file_size(path), 1000u);
-        for (const char* c : {"close", "leftArrow", "rightArrow", "achieveList", "claim1", "claim2", "claim3"}) {
-            auto n = findByName(c);
-            ASSERT_TRUE(n) << c;
-            Rect r = n->worldBoundingBox();
-            EXPECT_GE(r.minX(), 0) << c;
-            EXPECT_LE(r.maxX(), game::WIDTH) << c;
-            EXPECT_GE(r.minY(), 0) << c;
-            EXPECT_LE(r.maxY(), game::HEIGHT) << c;
-        }
+        open();
+        shootWithControls("achieve_" + std::to_string(w) + "x" + std::to_string(h) + ".png",
+                          {"close", "leftArrow", "rightArrow", "achieveList", "claim1", "claim2", "claim3"});
         tap("close");
     }
 }

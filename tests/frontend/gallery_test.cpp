@@ -3,8 +3,6 @@
 // ending pictures' sizes, the scroll indicator, and screenshots of the shelf and the pages.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/table_view.h"
 #include "frontend/illustrated_info_layer.h"
 #include "frontend/illustrated_layer.h"
@@ -436,20 +434,8 @@ TEST_F(GalleryTest, ScreenshotsOfTheShelfAndThePages) {
     for (auto [w, h] : hometest::kScreens) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         jhtest::useScreen(w, h);
-        auto shot = [&](const std::string& name, std::vector<std::string> controls) {
-            frame();
-            std::string path = hometest::shotPath("gallery_" + name + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
-            ASSERT_TRUE(Director::shared().screenshot(path));
-            EXPECT_GT(std::filesystem::file_size(path), 1000u);
-            for (const auto& c : controls) {
-                auto n = findShowing(c);
-                ASSERT_TRUE(n) << c;
-                Rect r = n->worldBoundingBox();
-                EXPECT_GE(r.minX(), 0) << c;
-                EXPECT_LE(r.maxX(), game::WIDTH) << c;
-                EXPECT_GE(r.minY(), 0) << c;
-                EXPECT_LE(r.maxY(), game::HEIGHT) << c;
-            }
+        auto shot = [&](const std::string& name, const std::vector<std::string>& controls) {
+            shootWithControls("gallery_" + name + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png", controls);
         };
         openFromMainMenu();
         std::vector<std::string> books;
