@@ -75,8 +75,9 @@ public:
     // The home point of a picture frame: (310 + OFFSET, 370).
     static engine::Vec2 Default_P();
 
-    // The one opener of the page's scroll indicator: set at each page's making, and the
-    // reference offset and ratio of its first scroll report.
+    // The scroll indicator's reference, kept for the class (one page is open at a time):
+    // `first` is set when a page is made, and its first scroll report takes the list's offset
+    // as m_offsetY and the block's travel per point of offset as m_ratio.
     static bool first;
     static float m_offsetY;
     static float m_ratio;
