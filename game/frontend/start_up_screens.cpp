@@ -2,7 +2,9 @@
 
 #include "foundation/main_menu_stub.h"
 #include "foundation/start_up_links.h"
+#include "frontend/achieve_layer.h"
 #include "frontend/company_logo_layer.h"
+#include "frontend/illustrated_layer.h"
 #include "frontend/init_anime_layer.h"
 #include "frontend/main_menu_layer.h"
 #include "frontend/main_set_layer.h"
@@ -16,6 +18,9 @@
 namespace game {
 
 void registerStartUpScreens() {
+    // The main menu's achievements screen and gallery; the gallery opens from home too.
+    registerAchieveLayer();
+    registerIllustratedLayer();
     StartUpLinks::createWorkroomLogoLayer = [] { return WorkroomLogoLayer::create(); };
     StartUpLinks::createCompanyLogoLayer = [] { return CompanyLogoLayer::create(); };
     StartUpLinks::createTitlesPlayLayer = [] { return TitlesPlayLayer::create(); };

@@ -26,8 +26,11 @@
 #include "foundation/save_data.h"
 #include "foundation/show_logo_scene.h"
 #include "foundation/wait_layer.h"
+#include "frontend/achieve_layer.h"
 #include "frontend/company_logo_layer.h"
 #include "frontend/help_layer.h"
+#include "frontend/illustrated_info_layer.h"
+#include "frontend/illustrated_layer.h"
 #include "frontend/info_confirm_layer.h"
 #include "frontend/init_anime_layer.h"
 #include "frontend/main_menu_layer.h"
@@ -114,6 +117,14 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"ProducerLayer", [] { return Ptr<Node>(game::ProducerLayer::create()); }},
         {"HelpLayer", [] { return Ptr<Node>(game::HelpLayer::create()); }},
         {"ReturnMenuLayer", [] { return Ptr<Node>(game::ReturnMenuLayer::create()); }},
+        {"AchieveLayer", [] { return Ptr<Node>(game::AchieveLayer::create()); }},
+        {"IllustratedLayer", [] { return Ptr<Node>(game::IllustratedLayer::create()); }},
+        {"IllustratedInfoLayer", [] {
+             // A picture page with its frame open.
+             auto page = game::IllustratedInfoLayer::create(game::IllustratedKind::renWu);
+             page->showEntry(0);
+             return Ptr<Node>(page);
+         }},
         {"QuitLayer", [] {
              // On Android, with its prompt open.
              Device::setPlatform("android");
