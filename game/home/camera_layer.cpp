@@ -55,14 +55,7 @@ bool CameraLayer::init() {
     m_PicName = Photo::take({self(), Director::shared().getRunningScene()});
 
     // Any touch closes it, but for the share button, which is served first.
-    TouchListener closer;
-    closer.priority = DialogBoxChoosePriority;
-    closer.swallowTouches = true;
-    closer.onTouchBegan = [this](const Touch&) {
-        close();
-        return true;
-    };
-    addTouchListener(closer);
+    Photo::addClosingTouch(*this, [this] { close(); });
     Photo::addShareButton(*this, {0, 0}, ShareZ, [this] { Photo::share(m_PicName); });
     return true;
 }

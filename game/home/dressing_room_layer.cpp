@@ -8,7 +8,6 @@
 #include "foundation/option_services.h"
 #include "foundation/wait_layer.h"
 #include "home/camera_layer.h"
-#include "home/captioned_picture.h"
 #include "home/dressing_room_collection.h"
 #include "home/dressing_room_goods_layer.h"
 
@@ -29,16 +28,12 @@ const DressingRoomLayer::Tab DressingRoomLayer::Tabs[5] = {
 };
 
 namespace {
-// Places before the 1.5 x OFFSET shift, on the bag's panel: the tabs above the grid, the age
-// buttons where the bag has its worn slots, the camera and the close button lowest.
-constexpr Vec2 kPanelCentre{570, 320};
-constexpr float kTabsY = 590;
-constexpr float kTabStep = 105;
+// Places before the 1.5 x OFFSET shift, on the bag's panel: the age buttons where the bag has
+// its worn slots, the camera and the close button lowest.
 constexpr float kAgesY = 108;
 constexpr float kAgeStep = 130;
 constexpr float kBottomRowY = 40;
 constexpr float kCameraX = 400;
-constexpr float kCloseX = 760;
 constexpr int kHairTab = 1;
 enum ScreenZ { PanelZ = 0, MenuZ = 2, MarkerZ = 3 };
 
@@ -55,7 +50,7 @@ constexpr AgeButton kAges[] = {
     {"age16", "images/dressRoom/16Age.png", "images/dressRoom/16Age-anxia.png", DressingRoomLayer::Age16Tag, 16},
 };
 
-float shift() { return 1.5f * OFFSET; }
+float shift() { return BagPanel::shift(); }
 
 // The basic set every age starts in.
 void dressInBasicSet(Girl& girl) {
@@ -70,8 +65,6 @@ Ptr<DressingRoomLayer> DressingRoomLayer::create() { return makeNode<DressingRoo
 
 void DressingRoomLayer::setDelegate(const Ptr<Node>& opener) { m_delegate = opener; }
 
-Vec2 DressingRoomLayer::tabPosition(int tab) { return {kPanelCentre.x + shift() + kTabStep * float(tab - 2), kTabsY}; }
-
 bool DressingRoomLayer::init() {
     if (!Layer::init()) return false;
     setName("DressingRoomLayer");
@@ -81,14 +74,8 @@ bool DressingRoomLayer::init() {
         return false;
     }
 
-    auto backdrop = Sprite::create(Backdrop);
-    backdrop->setName("wardrobeBackdrop");
-    backdrop->setPosition(WIDTH / 2, HEIGHT / 2);
-    scene->addChild(backdrop, BackdropZ, BlurBgTag);
-    auto panel = Sprite::create("images/Bags/BeibaoDiban.png");
-    panel->setName("wardrobePanel");
-    panel->setPosition(kPanelCentre.x + shift(), kPanelCentre.y);
-    addChild(panel, PanelZ);
+    BagPanel::addBackdrop(*scene, "wardrobeBackdrop");
+    addChild(BagPanel::panel("wardrobePanel"), PanelZ);
 
     // A girl of her own, fresh at every opening, never the play's: age 12 in the basic set.
     dropTryOn();
@@ -118,19 +105,14 @@ void DressingRoomLayer::createMenu() {
     m_Menu = Menu::create();
     m_Menu->setName("wardrobeMenu");
     m_Menu->setPosition(0, 0);
-    for (int i = 0; i < 5; ++i) {
-        auto tab = MenuItemSprite::create(captionedPicture("images/Bags/Anniu.png", Tabs[i].icon),
-                                          captionedPicture("images/Bags/Anniu.png", Tabs[i].icon),
-                                          [this, i](MenuItem*) { chooseTab(i); });
-        tab->setName(Tabs[i].name);
-        tab->setPosition(tabPosition(i));
-        m_Menu->addItem(tab);
-    }
+    for (int i = 0; i < 5; ++i)
+        m_Menu->addItem(BagPanel::tabButton(Tabs[i], i, [this, i](MenuItem*) { chooseTab(i); }));
     for (int i = 0; i < 3; ++i) {
         const AgeButton& a = kAges[i];
-        auto button = MenuItemImage::create(a.picture, a.pressed, [this, tag = a.tag](MenuItem*) { menuCallback(tag); });
+        auto button =
+            MenuItemImage::create(a.picture, a.pressed, [this, tag = a.tag](MenuItem*) { menuCallback(tag); });
         button->setName(a.name);
-        button->setPosition(kPanelCentre.x + shift() + kAgeStep * float(i - 1), kAgesY);
+        button->setPosition(BagPanel::Centre.x + shift() + kAgeStep * float(i - 1), kAgesY);
         m_Menu->addItem(button, 0, a.tag);
     }
     auto camera = MenuItemImage::create("images/dressRoom/xiangji.png", "images/dressRoom/xiangji-anxia.png",
@@ -138,21 +120,12 @@ void DressingRoomLayer::createMenu() {
     camera->setName("camera");
     camera->setPosition(kCameraX + shift(), kBottomRowY);
     m_Menu->addItem(camera, 0, CameraTag);
-    auto closeButton =
-        MenuItemSprite::create(captionedPicture("images/Bags/Anniu1.png", "images/Common/guanbi.png"),
-                               captionedPicture("images/Bags/AnniuAnxia1.png", "images/Common/guanbi-anxia.png"),
-                               [this](MenuItem*) { close(); });
-    closeButton->setName("close");
-    closeButton->setPosition(kCloseX + shift(), kBottomRowY);
-    m_Menu->addItem(closeButton);
+    m_Menu->addItem(BagPanel::closeButton(kBottomRowY, [this](MenuItem*) { close(); }));
     addChild(m_Menu, MenuZ);
 }
 
 void DressingRoomLayer::createSelectSp(int tab) {
-    // Laid over the tab; it takes no touches, so the tab beneath still answers.
-    m_pSprite = captionedPicture("images/Bags/AnniuXuanzhong.png", Tabs[tab].selectedIcon);
-    m_pSprite->setName("selectedTab");
-    m_pSprite->setPosition(tabPosition(tab));
+    m_pSprite = BagPanel::tabMarker(Tabs[tab], tab);
     addChild(m_pSprite, MarkerZ);
 }
 

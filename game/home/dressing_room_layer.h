@@ -21,6 +21,7 @@
 
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "home/bag_panel.h"
 #include "home/girl_layer.h"
 #include "model/girl.h"
 
@@ -29,22 +30,17 @@ namespace game {
 class DressingRoomLayer : public engine::Layer {
 public:
     // On the running scene.
-    static constexpr int BackdropZ = 2;
+    static constexpr int BackdropZ = BagPanel::BackdropZ;
     static constexpr int FigureZ = 5;
     static constexpr float FigureX = -280;
-    static constexpr const char* Backdrop = "images/Common/mohu.png";
+    static constexpr const char* Backdrop = BagPanel::Backdrop;
     static constexpr const char* NoPropsText = "试衣间没有道具功能！";
     // The tags of the age buttons and the camera, told apart by one handler.
     enum ButtonTag { Age12Tag = 1, Age14Tag = 2, Age16Tag = 3, CameraTag = 4 };
 
-    // One tab: its control's name, icon, marker icon and the kind it asks the grid for (none
-    // for the props tab, which only says the wardrobe has no props).
-    struct Tab {
-        const char* name;
-        const char* icon;
-        const char* selectedIcon;
-        const char* kind;
-    };
+    // The five tabs and the kind each asks the grid for; none for the props tab, which only
+    // says that the wardrobe has no props.
+    using Tab = BagPanel::Tab;
     static const Tab Tabs[5];
 
     // The wardrobe, fully built with its backdrop, figure and grid on the running scene; nothing
@@ -83,7 +79,6 @@ private:
 
     void createMenu();
     void createSelectSp(int tab);
-    static engine::Vec2 tabPosition(int tab);
     // What the last close leaves: the figure, the grid and their pictures go.
     static void dropTryOn();
 };

@@ -29,14 +29,7 @@ bool DialogCameraLayer::init() {
     takePhoto();
 
     // Any touch closes the camera, but for the share button, which is served first.
-    TouchListener closer;
-    closer.priority = DialogBoxChoosePriority;
-    closer.swallowTouches = true;
-    closer.onTouchBegan = [this](const Touch&) {
-        close();
-        return true;
-    };
-    addTouchListener(closer);
+    Photo::addClosingTouch(*this, [this] { close(); });
 
     Photo::addShareButton(*this, {0.5f, 0.5f}, 0, [this] { Photo::share(m_PicName); });
     return true;

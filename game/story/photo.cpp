@@ -35,6 +35,17 @@ std::string Photo::take(std::initializer_list<Ptr<Node>> trees) {
     return "";
 }
 
+void Photo::addClosingTouch(Node& camera, std::function<void()> onClose) {
+    TouchListener closer;
+    closer.priority = DialogBoxChoosePriority;
+    closer.swallowTouches = true;
+    closer.onTouchBegan = [onClose](const Touch&) {
+        if (onClose) onClose();
+        return true;
+    };
+    camera.addTouchListener(closer);
+}
+
 void Photo::addShareButton(Node& layer, Vec2 anchor, int z, std::function<void()> onShare) {
     if (common::CC_TARGET_PLATFORM() != "android") return;
     auto shareItem = MenuItemImage::create(ShareButton, ShareButtonPressed, [onShare](MenuItem*) {

@@ -29,6 +29,10 @@ struct Photo {
     // made or written (logged); nothing is written then.
     static std::string take(std::initializer_list<engine::Ptr<engine::Node>> trees);
 
+    // The camera's claim on every touch, at DialogBoxChoosePriority and swallowed: a touch that
+    // begins anywhere (but on the share button, served before it) closes the camera.
+    static void addClosingTouch(engine::Node& camera, std::function<void()> onClose);
+
     // On Android, the share button (named "share") and its notice ("shareNotice") on the layer
     // at drawing order z and above, placed at their points by the given anchor; elsewhere
     // nothing.

@@ -4,10 +4,12 @@
 #include <filesystem>
 
 #include "home/bag_fixture.h"
+#include "home/screenshot_checks.h"
 
 namespace {
 
 using namespace game;
+using namespace shotcheck;
 using bagtest::BagTest;
 using engine::Rect;
 
@@ -16,23 +18,6 @@ protected:
     void TearDown() override {
         BagTest::TearDown();
         jhtest::useScreen(1136, 640);
-    }
-    static void shoot(const std::string& name, int w, int h) {
-        std::string path = hometest::shotPath(name + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
-        ASSERT_TRUE(engine::Director::shared().screenshot(path));
-        EXPECT_GT(std::filesystem::file_size(path), 1000u);
-    }
-    static Rect box(const engine::Ptr<engine::Node>& n) { return engine::screenBox(n); }
-    static void onScreen(const engine::Ptr<engine::Node>& n, const std::string& what) {
-        ASSERT_TRUE(n) << what;
-        Rect r = box(n);
-        EXPECT_GE(r.minX(), 0) << what;
-        EXPECT_LE(r.maxX(), WIDTH) << what;
-        EXPECT_GE(r.minY(), 0) << what;
-        EXPECT_LE(r.maxY(), HEIGHT) << what;
-    }
-    static bool overlap(const Rect& a, const Rect& b) {
-        return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
     }
 };
 
@@ -55,16 +40,16 @@ TEST_F(BagScreenshotsTest, AFullPageOfPropsAndAGarmentsCard) {
         for (const auto& dot : grid()->getDotArray()) onScreen(dot, "dot");
         onScreen(engine::findByName(bag, "bagPanel"), "panel");
         // The rows, the dots and the slots do not run into one another.
-        Rect rows = box(engine::findByName(grid(), "pageSnapArea"));
-        Rect slots = box(control("wornHair"));
-        Rect dot = box(grid()->getDotArray().front());
+        Rect rows = engine::screenBox(engine::findByName(grid(), "pageSnapArea"));
+        Rect slots = engine::screenBox(control("wornHair"));
+        Rect dot = engine::screenBox(grid()->getDotArray().front());
         EXPECT_FALSE(overlap(rows, dot));
         EXPECT_FALSE(overlap(dot, slots));
-        EXPECT_FALSE(overlap(slots, box(control("close"))));
-        EXPECT_FALSE(overlap(box(control("propTab")), rows));
+        EXPECT_FALSE(overlap(slots, engine::screenBox(control("close"))));
+        EXPECT_FALSE(overlap(engine::screenBox(control("propTab")), rows));
         // The figure's body stands left of the grid.
         auto girl = GirlLayer::getSharedGirlLayer();
-        EXPECT_LT(box(girl->getBodySp()).maxX(), rows.minX());
+        EXPECT_LT(engine::screenBox(girl->getBodySp()).maxX(), rows.minX());
 
         tap("hairTab");
         tap("clothingTab");
@@ -77,7 +62,7 @@ TEST_F(BagScreenshotsTest, AFullPageOfPropsAndAGarmentsCard) {
         for (const char* name : {"useGoods", "closeGoods", "goodsHeader", "goodsFooter"})
             onScreen(engine::findByName(card(), name), name);
         for (const auto& strip : engine::findAllByName(card(), "infoStrip")) onScreen(strip, "strip");
-        EXPECT_FALSE(overlap(box(control("useGoods")), box(control("closeGoods"))));
+        EXPECT_FALSE(overlap(engine::screenBox(control("useGoods")), engine::screenBox(control("closeGoods"))));
         tap("closeGoods");
         tap("close");
         wait(0.4);

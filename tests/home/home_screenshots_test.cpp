@@ -5,23 +5,20 @@
 #include <filesystem>
 
 #include "home/first_time_guides.h"
+#include "home/screenshot_checks.h"
 #include "home/home_fixture.h"
 
 namespace {
 
 using namespace game;
 using engine::Ptr;
+using shotcheck::shoot;
 
 class HomeScreenshotsTest : public hometest::HomeTest {
 protected:
     void TearDown() override {
         HomeTest::TearDown();
         jhtest::useScreen(1136, 640);
-    }
-    static void shoot(const std::string& name, int w, int h) {
-        std::string path = hometest::shotPath(name + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
-        ASSERT_TRUE(engine::Director::shared().screenshot(path));
-        EXPECT_GT(std::filesystem::file_size(path), 1000u);
     }
     static void onScreen(const std::string& name) {
         auto n = control(name);

@@ -6,11 +6,13 @@
 
 #include "engine/device.h"
 #include "engine/testing.h"
+#include "home/screenshot_checks.h"
 #include "home/wardrobe_fixture.h"
 
 namespace {
 
 using namespace game;
+using namespace shotcheck;
 using engine::Rect;
 using wardrobetest::WardrobeTest;
 
@@ -19,26 +21,6 @@ protected:
     void TearDown() override {
         WardrobeTest::TearDown();
         jhtest::useScreen(1136, 640);
-    }
-    static std::string shotName(const std::string& name, int w, int h, const char* ext = ".png") {
-        return hometest::shotPath(name + "_" + std::to_string(w) + "x" + std::to_string(h) + ext);
-    }
-    static void shoot(const std::string& name, int w, int h) {
-        std::string path = shotName(name, w, h);
-        ASSERT_TRUE(engine::Director::shared().screenshot(path));
-        EXPECT_GT(std::filesystem::file_size(path), 1000u);
-    }
-    static Rect box(const engine::Ptr<engine::Node>& n) { return engine::screenBox(n); }
-    static void onScreen(const engine::Ptr<engine::Node>& n, const std::string& what) {
-        ASSERT_TRUE(n) << what;
-        Rect r = box(n);
-        EXPECT_GE(r.minX(), 0) << what;
-        EXPECT_LE(r.maxX(), WIDTH) << what;
-        EXPECT_GE(r.minY(), 0) << what;
-        EXPECT_LE(r.maxY(), HEIGHT) << what;
-    }
-    static bool overlap(const Rect& a, const Rect& b) {
-        return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
     }
 };
 
@@ -67,20 +49,20 @@ TEST_F(WardrobeScreenshotsTest, TheWardrobeACardTheCameraAndThePhoto) {
         for (const auto& dot : grid()->getDotArray()) onScreen(dot, "dot");
         onScreen(engine::findByName(room, "wardrobePanel"), "panel");
         // The rows, the dots, the ages and the bottom row keep apart.
-        Rect rows = box(engine::findByName(grid(), "pageSnapArea"));
-        Rect dot = box(grid()->getDotArray().front());
+        Rect rows = engine::screenBox(engine::findByName(grid(), "pageSnapArea"));
+        Rect dot = engine::screenBox(grid()->getDotArray().front());
         EXPECT_FALSE(overlap(rows, dot));
-        EXPECT_FALSE(overlap(box(control("propTab")), rows));
+        EXPECT_FALSE(overlap(engine::screenBox(control("propTab")), rows));
         for (const char* age : {"age12", "age14", "age16"}) {
-            EXPECT_FALSE(overlap(box(control(age)), dot)) << age;
-            EXPECT_FALSE(overlap(box(control(age)), box(control("camera")))) << age;
-            EXPECT_FALSE(overlap(box(control(age)), box(control("close")))) << age;
+            EXPECT_FALSE(overlap(engine::screenBox(control(age)), dot)) << age;
+            EXPECT_FALSE(overlap(engine::screenBox(control(age)), engine::screenBox(control("camera")))) << age;
+            EXPECT_FALSE(overlap(engine::screenBox(control(age)), engine::screenBox(control("close")))) << age;
         }
-        EXPECT_FALSE(overlap(box(control("age12")), box(control("age14"))));
-        EXPECT_FALSE(overlap(box(control("age14")), box(control("age16"))));
-        EXPECT_FALSE(overlap(box(control("camera")), box(control("close"))));
+        EXPECT_FALSE(overlap(engine::screenBox(control("age12")), engine::screenBox(control("age14"))));
+        EXPECT_FALSE(overlap(engine::screenBox(control("age14")), engine::screenBox(control("age16"))));
+        EXPECT_FALSE(overlap(engine::screenBox(control("camera")), engine::screenBox(control("close"))));
         // The figure's body stands left of the grid.
-        EXPECT_LT(box(figure()->getBodySp()).maxX(), rows.minX());
+        EXPECT_LT(engine::screenBox(figure()->getBodySp()).maxX(), rows.minX());
 
         tap("clothingTab");
         tapCell(3);
