@@ -111,13 +111,8 @@ TEST_F(CameraLayerTest, EveryBackdropCanBeDrawnAndTheSameSeedDrawsTheSame) {
 }
 
 TEST_F(CameraLayerTest, OnTheDesktopAnyTouchClosesItAndTheWardrobeIsGivenBackAsItWas) {
-    std::vector<int> ids;
-    for (int id = 100; id < 130; ++id) ids.push_back(id);
-    record(DressingRoomCollection::ClothesID, ids);
-    auto room = openWardrobe();
+    auto room = openOnSecondPageOfClothes();
     ASSERT_TRUE(room);
-    tap("clothingTab");
-    dragPagesBy(-300);
     tap("age14");
     ASSERT_EQ(grid()->getCurrentPage(), 1);
     auto parts = partsOf(figure());

@@ -103,13 +103,8 @@ TEST_F(DressingRoomTest, EachTabOffersTheRecordedGoodsFromTheSecondEntryOn) {
 }
 
 TEST_F(DressingRoomTest, ThePropsTabTipsOnEveryTapAndKeepsTheTabAndThePage) {
-    std::vector<int> ids;
-    for (int id = 100; id < 130; ++id) ids.push_back(id);
-    record(DressingRoomCollection::ClothesID, ids);
-    auto room = openWardrobe();
+    auto room = openOnSecondPageOfClothes();
     ASSERT_TRUE(room);
-    tap("clothingTab");
-    dragPagesBy(-300);
     ASSERT_EQ(grid()->getCurrentPage(), 1);
 
     tap("propTab");

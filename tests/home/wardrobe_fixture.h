@@ -66,6 +66,17 @@ protected:
         tap("wardrobe");
         return wardrobe();
     }
+    // Thirty garments recorded, the wardrobe open on the clothes' second page.
+    Ptr<game::DressingRoomLayer> openOnSecondPageOfClothes() {
+        std::vector<int> ids;
+        for (int id = 100; id < 130; ++id) ids.push_back(id);
+        record(game::DressingRoomCollection::ClothesID, ids);
+        auto room = openWardrobe();
+        if (!room) return nullptr;
+        tap("clothingTab");
+        dragPagesBy(-300);
+        return room;
+    }
     Ptr<game::DressingRoomLayer> wardrobe() const {
         return std::dynamic_pointer_cast<game::DressingRoomLayer>(stage->getChildByTag(game::DressingRoomLayerTag));
     }
