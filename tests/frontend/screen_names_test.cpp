@@ -5,9 +5,16 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "adventure/back_city_layer.h"
+#include "adventure/choice_overlay.h"
+#include "adventure/find_treasure_layer.h"
+#include "adventure/hot_spring_layer.h"
+#include "adventure/meet_npc_layer.h"
+#include "adventure/risk_map_layer.h"
 #include "engine/device.h"
 #include "engine/director.h"
 #include "engine/menu.h"
+#include "engine/notifications.h"
 #include "engine/random.h"
 #include "engine/testing.h"
 #include "engine/touch.h"
@@ -43,12 +50,22 @@
 #include "home/dressing_room_layer.h"
 #include "home/game_main_background_layer.h"
 #include "home/girl_layer.h"
+#include "home/kitchen_layer.h"
 #include "home/main_person_info_layer.h"
+#include "home/month_diet_layer.h"
+#include "home/property_layer.h"
+#include "home/schedule_daily_layer.h"
+#include "home/schedule_info_cell.h"
+#include "home/schedule_layer.h"
+#include "home/schedule_plan_layer.h"
 #include "model/bags_goods_layer.h"
 #include "model/girl.h"
+#include "model/schedule_plan.h"
 #include "street/garden_layer.h"
 #include "street/go_street_layer.h"
 #include "street/hospital_layer.h"
+#include "model/risk_map_info.h"
+#include "story/event.h"
 #include "support/game_screen.h"
 
 namespace {
@@ -70,6 +87,7 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
     game::registerStartUpScreens();
     game::DataRegistry::loadAllTables();
     game::common::useSlotSaveTemplate();
+    game::Event::initEventData(true);
     struct Screen {
         const char* className;
         std::function<Ptr<Node>()> make;
@@ -112,6 +130,24 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"GameMainBackgroundLayer", [] { return Ptr<Node>(game::GameMainBackgroundLayer::sharedGameMainBackgroundLayer()); }},
         {"GirlLayer", [] { return Ptr<Node>(game::GirlLayer::create(game::Girl::sharedGirl())); }},
         {"MainPersonInfoLayer", [] { return Ptr<Node>(game::MainPersonInfoLayer::sharedMainPersonInfoLayer()); }},
+        {"ScheduleLayer", [] { return Ptr<Node>(game::ScheduleLayer::create()); }},
+        {"SchedulePlanLayer", [] { return Ptr<Node>(game::SchedulePlanLayer::create("work")); }},
+        {"ScheduleDailyLayer", [] {
+             // Finished, with its rows and its confirm button.
+             auto housework = game::SchedulePlan::getSchedulePlanArrayByType("work").front();
+             auto run = game::ScheduleDailyLayer::create({{"1", housework}, {"2", housework}, {"3", housework}});
+             Director::shared().getRunningScene()->addChild(run);
+             run->onExecute();
+             Director::shared().step(4);
+             return Ptr<Node>(run);
+         }},
+        {"ScheduleInfoCell", [] {
+             auto row = game::SchedulePlanText::create("一月初一日", "日曜日", "家务:表现平平", "", "", "", 0);
+             return Ptr<Node>(game::ScheduleInfoCell::create(row, {720, 82}));
+         }},
+        {"MonthDietLayer", [] { return Ptr<Node>(game::MonthDietLayer::create()); }},
+        {"KitchenLayer", [] { return Ptr<Node>(game::KitchenLayer::create(1)); }},
+        {"PropertyLayer", [] { return Ptr<Node>(game::PropertyLayer::create()); }},
         {"BagsLayer", [] {
              game::BagsGoodsLayer::shareBagsGoodsLayerFromSlotSave();
              return Ptr<Node>(game::BagsLayer::create());
@@ -154,6 +190,14 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"GoStreetLayer", [] { return Ptr<Node>(game::GoStreetLayer::create()); }},
         {"GardenLayer", [] { return Ptr<Node>(game::GardenLayer::create()); }},
         {"HospitalLayer", [] { return Ptr<Node>(game::HospitalLayer::create()); }},
+        {"RiskMapLayer", [] { return Ptr<Node>(game::RiskMapLayer::create()); }},
+        {"BackCityLayer", [] { return Ptr<Node>(game::BackCityLayer::create()); }},
+        {"FindTreasureLayer", [] { return Ptr<Node>(game::FindTreasureLayer::create(*game::RiskMapInfo::getRiskMapInfoById(1))); }},
+        {"HotSpringLayer", [] { return Ptr<Node>(game::HotSpringLayer::create(*game::RiskMapInfo::getRiskMapInfoById(1))); }},
+        {"MeetNPCLayer", [] { return Ptr<Node>(game::MeetNPCLayer::create(*game::RiskMapInfo::getRiskMapInfoById(1))); }},
+        {"ChoiceOverlay", [] {
+             return Ptr<Node>(game::ChoiceOverlay::create(game::ChoiceOverlay::labelled({"yes", "no"}, {"是", "否"}), {}));
+         }},
     };
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.className);
@@ -178,6 +222,8 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
     game::GameMainBackgroundLayer::purge();
     game::MainPersonInfoLayer::purge();
     game::Girl::purge();
+    game::Event::releaseEventData();
+    engine::NotificationCenter::shared().clear();
     jhtest::resetStage();
 }
 

@@ -4,12 +4,10 @@
 #include <filesystem>
 
 #include "home/bag_fixture.h"
-#include "home/screenshot_checks.h"
 
 namespace {
 
 using namespace game;
-using namespace shotcheck;
 using bagtest::BagTest;
 using engine::Rect;
 
@@ -31,22 +29,22 @@ TEST_F(BagScreenshotsTest, AFullPageOfPropsAndAGarmentsCard) {
         auto bag = openBag();
         ASSERT_TRUE(bag);
         wait(0.1);
-        shoot("bag_props", w, h);
+        hometest::shoot("bag_props", w, h);
 
         const char* controls[] = {"propTab", "hairTab", "clothingTab", "decorationsTab", "equipTab", "close",
                                   "wornHair", "wornClothes", "wornNecklace", "wornEarrings", "wornWeapon", "wornEquip"};
-        for (const char* name : controls) onScreen(control(name), name);
-        for (int s = 0; s < 24; ++s) onScreen(engine::findByName(grid(), "goodsCell" + std::to_string(s)), "cell");
-        for (const auto& dot : grid()->getDotArray()) onScreen(dot, "dot");
-        onScreen(engine::findByName(bag, "bagPanel"), "panel");
+        for (const char* name : controls) hometest::expectOnScreen(control(name), name);
+        for (int s = 0; s < 24; ++s) hometest::expectOnScreen(engine::findByName(grid(), "goodsCell" + std::to_string(s)), "cell");
+        for (const auto& dot : grid()->getDotArray()) hometest::expectOnScreen(dot, "dot");
+        hometest::expectOnScreen(engine::findByName(bag, "bagPanel"), "panel");
         // The rows, the dots and the slots do not run into one another.
         Rect rows = engine::screenBox(engine::findByName(grid(), "pageSnapArea"));
         Rect slots = engine::screenBox(control("wornHair"));
         Rect dot = engine::screenBox(grid()->getDotArray().front());
-        EXPECT_FALSE(overlap(rows, dot));
-        EXPECT_FALSE(overlap(dot, slots));
-        EXPECT_FALSE(overlap(slots, engine::screenBox(control("close"))));
-        EXPECT_FALSE(overlap(engine::screenBox(control("propTab")), rows));
+        EXPECT_FALSE(hometest::overlap(rows, dot));
+        EXPECT_FALSE(hometest::overlap(dot, slots));
+        EXPECT_FALSE(hometest::overlap(slots, engine::screenBox(control("close"))));
+        EXPECT_FALSE(hometest::overlap(engine::screenBox(control("propTab")), rows));
         // The figure's body stands left of the grid.
         auto girl = GirlLayer::getSharedGirlLayer();
         EXPECT_LT(engine::screenBox(girl->getBodySp()).maxX(), rows.minX());
@@ -58,11 +56,11 @@ TEST_F(BagScreenshotsTest, AFullPageOfPropsAndAGarmentsCard) {
         tapCell(1);
         ASSERT_TRUE(card());
         wait(0.1);
-        shoot("bag_card", w, h);
+        hometest::shoot("bag_card", w, h);
         for (const char* name : {"useGoods", "closeGoods", "goodsHeader", "goodsFooter"})
-            onScreen(engine::findByName(card(), name), name);
-        for (const auto& strip : engine::findAllByName(card(), "infoStrip")) onScreen(strip, "strip");
-        EXPECT_FALSE(overlap(engine::screenBox(control("useGoods")), engine::screenBox(control("closeGoods"))));
+            hometest::expectOnScreen(engine::findByName(card(), name), name);
+        for (const auto& strip : engine::findAllByName(card(), "infoStrip")) hometest::expectOnScreen(strip, "strip");
+        EXPECT_FALSE(hometest::overlap(engine::screenBox(control("useGoods")), engine::screenBox(control("closeGoods"))));
         tap("closeGoods");
         tap("close");
         wait(0.4);

@@ -5,29 +5,18 @@
 #include <filesystem>
 
 #include "home/first_time_guides.h"
-#include "home/screenshot_checks.h"
 #include "home/home_fixture.h"
 
 namespace {
 
 using namespace game;
 using engine::Ptr;
-using shotcheck::shoot;
 
 class HomeScreenshotsTest : public hometest::HomeTest {
 protected:
     void TearDown() override {
         HomeTest::TearDown();
         jhtest::useScreen(1136, 640);
-    }
-    static void onScreen(const std::string& name) {
-        auto n = control(name);
-        if (!n) return;
-        auto r = n->worldBoundingBox();
-        EXPECT_GE(r.minX(), 0) << name;
-        EXPECT_LE(r.maxX(), WIDTH) << name;
-        EXPECT_GE(r.minY(), 0) << name;
-        EXPECT_LE(r.maxY(), HEIGHT) << name;
     }
 };
 
@@ -38,8 +27,8 @@ TEST_F(HomeScreenshotsTest, TheHomeScreenItsMenusARoomAndTheGuides) {
         engine::Device::setPlatform("android");  // the fullest sub-menu
         homeScreen();
         wait(0.1);
-        shoot("home_menu", w, h);
-        for (const char* name : {"bag", "schedule", "street", "save", "other", "rooms"}) onScreen(name);
+        hometest::shoot("home_menu", w, h);
+        for (const char* name : {"bag", "schedule", "street", "save", "other", "rooms"}) hometest::expectOnScreen(name);
         // The column stays clear of the status display.
         float statusRight = status()->getPortraitButton()->worldBoundingBox().maxX();
         for (const auto& part : status()->getChildren())
@@ -50,22 +39,22 @@ TEST_F(HomeScreenshotsTest, TheHomeScreenItsMenusARoomAndTheGuides) {
         tap("other");
         tap("rooms");
         wait(0.4);
-        shoot("home_menus_open", w, h);
+        hometest::shoot("home_menus_open", w, h);
         for (const char* name : {"handbook", "endings", "settings", "diamondShop", "fatherRoom", "brotherRoom"})
-            onScreen(name);
+            hometest::expectOnScreen(name);
 
         tap("fatherRoom");
         wait(0.1);
-        shoot("father_room_stand_in", w, h);
+        hometest::shoot("father_room_stand_in", w, h);
 
         scene->addChild(PropsGuid::create(), 5);
         wait(0.1);
-        shoot("props_guide", w, h);
+        hometest::shoot("props_guide", w, h);
 
         engine::tapAt({WIDTH / 2, HEIGHT / 2});  // the guide goes
         scene->addChild(StreetGuideLayer::create(), 5);
         wait(0.1);
-        shoot("street_guide", w, h);
+        hometest::shoot("street_guide", w, h);
     }
 }
 

@@ -6,13 +6,11 @@
 
 #include "engine/device.h"
 #include "engine/testing.h"
-#include "home/screenshot_checks.h"
 #include "home/wardrobe_fixture.h"
 
 namespace {
 
 using namespace game;
-using namespace shotcheck;
 using engine::Rect;
 using wardrobetest::WardrobeTest;
 
@@ -40,27 +38,27 @@ TEST_F(WardrobeScreenshotsTest, TheWardrobeACardTheCameraAndThePhoto) {
         tapCell(1);
         tap("tryOn");
         wait(0.2);
-        shoot("wardrobe", w, h);
+        hometest::shoot("wardrobe", w, h);
 
         const char* controls[] = {"propTab", "hairTab", "clothingTab", "earringsTab", "necklaceTab",
                                   "age12",   "age14",   "age16",       "camera",      "close"};
-        for (const char* name : controls) onScreen(control(name), name);
-        for (int s = 0; s < 24; ++s) onScreen(engine::findByName(grid(), "goodsCell" + std::to_string(s)), "cell");
-        for (const auto& dot : grid()->getDotArray()) onScreen(dot, "dot");
-        onScreen(engine::findByName(room, "wardrobePanel"), "panel");
+        for (const char* name : controls) hometest::expectOnScreen(control(name), name);
+        for (int s = 0; s < 24; ++s) hometest::expectOnScreen(engine::findByName(grid(), "goodsCell" + std::to_string(s)), "cell");
+        for (const auto& dot : grid()->getDotArray()) hometest::expectOnScreen(dot, "dot");
+        hometest::expectOnScreen(engine::findByName(room, "wardrobePanel"), "panel");
         // The rows, the dots, the ages and the bottom row keep apart.
         Rect rows = engine::screenBox(engine::findByName(grid(), "pageSnapArea"));
         Rect dot = engine::screenBox(grid()->getDotArray().front());
-        EXPECT_FALSE(overlap(rows, dot));
-        EXPECT_FALSE(overlap(engine::screenBox(control("propTab")), rows));
+        EXPECT_FALSE(hometest::overlap(rows, dot));
+        EXPECT_FALSE(hometest::overlap(engine::screenBox(control("propTab")), rows));
         for (const char* age : {"age12", "age14", "age16"}) {
-            EXPECT_FALSE(overlap(engine::screenBox(control(age)), dot)) << age;
-            EXPECT_FALSE(overlap(engine::screenBox(control(age)), engine::screenBox(control("camera")))) << age;
-            EXPECT_FALSE(overlap(engine::screenBox(control(age)), engine::screenBox(control("close")))) << age;
+            EXPECT_FALSE(hometest::overlap(engine::screenBox(control(age)), dot)) << age;
+            EXPECT_FALSE(hometest::overlap(engine::screenBox(control(age)), engine::screenBox(control("camera")))) << age;
+            EXPECT_FALSE(hometest::overlap(engine::screenBox(control(age)), engine::screenBox(control("close")))) << age;
         }
-        EXPECT_FALSE(overlap(engine::screenBox(control("age12")), engine::screenBox(control("age14"))));
-        EXPECT_FALSE(overlap(engine::screenBox(control("age14")), engine::screenBox(control("age16"))));
-        EXPECT_FALSE(overlap(engine::screenBox(control("camera")), engine::screenBox(control("close"))));
+        EXPECT_FALSE(hometest::overlap(engine::screenBox(control("age12")), engine::screenBox(control("age14"))));
+        EXPECT_FALSE(hometest::overlap(engine::screenBox(control("age14")), engine::screenBox(control("age16"))));
+        EXPECT_FALSE(hometest::overlap(engine::screenBox(control("camera")), engine::screenBox(control("close"))));
         // The figure's body stands left of the grid.
         EXPECT_LT(engine::screenBox(figure()->getBodySp()).maxX(), rows.minX());
 
@@ -68,10 +66,10 @@ TEST_F(WardrobeScreenshotsTest, TheWardrobeACardTheCameraAndThePhoto) {
         tapCell(3);
         ASSERT_TRUE(card());
         wait(0.1);
-        shoot("wardrobe_card", w, h);
+        hometest::shoot("wardrobe_card", w, h);
         for (const char* name : {"tryOn", "closeGoods", "goodsHeader", "goodsFooter"})
-            onScreen(engine::findByName(card(), name), name);
-        for (const auto& strip : engine::findAllByName(card(), "infoStrip")) onScreen(strip, "strip");
+            hometest::expectOnScreen(engine::findByName(card(), name), name);
+        for (const auto& strip : engine::findAllByName(card(), "infoStrip")) hometest::expectOnScreen(strip, "strip");
         tap("tryOn");
 
         tap("age16");
@@ -79,10 +77,10 @@ TEST_F(WardrobeScreenshotsTest, TheWardrobeACardTheCameraAndThePhoto) {
         auto shot = camera();
         ASSERT_TRUE(shot);
         wait(0.1);
-        shoot("wardrobe_camera", w, h);
-        for (const char* name : {"share", "shareNotice", "photoWatermark"}) onScreen(engine::findByName(shot, name), name);
+        hometest::shoot("wardrobe_camera", w, h);
+        for (const char* name : {"share", "shareNotice", "photoWatermark"}) hometest::expectOnScreen(engine::findByName(shot, name), name);
         ASSERT_NE(shot->getPicName(), "");
-        std::filesystem::copy_file(shot->getPicName(), shotName("wardrobe_photo", w, h, ".jpg"),
+        std::filesystem::copy_file(shot->getPicName(), hometest::shotPath("wardrobe_photo_" + std::to_string(w) + "x" + std::to_string(h) + ".jpg"),
                                    std::filesystem::copy_options::overwrite_existing);
         engine::tapAt({20, 20});
         tap("close");
