@@ -386,6 +386,7 @@ TEST_F(DressingRoomTest, ClosingLeavesTheMainMenuAndEveryRecordAndFileAsTheyWere
     const Json recordBefore = DataRegistry::RecordTxt;
     const auto filesBefore = filesOnDisk();
     auto menu = showMainMenu();
+    engine::AudioEngine::shared().clearCalls();
     auto room = openWardrobe();
     ASSERT_TRUE(room);
     tap("age16");
@@ -423,9 +424,10 @@ TEST_F(DressingRoomTest, ClosingLeavesTheMainMenuAndEveryRecordAndFileAsTheyWere
     EXPECT_TRUE(bodyPicture.expired());
     EXPECT_EQ(engine::TextureCache::shared().addImage(WaitLayer::kBackground), WaitLayer::WaitBGTexture);
     EXPECT_EQ(engine::TextureCache::shared().addImage(WaitLayer::kSign), WaitLayer::WaitingTexture);
-    // Nothing of the visit was kept.
+    // Nothing of the visit was kept, and the main menu's music went on.
     EXPECT_EQ(DataRegistry::RecordTxt, recordBefore);
     EXPECT_EQ(filesOnDisk(), filesBefore);
+    EXPECT_EQ(lastMusic().first, "");
 
     // A garment recorded meanwhile shows at the next opening, which starts afresh.
     record(DressingRoomCollection::ClothesID, std::vector<int>{1, 5, 47});
