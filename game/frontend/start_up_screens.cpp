@@ -7,11 +7,13 @@
 #include "frontend/illustrated_layer.h"
 #include "frontend/init_anime_layer.h"
 #include "frontend/main_menu_layer.h"
+#include "frontend/main_menu_links.h"
 #include "frontend/main_set_layer.h"
 #include "frontend/titles_play_layer.h"
 #include "frontend/return_menu_layer.h"
 #include "frontend/setup_layer.h"
 #include "frontend/workroom_logo_layer.h"
+#include "home/dressing_room_layer.h"
 #include "home/function_menu_links.h"
 #include "story/ending_links.h"
 
@@ -28,6 +30,11 @@ void registerStartUpScreens() {
     StartUpLinks::createMainSetLayer = [] { return MainSetLayer::create(); };
     setMainMenuFactory([] { return MainMenuLayer::create(); });
     FunctionMenuLinks::createSetupLayer = [] { return SetupLayer::create(); };
+    MainMenuLinks::createDressingRoomLayer = [](const MainMenuLinks::Opener& menu) -> engine::Ptr<engine::Node> {
+        auto wardrobe = DressingRoomLayer::create();
+        if (wardrobe) DressingRoomLayer::setDelegate(menu);
+        return wardrobe;
+    };
     EndingLinks::releasAllResource = [] { ReturnMenuLayer::releasAllResource(); };
 }
 

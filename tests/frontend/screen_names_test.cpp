@@ -47,6 +47,10 @@
 #include "home/bags_goods_explain_layer.h"
 #include "home/bags_goods_grid_layer.h"
 #include "home/bags_layer.h"
+#include "home/camera_layer.h"
+#include "home/dressing_room_goods_explain_layer.h"
+#include "home/dressing_room_goods_layer.h"
+#include "home/dressing_room_layer.h"
 #include "home/game_main_background_layer.h"
 #include "home/girl_layer.h"
 #include "home/kitchen_layer.h"
@@ -176,6 +180,24 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
              game::BagsGoodsExplainLayer::m_RecordBtn = false;
              return Ptr<Node>(game::BagsGoodsExplainLayer::createProp(game::BagsGoodsLayer::m_PropArray.front()));
          }},
+        {"DressingRoomLayer", [] { return Ptr<Node>(game::DressingRoomLayer::create()); }},
+        {"DressingRoomGoodsLayer", [] {
+             game::DressingRoomLayer::create();
+             auto grid = game::DressingRoomGoodsLayer::getSharedDressingRoomGoodsLayer();
+             if (grid) grid->removeFromParent();
+             return Ptr<Node>(grid);
+         }},
+        {"DressingRoomGoodsExplainLayer", [] {
+             game::DressingRoomGoodsExplainLayer::m_isShowUseBtn = true;
+             return Ptr<Node>(game::DressingRoomGoodsExplainLayer::createHair(game::Hair::getHairByID(12)));
+         }},
+        {"CameraLayer", [] {
+             // On Android, with its share button.
+             Device::setPlatform("android");
+             auto camera = game::CameraLayer::create();
+             Device::setPlatform("");
+             return Ptr<Node>(camera);
+         }},
         {"GoStreetLayer", [] { return Ptr<Node>(game::GoStreetLayer::create()); }},
         {"GardenLayer", [] { return Ptr<Node>(game::GardenLayer::create()); }},
         {"HospitalLayer", [] { return Ptr<Node>(game::HospitalLayer::create()); }},
@@ -206,6 +228,7 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         for (const auto& c : controls) EXPECT_FALSE(c->getName().empty()) << "a " << c->className() << " without a name";
     }
     game::BagsGoodsGridLayer::purge();
+    game::DressingRoomGoodsLayer::purge();
     game::BagsGoodsLayer::purge();
     game::GameMainBackgroundLayer::purge();
     game::MainPersonInfoLayer::purge();
