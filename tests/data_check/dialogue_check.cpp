@@ -12,7 +12,10 @@
 #include "foundation/data_registry.h"
 #include "foundation/music.h"
 #include "foundation/table_forms.h"
+#include "plot/competition_layer.h"
 #include "plot/ending_layer.h"
+#include "plot/new_year_layer.h"
+#include "plot/question_layer.h"
 #include "story/dialog_tables.h"
 #include "story/dialogue_keys.h"
 #include "story/story_beat.h"
@@ -41,6 +44,9 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
         game::kGoodsExplainDialogue,
         game::kShopFrontDialogue,
         game::kEndingLayerDialogue,
+        game::kCompetitionLayerDialogue,
+        game::kQuestionLayerDialogue,
+        game::kNewYearLayerDialogue,
         chain,
         independent,
     };

@@ -28,6 +28,9 @@
 #include "home/girl_layer.h"
 #include "home/main_person_info_layer.h"
 #include "model/girl.h"
+#include "plot/competition_layer.h"
+#include "plot/new_year_layer.h"
+#include "plot/question_layer.h"
 #include "support/game_screen.h"
 
 namespace {
@@ -75,6 +78,9 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"GameMainBackgroundLayer", [] { return Ptr<Node>(game::GameMainBackgroundLayer::sharedGameMainBackgroundLayer()); }},
         {"GirlLayer", [] { return Ptr<Node>(game::GirlLayer::create(game::Girl::sharedGirl())); }},
         {"MainPersonInfoLayer", [] { return Ptr<Node>(game::MainPersonInfoLayer::sharedMainPersonInfoLayer()); }},
+        {"CompetitionLayer", [] { return Ptr<Node>(game::CompetitionLayer::create()); }},
+        {"QuestionLayer", [] { return Ptr<Node>(game::QuestionLayer::create()); }},
+        {"NewYearLayer", [] { return Ptr<Node>(game::NewYearLayer::create()); }},
     };
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.className);
