@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/director.h"
 #include "engine/label.h"
 #include "engine/log.h"
 #include "engine/menu.h"
@@ -127,16 +126,10 @@ void CompetitionLayer::getBackAction() {
 }
 
 void CompetitionLayer::showContests() {
-    auto box = DialogBoxLayer::create_A(festival::lines("chongyangjie1"), {WIDTH * 0.5f, 0});
-    auto ground = festival::background();
-    box->addChild(ground, -1);
-    DialogBoxLayer::setDelegate(selfAs<CompetitionLayer>());
-    auto scene = Director::shared().getRunningScene();
-    if (!scene) {
-        log("contest: no running scene to choose on");
-        return;
-    }
-    scene->addChild(box, DialogBoxZ);
+    auto box = festival::play(festival::lines("chongyangjie1"), {WIDTH * 0.5f, 0}, selfAs<CompetitionLayer>());
+    if (!box) return;
+    // The festival ground behind the call to choose, inside its box.
+    box->addChild(festival::background(), -1);
     m_dialogLayer = box;
 
     std::vector<Ptr<MenuItem>> items;

@@ -1,8 +1,6 @@
 #include "plot/new_year_layer.h"
 
-#include "engine/director.h"
 #include "engine/label.h"
-#include "engine/log.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "foundation/config.h"

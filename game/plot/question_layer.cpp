@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/actions.h"
-#include "engine/log.h"
 #include "foundation/config.h"
 #include "foundation/data_registry.h"
 #include "foundation/text_tables.h"
