@@ -16,7 +16,10 @@
 #include "foundation/table_forms.h"
 #include "home/kitchen_layer.h"
 #include "home/month_diet_layer.h"
+#include "plot/competition_layer.h"
 #include "plot/ending_layer.h"
+#include "plot/new_year_layer.h"
+#include "plot/question_layer.h"
 #include "story/dialog_tables.h"
 #include "story/dialogue_keys.h"
 #include "story/story_beat.h"
@@ -54,6 +57,9 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
         game::kGardenDialogue,
         game::kHospitalDialogue,
         game::kEndingLayerDialogue,
+        game::kCompetitionLayerDialogue,
+        game::kQuestionLayerDialogue,
+        game::kNewYearLayerDialogue,
         chain,
         independent,
         game::adventureMapDialogue(),

@@ -64,6 +64,9 @@
 #include "model/bags_goods_layer.h"
 #include "model/girl.h"
 #include "model/schedule_plan.h"
+#include "plot/competition_layer.h"
+#include "plot/new_year_layer.h"
+#include "plot/question_layer.h"
 #include "street/garden_layer.h"
 #include "street/go_street_layer.h"
 #include "street/hospital_layer.h"
@@ -209,6 +212,9 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"ChoiceOverlay", [] {
              return Ptr<Node>(game::ChoiceOverlay::create(game::ChoiceOverlay::labelled({"yes", "no"}, {"是", "否"}), {}));
          }},
+        {"CompetitionLayer", [] { return Ptr<Node>(game::CompetitionLayer::create()); }},
+        {"QuestionLayer", [] { return Ptr<Node>(game::QuestionLayer::create()); }},
+        {"NewYearLayer", [] { return Ptr<Node>(game::NewYearLayer::create()); }},
     };
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.className);
