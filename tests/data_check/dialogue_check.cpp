@@ -20,7 +20,9 @@
 #include "street/go_street_layer.h"
 #include "street/goods_explain_layer.h"
 #include "street/hospital_layer.h"
+#include "street/mansion_layers.h"
 #include "street/shop_front_layer.h"
+#include "street/shop_visit_layer.h"
 #include "support/test_env.h"
 
 namespace {
@@ -40,6 +42,14 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
     // The story-beat tables name their entries as data; these are their keys.
     static const std::vector<DialogueKey> chain = game::shippedDatedStoryChain().playedDialogue();
     static const std::vector<DialogueKey> independent = game::shippedIndependentBeats().playedDialogue();
+    // The gift-asking talks of the visits, each from its place's row.
+    static const std::vector<DialogueKey> talks = [] {
+        std::vector<DialogueKey> keys;
+        for (const auto* m : {&game::BakeryHouseLayer::Talk, &game::SalonLayer::Talk, &game::NanSanSuoLayer::Talk,
+                              &game::QinFuLayer::Talk, &game::YuanBoFuLayer::Talk, &game::YunQiWeiFuLayer::Talk})
+            for (const auto& k : game::AskGiftTalk::dialogueKeys(*m)) keys.push_back(k);
+        return keys;
+    }();
     static const std::vector<std::span<const DialogueKey>> tables = {
         game::kGoodsExplainDialogue,
         game::kShopFrontDialogue,
@@ -47,6 +57,9 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
         game::kGardenDialogue,
         game::kHospitalDialogue,
         game::kEndingLayerDialogue,
+        game::kShopVisitDialogue,
+        game::kMansionDialogue,
+        talks,
         chain,
         independent,
     };
@@ -110,6 +123,7 @@ const std::map<std::string, std::map<std::string, DialogForm>>& rareForms() {
           {"NanSanSuoZhanAskGift2", F::SingleLine},
           {"YuLianchengAskGift", F::SingleLine},
           {"YuLianchengAskGift1", F::SingleLine},
+          {"YuLianchengAskGift2", F::SingleLine},
           {"chooseDunErHair", F::SingleLine},
           {"order", F::SingleLine},
           {"orderBakery", F::SingleLine},

@@ -42,9 +42,14 @@
 #include "home/main_person_info_layer.h"
 #include "model/bags_goods_layer.h"
 #include "model/girl.h"
+#include "model/main_person_info.h"
+#include "story/event.h"
+#include "story/game_event.h"
 #include "street/garden_layer.h"
 #include "street/go_street_layer.h"
 #include "street/hospital_layer.h"
+#include "street/mansion_layers.h"
+#include "street/shop_visit_layer.h"
 #include "support/game_screen.h"
 
 namespace {
@@ -132,6 +137,19 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"GoStreetLayer", [] { return Ptr<Node>(game::GoStreetLayer::create()); }},
         {"GardenLayer", [] { return Ptr<Node>(game::GardenLayer::create()); }},
         {"HospitalLayer", [] { return Ptr<Node>(game::HospitalLayer::create()); }},
+        {"BakeryHouseLayer", [] {
+             // Open, with every button the visits can show.
+             game::Event::initEventData(true);
+             game::MainPersonInfo::sharedMainPersonInfo()->setYear(10);
+             for (const char* f : {game::First_Meet_YLC_Risk, game::First_MSJ_Salon_DrinkTea, game::First_Open_HorseRing})
+                 game::GameEvent::getEventByEventName(f)->setEventStatus(1);
+             return Ptr<Node>(game::BakeryHouseLayer::create());
+         }},
+        {"SalonLayer", [] { return Ptr<Node>(game::SalonLayer::create(nullptr)); }},
+        {"NanSanSuoLayer", [] { return Ptr<Node>(game::NanSanSuoLayer::create()); }},
+        {"QinFuLayer", [] { return Ptr<Node>(game::QinFuLayer::create()); }},
+        {"YuanBoFuLayer", [] { return Ptr<Node>(game::YuanBoFuLayer::create()); }},
+        {"YunQiWeiFuLayer", [] { return Ptr<Node>(game::YunQiWeiFuLayer::create()); }},
     };
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.className);
@@ -150,6 +168,7 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         collectControls(root, true, controls);
         for (const auto& c : controls) EXPECT_FALSE(c->getName().empty()) << "a " << c->className() << " without a name";
     }
+    game::Event::releaseEventData();
     game::BagsGoodsGridLayer::purge();
     game::BagsGoodsLayer::purge();
     game::GameMainBackgroundLayer::purge();
