@@ -9,8 +9,9 @@
 // dialogue first. The talk's dialogues name the place as their delegate, as the place's own
 // dialogues do:
 //
-//     m_talk = std::make_unique<AskGiftTalk>(SalonTalk, selfAs<SalonLayer>());   // in init
-//     chatButton → m_talk->loadChatDialog();
+//     std::optional<AskGiftTalk> m_talk;
+//     m_talk.emplace(SalonLayer::Talk, selfAs<SalonLayer>());         // in init; the row is copied
+//     chat button → m_talk->loadChatDialog();
 //     void SalonLayer::getBackAction() {
 //         if (m_talk->getBackAction() != AskGiftTalk::Step::NotTheTalks) return;
 //         ...the place's own continuation...

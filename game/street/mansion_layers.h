@@ -10,6 +10,7 @@
 #include <span>
 
 #include "engine/menu.h"
+#include "street/place_screen.h"
 #include "street/street_dialog.h"
 #include "street/visit_layer.h"
 
@@ -74,15 +75,10 @@ private:
 };
 
 template <class Self>
-class Mansion : public MansionLayer {
+class Mansion : public ClassWideOpener<Self, MansionLayer> {
 public:
     static engine::Ptr<Self> create() { return engine::makeNode<Self>(); }
-    static void setDelegate(const engine::Ptr<BackActionDelegate>& delegate) { m_delegate = delegate; }
-    bool init() override { return build(Self::Row); }
-
-protected:
-    engine::Ptr<BackActionDelegate> opener() const override { return m_delegate.lock(); }
-    static inline engine::Weak<BackActionDelegate> m_delegate;
+    bool init() override { return this->build(Self::Row); }
 };
 
 // Hong Zhan's residence: no entry dialogue; his talk shares its monthly flag with his manor in

@@ -64,4 +64,16 @@ struct PlaceScreen {
     static void bringGirlToFront();
 };
 
+// A place class with its own class-wide opener, as every place screen keeps one: held weakly,
+// the last setDelegate wins. Base declares `virtual Ptr<BackActionDelegate> opener() const`.
+template <class Self, class Base>
+class ClassWideOpener : public Base {
+public:
+    static void setDelegate(const engine::Ptr<BackActionDelegate>& delegate) { m_delegate = delegate; }
+
+protected:
+    engine::Ptr<BackActionDelegate> opener() const override { return m_delegate.lock(); }
+    static inline engine::Weak<BackActionDelegate> m_delegate;
+};
+
 }  // namespace game

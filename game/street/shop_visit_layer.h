@@ -11,6 +11,7 @@
 
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "street/place_screen.h"
 #include "street/shop_layer.h"
 #include "street/street_dialog.h"
 #include "street/visit_layer.h"
@@ -56,35 +57,31 @@ protected:
     virtual void onMenuItem(int tag) = 0;
 };
 
-class BakeryHouseLayer : public ShopVisitLayer {
+class BakeryHouseLayer : public ClassWideOpener<BakeryHouseLayer, ShopVisitLayer> {
 public:
     static const AskGiftTalk::Member Talk;
 
     static engine::Ptr<BakeryHouseLayer> create() { return engine::makeNode<BakeryHouseLayer>(); }
-    static void setDelegate(const engine::Ptr<BackActionDelegate>& delegate) { m_delegate = delegate; }
 
     bool init() override;
     const char* className() const override { return "BakeryHouseLayer"; }
 
 protected:
-    engine::Ptr<BackActionDelegate> opener() const override { return m_delegate.lock(); }
     void onMenuItem(int tag) override;
 
 private:
-    static inline engine::Weak<BackActionDelegate> m_delegate;
     void loadDialog();
 };
 
-class SalonLayer : public ShopVisitLayer {
+class SalonLayer : public ClassWideOpener<SalonLayer, ShopVisitLayer> {
 public:
     static const AskGiftTalk::Member Talk;
 
     // The opener is stored first: the closed salon's dialogue hands back to it.
     static engine::Ptr<SalonLayer> create(const engine::Ptr<BackActionDelegate>& opener) {
-        m_delegate = opener;
+        setDelegate(opener);
         return engine::makeNode<SalonLayer>();
     }
-    static void setDelegate(const engine::Ptr<BackActionDelegate>& delegate) { m_delegate = delegate; }
     // Months 1 and 2 of year 8, while the shop is being decorated.
     static bool isClosed();
 
@@ -94,12 +91,10 @@ public:
     bool isClosedVisit() const { return m_isClosed; }
 
 protected:
-    engine::Ptr<BackActionDelegate> opener() const override { return m_delegate.lock(); }
     void onMenuItem(int tag) override;
     void onDialogueEnd() override;
 
 private:
-    static inline engine::Weak<BackActionDelegate> m_delegate;
     bool m_isClosed = false;
     void loadSalonMirrorDialog();
 };

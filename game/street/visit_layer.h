@@ -59,16 +59,4 @@ protected:
     void close();
 };
 
-// A concrete place with its own class-wide opener (held weakly; the last setDelegate wins).
-template <class Self>
-class Visit : public VisitLayer {
-public:
-    static engine::Ptr<Self> create() { return engine::makeNode<Self>(); }
-    static void setDelegate(const engine::Ptr<BackActionDelegate>& delegate) { m_delegate = delegate; }
-
-protected:
-    engine::Ptr<BackActionDelegate> opener() const override { return m_delegate.lock(); }
-    static inline engine::Weak<BackActionDelegate> m_delegate;
-};
-
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <span>
 
+#include "data_check/box_fit.h"
 #include "foundation/data_registry.h"
 #include "foundation/text_tables.h"
 #include "home/ask_gift_talk.h"
@@ -25,15 +26,8 @@ using game::AskGiftTalk;
 using game::DataRegistry;
 using game::Json;
 
-// Three rows of the box at 853 points wide, with room for a name of up to four characters.
-constexpr size_t kMostCharacters = 72;
-constexpr int kGirlFaces = 12;
-
-size_t characters(std::string text) {
-    for (size_t at = text.find("girlName"); at != std::string::npos; at = text.find("girlName"))
-        text.replace(at, 8, "四个字名");
-    return size_t(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
+using boxfit::characters;
+using boxfit::kMostCharacters;
 
 const std::vector<const AskGiftTalk::Member*>& talks() {
     static const std::vector<const AskGiftTalk::Member*> t = {
@@ -98,24 +92,9 @@ TEST_F(VisitsCheck, EveryLineTheVisitsPlayFitsTheBox) {
         for (const auto& k : AskGiftTalk::dialogueKeys(*m)) keys.push_back(k);
     size_t lines = 0;
     for (const auto& k : keys) {
-        const Json* entry = game::DialogTables::entry(k.fileName, k.key);
-        ASSERT_TRUE(entry) << k.key;
-        std::vector<const Json*> rows;
-        if (k.form == game::DialogForm::SingleLine)
-            rows.push_back(entry);
-        else if (k.form == game::DialogForm::Alternatives)
-            for (const auto& alt : *entry)
-                for (const auto& r : alt) rows.push_back(&r);
-        else
-            for (const auto& r : *entry) rows.push_back(&r);
-        for (const Json* r : rows) {
-            ++lines;
-            const std::string talk = r->value("talk", "");
-            if (r->value("id", -1) == 0) {
-                EXPECT_LT(r->value("expression", -1), kGirlFaces) << k.key << ": " << talk;
-            }
-            EXPECT_LE(characters(talk), kMostCharacters) << k.key << ": " << talk;
-        }
+        ASSERT_TRUE(game::DialogTables::entry(k.fileName, k.key)) << k.key;
+        lines += boxfit::rowsOf(k).size();
+        for (const auto& p : boxfit::problems(k)) ADD_FAILURE() << p;
     }
     EXPECT_GT(lines, 300u);
     // The asking and question lines as the talk finishes them.

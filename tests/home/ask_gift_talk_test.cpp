@@ -11,6 +11,7 @@
 #include "engine/menu.h"
 #include "engine/testing.h"
 #include "foundation/config.h"
+#include "home/ask_gift_play.h"
 #include "home/ask_gift_talk.h"
 #include "home/girl_layer.h"
 #include "home/home_services.h"
@@ -74,19 +75,7 @@ protected:
             if (auto b = std::dynamic_pointer_cast<DialogBoxLayer>(n)) return b;
         return nullptr;
     }
-    // Taps through the box on show until it has gone or the question is open; the talks.
-    std::vector<std::string> play() {
-        std::vector<std::string> shown;
-        for (int guard = 0; guard < 20 && !scene->getChildByName("chooseLayer"); ++guard) {
-            auto b = box();
-            if (!b) break;
-            for (int i = 0; i < 2000 && !b->isTextComplete(); ++i) frame();
-            shown.push_back(b->getDialog()->getTalk());
-            engine::tapNode(engine::findByName(b, "tapStrip"));
-            frame();
-        }
-        return shown;
-    }
+    std::vector<std::string> play() { return hometest::playUntilQuestion(scene); }
     static PropPtr wood(int id = 125) {
         auto p = Prop::getPropOrGroceriesOrTreasuresById("groceries", id);
         BagsGoodsLayer::m_PropArray.push_back(p);

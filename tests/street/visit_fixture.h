@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/text_tables.h"
+#include "home/ask_gift_play.h"
 #include "home/ask_gift_talk.h"
 #include "model/friendly_npc.h"
 #include "street/hub_fixture.h"
@@ -88,18 +89,7 @@ public:
     }
     // Plays the dialogue on show to its end, or until the talk's question is open; the talks of
     // its lines.
-    std::vector<std::string> playTalks() {
-        std::vector<std::string> shown;
-        for (int guard = 0; guard < 100 && !chooseLayer(); ++guard) {
-            auto b = box();
-            if (!b) break;
-            for (int i = 0; i < 2000 && !b->isTextComplete(); ++i) frame();
-            shown.push_back(b->getDialog()->getTalk());
-            engine::tapNode(engine::findByName(b, "tapStrip"));
-            frame();
-        }
-        return shown;
-    }
+    std::vector<std::string> playTalks() { return hometest::playUntilQuestion(scene); }
     // Removes every dialogue box from the stage without playing it.
     void dropBoxes() {
         for (auto b = box(); b; b = box()) b->removeFromParent();

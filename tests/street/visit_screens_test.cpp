@@ -3,58 +3,26 @@
 // overlay — with the check that what the player touches lies on the screen and that the round
 // buttons and the figure leave the shop's grid free. The pictures go to $JH_SHOT_DIR (else the
 // temporary folder) to be looked at.
+#include "street/screens_fixture.h"
 #include "street/visit_fixture.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 
 namespace {
 
 using namespace game;
 using engine::Ptr;
-using streettest::StreetTest;
+using streettest::kScreens;
 using streettest::VisitTest;
 
-constexpr std::pair<int, int> kScreens[] = {{1136, 640}, {853, 640}};
-
-class VisitScreensTest : public VisitTest {
+class VisitScreensTest : public streettest::Screens<VisitTest> {
 protected:
     void SetUp() override {
-        VisitTest::SetUp();
+        Screens::SetUp();
         for (const char* f : {First_Meet_YLC_Risk, First_MSJ_Salon_DrinkTea, First_Open_HorseRing, First_Enter_QinFu,
                               First_Enter_YuanBoFu, First_Enter_YunQiWeiFu})
             PlayTest::setFlag(f, 1);
         setDate(10, 3);
-    }
-    void TearDown() override {
-        StreetTest::TearDown();
-        jhtest::useScreen(1136, 640);
-    }
-    void useScreen(int w, int h) {
-        jhtest::useScreen(w, h);
-        GirlLayer::purge();
-        MainPersonInfo::purge();
-        scene = engine::Scene::create();
-        engine::Director::shared().replaceScene(scene);
-        scene->addChild(GirlLayer::sharedGirlLayer(Girl::sharedGirl()), 1);
-        setMoney(3000);
-    }
-    static void shoot(const std::string& name, int w, int h) {
-        engine::Director::shared().step(0.05);
-        const char* dir = std::getenv("JH_SHOT_DIR");
-        std::string path = std::string(dir ? dir : std::filesystem::temp_directory_path().string()) + "/" + name + "_" +
-                           std::to_string(w) + "x" + std::to_string(h) + ".png";
-        ASSERT_TRUE(engine::Director::shared().screenshot(path)) << path;
-        EXPECT_GT(std::filesystem::file_size(path), 1000u);
-    }
-    static void expectOnScreen(const Ptr<engine::Node>& n, const std::string& what) {
-        ASSERT_TRUE(n) << what;
-        engine::Rect b = n->worldBoundingBox();
-        EXPECT_GE(b.minX(), -0.5f) << what;
-        EXPECT_LE(b.maxX(), WIDTH + 0.5f) << what;
-        EXPECT_GE(b.minY(), -0.5f) << what;
-        EXPECT_LE(b.maxY(), HEIGHT + 0.5f) << what;
     }
     // The shop's grid starts right of the figure and of the round buttons.
     static void expectShopLaidOut(const Ptr<ShopVisitLayer>& place) {
