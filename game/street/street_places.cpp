@@ -2,6 +2,8 @@
 
 #include "street/gem_lane_layer.h"
 #include "street/hospital_layer.h"
+#include "street/kwun_yam_temple_layer.h"
+#include "street/li_chun_park_layer.h"
 #include "street/mansion_layers.h"
 #include "street/pawnshop_layer.h"
 #include "street/shop_front_layer.h"
@@ -37,9 +39,9 @@ constexpr StreetPlace kPlaces[] = {
 
     {"典当行", "PawnshopLayer", &openScreen<PawnshopLayer>},
     {"珍宝坊", "GemLaneLayer", &openScreen<GemLaneLayer>},
-    {"梨春园", "LiChunParkLayer", nullptr},
+    {"梨春园", "LiChunParkLayer", &openScreen<LiChunParkLayer>},
     {"赛狗场", "DogRaceParkOuterLayer", nullptr},
-    {"观音庙", "KwunYamTempleLayer", nullptr},
+    {"观音庙", "KwunYamTempleLayer", &openScreen<KwunYamTempleLayer>},
     {"元伯府", "YuanBoFuLayer", &openScreen<YuanBoFuLayer>},
     {"云骑尉府", "YunQiWeiFuLayer", &openScreen<YunQiWeiFuLayer>},
     {"秦府", "QinFuLayer", &openScreen<QinFuLayer>},
