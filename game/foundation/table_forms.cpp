@@ -319,6 +319,19 @@ void makeGoodsForm(const Form& t) {
     });
 }
 
+// The imperial notices: conditions are [state key, minimum], rewards [state key, value].
+void huangBangForm(const Form& t) {
+    t.key("huangbang").list().each([](const Form& row) {
+        for (const char* k : {"id", "rank"}) row.key(k).whole();
+        row.key("info").text();
+        for (const char* pairs : {"condition", "add"})
+            row.key(pairs).tuples(2, [](const Form& pair) {
+                pair.at(0).text();
+                pair.at(1).whole();
+            });
+    });
+}
+
 // The slot save of a new game. Every key a reader of the slot save takes, with its kind: a
 // loaded save is laid over this template, which also fixes the length of the lists read by
 // position, so a template without them would cut a player's save down at the next write.
@@ -403,6 +416,7 @@ const std::map<std::string, TableForm>& tableForms() {
         {"monster", monsterForm},
         {"risk", riskForm},
         {"makeGoods", makeGoodsForm},
+        {"huangbang", huangBangForm},
         {"daily", dialogueTableForm},
         {"monthEvent", dialogueTableForm},
         {"streetDialog", dialogueTableForm},

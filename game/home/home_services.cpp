@@ -4,8 +4,11 @@
 #include "home/game_main_background_layer.h"
 #include "home/game_main_function_menu_layer.h"
 #include "home/girl_layer.h"
+#include "home/first_time_guides.h"
 #include "home/main_person_info_layer.h"
+#include "model/main_person_info.h"
 #include "story/home_view_links.h"
+#include "story/month_event.h"
 
 namespace game {
 
@@ -16,6 +19,18 @@ void registerHomeServices() {
     HomeViewLinks::getSharedGirlLayer = [] { return engine::Ptr<engine::Node>(GirlLayer::getSharedGirlLayer()); };
     HomeViewLinks::getSharedGameMainFunctionMenuLayer = [] {
         return engine::Ptr<engine::Node>(GameMainFunctionMenuLayer::getSharedGameMainFunctionMenuLayer());
+    };
+    HomeViewLinks::getSharedGameMainBackgroundLayer = [] {
+        return engine::Ptr<engine::Node>(GameMainBackgroundLayer::getSharedGameMainBackgroundLayer());
+    };
+    static_assert(HomeViewLinks::RoomPictureTag == GameMainBackgroundLayer::RoomPictureTag);
+    HomeViewLinks::setSeasonByMonth = [](int month) {
+        if (auto room = GameMainBackgroundLayer::getSharedGameMainBackgroundLayer()) room->setSeasonByMonth(month);
+    };
+    HomeViewLinks::createMainGuideLayer = [] { return engine::Ptr<engine::Node>(MainGuideLayer::create()); };
+    HomeScreenLinks::runMonthEvent = [] {
+        auto* info = MainPersonInfo::sharedMainPersonInfo();
+        MonthEvent::executeEvent(info->getNumberYear(), info->getRealMonth());
     };
     HomeScreenLinks::setFunctionMenuVisible = [](bool visible) {
         if (auto menu = GameMainFunctionMenuLayer::getSharedGameMainFunctionMenuLayer()) menu->setVisible(visible);

@@ -13,8 +13,11 @@
 #include "foundation/music.h"
 #include "foundation/table_forms.h"
 #include "plot/ending_layer.h"
+#include "story/daily_event.h"
+#include "story/daily_status_lines.h"
 #include "story/dialog_tables.h"
 #include "story/dialogue_keys.h"
+#include "story/month_event.h"
 #include "story/story_beat.h"
 #include "street/goods_explain_layer.h"
 #include "street/shop_front_layer.h"
@@ -43,6 +46,9 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
         game::kEndingLayerDialogue,
         chain,
         independent,
+        game::kDailyEventDialogue,
+        game::kDailyStatusLinesDialogue,
+        game::kMonthEventDialogue,
     };
     return tables;
 }
