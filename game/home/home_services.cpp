@@ -1,6 +1,9 @@
 #include "home/home_services.h"
 
 #include "foundation/main_menu_stub.h"
+#include "home/bags_goods_grid_layer.h"
+#include "home/bags_layer.h"
+#include "home/function_menu_links.h"
 #include "home/game_main_background_layer.h"
 #include "home/game_main_function_menu_layer.h"
 #include "home/girl_layer.h"
@@ -35,8 +38,12 @@ void registerHomeServices() {
     HomeScreenLinks::setFunctionMenuVisible = [](bool visible) {
         if (auto menu = GameMainFunctionMenuLayer::getSharedGameMainFunctionMenuLayer()) menu->setVisible(visible);
     };
-    // Every main menu and every new play starts without the last play's menu.
-    setDropFunctionMenuHook([] { GameMainFunctionMenuLayer::purge(); });
+    FunctionMenuLinks::createBagsLayer = [] { return engine::Ptr<engine::Node>(BagsLayer::create()); };
+    // Every main menu and every new play starts without the last play's menu and bag grid.
+    setDropFunctionMenuHook([] {
+        GameMainFunctionMenuLayer::purge();
+        BagsGoodsGridLayer::purge();
+    });
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "foundation/crypto_wrapper.h"
 #include "foundation/data_registry.h"
 #include "foundation/helper.h"
+#include "foundation/save_data.h"
 #include "foundation/settings.h"
 #include "foundation/wait_layer.h"
 #include "online/http.h"
@@ -162,6 +163,12 @@ void HttpMsg::onReply(int errorCode, const std::string& errorText, const std::op
         }
     }
     if (m_callback) m_callback(*reply);
+}
+
+bool replySaysOk(const HttpMsgReply& reply) {
+    if (!reply.is_object()) return false;
+    auto ok = reply.find("OK");
+    return ok != reply.end() && common::asWholeNumber(*ok) == 1;
 }
 
 void sendHttpMsg(HttpMsgType type, nlohmann::json params, HttpMsg::Callback callback) {

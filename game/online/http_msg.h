@@ -61,6 +61,10 @@ struct HttpMsgRequest {
 // The decoded reply: a JSON object; `c` <= 0 marks a failure whose text is `d`.
 using HttpMsgReply = nlohmann::json;
 
+// A reply's `OK` (a purchase made, a share that earns its reward): true only for the whole
+// number 1; a missing `OK`, another number, or 1 written as text or as true says no.
+bool replySaysOk(const HttpMsgReply& reply);
+
 class HttpMsg : public std::enable_shared_from_this<HttpMsg> {
 public:
     using Callback = std::function<void(const HttpMsgReply& reply)>;

@@ -12,7 +12,6 @@ class NetUser {
 public:
     using ReplyCallback = std::function<void(const HttpMsgReply& reply)>;
     static constexpr const char* kLoadFailedText = "载入失败";
-    static constexpr const char* kTipPicture = "images/Common/tishitiao.png";
     static constexpr const char* kTipName = "loadFailedTip";
 
     static NetUser& shared();

@@ -2,11 +2,14 @@
 
 #include "engine/log.h"
 #include "foundation/login_service.h"
+#include "home/function_menu_links.h"
 #include "online/device.h"
 #include "online/login.h"
 #include "online/net_game_ending.h"
+#include "online/net_user.h"
 #include "online/sdk_common.h"
 #include "online/rewarded_share.h"
+#include "online/shop_mall_layer.h"
 #include "story/ending_links.h"
 #include "story/photo_links.h"
 
@@ -28,6 +31,10 @@ void registerOnlineServices() {
     };
     EndingLinks::analyticsEvent = [](const std::string& name) { SDKCommon::AnalyticsSelfDefineEvent(name); };
     PhotoLinks::rewardedShare = RewardedShare;
+    FunctionMenuLinks::diamondShop.updateUserInfo = [](std::function<void(const nlohmann::json&)> onReply) {
+        netUser().updateUserInfo(std::move(onReply));
+    };
+    FunctionMenuLinks::diamondShop.createShopMallLayer = [] { return engine::Ptr<engine::Node>(ShopMallLayer::create()); };
     LoginService::loginPlatform = [](std::function<void(const std::string& uid)> onUser) {
         engine::guard([&] {
             login().loginPlatform([onUser](const nlohmann::json& user) {

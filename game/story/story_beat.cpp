@@ -105,7 +105,9 @@ std::optional<BeatTerm> readTerm(const Json& t, RowReader& r, const std::string&
         r.fault(field, "must name exactly one of flag, key, favour, gifts, monsterTalks, factionRank, wornClothes, anyOf");
         return std::nullopt;
     }
-    for (const auto& [key, value] : t.items()) {
+    // By iterator, not a structured binding: clang before 16 cannot name a binding in a lambda.
+    for (auto it = t.begin(); it != t.end(); ++it) {
+        const std::string& key = it.key();
         bool known = key == "op" || key == "value" ||
                      std::any_of(std::begin(subjects), std::end(subjects), [&](const auto& s) { return key == s.first; });
         if (!known) r.fault(field, "has an unknown field \"" + key + "\"");
@@ -149,9 +151,9 @@ std::optional<BeatEffect> readEffect(const Json& e, RowReader& r, const std::str
         return e[key].get<int>();
     };
     auto onlyKeys = [&](std::initializer_list<const char*> keys) {
-        for (const auto& [key, value] : e.items())
-            if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; }))
-                r.fault(field, "has an unknown field \"" + key + "\"");
+        for (auto it = e.begin(); it != e.end(); ++it)
+            if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return it.key() == k; }))
+                r.fault(field, "has an unknown field \"" + it.key() + "\"");
     };
     if (e.contains("setFlag")) {
         onlyKeys({"setFlag", "to"});

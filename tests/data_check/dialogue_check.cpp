@@ -275,7 +275,9 @@ TEST_F(DialogueCheck, TheWalkFailsOnWhatNoTableHolds) {
     EXPECT_TRUE(entryProblems(Json::array({row(2)}), DialogForm::LineList, "x").empty());
 }
 
-TEST_F(DialogueCheck, EveryEndingAndTripLineHasItsForm) {
+// The ending and trip tables' forms fix which entry form each scene has; here every scene
+// has lines, and every line a speaker and a sound that resolve.
+TEST_F(DialogueCheck, EveryEndingAndTripLineNamesASpeakerAndASoundThatResolve) {
     std::vector<std::string> problems;
     const Json& ending = *DataRegistry::EndingTxt;
     for (const char* key : {"illEnding", "ganchuJingcheng", "lostEnding", "ending1", "ending2", "ending3", "ending4"})

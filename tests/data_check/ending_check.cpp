@@ -1,7 +1,8 @@
-// The ending, achievement, career-guide and holiday-trip tables: their forms and counts,
-// every condition key a state key, story flag or favour key, every marriage key a special
-// row, every name that opens something an ending; and every profession, marriage and world
-// ending reached by its profile (res/json/data/endingProfiles.json) through the real judges.
+// The ending, achievement, career-guide and holiday-trip tables (their forms are
+// foundation/table_forms.cpp's, checked at load): their counts and told rows, every condition
+// key a state key, story flag or favour key, every marriage key a special row, every name that
+// opens something an ending; and every profession, marriage and world ending reached by its
+// profile (res/json/data/endingProfiles.json) through the real judges.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -31,7 +32,9 @@ std::set<std::string> namesOf(const Json& rows, const char* part) {
     return names;
 }
 
-// What is wrong with an ending table; the registry and the favour list must be built.
+// What is wrong with the values of an ending table, whose form (foundation/table_forms.cpp)
+// holds: its counts, operators and condition keys, the closing lines, and the marriage keys.
+// The registry and the favour list must be built.
 std::vector<std::string> endingProblems(const Json& t) {
     std::vector<std::string> problems;
     auto knownKey = [](const std::string& key) {
@@ -39,73 +42,51 @@ std::vector<std::string> endingProblems(const Json& t) {
                game::FriendlyNPC::getFriendlyNPCAttr(key) != -1;
     };
     auto checkConditions = [&](const Json& c, const std::string& where) {
-        if (!c.is_array()) return problems.push_back(where + ": condition is not a list");
         for (const auto& triple : c) {
-            if (!triple.is_array() || triple.size() != 3 || !triple[0].is_string() || !triple[1].is_number_integer() ||
-                !triple[2].is_number_integer()) {
-                problems.push_back(where + ": " + triple.dump() + " is not [key, operator, value]");
-                continue;
-            }
             int op = triple[1].get<int>();
             if (op != 1 && op != -1 && op != 0) problems.push_back(where + ": operator " + std::to_string(op));
             if (!knownKey(triple[0].get<std::string>())) problems.push_back(where + ": no key " + triple[0].dump());
         }
     };
-    auto checkPart = [&](const Json& part, const std::string& where, std::initializer_list<const char*> fields) {
-        for (const char* f : fields)
-            if (!part.value(f, Json()).is_string()) problems.push_back(where + ": no text " + f);
-        const Json& d = part.value("dialog", Json());
-        if (!d.is_array() || d.empty()) problems.push_back(where + ": no dialogue");
+    auto checkLines = [&](const Json& part, const std::string& where) {
+        if (part["dialog"].empty()) problems.push_back(where + ": no dialogue");
     };
     struct Group {
         const char* key;
-        const char* part;
         size_t count;
     };
-    for (const Group& g : {Group{"worldEnding", "ending", 2}, {"professionEnding", "ending", 72}}) {
-        const Json& rows = t.value(g.key, Json());
-        if (!rows.is_array() || rows.size() != g.count) {
+    for (const Group& g : {Group{"worldEnding", 2}, {"professionEnding", 72}}) {
+        const Json& rows = t[g.key];
+        if (rows.size() != g.count)
             problems.push_back(std::string(g.key) + ": not " + std::to_string(g.count) + " rows");
-            continue;
-        }
         for (size_t i = 0; i < rows.size(); ++i) {
             std::string where = std::string(g.key) + " row " + std::to_string(i + 1);
-            checkConditions(rows[i].value("condition", Json()), where);
-            checkPart(rows[i].value("ending", Json::object()), where, {"name", "address"});
+            checkConditions(rows[i]["condition"], where);
+            checkLines(rows[i]["ending"], where);
         }
     }
-    const Json& specials = t.value("specialMarriageEnding", Json::array());
-    const Json& normals = t.value("normalMarriageEnding", Json::array());
+    const Json& specials = t["specialMarriageEnding"];
+    const Json& normals = t["normalMarriageEnding"];
     if (specials.size() + normals.size() != 41) problems.push_back("not 41 marriage rows");
     if (normals.empty()) problems.push_back("no normal marriage");
     std::set<std::string> keys;
     for (size_t i = 0; i < specials.size(); ++i) {
         std::string where = "specialMarriageEnding row " + std::to_string(i + 1);
-        const Json& c = specials[i].value("condition", Json());
-        if (!c.is_array() || c.size() != 2 || !c[1].is_string() || !keys.insert(c[1].get<std::string>()).second)
+        if (!keys.insert(specials[i]["condition"][1].get<std::string>()).second)
             problems.push_back(where + ": its second element is no new marriage key");
-        checkPart(specials[i].value("marriage", Json::object()), where, {"name", "address"});
+        checkLines(specials[i]["marriage"], where);
     }
     for (size_t i = 0; i < normals.size(); ++i) {
         std::string where = "normalMarriageEnding row " + std::to_string(i + 1);
-        checkConditions(normals[i].value("condition", Json()), where);
-        checkPart(normals[i].value("marriage", Json::object()), where, {"name", "address"});
+        checkConditions(normals[i]["condition"], where);
+        checkLines(normals[i]["marriage"], where);
     }
-    if (t.value("professionEnding", Json()).is_array()) {
-        for (const auto& row : t["professionEnding"]) {
-            const Json& e = row.value("ending", Json::object());
-            for (const char* f : {"bg", "fortunetelling", "marriage"})
-                if (!e.value(f, Json()).is_string()) problems.push_back(e.value("name", "?") + ": no text " + f);
-            std::string key = e.value("marriage", "");
-            if (!key.empty() && !keys.count(key))
-                problems.push_back(e.value("name", "?") + ": no special marriage for the key " + key);
-        }
+    for (const auto& row : t["professionEnding"]) {
+        const Json& e = row["ending"];
+        std::string key = e["marriage"];
+        if (!key.empty() && !keys.count(key))
+            problems.push_back(e["name"].get<std::string>() + ": no special marriage for the key " + key);
     }
-    const Json& chahua = t.value("chahua", Json::array());
-    if (chahua.size() < 71) problems.push_back("fewer than 71 illustrations");
-    for (const auto& row : chahua)
-        for (const char* f : {"OpenName", "name", "address"})
-            if (!row.value(f, Json()).is_string()) problems.push_back("an illustration without " + std::string(f));
     return problems;
 }
 
@@ -120,7 +101,8 @@ protected:
     }
 };
 
-TEST_F(EndingCheck, TheEndingTableHasItsFormAndEveryMarriageKeyItsRow) {
+TEST_F(EndingCheck, TheEndingTableHasItsRowsAndEveryConditionAndMarriageKeyResolves) {
+    ASSERT_TRUE(DataRegistry::EndingTxt);
     for (const auto& p : endingProblems(ending())) ADD_FAILURE() << p;
     EXPECT_EQ(professionNames().size(), 72u);
     EXPECT_EQ(marriageNames().size(), 41u);
@@ -137,9 +119,7 @@ TEST_F(EndingCheck, TheEndingTableHasItsFormAndEveryMarriageKeyItsRow) {
 
 TEST_F(EndingCheck, TheRatingAndPanelTextsAreThere) {
     const Json& t = ending();
-    EXPECT_EQ(t["badProfessionEnding"].size(), 3u);
     EXPECT_EQ(t["badMarriageEnding"], "无婚姻");
-    EXPECT_EQ(t["statureEnding"].size(), 8u);
     EXPECT_EQ(t["combatEnding"], Json::parse(R"(["杀手", "侠客", "勇士", "猎人", "战士", "凡人"])"));
     EXPECT_EQ(t["reputationEnding"],
               Json::parse(R"(["青史留名", "名扬天下", "名震八方", "大名鼎鼎", "小有名气", "默默无闻", "无人问津"])"));
@@ -212,8 +192,9 @@ TEST_F(EndingCheck, TheAchievementTableIsAsGiven) {
         "夜莺双侠", "隐迹山林"])"));
 }
 
-TEST_F(EndingCheck, TheHolidayTripsHaveTheirForm) {
-    const Json& t = table(DataRegistry::TravelHolidayTxt);
+TEST_F(EndingCheck, TheHolidayTripsAreAsTold) {
+    ASSERT_TRUE(DataRegistry::TravelHolidayTxt);
+    const Json& t = *DataRegistry::TravelHolidayTxt;
     const Json& remind = t["travelHolidayRemind"];
     ASSERT_EQ(remind.size(), 1u);
     EXPECT_NE(remind[0]["talk"].get<std::string>().find("300"), std::string::npos);  // names the fee
@@ -228,30 +209,16 @@ TEST_F(EndingCheck, TheHolidayTripsHaveTheirForm) {
         }
     }
     const Json& trips = t["travelHoliday"];
-    ASSERT_EQ(trips.size(), 24u);
     std::set<std::string> scenes;
     for (size_t k = 0; k < trips.size(); ++k) {
         SCOPED_TRACE(k);
         const Json& r = trips[k];
         EXPECT_EQ(r["id"], k);
-        ASSERT_TRUE(r["relevancy"].is_string());
         EXPECT_TRUE(t.contains(r["relevancy"].get<std::string>()));
         EXPECT_EQ(r["relevancy"].get<std::string>().rfind("common", 0), 0u);
         scenes.insert(r["relevancy"]);
-        for (const char* one : {"dialog1", "dialog2", "endDialog"}) {
-            EXPECT_TRUE(r[one].is_object()) << one;
-            EXPECT_TRUE(r[one]["talk"].is_string()) << one;
-        }
-        ASSERT_EQ(r["choose"].size(), 2u);
         for (const auto& label : r["choose"]) EXPECT_FALSE(label.get<std::string>().empty());
-        ASSERT_EQ(r["branch"].size(), 2u);
-        for (const auto& b : r["branch"]) EXPECT_TRUE(b["talk"].is_string());
-        ASSERT_EQ(r["effect"].size(), 2u);
-        for (const auto& e : r["effect"]) {
-            ASSERT_EQ(e.size(), 2u);
-            EXPECT_NE(game::Property::keyPosition(e[0].get<std::string>()), 0) << e;
-            EXPECT_TRUE(e[1].is_number_integer()) << e;
-        }
+        for (const auto& e : r["effect"]) EXPECT_NE(game::Property::keyPosition(e[0].get<std::string>()), 0) << e;
         EXPECT_EQ(r["dialog1"]["inset"], "images/event/LvYou_" + std::to_string(k) + ".png");
     }
     EXPECT_EQ(scenes.size(), 24u);

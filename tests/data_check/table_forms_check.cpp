@@ -76,6 +76,12 @@ TEST_F(TableFormsCheck, ATableOfTheWrongFormIsRefusedNamingFileAndField) {
          "[\"images/Dialog/Person/12/shenzi/1.png\"] must hold 2 entries, not 1"},
         {"gonglue", R"([{"ID": "1", "Job": "军机大臣"}])", "[0] has no field \"Condition\""},
         {"shopDefault", R"({"equip": [1, "两把刀"]})", "equip[1] must be a whole number, not the text \"两把刀\""},
+        // The diamond-shop catalogue: numbers in digits, every row with its fields.
+        {"shopMall", edited("shopMall", [](Json& t) { t[2]["price"] = "三百二"; }),
+         "[2].price must be a whole number written in digits, not the text \"三百二\""},
+        {"shopMall", edited("shopMall", [](Json& t) { t[0]["ID"] = 1; }), "[0].ID must be a text, not the number 1"},
+        {"shopMall", edited("shopMall", [](Json& t) { t[5].erase("contain"); }), "[5] has no field \"contain\""},
+        {"shopMall", R"({"1": {"ID": "1"}})", "the table must be a list, not a record"},
         // The templates: not a record, a key the readers take missing, a list read by position cut.
         {"default", R"("存档")", "the table must be a record, not the text \"存档\""},
         {"default", edited("default", [](Json& t) { t.erase("mainData"); }), "the table has no field \"mainData\""},
@@ -102,6 +108,40 @@ TEST_F(TableFormsCheck, ATableOfTheWrongFormIsRefusedNamingFileAndField) {
          "newDay[0] has no field \"expression\""},
         {"makeGoods", edited("makeGoods", [](Json& t) { t["makeGoods"][0]["formula"][1] = Json::array({"prop"}); }),
          "makeGoods[0].formula[1] must hold 2 entries, not 1"},
+        // The endings: a condition that is no [key, operator, value], rows past their flag
+        // group, too few gated illustrations, a report text cut, a scene or a part of the
+        // wrong form; the achievements; the holiday trips and their scenes.
+        {"ending", edited("ending", [](Json& t) { t["professionEnding"][0]["condition"][2][1] = ">"; }),
+         "professionEnding[0].condition[2][1] must be a whole number, not the text \">\""},
+        {"ending", edited("ending", [](Json& t) { t["worldEnding"].push_back(t["worldEnding"][0]); }),
+         "worldEnding must hold at most 2 rows, not 3"},
+        {"ending", edited("ending", [](Json& t) { t["normalMarriageEnding"].push_back(t["normalMarriageEnding"][0]); }),
+         "the table must hold at most 41 marriage rows, special and normal, not 42"},
+        {"ending", edited("ending", [](Json& t) { t["chahua"] = Json(t["chahua"].begin(), t["chahua"].begin() + 70); }),
+         "chahua must hold at least 71 entries, not 70"},
+        {"ending", edited("ending", [](Json& t) { t["gameEnding"].erase(6); }),
+         "gameEnding must hold 7 entries, not 6"},
+        {"ending", edited("ending", [](Json& t) { t["professionEnding"][5]["ending"].erase("fortunetelling"); }),
+         "professionEnding[5].ending has no field \"fortunetelling\""},
+        {"ending", edited("ending", [](Json& t) { t["specialMarriageEnding"][1]["condition"].erase(1); }),
+         "specialMarriageEnding[1].condition must hold at least 2 entries, not 1"},
+        {"ending", edited("ending", [](Json& t) { t["ending2"] = t["ending2"][0]; }),
+         "ending2 must be a list, not a record"},
+        {"achieve", edited("achieve", [](Json& t) { t["achieve"][0]["ID"] = 1; }),
+         "achieve[0].ID must be a text, not the number 1"},
+        {"travelHoliday", edited("travelHoliday", [](Json& t) { t["travelHoliday"].erase(23); }),
+         "travelHoliday must hold 24 entries, not 23"},
+        {"travelHoliday",
+         edited("travelHoliday",
+                [](Json& t) {
+                    Json& line = t["travelHoliday"][3]["dialog1"];
+                    line = Json::array({line});
+                }),
+         "travelHoliday[3].dialog1 must be a record, not a list"},
+        {"travelHoliday", edited("travelHoliday", [](Json& t) { t["travelHoliday"][0]["effect"][1].erase(1); }),
+         "travelHoliday[0].effect[1] must hold 2 entries, not 1"},
+        {"travelHoliday", edited("travelHoliday", [](Json& t) { t.erase("common7"); }),
+         "the table has no field \"common7\""},
         // The dialogue tables: rows of the wrong kind for the entry they are in, mixed forms,
         // sounds that are no pair, branching entries without a part or an answer per label.
         {"daily", R"({"x": "嗯"})",

@@ -24,9 +24,13 @@
 #include "frontend/start_up_screens.h"
 #include "frontend/titles_play_layer.h"
 #include "frontend/workroom_logo_layer.h"
+#include "home/bags_goods_explain_layer.h"
+#include "home/bags_goods_grid_layer.h"
+#include "home/bags_layer.h"
 #include "home/game_main_background_layer.h"
 #include "home/girl_layer.h"
 #include "home/main_person_info_layer.h"
+#include "model/bags_goods_layer.h"
 #include "model/girl.h"
 #include "support/game_screen.h"
 
@@ -75,6 +79,27 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"GameMainBackgroundLayer", [] { return Ptr<Node>(game::GameMainBackgroundLayer::sharedGameMainBackgroundLayer()); }},
         {"GirlLayer", [] { return Ptr<Node>(game::GirlLayer::create(game::Girl::sharedGirl())); }},
         {"MainPersonInfoLayer", [] { return Ptr<Node>(game::MainPersonInfoLayer::sharedMainPersonInfoLayer()); }},
+        {"BagsLayer", [] {
+             game::BagsGoodsLayer::shareBagsGoodsLayerFromSlotSave();
+             return Ptr<Node>(game::BagsLayer::create());
+         }},
+        {"BagsGoodsGridLayer", [] {
+             auto grid = game::BagsGoodsGridLayer::sharedBagsGoodsGrid();
+             if (grid) grid->removeFromParent(false);
+             return Ptr<Node>(grid);
+         }},
+        {"BagsGoodsExplainLayer", [] {
+             // A worn item's card: the record button and the close button.
+             game::BagsGoodsExplainLayer::m_isShowUseBtn = false;
+             game::BagsGoodsExplainLayer::m_RecordBtn = true;
+             return Ptr<Node>(game::BagsGoodsExplainLayer::createHair(game::BagsGoodsLayer::m_Hair));
+         }},
+        {"BagsGoodsExplainLayer", [] {
+             // A listed item's card: the use button.
+             game::BagsGoodsExplainLayer::m_isShowUseBtn = true;
+             game::BagsGoodsExplainLayer::m_RecordBtn = false;
+             return Ptr<Node>(game::BagsGoodsExplainLayer::createProp(game::BagsGoodsLayer::m_PropArray.front()));
+         }},
     };
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.className);
@@ -93,6 +118,8 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         collectControls(root, true, controls);
         for (const auto& c : controls) EXPECT_FALSE(c->getName().empty()) << "a " << c->className() << " without a name";
     }
+    game::BagsGoodsGridLayer::purge();
+    game::BagsGoodsLayer::purge();
     game::GameMainBackgroundLayer::purge();
     game::MainPersonInfoLayer::purge();
     game::Girl::purge();

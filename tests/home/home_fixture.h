@@ -22,6 +22,7 @@
 #include "foundation/loading_layer.h"
 #include "foundation/main_menu_stub.h"
 #include "foundation/save_data.h"
+#include "home/bags_goods_grid_layer.h"
 #include "home/function_menu_links.h"
 #include "home/game_main_background_layer.h"
 #include "home/game_main_function_menu_layer.h"
@@ -54,6 +55,7 @@ inline void dropPlay() {
     game::MainPersonInfoLayer::purge();
     game::GameMainBackgroundLayer::purge();
     game::GameMainFunctionMenuLayer::purge();
+    game::BagsGoodsGridLayer::purge();
 }
 
 inline void clearLinks() {

@@ -1,0 +1,163 @@
+#include "home/bags_layer.h"
+
+#include "engine/actions.h"
+#include "engine/director.h"
+#include "engine/label.h"
+#include "foundation/children_close.h"
+#include "foundation/config.h"
+#include "foundation/wait_layer.h"
+#include "home/bags_goods_grid_layer.h"
+#include "home/captioned_picture.h"
+#include "home/game_main_function_menu_layer.h"
+#include "home/girl_layer.h"
+#include "home/main_person_info_layer.h"
+#include "model/main_person_info.h"
+
+namespace game {
+
+using namespace engine;
+
+const BagsLayer::Tab BagsLayer::Tabs[5] = {
+    {"propTab", "images/Bags/Daoju.png", "images/Bags/DaojuXuanzhong.png", "prop"},
+    {"hairTab", "images/Bags/Faxing.png", "images/Bags/FaxingXuanzhong.png", "hair"},
+    {"clothingTab", "images/Bags/Fuzhuang.png", "images/Bags/FuzhuangXuanzhong.png", "clothing"},
+    {"decorationsTab", "images/Bags/Shipin.png", "images/Bags/ShipinXuanzhong.png", "decorations"},
+    {"equipTab", "images/Bags/Zhuangbei.png", "images/Bags/ZhuangbeiXuanzhong.png", "equip"},
+};
+
+namespace {
+// Places before the 1.5 x OFFSET shift: the panel is centred under the grid's middle, the
+// tabs run above the grid, the money and the close button below the worn slots.
+constexpr Vec2 kPanelCentre{570, 320};
+constexpr float kTabsY = 590;
+constexpr float kTabStep = 105;
+constexpr float kBottomRowY = 33;
+constexpr float kMoneyIconX = 360;
+constexpr float kMoneyGap = 12;
+constexpr float kCloseX = 760;
+enum ScreenZ { PanelZ = 0, PanelPartsZ = 1, MenuZ = 2, MarkerZ = 3 };
+
+float shift() { return 1.5f * OFFSET; }
+}  // namespace
+
+Ptr<BagsLayer> BagsLayer::create() { return makeNode<BagsLayer>(); }
+
+Vec2 BagsLayer::tabPosition(int tab) { return {kPanelCentre.x + shift() + kTabStep * float(tab - 2), kTabsY}; }
+
+bool BagsLayer::init() {
+    if (!Layer::init()) return false;
+    setName("BagsLayer");
+    auto grid = BagsGoodsGridLayer::sharedBagsGoodsGrid();
+    auto scene = Director::shared().getRunningScene();
+    if (!grid || !scene) return false;
+
+    // Over the room, behind the figure and the screen.
+    auto backdrop = Sprite::create(Backdrop);
+    backdrop->setName("bagBackdrop");
+    backdrop->setPosition(WIDTH / 2, HEIGHT / 2);
+    scene->addChild(backdrop, BackdropZ, BlurBgTag);
+
+    loadPanel();
+
+    if (auto girl = GirlLayer::getSharedGirlLayer()) {
+        girl->setPositionX(FigureX);
+        if (girl->getParent() == scene.get()) scene->reorderChild(girl, FigureZ);
+    }
+
+    createMenu();
+    createSelectSp(0);
+
+    grid->setVisible(true);
+    grid->getPitchOnSp()->setVisible(false);
+    grid->changeGoodsType("prop");
+    if (grid->getParent()) grid->removeFromParent(false);
+    scene->addChild(grid, BagsGoodsGridLayer::GridZ);
+    return true;
+}
+
+void BagsLayer::loadPanel() {
+    auto panel = Sprite::create("images/Bags/BeibaoDiban.png");
+    panel->setName("bagPanel");
+    panel->setPosition(kPanelCentre.x + shift(), kPanelCentre.y);
+    addChild(panel, PanelZ);
+
+    auto coin = Sprite::create("images/Bags/Qianbi.png");
+    coin->setName("moneyIcon");
+    coin->setPosition(kMoneyIconX + shift(), kBottomRowY);
+    addChild(coin, PanelPartsZ);
+    // The household's one money label: it follows every change of the money.
+    auto money = MainPersonInfo::sharedMainPersonInfo()->getMoneyNumberLabel();
+    money->setPosition(coin->getPositionX() + coin->getContentSize().width / 2 + kMoneyGap,
+                       kBottomRowY - money->getContentSize().height / 2);
+    addChild(money, PanelPartsZ);
+}
+
+void BagsLayer::createMenu() {
+    m_Menu = Menu::create();
+    m_Menu->setName("bagMenu");
+    m_Menu->setPosition(0, 0);
+    for (int i = 0; i < 5; ++i) {
+        auto tab = MenuItemSprite::create(captionedPicture("images/Bags/Anniu.png", Tabs[i].icon),
+                                          captionedPicture("images/Bags/Anniu.png", Tabs[i].icon),
+                                          [this, i](MenuItem*) { chooseTab(i); });
+        tab->setName(Tabs[i].name);
+        tab->setPosition(tabPosition(i));
+        m_Menu->addItem(tab, 0, i);
+    }
+    auto closeButton =
+        MenuItemSprite::create(captionedPicture("images/Bags/Anniu1.png", "images/Common/guanbi.png"),
+                               captionedPicture("images/Bags/AnniuAnxia1.png", "images/Common/guanbi-anxia.png"),
+                               [this](MenuItem*) { close(); });
+    closeButton->setName("close");
+    closeButton->setPosition(kCloseX + shift(), kBottomRowY);
+    m_Menu->addItem(closeButton);
+    addChild(m_Menu, MenuZ);
+}
+
+void BagsLayer::createSelectSp(int tab) {
+    // Laid over the tab; it takes no touches, so the tab beneath still answers.
+    m_pSprite = captionedPicture("images/Bags/AnniuXuanzhong.png", Tabs[tab].selectedIcon);
+    m_pSprite->setName("selectedTab");
+    m_pSprite->setPosition(tabPosition(tab));
+    addChild(m_pSprite, MarkerZ);
+}
+
+void BagsLayer::chooseTab(int tab) {
+    if (m_closing || tab < 0 || tab >= 5) return;
+    if (m_pSprite) m_pSprite->removeFromParent();
+    createSelectSp(tab);
+    if (auto grid = BagsGoodsGridLayer::getSharedBagsGoodsGrid()) grid->changeGoodsType(Tabs[tab].kind);
+}
+
+void BagsLayer::close() {
+    if (m_closing) return;
+    m_closing = true;
+    auto scene = Director::shared().getRunningScene();
+    if (scene) scene->removeChildByTag(BlurBgTag);
+    if (auto girl = GirlLayer::getSharedGirlLayer()) {
+        girl->setPositionX(0);
+        if (scene && girl->getParent() == scene.get()) scene->reorderChild(girl, 1);
+    }
+    ChildrenClose::closeChildren(selfAs<BagsLayer>());
+    // The grid lives on with the bag; it only leaves the scene.
+    if (auto grid = BagsGoodsGridLayer::getSharedBagsGoodsGrid())
+        if (grid->getParent()) grid->removeFromParent(false);
+
+    Weak<BagsLayer> weak = selfAs<BagsLayer>();
+    runAction(Sequence::create({ScaleTo::create(ChildrenClose::kDuration, ChildrenClose::kScale), CallFunc::create([weak] {
+                                    auto self = weak.lock();
+                                    if (!self) return;
+                                    if (auto status = MainPersonInfoLayer::getSharedMainPersonInfoLayer())
+                                        status->setVisible(true);
+                                    if (auto menu = GameMainFunctionMenuLayer::getSharedGameMainFunctionMenuLayer())
+                                        menu->setVisible(true);
+                                    self->removeAllChildren();
+                                    self->removeFromParent();
+                                    // Nothing of the bag's pictures stays resident but what the
+                                    // busy overlay needs at any moment.
+                                    Director::shared().releaseUnusedTextures();
+                                    WaitLayer::loadTextures();
+                                })}));
+}
+
+}  // namespace game
