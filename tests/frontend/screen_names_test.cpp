@@ -32,6 +32,7 @@
 #include "home/main_person_info_layer.h"
 #include "model/bags_goods_layer.h"
 #include "model/girl.h"
+#include "plot/season_layer.h"
 #include "support/game_screen.h"
 
 namespace {
@@ -79,6 +80,7 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"GameMainBackgroundLayer", [] { return Ptr<Node>(game::GameMainBackgroundLayer::sharedGameMainBackgroundLayer()); }},
         {"GirlLayer", [] { return Ptr<Node>(game::GirlLayer::create(game::Girl::sharedGirl())); }},
         {"MainPersonInfoLayer", [] { return Ptr<Node>(game::MainPersonInfoLayer::sharedMainPersonInfoLayer()); }},
+        {"SeasonLayer", [] { return Ptr<Node>(game::SeasonLayer::create()); }},
         {"BagsLayer", [] {
              game::BagsGoodsLayer::shareBagsGoodsLayerFromSlotSave();
              return Ptr<Node>(game::BagsLayer::create());
