@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "engine/node.h"
+#include "story/empty_link.h"
 
 namespace game {
 
@@ -36,13 +37,8 @@ struct HomeViewLinks {
     // True when the link is filled; otherwise logged once, naming `what`.
     template <class Link>
     static bool has(const Link& link, const char* what) {
-        if (link) return true;
-        told(what);
-        return false;
+        return isLinkFilled(link, "home view", what);
     }
-
-private:
-    static void told(const char* what);
 };
 
 }  // namespace game

@@ -1,9 +1,5 @@
 #include "story/story_links.h"
 
-#include <set>
-
-#include "engine/log.h"
-
 namespace game {
 
 StoryLinks::Check StoryLinks::judgeEnding;
@@ -20,11 +16,6 @@ StoryLinks::MonthScreen StoryLinks::createRiskMapLayer;
 bool StoryLinks::ask(const Check& link, const char* what) {
     if (!has(link, what)) return false;
     return link();
-}
-
-void StoryLinks::told(const std::string& what) {
-    static std::set<std::string> told;
-    if (told.insert(what).second) engine::log("story: no " + what + " has been registered");
 }
 
 }  // namespace game

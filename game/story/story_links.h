@@ -17,6 +17,7 @@
 
 #include "engine/node.h"
 #include "story/back_action_delegate.h"
+#include "story/empty_link.h"
 
 namespace game {
 
@@ -63,13 +64,8 @@ struct StoryLinks {
     // True when the link is filled; otherwise logs once that `what` has not been registered.
     template <class Link>
     static bool has(const Link& link, const std::string& what) {
-        if (link) return true;
-        told(what);
-        return false;
+        return isLinkFilled(link, "story", what);
     }
-
-private:
-    static void told(const std::string& what);
 };
 
 }  // namespace game
