@@ -15,7 +15,7 @@
 #include "engine/label.h"
 #include "engine/log.h"
 #include "engine/renderer.h"
-#include "plist.h"
+#include "engine/plist.h"
 
 namespace engine {
 

@@ -19,7 +19,10 @@
 #include "story/dialogue_keys.h"
 #include "story/month_event.h"
 #include "story/story_beat.h"
+#include "street/garden_layer.h"
+#include "street/go_street_layer.h"
 #include "street/goods_explain_layer.h"
+#include "street/hospital_layer.h"
 #include "street/shop_front_layer.h"
 #include "support/test_env.h"
 
@@ -43,6 +46,9 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
     static const std::vector<std::span<const DialogueKey>> tables = {
         game::kGoodsExplainDialogue,
         game::kShopFrontDialogue,
+        game::kGoStreetDialogue,
+        game::kGardenDialogue,
+        game::kHospitalDialogue,
         game::kEndingLayerDialogue,
         chain,
         independent,

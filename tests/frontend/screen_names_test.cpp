@@ -20,7 +20,17 @@
 #include "foundation/show_logo_scene.h"
 #include "foundation/wait_layer.h"
 #include "frontend/company_logo_layer.h"
+#include "frontend/help_layer.h"
+#include "frontend/info_confirm_layer.h"
+#include "frontend/init_anime_layer.h"
+#include "frontend/main_menu_layer.h"
 #include "frontend/main_set_layer.h"
+#include "frontend/option_layer.h"
+#include "frontend/restart_layer.h"
+#include "frontend/return_menu_layer.h"
+#include "frontend/set_month_layer.h"
+#include "frontend/set_name_layer.h"
+#include "frontend/setup_layer.h"
 #include "frontend/start_up_screens.h"
 #include "frontend/titles_play_layer.h"
 #include "frontend/workroom_logo_layer.h"
@@ -33,6 +43,9 @@
 #include "model/bags_goods_layer.h"
 #include "model/girl.h"
 #include "plot/season_layer.h"
+#include "street/garden_layer.h"
+#include "street/go_street_layer.h"
+#include "street/hospital_layer.h"
 #include "support/game_screen.h"
 
 namespace {
@@ -68,6 +81,22 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"WaitLayer", [] { return Ptr<Node>(game::WaitLayer::create()); }},
         {"InitAnimateScene", [] { return Ptr<Node>(game::InitAnimateScene::create()); }},
         {"MainSetLayer", [] { return Ptr<Node>(game::MainSetLayer::create()); }},
+        {"MainMenuLayer", [] { return Ptr<Node>(game::MainMenuLayer::create()); }},
+        {"RestartLayer", [] { return Ptr<Node>(game::RestartLayer::create()); }},
+        {"InitAnimeFirstLayer", [] { return Ptr<Node>(game::InitAnimeLayer::create(1)); }},
+        {"InitAnimeEighthLayer", [] { return Ptr<Node>(game::InitAnimeLayer::create(8)); }},
+        {"SetFatherLayer", [] { return Ptr<Node>(game::SetFatherLayer::create()); }},
+        {"SetGirlLayer", [] { return Ptr<Node>(game::SetGirlLayer::create()); }},
+        {"DialogLayer", [] { return Ptr<Node>(game::DialogLayer::create()); }},
+        {"SetMonthFatherLayer", [] { return Ptr<Node>(game::SetMonthFatherLayer::create()); }},
+        {"SetMonthGirlLayer", [] { return Ptr<Node>(game::SetMonthGirlLayer::create()); }},
+        {"InfoConfirmLayer", [] { return Ptr<Node>(game::InfoConfirmLayer::create()); }},
+        {"SetupLayer", [] { return Ptr<Node>(game::SetupLayer::create()); }},
+        {"OptionLayer", [] { return Ptr<Node>(game::OptionLayer::create()); }},
+        {"VersionLayer", [] { return Ptr<Node>(game::VersionLayer::create()); }},
+        {"ProducerLayer", [] { return Ptr<Node>(game::ProducerLayer::create()); }},
+        {"HelpLayer", [] { return Ptr<Node>(game::HelpLayer::create()); }},
+        {"ReturnMenuLayer", [] { return Ptr<Node>(game::ReturnMenuLayer::create()); }},
         {"QuitLayer", [] {
              // On Android, with its prompt open.
              Device::setPlatform("android");
@@ -102,6 +131,9 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
              game::BagsGoodsExplainLayer::m_RecordBtn = false;
              return Ptr<Node>(game::BagsGoodsExplainLayer::createProp(game::BagsGoodsLayer::m_PropArray.front()));
          }},
+        {"GoStreetLayer", [] { return Ptr<Node>(game::GoStreetLayer::create()); }},
+        {"GardenLayer", [] { return Ptr<Node>(game::GardenLayer::create()); }},
+        {"HospitalLayer", [] { return Ptr<Node>(game::HospitalLayer::create()); }},
     };
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.className);
