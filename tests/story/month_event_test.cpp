@@ -4,6 +4,7 @@
 // clothes, the rebellion warning at its bound, the new game's home scene and the first month's
 // guide with its rerun, the imperial notices of months 3 and 7, and the season banner over the
 // month's box.
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/files.h"
@@ -133,6 +134,17 @@ TEST_F(MonthEventTest, DecemberWritesBothFilesAsTheRecordsStandAndGrowsTheFactio
     EXPECT_EQ((*record)["isOpenAddProperty"], 0);
     // Its reminder asks the family to save the year themselves.
     EXPECT_TRUE(has(readChain(), entryTexts(kMonthEvent, {"saveByYouself"})));
+}
+
+TEST_F(MonthEventTest, ADecemberWriteThatFailsIsLoggedAndTheMonthGoesOn) {
+    homeScreen();
+    std::filesystem::remove(common::slotSavePath());
+    std::filesystem::create_directory(common::slotSavePath());  // the file cannot be replaced
+    engine::logrec::clear();
+    startMonth(9, 12);
+    EXPECT_TRUE(engine::logrec::contains("month runner: the December write failed"));
+    EXPECT_TRUE(has(readChain(), entryTexts(kMonthEvent, {"saveByYouself"})));
+    std::filesystem::remove(common::slotSavePath());
 }
 
 TEST_F(MonthEventTest, DecembersLinesComeInStepOrder) {
