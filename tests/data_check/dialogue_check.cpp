@@ -9,6 +9,8 @@
 #include <set>
 #include <span>
 
+#include "adventure/adventure_dialogue.h"
+#include "adventure/encounter_rules.h"
 #include "foundation/data_registry.h"
 #include "foundation/music.h"
 #include "foundation/table_forms.h"
@@ -43,6 +45,7 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
     // The story-beat tables name their entries as data; these are their keys.
     static const std::vector<DialogueKey> chain = game::shippedDatedStoryChain().playedDialogue();
     static const std::vector<DialogueKey> independent = game::shippedIndependentBeats().playedDialogue();
+    static const std::vector<DialogueKey> encounterRules = game::EncounterRules::dialogueKeys();
     static const std::vector<std::span<const DialogueKey>> tables = {
         game::kGoodsExplainDialogue,
         game::kShopFrontDialogue,
@@ -55,6 +58,9 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
         game::kDailyEventDialogue,
         game::kDailyStatusLinesDialogue,
         game::kMonthEventDialogue,
+        game::adventureMapDialogue(),
+        game::monsterEncounterDialogue(),
+        encounterRules,
     };
     return tables;
 }

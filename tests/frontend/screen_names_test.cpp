@@ -5,6 +5,12 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "adventure/back_city_layer.h"
+#include "adventure/choice_overlay.h"
+#include "adventure/find_treasure_layer.h"
+#include "adventure/hot_spring_layer.h"
+#include "adventure/meet_npc_layer.h"
+#include "adventure/risk_map_layer.h"
 #include "engine/device.h"
 #include "engine/director.h"
 #include "engine/menu.h"
@@ -46,6 +52,8 @@
 #include "street/garden_layer.h"
 #include "street/go_street_layer.h"
 #include "street/hospital_layer.h"
+#include "model/risk_map_info.h"
+#include "story/event.h"
 #include "support/game_screen.h"
 
 namespace {
@@ -67,6 +75,7 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
     game::registerStartUpScreens();
     game::DataRegistry::loadAllTables();
     game::common::useSlotSaveTemplate();
+    game::Event::initEventData(true);
     struct Screen {
         const char* className;
         std::function<Ptr<Node>()> make;
@@ -134,6 +143,14 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"GoStreetLayer", [] { return Ptr<Node>(game::GoStreetLayer::create()); }},
         {"GardenLayer", [] { return Ptr<Node>(game::GardenLayer::create()); }},
         {"HospitalLayer", [] { return Ptr<Node>(game::HospitalLayer::create()); }},
+        {"RiskMapLayer", [] { return Ptr<Node>(game::RiskMapLayer::create()); }},
+        {"BackCityLayer", [] { return Ptr<Node>(game::BackCityLayer::create()); }},
+        {"FindTreasureLayer", [] { return Ptr<Node>(game::FindTreasureLayer::create(*game::RiskMapInfo::getRiskMapInfoById(1))); }},
+        {"HotSpringLayer", [] { return Ptr<Node>(game::HotSpringLayer::create(*game::RiskMapInfo::getRiskMapInfoById(1))); }},
+        {"MeetNPCLayer", [] { return Ptr<Node>(game::MeetNPCLayer::create(*game::RiskMapInfo::getRiskMapInfoById(1))); }},
+        {"ChoiceOverlay", [] {
+             return Ptr<Node>(game::ChoiceOverlay::create(game::ChoiceOverlay::labelled({"yes", "no"}, {"是", "否"}), {}));
+         }},
     };
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.className);
@@ -157,6 +174,7 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
     game::GameMainBackgroundLayer::purge();
     game::MainPersonInfoLayer::purge();
     game::Girl::purge();
+    game::Event::releaseEventData();
     jhtest::resetStage();
 }
 
