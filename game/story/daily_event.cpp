@@ -315,12 +315,12 @@ bool DailyEvent::judgeSchedulePlan() {
             return StoryLinks::has(StoryLinks::createTravelHolidayLayer, "TravelHolidayLayer") &&
                    handMonthTo(StoryLinks::createTravelHolidayLayer(), kSceneZ);
         case 2: {
-            setStatus(Every_Year_DuanWuJie, m_month == 5 && m_day == 1 ? 1 : 0);
-            if (!StoryLinks::has(StoryLinks::createRiskMapLayer, "RiskMapLayer")) return false;
-            // The map does not pause the month itself.
-            NotificationCenter::shared().post(PAUSE_EVENT);
-            if (handMonthTo(StoryLinks::createRiskMapLayer(), kSceneZ, RiskMapLayerTag)) return true;
-            // No map after all: the pause just posted is the runner's to end.
+            if (!StoryLinks::has(StoryLinks::openAdventure, "adventure map")) return false;
+            StoryLinks::openAdventure(m_month, m_day);
+            auto scene = Director::shared().getRunningScene();
+            if (scene && scene->getChildByTag(RiskMapLayerTag)) return true;
+            // The adventure paused the month but no map came: the resume is the runner's.
+            log("daily runner: the adventure map did not open");
             m_isPaused = true;
             return false;
         }

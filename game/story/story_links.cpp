@@ -11,7 +11,7 @@ StoryLinks::MonthScreen StoryLinks::createCompetitionLayer;
 StoryLinks::MonthScreen StoryLinks::createNewYearLayer;
 StoryLinks::MonthScreen StoryLinks::createRestLayer;
 StoryLinks::MonthScreen StoryLinks::createTravelHolidayLayer;
-StoryLinks::MonthScreen StoryLinks::createRiskMapLayer;
+std::function<void(int, int)> StoryLinks::openAdventure;
 
 bool StoryLinks::ask(const Check& link, const char* what) {
     if (!has(link, what)) return false;

@@ -53,11 +53,13 @@ struct StoryLinks {
     static MonthScreen createQuestionLayer;
     static MonthScreen createCompetitionLayer;
     static MonthScreen createNewYearLayer;
-    // The ten-day blocks that start on days 1, 11 and 21: RestLayer, TravelHolidayLayer, and
-    // RiskMapLayer, the adventure map of the block (the opener tags it RiskMapLayerTag).
+    // The ten-day blocks that start on days 1, 11 and 21: RestLayer and TravelHolidayLayer.
     static MonthScreen createRestLayer;
     static MonthScreen createTravelHolidayLayer;
-    static MonthScreen createRiskMapLayer;
+    // RiskMapLayer::openAdventure: opens the adventure map for the block that starts on that
+    // day of that month (its dragon-boat flag, PAUSE_EVENT, the map on the running scene under
+    // RiskMapLayerTag); the map posts EXECUTE_EVENT when the adventure ends.
+    static std::function<void(int month, int dayOfMonth)> openAdventure;
 
     // The link's answer; false, logged once per link naming `what`, when the link is empty.
     static bool ask(const Check& link, const char* what);

@@ -9,6 +9,7 @@
 
 #include "engine/director.h"
 #include "engine/log.h"
+#include "adventure/risk_map_layer.h"
 #include "model/father.h"
 #include "model/play_fixture.h"
 #include "story/daily_event.h"
@@ -179,6 +180,8 @@ TEST_F(DailyEventTest, AFestivalFlagBecomesItsYearsNumberAndOpensOnlyFromZero) {
 }
 
 TEST_F(DailyEventTest, TheDragonBoatFlagFollowsTheAdventuresFirstDay) {
+    // The adventure's own entry opens the map.
+    StoryLinks::openAdventure = [](int month, int dayOfMonth) { RiskMapLayer::openAdventure(month, dayOfMonth); };
     struct Case {
         int month, day;
         int flag;
@@ -193,19 +196,37 @@ TEST_F(DailyEventTest, TheDragonBoatFlagFollowsTheAdventuresFirstDay) {
         DailyEvent::executeEvent(9, c.month, c.day);
         readChain();
         EXPECT_EQ(flag(Every_Year_DuanWuJie), c.flag);
-        // The runner pauses the month for the map, which it tags and which resumes it.
-        auto map = doubles.lastScreen();
+        // The month is paused for the map, which is tagged and resumes it itself.
+        auto map = scene->getChildByTag(RiskMapLayerTag);
         ASSERT_TRUE(map);
-        EXPECT_EQ(map->getParent(), scene.get());
-        EXPECT_EQ(map->getTag(), RiskMapLayerTag);
+        EXPECT_STREQ(map->className(), "RiskMapLayer");
         EXPECT_EQ(map->getZOrder(), 3);
-        ASSERT_GE(happenings.log.size(), 2u);
-        EXPECT_EQ(std::vector<std::string>(happenings.log.end() - 2, happenings.log.end()),
-                  (std::vector<std::string>{"pause", "open RiskMapLayer"}));
+        ASSERT_FALSE(happenings.log.empty());
+        EXPECT_EQ(happenings.log.back(), "pause");
         EXPECT_EQ(happenings.count("execute"), 0);
-        map->end();
-        EXPECT_EQ(happenings.count("execute"), 1);
+        EXPECT_FALSE(DailyEvent::getRunningDailyEvent());
+        map->removeFromParent();
     }
+}
+
+TEST_F(DailyEventTest, AnAdventureWhoseMapDoesNotOpenLeavesTheResumeToTheRunner) {
+    StoryLinks::openAdventure = [](int, int) { engine::NotificationCenter::shared().post(PAUSE_EVENT); };
+    setCalendar(9, 3);
+    planDays(21, SchedulePlan::getOtherSchedulePlanById(2));
+    DailyEvent::executeEvent(9, 3, 11);
+    readChain();
+    EXPECT_EQ(happenings.count("execute"), 1);
+    EXPECT_EQ(happenings.log.back(), "execute");
+    // The double opens a map and leaves the resume to it.
+    doubles.fillAll(DailyEvent::launchSceneNames());
+    happenings.log.clear();
+    DailyEvent::executeEvent(9, 3, 21);
+    readChain();
+    ASSERT_EQ(doubles.adventures.size(), 1u);
+    EXPECT_EQ(doubles.adventures[0], std::make_pair(3, 21));
+    EXPECT_EQ(happenings.count("execute"), 0);
+    doubles.lastScreen()->end();
+    EXPECT_EQ(happenings.count("execute"), 1);
 }
 
 TEST_F(DailyEventTest, BlocksOpenOnTheirFirstDayAfterTheDaysBox) {

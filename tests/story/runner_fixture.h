@@ -51,8 +51,8 @@ public:
     }
 };
 
-// A screen that takes the month over: it pauses the month when it is made (unless its opener
-// does, as for the adventure map) and resumes it when the test ends it.
+// A screen that takes the month over: it pauses the month when it is made and resumes it when
+// the test ends it.
 class MonthScreenDouble : public engine::Layer {
 public:
     std::string name;
@@ -68,6 +68,7 @@ struct SceneDoubles {
     Happenings* happenings = nullptr;
     std::vector<Ptr<HandingBackDouble>> handingBack;
     std::vector<Ptr<MonthScreenDouble>> screens;
+    std::vector<std::pair<int, int>> adventures;  // month, day of each adventure opened
 
     game::StoryLinks::HandingBackScene handingBackScene(const std::string& name) {
         return [this, name](const Ptr<game::BackActionDelegate>& opener) {
@@ -80,14 +81,14 @@ struct SceneDoubles {
             return Ptr<engine::Node>(d);
         };
     }
-    game::StoryLinks::MonthScreen monthScreen(const std::string& name, bool pausesItself = true) {
-        return [this, name, pausesItself] {
+    game::StoryLinks::MonthScreen monthScreen(const std::string& name) {
+        return [this, name] {
             auto d = engine::makeNode<MonthScreenDouble>();
             d->setName(name);
             d->name = name;
             screens.push_back(d);
             if (happenings) happenings->log.push_back("open " + name);
-            if (pausesItself) engine::NotificationCenter::shared().post(game::PAUSE_EVENT);
+            engine::NotificationCenter::shared().post(game::PAUSE_EVENT);
             return Ptr<engine::Node>(d);
         };
     }
@@ -100,7 +101,12 @@ struct SceneDoubles {
         game::StoryLinks::createNewYearLayer = monthScreen("NewYearLayer");
         game::StoryLinks::createRestLayer = monthScreen("RestLayer");
         game::StoryLinks::createTravelHolidayLayer = monthScreen("TravelHolidayLayer");
-        game::StoryLinks::createRiskMapLayer = monthScreen("RiskMapLayer", false);
+        // The adventure's entry: the map for the block, tagged, pausing the month.
+        game::StoryLinks::openAdventure = [this](int month, int dayOfMonth) {
+            adventures.push_back({month, dayOfMonth});
+            auto map = monthScreen("RiskMapLayer")();
+            engine::Director::shared().getRunningScene()->addChild(map, 3, game::RiskMapLayerTag);
+        };
     }
     Ptr<HandingBackDouble> lastHandingBack() const { return handingBack.empty() ? nullptr : handingBack.back(); }
     Ptr<MonthScreenDouble> lastScreen() const { return screens.empty() ? nullptr : screens.back(); }
@@ -114,7 +120,7 @@ inline void clearSceneLinks() {
     game::StoryLinks::createNewYearLayer = nullptr;
     game::StoryLinks::createRestLayer = nullptr;
     game::StoryLinks::createTravelHolidayLayer = nullptr;
-    game::StoryLinks::createRiskMapLayer = nullptr;
+    game::StoryLinks::openAdventure = nullptr;
 }
 
 // The dialogue box on the running scene, or nothing.
