@@ -14,6 +14,8 @@
 #include "foundation/data_registry.h"
 #include "foundation/music.h"
 #include "foundation/table_forms.h"
+#include "home/kitchen_layer.h"
+#include "home/month_diet_layer.h"
 #include "plot/ending_layer.h"
 #include "story/daily_event.h"
 #include "story/daily_status_lines.h"
@@ -49,6 +51,8 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
     static const std::vector<std::span<const DialogueKey>> tables = {
         game::kGoodsExplainDialogue,
         game::kShopFrontDialogue,
+        game::kMonthDietDialogue,
+        game::kKitchenDialogue,
         game::kGoStreetDialogue,
         game::kGardenDialogue,
         game::kHospitalDialogue,
@@ -250,6 +254,12 @@ TEST_F(DialogueCheck, EveryEntryHasItsForm) {
 TEST_F(DialogueCheck, EveryPlayedKeyIsInItsTableWithItsForm) {
     for (const auto& keys : playedDialogue())
         for (const auto& p : walkPlayedKeys(keys)) ADD_FAILURE() << p;
+}
+
+TEST_F(DialogueCheck, TheMonthsDietSceneHasALineForEveryDiet) {
+    // The scene plays line diet index + 1 alone.
+    const Json& lines = (*DialogTables::table(kDaily))["monthDiet"];
+    EXPECT_EQ(lines.size(), size_t(game::KitchenLayer::DietCount));
 }
 
 TEST_F(DialogueCheck, TheWalkFailsOnWhatNoTableHolds) {

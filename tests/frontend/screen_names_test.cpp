@@ -14,6 +14,7 @@
 #include "engine/device.h"
 #include "engine/director.h"
 #include "engine/menu.h"
+#include "engine/notifications.h"
 #include "engine/random.h"
 #include "engine/testing.h"
 #include "engine/touch.h"
@@ -45,9 +46,17 @@
 #include "home/bags_layer.h"
 #include "home/game_main_background_layer.h"
 #include "home/girl_layer.h"
+#include "home/kitchen_layer.h"
 #include "home/main_person_info_layer.h"
+#include "home/month_diet_layer.h"
+#include "home/property_layer.h"
+#include "home/schedule_daily_layer.h"
+#include "home/schedule_info_cell.h"
+#include "home/schedule_layer.h"
+#include "home/schedule_plan_layer.h"
 #include "model/bags_goods_layer.h"
 #include "model/girl.h"
+#include "model/schedule_plan.h"
 #include "plot/season_layer.h"
 #include "street/garden_layer.h"
 #include "street/go_street_layer.h"
@@ -119,6 +128,24 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"GirlLayer", [] { return Ptr<Node>(game::GirlLayer::create(game::Girl::sharedGirl())); }},
         {"MainPersonInfoLayer", [] { return Ptr<Node>(game::MainPersonInfoLayer::sharedMainPersonInfoLayer()); }},
         {"SeasonLayer", [] { return Ptr<Node>(game::SeasonLayer::create()); }},
+        {"ScheduleLayer", [] { return Ptr<Node>(game::ScheduleLayer::create()); }},
+        {"SchedulePlanLayer", [] { return Ptr<Node>(game::SchedulePlanLayer::create("work")); }},
+        {"ScheduleDailyLayer", [] {
+             // Finished, with its rows and its confirm button.
+             auto housework = game::SchedulePlan::getSchedulePlanArrayByType("work").front();
+             auto run = game::ScheduleDailyLayer::create({{"1", housework}, {"2", housework}, {"3", housework}});
+             Director::shared().getRunningScene()->addChild(run);
+             run->onExecute();
+             Director::shared().step(4);
+             return Ptr<Node>(run);
+         }},
+        {"ScheduleInfoCell", [] {
+             auto row = game::SchedulePlanText::create("一月初一日", "日曜日", "家务:表现平平", "", "", "", 0);
+             return Ptr<Node>(game::ScheduleInfoCell::create(row, {720, 82}));
+         }},
+        {"MonthDietLayer", [] { return Ptr<Node>(game::MonthDietLayer::create()); }},
+        {"KitchenLayer", [] { return Ptr<Node>(game::KitchenLayer::create(1)); }},
+        {"PropertyLayer", [] { return Ptr<Node>(game::PropertyLayer::create()); }},
         {"BagsLayer", [] {
              game::BagsGoodsLayer::shareBagsGoodsLayerFromSlotSave();
              return Ptr<Node>(game::BagsLayer::create());
@@ -175,6 +202,7 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
     game::MainPersonInfoLayer::purge();
     game::Girl::purge();
     game::Event::releaseEventData();
+    engine::NotificationCenter::shared().clear();
     jhtest::resetStage();
 }
 
