@@ -447,6 +447,23 @@ void travelHolidayForm(const Form& t) {
         if (it.key() != "travelHoliday") dialogueEntry(t.key(it.key()));
 }
 
+// The Mid-Autumn quiz's two banks of lantern riddles: three answers and the place of the
+// right one, or a statement and whether it is true (1) or false (0).
+void choiceQuestionForm(const Form& t) {
+    t.key("choiceQuestion").list().each([](const Form& row) {
+        for (const char* k : {"id", "answer"}) row.key(k).whole();
+        row.key("question").text();
+        row.key("choice").size(3).texts();
+    });
+}
+
+void judgeQuestionForm(const Form& t) {
+    t.key("judgeQuestion").list().each([](const Form& row) {
+        for (const char* k : {"id", "answer"}) row.key(k).whole();
+        row.key("question").text();
+    });
+}
+
 // The slot save of a new game. Every key a reader of the slot save takes, with its kind: a
 // loaded save is laid over this template, which also fixes the length of the lists read by
 // position, so a template without them would cut a player's save down at the next write.
@@ -536,6 +553,8 @@ const std::map<std::string, TableForm>& tableForms() {
         {"ending", endingForm},
         {"achieve", achieveForm},
         {"travelHoliday", travelHolidayForm},
+        {"choiceQuestion", choiceQuestionForm},
+        {"judgeQuestion", judgeQuestionForm},
         {"daily", dialogueTableForm},
         {"monthEvent", dialogueTableForm},
         {"streetDialog", dialogueTableForm},

@@ -16,7 +16,10 @@
 #include "foundation/table_forms.h"
 #include "home/kitchen_layer.h"
 #include "home/month_diet_layer.h"
+#include "plot/competition_layer.h"
 #include "plot/ending_layer.h"
+#include "plot/new_year_layer.h"
+#include "plot/question_layer.h"
 #include "story/daily_event.h"
 #include "story/daily_status_lines.h"
 #include "story/dialog_tables.h"
@@ -57,6 +60,9 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
         game::kGardenDialogue,
         game::kHospitalDialogue,
         game::kEndingLayerDialogue,
+        game::kCompetitionLayerDialogue,
+        game::kQuestionLayerDialogue,
+        game::kNewYearLayerDialogue,
         chain,
         independent,
         game::kDailyEventDialogue,

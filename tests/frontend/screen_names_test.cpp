@@ -26,8 +26,11 @@
 #include "foundation/save_data.h"
 #include "foundation/show_logo_scene.h"
 #include "foundation/wait_layer.h"
+#include "frontend/achieve_layer.h"
 #include "frontend/company_logo_layer.h"
 #include "frontend/help_layer.h"
+#include "frontend/illustrated_info_layer.h"
+#include "frontend/illustrated_layer.h"
 #include "frontend/info_confirm_layer.h"
 #include "frontend/init_anime_layer.h"
 #include "frontend/main_menu_layer.h"
@@ -44,6 +47,10 @@
 #include "home/bags_goods_explain_layer.h"
 #include "home/bags_goods_grid_layer.h"
 #include "home/bags_layer.h"
+#include "home/camera_layer.h"
+#include "home/dressing_room_goods_explain_layer.h"
+#include "home/dressing_room_goods_layer.h"
+#include "home/dressing_room_layer.h"
 #include "home/game_main_background_layer.h"
 #include "home/girl_layer.h"
 #include "home/kitchen_layer.h"
@@ -57,6 +64,9 @@
 #include "model/bags_goods_layer.h"
 #include "model/girl.h"
 #include "model/schedule_plan.h"
+#include "plot/competition_layer.h"
+#include "plot/new_year_layer.h"
+#include "plot/question_layer.h"
 #include "plot/season_layer.h"
 #include "street/garden_layer.h"
 #include "street/go_street_layer.h"
@@ -115,6 +125,14 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"ProducerLayer", [] { return Ptr<Node>(game::ProducerLayer::create()); }},
         {"HelpLayer", [] { return Ptr<Node>(game::HelpLayer::create()); }},
         {"ReturnMenuLayer", [] { return Ptr<Node>(game::ReturnMenuLayer::create()); }},
+        {"AchieveLayer", [] { return Ptr<Node>(game::AchieveLayer::create()); }},
+        {"IllustratedLayer", [] { return Ptr<Node>(game::IllustratedLayer::create()); }},
+        {"IllustratedInfoLayer", [] {
+             // A picture page with its frame open.
+             auto page = game::IllustratedInfoLayer::create(game::IllustratedKind::renWu);
+             page->showEntry(0);
+             return Ptr<Node>(page);
+         }},
         {"QuitLayer", [] {
              // On Android, with its prompt open.
              Device::setPlatform("android");
@@ -167,6 +185,24 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
              game::BagsGoodsExplainLayer::m_RecordBtn = false;
              return Ptr<Node>(game::BagsGoodsExplainLayer::createProp(game::BagsGoodsLayer::m_PropArray.front()));
          }},
+        {"DressingRoomLayer", [] { return Ptr<Node>(game::DressingRoomLayer::create()); }},
+        {"DressingRoomGoodsLayer", [] {
+             game::DressingRoomLayer::create();
+             auto grid = game::DressingRoomGoodsLayer::getSharedDressingRoomGoodsLayer();
+             if (grid) grid->removeFromParent();
+             return Ptr<Node>(grid);
+         }},
+        {"DressingRoomGoodsExplainLayer", [] {
+             game::DressingRoomGoodsExplainLayer::m_isShowUseBtn = true;
+             return Ptr<Node>(game::DressingRoomGoodsExplainLayer::createHair(game::Hair::getHairByID(12)));
+         }},
+        {"CameraLayer", [] {
+             // On Android, with its share button.
+             Device::setPlatform("android");
+             auto camera = game::CameraLayer::create();
+             Device::setPlatform("");
+             return Ptr<Node>(camera);
+         }},
         {"GoStreetLayer", [] { return Ptr<Node>(game::GoStreetLayer::create()); }},
         {"GardenLayer", [] { return Ptr<Node>(game::GardenLayer::create()); }},
         {"HospitalLayer", [] { return Ptr<Node>(game::HospitalLayer::create()); }},
@@ -178,6 +214,9 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"ChoiceOverlay", [] {
              return Ptr<Node>(game::ChoiceOverlay::create(game::ChoiceOverlay::labelled({"yes", "no"}, {"是", "否"}), {}));
          }},
+        {"CompetitionLayer", [] { return Ptr<Node>(game::CompetitionLayer::create()); }},
+        {"QuestionLayer", [] { return Ptr<Node>(game::QuestionLayer::create()); }},
+        {"NewYearLayer", [] { return Ptr<Node>(game::NewYearLayer::create()); }},
     };
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.className);
@@ -197,6 +236,7 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         for (const auto& c : controls) EXPECT_FALSE(c->getName().empty()) << "a " << c->className() << " without a name";
     }
     game::BagsGoodsGridLayer::purge();
+    game::DressingRoomGoodsLayer::purge();
     game::BagsGoodsLayer::purge();
     game::GameMainBackgroundLayer::purge();
     game::MainPersonInfoLayer::purge();
