@@ -286,11 +286,12 @@ void MonthEvent::firstMatchChain() {
 void MonthEvent::newGameHomeScene() {
     namespace ms = modelsupport;
     Json& record = DataRegistry::RecordTxt;
+    // The shop writes 27 to 32; anything else (an edited record) is the plain home.
     int next = ms::asInt(ms::find(&record, "nextUseSceneID")).value_or(27);
+    if (next < 27 || next > 32) next = 27;
     ms::slotRecord()["curScene"] = next - 26;
     if (record.is_object()) record["currentSceneID"] = next;
     if (HomeViewLinks::has(HomeViewLinks::setSeasonByMonth, "room's seasons")) HomeViewLinks::setSeasonByMonth(m_month);
-    if (next < 27 || next > 32) return;
     if (auto room = homeNode(HomeViewLinks::getSharedGameMainBackgroundLayer, "room")) {
         char path[64];
         std::snprintf(path, sizeof path, "images/Dialog/RoomBg/fangjian_%d.png", next - 26);

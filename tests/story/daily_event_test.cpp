@@ -9,7 +9,7 @@
 
 #include "engine/director.h"
 #include "engine/log.h"
-#include "adventure/risk_map_layer.h"
+#include "adventure/adventure_services.h"
 #include "model/father.h"
 #include "model/play_fixture.h"
 #include "story/daily_event.h"
@@ -180,8 +180,8 @@ TEST_F(DailyEventTest, AFestivalFlagBecomesItsYearsNumberAndOpensOnlyFromZero) {
 }
 
 TEST_F(DailyEventTest, TheDragonBoatFlagFollowsTheAdventuresFirstDay) {
-    // The adventure's own entry opens the map.
-    StoryLinks::openAdventure = [](int month, int dayOfMonth) { RiskMapLayer::openAdventure(month, dayOfMonth); };
+    // The adventure's own entry opens the map, as start-up registers it.
+    registerAdventureServices();
     struct Case {
         int month, day;
         int flag;

@@ -233,15 +233,20 @@ TEST_F(MonthEventTest, ClothesOfTheWrongSeasonAndTheRebellionWarningAtTheirBound
 
 TEST_F(MonthEventTest, ANewGameMovesIntoItsHomeSceneAndTheFirstMonthsGuideRunsTheMonthAgain) {
     struct Case {
-        int scene;
+        Json scene;  // as the record holds it
+        int becomes;
         int addProperty;
         const char* father;
         int money;  // added
         int bonus;
     };
-    const Case cases[] = {{30, 1, "林大山", 1000, 25}, {32, 0, MonthEvent::LuckyFatherName, 3200 + 500, 0}};
+    const Case cases[] = {{30, 30, 1, "林大山", 1000, 25},
+                          {32, 32, 0, MonthEvent::LuckyFatherName, 3200 + 500, 0},
+                          // An edited record: the plain home.
+                          {99, 27, 1, "林大山", 0, 0},
+                          {"三十", 27, 1, "林大山", 0, 0}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.scene);
+        SCOPED_TRACE(c.scene.dump());
         jhtest::resetStage();
         hometest::dropPlay();
         DataRegistry::RecordTxt = DataRegistry::recordTemplate();
@@ -261,12 +266,12 @@ TEST_F(MonthEventTest, ANewGameMovesIntoItsHomeSceneAndTheFirstMonthsGuideRunsTh
         engine::Director::shared().replaceScene(scene);
         wait(0.05);  // the room runs the first month 0.01 s after it entered
 
-        EXPECT_EQ(DataRegistry::DefaultTxt["curScene"], c.scene - 26);
-        EXPECT_EQ(DataRegistry::RecordTxt["currentSceneID"], c.scene);
+        EXPECT_EQ(DataRegistry::DefaultTxt["curScene"], c.becomes - 26);
+        EXPECT_EQ(DataRegistry::RecordTxt["currentSceneID"], c.becomes);
         auto room = GameMainBackgroundLayer::getSharedGameMainBackgroundLayer();
         auto picture = std::dynamic_pointer_cast<engine::Sprite>(room->getChildByTag(GameMainBackgroundLayer::RoomPictureTag));
         ASSERT_TRUE(picture);
-        EXPECT_EQ(picture->getSource(), GameMainBackgroundLayer::roomPicturePath(c.scene - 26));
+        EXPECT_EQ(picture->getSource(), GameMainBackgroundLayer::roomPicturePath(c.becomes - 26));
         EXPECT_EQ(Property::sharedProperty()->getCharm(), charm + c.bonus);
         EXPECT_EQ(info->getNumberStature(), std::min(180, stature + c.bonus));
         EXPECT_FALSE(engine::findByName("SeasonLayer")) << "a play begins in spring without a banner";
