@@ -10,6 +10,7 @@
 #include "foundation/config.h"
 #include "model/play_fixture.h"
 #include "plot/season_layer.h"
+#include "story/runner_fixture.h"
 #include "support/game_screen.h"
 
 namespace {
@@ -20,11 +21,7 @@ class SeasonLayerTest : public playtest::PlayTest {
 protected:
     void SetUp() override {
         PlayTest::SetUp();
-        jhtest::initGameHeadless();
-        jhtest::resetStage();
-        scene = engine::Scene::create();
-        engine::Director::shared().replaceScene(scene);
-        engine::Director::shared().step(engine::Director::kFrame);
+        scene = runnertest::emptyStage();
     }
     void TearDown() override {
         jhtest::resetStage();

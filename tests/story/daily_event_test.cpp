@@ -30,11 +30,7 @@ class DailyEventTest : public playtest::PlayTest {
 protected:
     void SetUp() override {
         PlayTest::SetUp();
-        jhtest::initGameHeadless();
-        jhtest::resetStage();
-        scene = engine::Scene::create();
-        engine::Director::shared().replaceScene(scene);
-        engine::Director::shared().step(engine::Director::kFrame);
+        scene = runnertest::emptyStage();
         happenings.listen();
         doubles.happenings = &happenings;
         runnertest::clearSceneLinks();

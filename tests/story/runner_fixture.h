@@ -18,6 +18,7 @@
 #include "story/dialog_tables.h"
 #include "story/faction.h"
 #include "story/story_links.h"
+#include "support/game_screen.h"
 
 namespace runnertest {
 
@@ -121,6 +122,16 @@ inline void clearSceneLinks() {
     game::StoryLinks::createRestLayer = nullptr;
     game::StoryLinks::createTravelHolidayLayer = nullptr;
     game::StoryLinks::openAdventure = nullptr;
+}
+
+// A fresh headless stage with an empty scene running.
+inline Ptr<engine::Scene> emptyStage() {
+    jhtest::initGameHeadless();
+    jhtest::resetStage();
+    auto scene = engine::Scene::create();
+    engine::Director::shared().replaceScene(scene);
+    engine::Director::shared().step(engine::Director::kFrame);
+    return scene;
 }
 
 // The dialogue box on the running scene, or nothing.
