@@ -30,7 +30,9 @@
 #include "street/go_street_layer.h"
 #include "street/goods_explain_layer.h"
 #include "street/hospital_layer.h"
+#include "street/mansion_layers.h"
 #include "street/shop_front_layer.h"
+#include "street/shop_visit_layer.h"
 #include "support/test_env.h"
 
 namespace {
@@ -51,6 +53,14 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
     static const std::vector<DialogueKey> chain = game::shippedDatedStoryChain().playedDialogue();
     static const std::vector<DialogueKey> independent = game::shippedIndependentBeats().playedDialogue();
     static const std::vector<DialogueKey> encounterRules = game::EncounterRules::dialogueKeys();
+    // The gift-asking talks of the visits, each from its place's row.
+    static const std::vector<DialogueKey> talks = [] {
+        std::vector<DialogueKey> keys;
+        for (const auto* m : {&game::BakeryHouseLayer::Talk, &game::SalonLayer::Talk, &game::NanSanSuoLayer::Talk,
+                              &game::QinFuLayer::Talk, &game::YuanBoFuLayer::Talk, &game::YunQiWeiFuLayer::Talk})
+            for (const auto& k : game::AskGiftTalk::dialogueKeys(*m)) keys.push_back(k);
+        return keys;
+    }();
     static const std::vector<std::span<const DialogueKey>> tables = {
         game::kGoodsExplainDialogue,
         game::kShopFrontDialogue,
@@ -63,6 +73,9 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
         game::kCompetitionLayerDialogue,
         game::kQuestionLayerDialogue,
         game::kNewYearLayerDialogue,
+        game::kShopVisitDialogue,
+        game::kMansionDialogue,
+        talks,
         chain,
         independent,
         game::kDailyEventDialogue,
@@ -132,6 +145,7 @@ const std::map<std::string, std::map<std::string, DialogForm>>& rareForms() {
           {"NanSanSuoZhanAskGift2", F::SingleLine},
           {"YuLianchengAskGift", F::SingleLine},
           {"YuLianchengAskGift1", F::SingleLine},
+          {"YuLianchengAskGift2", F::SingleLine},
           {"chooseDunErHair", F::SingleLine},
           {"order", F::SingleLine},
           {"orderBakery", F::SingleLine},

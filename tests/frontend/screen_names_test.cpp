@@ -73,6 +73,10 @@
 #include "street/hospital_layer.h"
 #include "model/risk_map_info.h"
 #include "story/event.h"
+#include "model/main_person_info.h"
+#include "story/game_event.h"
+#include "street/mansion_layers.h"
+#include "street/shop_visit_layer.h"
 #include "support/game_screen.h"
 
 namespace {
@@ -217,6 +221,19 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"CompetitionLayer", [] { return Ptr<Node>(game::CompetitionLayer::create()); }},
         {"QuestionLayer", [] { return Ptr<Node>(game::QuestionLayer::create()); }},
         {"NewYearLayer", [] { return Ptr<Node>(game::NewYearLayer::create()); }},
+        {"BakeryHouseLayer", [] {
+             // Open, with every button the visits can show.
+             game::Event::initEventData(true);
+             game::MainPersonInfo::sharedMainPersonInfo()->setYear(10);
+             for (const char* f : {game::First_Meet_YLC_Risk, game::First_MSJ_Salon_DrinkTea, game::First_Open_HorseRing})
+                 game::GameEvent::getEventByEventName(f)->setEventStatus(1);
+             return Ptr<Node>(game::BakeryHouseLayer::create());
+         }},
+        {"SalonLayer", [] { return Ptr<Node>(game::SalonLayer::create(nullptr)); }},
+        {"NanSanSuoLayer", [] { return Ptr<Node>(game::NanSanSuoLayer::create()); }},
+        {"QinFuLayer", [] { return Ptr<Node>(game::QinFuLayer::create()); }},
+        {"YuanBoFuLayer", [] { return Ptr<Node>(game::YuanBoFuLayer::create()); }},
+        {"YunQiWeiFuLayer", [] { return Ptr<Node>(game::YunQiWeiFuLayer::create()); }},
     };
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.className);
@@ -235,6 +252,7 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         collectControls(root, true, controls);
         for (const auto& c : controls) EXPECT_FALSE(c->getName().empty()) << "a " << c->className() << " without a name";
     }
+    game::Event::releaseEventData();
     game::BagsGoodsGridLayer::purge();
     game::DressingRoomGoodsLayer::purge();
     game::BagsGoodsLayer::purge();
