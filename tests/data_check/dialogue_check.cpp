@@ -13,6 +13,7 @@
 #include "foundation/music.h"
 #include "foundation/table_forms.h"
 #include "plot/ending_layer.h"
+#include "plot/plot_dialogue.h"
 #include "story/dialog_tables.h"
 #include "story/dialogue_keys.h"
 #include "story/story_beat.h"
@@ -41,6 +42,7 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
         game::kGoodsExplainDialogue,
         game::kShopFrontDialogue,
         game::kEndingLayerDialogue,
+        game::kPlotSceneDialogue,
         chain,
         independent,
     };
