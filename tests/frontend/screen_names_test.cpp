@@ -32,6 +32,13 @@
 #include "home/main_person_info_layer.h"
 #include "model/bags_goods_layer.h"
 #include "model/girl.h"
+#include "plot/branch_plot_members.h"
+#include "plot/dun_er_hair_cut_layer.h"
+#include "plot/fortunetelling_layer.h"
+#include "plot/girl_birthday_layer.h"
+#include "plot/meet_businessman_layer.h"
+#include "plot/meet_noblewomen_in_risk.h"
+#include "story/choice_overlay.h"
 #include "support/game_screen.h"
 
 namespace {
@@ -100,6 +107,21 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
              game::BagsGoodsExplainLayer::m_RecordBtn = false;
              return Ptr<Node>(game::BagsGoodsExplainLayer::createProp(game::BagsGoodsLayer::m_PropArray.front()));
          }},
+        // The plot scenes draw nothing under their roots but the merchant; their questions lay
+        // the choice overlay on the running scene.
+        {"ChoiceOverlay", [] {
+             game::ChoiceOverlay::Options ask;
+             ask.buttons = game::ChoiceOverlay::labelled({"是", "否"});
+             return Ptr<Node>(game::ChoiceOverlay::create(ask, [](int) {}));
+         }},
+        {"XiangChuQuLayer", [] { return Ptr<Node>(game::XiangChuQuLayer::create()); }},
+        {"LongNvWishLayer", [] { return Ptr<Node>(game::LongNvWishLayer::create()); }},
+        {"FortunetellingLayer", [] { return Ptr<Node>(game::FortunetellingLayer::create()); }},
+        {"MeetLSNLayer", [] { return Ptr<Node>(game::MeetLSNLayer::create()); }},
+        {"DunErHairCutLayer", [] { return Ptr<Node>(game::DunErHairCutLayer::create()); }},
+        {"MeetNoblewomenInRisk", [] { return Ptr<Node>(game::MeetNoblewomenInRisk::create("images/event/Tu_1.png")); }},
+        {"MeetBusinessmanLayer", [] { return Ptr<Node>(game::MeetBusinessmanLayer::create()); }},
+        {"GirlBirthdayLayer", [] { return Ptr<Node>(game::GirlBirthdayLayer::create()); }},
     };
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.className);
