@@ -363,26 +363,22 @@ void Director::runHeadlessFrame() {
     auto& http = Http::shared();
     if (http.pending() == 0) {
         m_pacing = false;
-        http.setDeliveryCutoff(std::nullopt);
         runFrame(kFrame);
         return;
     }
+    auto wallNow = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); };
     if (!m_pacing) {
         m_pacing = true;
-        m_paceWallStart = Http::steadyNow();
+        m_paceWallStart = wallNow();
         m_paceFrameStart = m_frames;
     }
     // This frame's place on the wall clock; a frame that is behind runs at once, so game time
     // catches up with the wall rather than falling behind it. A reply that finishes sooner
-    // ends the wait: its frame comes as soon as the reply is there. A frame that is behind
-    // takes only the replies that had come by its place on the wall, so a slow or loaded
-    // machine still sees each reply at the game time it arrived.
+    // ends the wait: its frame comes as soon as the reply is there.
     double due = m_paceWallStart + double(m_frames + 1 - m_paceFrameStart) * kFrame;
-    double left = due - Http::steadyNow();
+    double left = due - wallNow();
     if (left > 0) http.waitForReply(left);
-    http.setDeliveryCutoff(due);
     runFrame(kFrame);
-    http.setDeliveryCutoff(std::nullopt);
 }
 
 int Director::mainLoop() {

@@ -193,7 +193,7 @@ void Http::collect() {
     for (auto& [id, req] : m_requests) {
         if (!req->setupError.empty() && !req->setupReported) {
             req->setupReported = true;
-            m_finished.push_back({id, CURLE_FAILED_INIT, steadyNow()});
+            m_finished.emplace_back(id, CURLE_FAILED_INIT);
         }
     }
     if (!m_multi) return;
@@ -205,15 +205,11 @@ void Http::collect() {
         if (msg->msg != CURLMSG_DONE) continue;
         for (auto& [id, req] : m_requests) {
             if (req->easy == msg->easy_handle) {
-                m_finished.push_back({id, msg->data.result, steadyNow()});
+                m_finished.emplace_back(id, msg->data.result);
                 break;
             }
         }
     }
-}
-
-double Http::steadyNow() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 bool Http::waitForReply(double maxSeconds) {
@@ -234,18 +230,10 @@ void Http::poll() {
     m_polling = true;
     dropOrphans();
     collect();
-    std::vector<Finished> done;
-    if (m_cutoff) {
-        // Replies that came in after this frame's point on the wall wait for a later frame.
-        auto later = std::stable_partition(m_finished.begin(), m_finished.end(),
-                                           [&](const Finished& f) { return f.at <= *m_cutoff; });
-        done.assign(m_finished.begin(), later);
-        m_finished.erase(m_finished.begin(), later);
-    } else {
-        done.swap(m_finished);
-    }
+    std::vector<std::pair<uint64_t, int>> done;
+    done.swap(m_finished);
 
-    for (auto [id, code, at] : done) {
+    for (auto [id, code] : done) {
         CURLcode result = CURLcode(code);
         // An earlier call-back may have cancelled this one.
         auto it = m_requests.find(id);

@@ -1,4 +1,4 @@
-#include "plist.h"
+#include "engine/plist.h"
 
 #include <cstdlib>
 #include <nlohmann/json.hpp>

@@ -15,7 +15,7 @@
 #include "engine/label.h"
 #include "engine/log.h"
 #include "engine/renderer.h"
-#include "plist.h"
+#include "engine/plist.h"
 
 namespace engine {
 
@@ -184,7 +184,8 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
     if (!texturePath.empty()) m_atlasTexture[plist] = texturePath;
     auto text = FileUtils::shared().readResource(plist);
     if (!text) {
-        log("atlas missing, its frames are drawn as placeholders: " + plist);
+        // Once: a screen that drops and loads a missing atlas again says nothing new.
+        if (m_missingLogged.insert(plist).second) log("atlas missing, its frames are drawn as placeholders: " + plist);
         return;
     }
     nlohmann::json doc;
@@ -280,6 +281,22 @@ size_t SpriteFrameCache::removeUnusedSpriteFrames() {
         return entry.second.use_count() == 1 && !m_frameAtlas.count(entry.first);
     });
     return dropped;
+}
+
+size_t SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
+    size_t dropped = 0;
+    if (auto atlas = m_atlasFrames.find(plist); atlas != m_atlasFrames.end()) {
+        for (const auto& name : atlas->second)
+            if (m_frameAtlas[name] == plist) dropped += m_frames.erase(name);
+        m_atlasFrames.erase(atlas);
+    }
+    m_loaded.erase(plist);
+    return dropped;
+}
+
+std::vector<std::string> SpriteFrameCache::framesOfAtlas(const std::string& plist) const {
+    auto atlas = m_atlasFrames.find(plist);
+    return atlas == m_atlasFrames.end() ? std::vector<std::string>{} : atlas->second;
 }
 
 // --- Sprite ---

@@ -45,25 +45,49 @@ void UserDefault::reload() {
     }
     for (auto& [key, value] : json->items()) {
         if (value.is_boolean()) m_values[key] = value.get<bool>();
+        else if (value.is_string()) m_values[key] = value.get<std::string>();
     }
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
     ensureLoaded();
     auto it = m_values.find(key);
-    return it == m_values.end() ? defaultValue : it->second;
+    if (it == m_values.end()) return defaultValue;
+    const bool* b = std::get_if<bool>(&it->second);
+    return b ? *b : defaultValue;
 }
 
-void UserDefault::setBoolForKey(const std::string& key, bool value) {
+std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue) {
     ensureLoaded();
-    m_values[key] = value;
+    auto it = m_values.find(key);
+    if (it == m_values.end()) return defaultValue;
+    const std::string* text = std::get_if<std::string>(&it->second);
+    return text ? *text : defaultValue;
+}
+
+void UserDefault::setBoolForKey(const std::string& key, bool value, bool writeNow) { store(key, value, writeNow); }
+
+void UserDefault::setStringForKey(const std::string& key, const std::string& value, bool writeNow) {
+    store(key, value, writeNow);
+}
+
+void UserDefault::store(const std::string& key, Value value, bool writeNow) {
+    ensureLoaded();
+    m_values[key] = std::move(value);
+    if (writeNow) flush();
+}
+
+bool UserDefault::flush() {
+    ensureLoaded();
     Json out = Json::object();
-    for (auto& [k, v] : m_values) out[k] = v;
-    if (m_damagedInPlace && !moveDamagedAside()) return;
+    for (auto& [k, v] : m_values) std::visit([&](const auto& x) { out[k] = x; }, v);
+    if (m_damagedInPlace && !moveDamagedAside()) return false;
     try {
         FileUtils::shared().writeFile(m_loadedFrom, out.dump(2, ' ', false, Json::error_handler_t::replace));
+        return true;
     } catch (const FileError& e) {
         log(std::string("user defaults: cannot write ") + m_loadedFrom + ": " + e.what());
+        return false;
     }
 }
 

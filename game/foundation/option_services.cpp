@@ -59,15 +59,9 @@ void OptionServices::createTooltip(const std::string& key) {
     showTipBar(*text);
 }
 
-void OptionServices::showTipBar(const std::string& text, float fontSize, float fadeSeconds) {
-    auto scene = Director::shared().getRunningScene();
-    if (!scene) {
-        log("tip bar: no running scene for \"" + text + "\"");
-        return;
-    }
+Ptr<Sprite> OptionServices::makeTipBar(const std::string& text, float fontSize) {
     auto bar = Sprite::create(TooltipBar);
-    if (!bar) return;
-    bar->setName(TooltipName);
+    if (!bar) return nullptr;
     bar->setCascadeOpacityEnabled(true);
     auto label = Label::create(text, MVFONT, fontSize);
     Size size = bar->getContentSize();
@@ -75,6 +69,18 @@ void OptionServices::showTipBar(const std::string& text, float fontSize, float f
     label->setPosition(size.width / 2, size.height / 2);
     bar->addChild(label);
     bar->setPosition(0.5f * WIDTH, 0.8f * HEIGHT);
+    return bar;
+}
+
+void OptionServices::showTipBar(const std::string& text, float fontSize, float fadeSeconds) {
+    auto scene = Director::shared().getRunningScene();
+    if (!scene) {
+        log("tip bar: no running scene for \"" + text + "\"");
+        return;
+    }
+    auto bar = makeTipBar(text, fontSize);
+    if (!bar) return;
+    bar->setName(TooltipName);
     bar->setOpacity(0);
     bar->runAction(Sequence::create({FadeIn::create(fadeSeconds), FadeOut::create(fadeSeconds), RemoveSelf::create()}));
     scene->addChild(bar, TooltipZ);

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/sprite.h"
+
 namespace game {
 
 struct OptionServices {
@@ -30,6 +32,9 @@ struct OptionServices {
     // The same bar with a text of the caller's own, at a font size and with fades of its own
     // (the ending's notices, the ranking list's failure); the bar is named TooltipName.
     static void showTipBar(const std::string& text, float fontSize = TooltipFontSize, float fadeSeconds = TooltipFade);
+    // The bar itself, with the text centred on it, at (0.5 WIDTH, 0.8 HEIGHT): for a screen that
+    // shows it its own way.
+    static engine::Ptr<engine::Sprite> makeTipBar(const std::string& text, float fontSize = TooltipFontSize);
 
     static constexpr const char* TooltipBar = "images/Common/tishitiao.png";
     static constexpr const char* TooltipName = "tooltip";

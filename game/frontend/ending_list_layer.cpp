@@ -10,6 +10,9 @@
 #include "foundation/common.h"
 #include "foundation/config.h"
 #include "foundation/option_services.h"
+#include "frontend/main_menu_layer.h"
+#include "frontend/main_menu_links.h"
+#include "home/function_menu_links.h"
 #include "online/net_game_ending.h"
 #include "story/ending_links.h"
 
@@ -166,11 +169,14 @@ void EndingListLayer::close() {
 }
 
 void registerEndingListLayer() {
-    EndingLinks::createEndingListLayer = [](const Ptr<BackActionDelegate>& opener) -> Ptr<Node> {
+    auto withOpener = [](const Ptr<BackActionDelegate>& opener) -> Ptr<Node> {
         auto list = EndingListLayer::create();
         EndingListLayer::setDelegate(opener);
         return list;
     };
+    EndingLinks::createEndingListLayer = withOpener;
+    FunctionMenuLinks::createEndingListLayer = withOpener;
+    MainMenuLinks::createEndingListLayer = [withOpener](const MainMenuLinks::Opener& menu) { return withOpener(menu); };
 }
 
 }  // namespace game

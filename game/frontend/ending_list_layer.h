@@ -57,8 +57,9 @@ private:
     void close();
 };
 
-// Gives the ending panel this list (story/ending_links.h). Start-up calls it once, before the
-// first scene; the tests call it too.
+// Gives this list to its three openers: the ending panel (story/ending_links.h), the home
+// screen's other-functions menu and the main menu. Start-up calls it once, before the first
+// scene; the tests call it too.
 void registerEndingListLayer();
 
 }  // namespace game

@@ -1,10 +1,17 @@
 #include "frontend/start_up_screens.h"
 
+#include "foundation/main_menu_stub.h"
 #include "foundation/start_up_links.h"
 #include "frontend/company_logo_layer.h"
+#include "frontend/init_anime_layer.h"
+#include "frontend/main_menu_layer.h"
 #include "frontend/main_set_layer.h"
 #include "frontend/titles_play_layer.h"
+#include "frontend/return_menu_layer.h"
+#include "frontend/setup_layer.h"
 #include "frontend/workroom_logo_layer.h"
+#include "home/function_menu_links.h"
+#include "story/ending_links.h"
 
 namespace game {
 
@@ -12,9 +19,11 @@ void registerStartUpScreens() {
     StartUpLinks::createWorkroomLogoLayer = [] { return WorkroomLogoLayer::create(); };
     StartUpLinks::createCompanyLogoLayer = [] { return CompanyLogoLayer::create(); };
     StartUpLinks::createTitlesPlayLayer = [] { return TitlesPlayLayer::create(); };
-    // The opening story's pages come with the front end's opening story; until then the
-    // opening scene shows only its skip button.
+    StartUpLinks::createInitAnimeFirstLayer = [] { return InitAnimeLayer::create(1); };
     StartUpLinks::createMainSetLayer = [] { return MainSetLayer::create(); };
+    setMainMenuFactory([] { return MainMenuLayer::create(); });
+    FunctionMenuLinks::createSetupLayer = [] { return SetupLayer::create(); };
+    EndingLinks::releasAllResource = [] { ReturnMenuLayer::releasAllResource(); };
 }
 
 }  // namespace game

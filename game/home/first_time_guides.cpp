@@ -1,5 +1,7 @@
 #include "home/first_time_guides.h"
 
+#include "engine/director.h"
+#include "engine/user_defaults.h"
 #include "foundation/config.h"
 
 namespace game {
@@ -13,6 +15,13 @@ Ptr<Sprite> centredPicture(const char* path) {
     return sp;
 }
 }  // namespace
+
+void showGuideOnce(const char* userDefaultKey, const std::function<Ptr<Node>()>& createGuide) {
+    auto& defaults = UserDefault::shared();
+    if (!defaults.getBoolForKey(userDefaultKey)) return;
+    if (auto scene = Director::shared().getRunningScene()) scene->addChild(createGuide(), 5);
+    defaults.setBoolForKey(userDefaultKey, false);
+}
 
 bool MainGuideLayer::init() {
     if (!Layer::init()) return false;

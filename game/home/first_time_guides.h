@@ -11,10 +11,16 @@
 // is its own: nothing beneath sees it, on its pictures or elsewhere.
 #pragma once
 
+#include <functional>
+
 #include "engine/node.h"
 #include "engine/sprite.h"
 
 namespace game {
+
+// The plan screen's and the attribute sheet's opening: while the boolean user default is true,
+// the guide goes on the running scene at order 5, over the screen, and the default is cleared.
+void showGuideOnce(const char* userDefaultKey, const std::function<engine::Ptr<engine::Node>()>& createGuide);
 
 // The home guide's picture, centred. Its opener supplies the tap that removes it.
 class MainGuideLayer : public engine::Layer {

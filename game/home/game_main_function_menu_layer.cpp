@@ -479,6 +479,20 @@ void GameMainFunctionMenuLayer::goGirlRoom() {
     setInteractionMenuInitStatus();
 }
 
+void GameMainFunctionMenuLayer::closeFamilyRoom() {
+    if (!isInFatherRoom && !isInBrotherRoom) return;
+    if (isInFatherRoom) {
+        removeRoom(FatherRoomLayerTag, FunctionMenuLinks::fatherRoom, g_fatherRoomStandIn);
+        isInFatherRoom = false;
+    }
+    if (isInBrotherRoom) {
+        removeRoom(BrotherRoomLayerTag, FunctionMenuLinks::brotherRoom, g_brotherRoomStandIn);
+        isInBrotherRoom = false;
+    }
+    m_MainMenu->setVisible(true);
+    loadInteractionBtn();
+}
+
 // --- hand-back ---
 
 void GameMainFunctionMenuLayer::getBackAction() {

@@ -72,6 +72,10 @@ public:
     void goFatherRoom();
     void goBrotherRoom();
     void goGirlRoom();
+    // The kitchen's way out of a family room: the room the player is in goes with its
+    // singleton, the column of buttons shows and the room menu is built afresh. Nothing when
+    // the player is in the girl's room.
+    void closeFamilyRoom();
 
     bool m_isGoStreet = false;  // true while the street hub (or a place opened from it) is up
     engine::Ptr<engine::Menu> m_MainMenu;

@@ -44,6 +44,12 @@ Ptr<GirlLayer> GirlLayer::create(Girl* girl) { return makeNode<GirlLayer>(girl);
 
 void GirlLayer::purge() { m_sharedGirlLayer.reset(); }
 
+void GirlLayer::showAtHome() {
+    if (!m_sharedGirlLayer) return;
+    m_sharedGirlLayer->setVisible(true);
+    m_sharedGirlLayer->setZOrder(1);
+}
+
 bool GirlLayer::init(Girl* girl) {
     if (!Layer::init() || !girl) return false;
     setName("GirlLayer");

@@ -22,6 +22,9 @@ public:
     static engine::Ptr<GirlLayer> create(Girl* girl);
     // Forgets the home screen's figure (return to the main menu).
     static void purge();
+    // Shows the home screen's figure at its home drawing order (1), as a screen that hands back
+    // to the girl's room leaves it.
+    static void showAtHome();
 
     using engine::Layer::init;
     bool init(Girl* girl);

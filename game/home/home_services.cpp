@@ -8,6 +8,8 @@
 #include "home/game_main_function_menu_layer.h"
 #include "home/girl_layer.h"
 #include "home/main_person_info_layer.h"
+#include "home/property_layer.h"
+#include "home/schedule_layer.h"
 #include "story/home_view_links.h"
 
 namespace game {
@@ -22,6 +24,12 @@ void registerHomeServices() {
     };
     HomeScreenLinks::setFunctionMenuVisible = [](bool visible) {
         if (auto menu = GameMainFunctionMenuLayer::getSharedGameMainFunctionMenuLayer()) menu->setVisible(visible);
+    };
+    HomeScreenLinks::createPropertySheet = [] { return engine::Ptr<engine::Node>(PropertyLayer::create()); };
+    FunctionMenuLinks::createScheduleLayer = [](const FunctionMenuLinks::Delegate& opener) {
+        auto plan = ScheduleLayer::create();
+        ScheduleLayer::setDelegate(opener);
+        return engine::Ptr<engine::Node>(plan);
     };
     FunctionMenuLinks::createBagsLayer = [] { return engine::Ptr<engine::Node>(BagsLayer::create()); };
     // Every main menu and every new play starts without the last play's menu and bag grid.

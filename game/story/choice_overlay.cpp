@@ -3,6 +3,7 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/log.h"
+#include "engine/sprite.h"
 #include "engine/touch.h"
 #include "foundation/config.h"
 
@@ -36,6 +37,33 @@ std::vector<ChoiceOverlay::Button> ChoiceOverlay::labelled(const std::vector<std
     return buttons;
 }
 
+std::vector<ChoiceOverlay::Button> ChoiceOverlay::named(const std::vector<std::string>& names,
+                                                        const std::vector<std::string>& labels) {
+    std::vector<Button> buttons;
+    for (size_t i = 0; i < names.size(); ++i) buttons.push_back({names[i], i < labels.size() ? labels[i] : ""});
+    return buttons;
+}
+
+namespace {
+
+// The button picture with its label, or with a picture of its own, in its middle.
+Ptr<Node> face(const std::string& buttonPicture, const ChoiceOverlay::Button& b, float fontSize, bool pressed) {
+    auto base = Sprite::create(buttonPicture);
+    const Size s = base->getContentSize();
+    Ptr<Node> top;
+    if (!b.picture.empty()) {
+        top = Sprite::create(pressed && !b.pressedPicture.empty() ? b.pressedPicture : b.picture);
+    } else {
+        top = Label::create(b.label, MVFONT, fontSize);
+        top->setName("choiceLabel");
+    }
+    top->setPosition(s.width / 2, s.height / 2);
+    base->addChild(top);
+    return base;
+}
+
+}  // namespace
+
 bool ChoiceOverlay::init(const Options& options, Handler onChoose) {
     if (!LayerColor::init(Color4B{0, 0, 0, Alpha}, WIDTH, HEIGHT)) return false;
     setName("ChoiceOverlay");
@@ -51,12 +79,10 @@ bool ChoiceOverlay::init(const Options& options, Handler onChoose) {
     std::vector<Ptr<MenuItem>> items;
     for (size_t i = 0; i < options.buttons.size(); ++i) {
         const int tag = options.firstTag + int(i);
-        auto item = MenuItemImage::create(options.look.normal, options.look.pressed, [this, tag](MenuItem*) { choose(tag); });
-        const Size s = item->getContentSize();
-        auto label = Label::create(options.buttons[i].label, MVFONT, options.look.fontSize);
-        label->setName("choiceLabel");
-        label->setPosition(s.width / 2, s.height / 2);
-        item->addChild(label);
+        const Button& b = options.buttons[i];
+        auto item = MenuItemSprite::create(face(options.look.normal, b, options.look.fontSize, false),
+                                           face(options.look.pressed, b, options.look.fontSize, true),
+                                           [this, tag](MenuItem*) { choose(tag); });
         item->setName(options.buttons[i].name);
         item->setTag(tag);
         items.push_back(item);

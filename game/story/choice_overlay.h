@@ -14,7 +14,8 @@
 // label in MVFONT at size 28, in one column 15 apart centred on the screen, and the overlay
 // stands at DialogBoxZ on the running scene, above the question's pictures. A tap removes the
 // overlay first and then calls the handler once with the button's tag; a second tap in the same
-// frame is ignored.
+// frame is ignored. A button may carry a picture of its own in place of its label (the monster
+// encounter's talk, strike and evade).
 #pragma once
 
 #include <functional>
@@ -32,8 +33,10 @@ public:
     static constexpr uint8_t Alpha = 100;
 
     struct Button {
-        std::string name;   // the node name of the button, after its role
-        std::string label;  // the text on it
+        std::string name;            // the node name of the button, after its role
+        std::string label;           // the text on it
+        std::string picture = "";    // or a picture of its own on it (the label is then unused)
+        std::string pressedPicture = "";
     };
     // The button picture, its pressed form, and the label's size.
     struct Look {
@@ -66,6 +69,8 @@ public:
     // tags: choice1, choice2 ... for tags from 1).
     static std::vector<Button> labelled(const std::vector<std::string>& labels, const std::string& prefix = "choice",
                                         int first = 1);
+    // Buttons named by their roles, with the labels in the same order.
+    static std::vector<Button> named(const std::vector<std::string>& names, const std::vector<std::string>& labels);
 
     using engine::LayerColor::init;
     bool init(const Options& options, Handler onChoose);

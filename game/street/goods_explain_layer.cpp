@@ -10,6 +10,7 @@
 #include "foundation/common.h"
 #include "foundation/config.h"
 #include "foundation/text_tables.h"
+#include "home/captioned_picture.h"
 #include "home/girl_layer.h"
 #include "model/bags_goods_layer.h"
 #include "model/goods/food.h"
@@ -20,7 +21,6 @@
 #include "story/game_event.h"
 #include "street/gem_lane_layer.h"
 #include "street/pawnshop_layer.h"
-#include "street/place_screen.h"
 #include "street/shop_layer.h"
 
 namespace game {
@@ -144,8 +144,8 @@ Color3B GoodsExplainLayer::nameColor(const std::string& type) {
 
 Ptr<MenuItem> GoodsExplainLayer::button(const std::string& word, const std::string& wordPressed, const char* name,
                                         MenuItem::Callback cb) {
-    auto item = MenuItemSprite::create(PlaceScreen::captioned("images/Bags/Prop/Anniu.png", word),
-                                       PlaceScreen::captioned("images/Bags/Prop/AnniuAnxia.png", wordPressed),
+    auto item = MenuItemSprite::create(captionedPicture("images/Bags/Prop/Anniu.png", word),
+                                       captionedPicture("images/Bags/Prop/AnniuAnxia.png", wordPressed),
                                        std::move(cb));
     item->setName(name);
     return item;

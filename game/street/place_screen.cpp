@@ -1,10 +1,17 @@
 #include "street/place_screen.h"
 
 #include "engine/actions.h"
+#include "engine/director.h"
 #include "engine/sprite.h"
 #include "foundation/children_close.h"
 #include "foundation/common.h"
 #include "foundation/config.h"
+#include "home/captioned_picture.h"
+#include "home/girl_layer.h"
+#include "home/main_person_info_layer.h"
+#include "story/dialog_box_layer.h"
+#include "story/game_event.h"
+#include "street/street_dialog.h"
 
 namespace game {
 
@@ -16,17 +23,9 @@ constexpr const char* kBlockerName = "closingBlocker";
 
 }  // namespace
 
-Ptr<Node> PlaceScreen::captioned(const std::string& frame, const std::string& caption) {
-    auto sp = Sprite::create(frame);
-    auto c = Sprite::create(caption);
-    c->setPosition(sp->getContentSize().width / 2, sp->getContentSize().height / 2);
-    sp->addChild(c);
-    return sp;
-}
-
 Ptr<Menu> PlaceScreen::createCloseMenu(std::function<void()> onTap) {
-    auto item = MenuItemSprite::create(captioned("images/Bags/Anniu1.png", "images/Common/guanbi.png"),
-                                       captioned("images/Bags/AnniuAnxia1.png", "images/Common/guanbi-anxia.png"),
+    auto item = MenuItemSprite::create(captionedPicture("images/Bags/Anniu1.png", "images/Common/guanbi.png"),
+                                       captionedPicture("images/Bags/AnniuAnxia1.png", "images/Common/guanbi-anxia.png"),
                                        [onTap = std::move(onTap)](MenuItem*) {
                                            if (onTap) onTap();
                                        });
@@ -43,27 +42,69 @@ bool PlaceScreen::isClosing(const Ptr<Node>& screen) {
     return screen && screen->getChildByName(kBlockerName) != nullptr;
 }
 
-void PlaceScreen::close(const Ptr<Node>& screen, const Ptr<BackActionDelegate>& opener) {
-    if (!screen || isClosing(screen)) return;
-    // The whole visible screen, so that neither the close button nor the shop takes a second
-    // tap while the place closes.
+bool PlaceScreen::blockTaps(const Ptr<Node>& screen) {
+    if (!screen || isClosing(screen)) return false;
+    // The whole visible screen, so that neither the close button nor anything else of the
+    // place takes a second tap while it closes.
     auto blocker = common::noColorCallLayer({WIDTH, HEIGHT});
     blocker.menu->setName(kBlockerName);
     // The screen may be shifted or scaled; the blocker covers the screen from its origin.
     blocker.menu->setPosition(screen->convertToNodeSpace({0, 0}));
     screen->addChild(blocker.menu, 1000);
+    return true;
+}
 
-    if (opener) opener->getBackAction();
+void PlaceScreen::close(const Ptr<Node>& screen, const Ptr<BackActionDelegate>& opener) {
+    close(screen, [opener] {
+        if (opener) opener->getBackAction();
+    });
+}
+
+void PlaceScreen::close(const Ptr<Node>& screen, const std::function<void()>& handBack,
+                        std::function<void()> whenGone) {
+    if (!blockTaps(screen)) return;
+
+    if (handBack) handBack();
 
     ChildrenClose::closeChildren(screen);
     Weak<Node> weak = screen;
     screen->runAction(Sequence::create({ScaleTo::create(ChildrenClose::kDuration, ChildrenClose::kScale),
-                                        CallFunc::create([weak] {
+                                        CallFunc::create([weak, whenGone = std::move(whenGone)] {
                                             if (auto s = weak.lock()) {
+                                                if (whenGone) whenGone();
                                                 s->removeAllChildren();
                                                 s->removeFromParent();
                                             }
                                         })}));
+}
+
+void PlaceScreen::playDialogue(const DialogList& lines, Vec2 point, const Ptr<BackActionDelegate>& delegate) {
+    auto box = DialogBoxLayer::create_A(lines, point);
+    DialogBoxLayer::setDelegate(delegate);
+    if (auto scene = Director::shared().getRunningScene()) scene->addChild(box, DialogBoxZ);
+}
+
+void PlaceScreen::playDialogue(const char* key, Vec2 point, const Ptr<BackActionDelegate>& delegate) {
+    playDialogue(Dialog::create(StreetDialogFile, key)->getDialogs_A(), point, delegate);
+}
+
+void PlaceScreen::setStatusDisplayVisible(bool visible) {
+    if (auto status = MainPersonInfoLayer::getSharedMainPersonInfoLayer()) status->setVisible(visible);
+}
+
+int PlaceScreen::flagStatus(const char* name) {
+    auto e = GameEvent::getEventByEventName(name);
+    return e ? e->getEventStatus() : 0;
+}
+
+void PlaceScreen::setFlag(const char* name, int status) {
+    if (auto e = GameEvent::getEventByEventName(name)) e->setEventStatus(status);
+}
+
+void PlaceScreen::bringGirlToFront() {
+    auto girl = GirlLayer::getSharedGirlLayer();
+    auto scene = Director::shared().getRunningScene();
+    if (girl && scene && girl->getParent() == scene.get()) scene->reorderChild(girl, 1);
 }
 
 }  // namespace game

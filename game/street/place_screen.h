@@ -1,6 +1,8 @@
 // What every place screen of the streets shares: the close button at the bottom right of the
 // 853-point design and the way a place closes — no more taps, the opener's continuation at
-// once, the standard closing animation, then the screen goes.
+// once, the standard closing animation, then the screen goes; and what the hubs and places do
+// around their dialogues: play one over the street's table, hide and show the status display,
+// bring the girl's figure back to the front.
 #pragma once
 
 #include <functional>
@@ -8,6 +10,7 @@
 
 #include "engine/menu.h"
 #include "story/back_action_delegate.h"
+#include "story/dialog.h"
 
 namespace game {
 
@@ -21,16 +24,34 @@ struct PlaceScreen {
     // "images/Bags/AnniuAnxia1.png" with "images/Common/guanbi-anxia.png") in a menu at (0, 0),
     // its item named "close".
     static engine::Ptr<engine::Menu> createCloseMenu(std::function<void()> onTap);
-    // A button's picture: the frame with its caption picture centred on it.
-    static engine::Ptr<engine::Node> captioned(const std::string& frame, const std::string& caption);
 
     // Closes a place screen: a transparent blocker over the whole screen takes every later
     // touch, the opener's getBackAction runs at once, every descendant scales to 1.1 and fades
     // out while the screen scales to 1.1 over 0.3 s, and then its children and the screen go.
     // A screen that is already closing ignores the call.
     static void close(const engine::Ptr<engine::Node>& screen, const engine::Ptr<BackActionDelegate>& opener);
-    // Whether close has been called on the screen.
+    // The same with the continuation given as a step, and a step run just before the screen
+    // goes (nothing runs it if the screen is removed some other way first).
+    static void close(const engine::Ptr<engine::Node>& screen, const std::function<void()>& handBack,
+                      std::function<void()> whenGone = {});
+    // The first part of close alone: from now on the screen takes no tap. True when it did
+    // block; false when the screen was already closing.
+    static bool blockTaps(const engine::Ptr<engine::Node>& screen);
+    // Whether the screen takes no more taps because it is closing.
     static bool isClosing(const engine::Ptr<engine::Node>& screen);
+
+    // A dialogue box over the lines (or the lines of a key of the street's table) on the
+    // running scene at DialogBoxZ, its portraits at point, the delegate told when it ends.
+    static void playDialogue(const DialogList& lines, engine::Vec2 point, const engine::Ptr<BackActionDelegate>& delegate);
+    static void playDialogue(const char* key, engine::Vec2 point, const engine::Ptr<BackActionDelegate>& delegate);
+    // Shows or hides the status display, when there is one.
+    static void setStatusDisplayVisible(bool visible);
+    // The status of a story flag (0 when the registry has no such flag), and its assignment.
+    static int flagStatus(const char* name);
+    static void setFlag(const char* name, int status);
+
+    // Puts the girl's figure back at drawing order 1 of the running scene, when it stands there.
+    static void bringGirlToFront();
 };
 
 }  // namespace game

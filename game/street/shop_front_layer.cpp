@@ -1,16 +1,13 @@
 #include "street/shop_front_layer.h"
 
-#include "engine/director.h"
 #include "engine/log.h"
 #include "foundation/config.h"
 #include "foundation/text_tables.h"
-#include "home/girl_layer.h"
 #include "model/goods/clothing.h"
 #include "model/goods/decorations.h"
 #include "model/goods/food.h"
 #include "model/goods/prop.h"
 #include "model/goods/smithy.h"
-#include "story/dialog_box_layer.h"
 #include "story/event.h"
 #include "story/game_event.h"
 #include "street/place_screen.h"
@@ -23,13 +20,8 @@ namespace {
 
 enum FrontZ { SceneZ = -1, KeeperZ = 0, ShopZ = 1, CloseZ = 2 };
 
-int flagStatus(const char* name) {
-    auto e = GameEvent::getEventByEventName(name);
-    return e ? e->getEventStatus() : 0;
-}
-void setFlag(const char* name, int status) {
-    if (auto e = GameEvent::getEventByEventName(name)) e->setEventStatus(status);
-}
+int flagStatus(const char* name) { return PlaceScreen::flagStatus(name); }
+void setFlag(const char* name, int status) { PlaceScreen::setFlag(name, status); }
 
 }  // namespace
 
@@ -106,9 +98,7 @@ void ShopFrontLayer::firstVisitStep() {
 }
 
 void ShopFrontLayer::playDialogue(const char* key) {
-    auto box = DialogBoxLayer::create_A(Dialog::create(StreetDialogFile, key)->getDialogs_A(), portraitPoint(*m_row));
-    DialogBoxLayer::setDelegate(selfAs<ShopFrontLayer>());
-    if (auto scene = Director::shared().getRunningScene()) scene->addChild(box, DialogBoxZ);
+    PlaceScreen::playDialogue(key, portraitPoint(*m_row), selfAs<ShopFrontLayer>());
 }
 
 void ShopFrontLayer::addKeeperShopAndClose() {
@@ -129,10 +119,7 @@ void ShopFrontLayer::getBackAction() {
     if (!m_row->buildsAfterDialogue || flagStatus(m_row->firstVisitFlag) != 0) return;
     // The dialogue has ended: the front opens for business.
     addKeeperShopAndClose();
-    if (auto girl = GirlLayer::getSharedGirlLayer()) {
-        if (auto scene = Director::shared().getRunningScene(); scene && girl->getParent() == scene.get())
-            scene->reorderChild(girl, 1);
-    }
+    PlaceScreen::bringGirlToFront();
     setVisible(true);
     setFlag(m_row->firstVisitFlag, 1);
 }

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "adventure/encounter_rules.h"
+#include "adventure/risk_map_layer.h"
+#include "engine/sprite.h"
 #include "foundation/data_registry.h"
 #include "foundation/music.h"
 #include "model/game_data_handle.h"
@@ -186,6 +189,73 @@ TEST_F(AdventureCheck, TheAdventureTableHoldsItsLabels) {
         for (const auto& label : t[key]) {
             EXPECT_FALSE(label.get<std::string>().empty());
             EXPECT_TRUE(seen.insert(label.get<std::string>()).second) << "repeated label " << label;
+        }
+    }
+}
+
+TEST_F(AdventureCheck, TheMapHoldsThePlacesTheRulesNameAndAPictureLargeEnoughToDrag) {
+    std::map<int, const Json*> byId;
+    for (const auto& p : places()) byId[p["id"].get<int>()] = &p;
+    // Every place a story rule keys on, or whose visits open a hidden place, is an encounter
+    // place listed by the riding rule; the places they open are the hidden ones.
+    std::set<int> named;
+    for (const auto& rule : game::EncounterRules::rules())
+        for (const auto& t : rule.when)
+            if (t.kind == game::RuleTest::Place) named.insert(t.value);
+    std::set<int> opened, hidden;
+    for (const auto& c : game::EncounterRules::countedPlaces()) {
+        named.insert(c.place);
+        opened.insert(c.opens);
+    }
+    for (const auto& o : game::RiskMapInfo::eventOpenedPlaces()) hidden.insert(o.id);
+    EXPECT_EQ(opened, hidden);
+    for (int id : named) {
+        ASSERT_TRUE(byId.count(id)) << "place " << id;
+        EXPECT_TRUE(isEncounterPlace(*byId[id])) << "place " << id;
+        EXPECT_EQ((*byId[id])["noRiskMap"], 0) << "place " << id;
+    }
+    // The picture: its lower-left corner starts at (-517 + OFFSET, -146), and the map moves only
+    // while the corner stays strictly between the drag limit and 0, so it must be wider than
+    // WIDTH - OFFSET + 517 and higher than HEIGHT + 146 at every window, with every button and
+    // its name frame on it.
+    jhtest::initHeadless();
+    auto& cache = engine::TextureCache::shared();
+    engine::Size map = cache.placeholderSize(game::RiskMapLayer::MapPicture);
+    for (auto [w, h] : {std::pair{1136, 640}, std::pair{1138, 640}, std::pair{853, 640}}) {
+        const float offset = (w - 853) / 2.0f;
+        EXPECT_GT(map.width, w - offset - game::RiskMapLayer::MapLeftLowerPoint_X) << w;
+        EXPECT_GT(map.height, h - game::RiskMapLayer::MapLeftLowerPoint_Y) << h;
+    }
+    engine::Size frame = cache.placeholderSize("images/risk/placeNameFrame1.png");
+    for (const auto& [id, p] : byId) {
+        SCOPED_TRACE("place " + std::to_string(id));
+        for (const char* picture : {"normal", "selected"}) {
+            engine::Size b = cache.placeholderSize((*p)[picture].get<std::string>());
+            const float x = (*p)["x"].get<float>(), y = (*p)["y"].get<float>();
+            EXPECT_GE(x, 0);
+            EXPECT_LE(x + b.width, map.width);
+            EXPECT_LE(y + b.height, map.height);
+            EXPECT_GE(x + b.width / 2 - frame.width / 2, 0);
+            EXPECT_LE(x + b.width / 2 + frame.width / 2, map.width);
+            EXPECT_GE(y - frame.height, 0);
+        }
+    }
+}
+
+TEST_F(AdventureCheck, EveryPlaceThatCanBeExploredMeetsMonstersTheFightCanShow) {
+    const Json& rows = monsters();
+    for (const auto& p : places()) {
+        if (!isEncounterPlace(p)) continue;
+        SCOPED_TRACE("place " + std::to_string(p["id"].get<int>()));
+        ASSERT_FALSE(p["combatMonster"].empty());
+        for (const auto& id : p["combatMonster"]) {
+            ASSERT_LT(id.get<int>(), game::Monster_Count);
+            ASSERT_LT(id.get<size_t>(), rows.size());
+            const Json& m = rows[id.get<size_t>()];
+            // The health bar divides by the health the place's bonus gives (times at least 0.8).
+            EXPECT_GT(m["blood"].get<int>() + p["shengming"].get<int>(), 0) << "monster " << id;
+            EXPECT_TRUE(game::common::getMusicPath("soundEffect", std::stoi(m["soundEffect"].get<std::string>())))
+                << "monster " << id;
         }
     }
 }

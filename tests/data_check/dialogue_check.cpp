@@ -9,15 +9,22 @@
 #include <set>
 #include <span>
 
+#include "adventure/adventure_dialogue.h"
+#include "adventure/encounter_rules.h"
 #include "foundation/data_registry.h"
 #include "foundation/music.h"
 #include "foundation/table_forms.h"
+#include "home/kitchen_layer.h"
+#include "home/month_diet_layer.h"
 #include "plot/ending_layer.h"
 #include "plot/plot_dialogue.h"
 #include "story/dialog_tables.h"
 #include "story/dialogue_keys.h"
 #include "story/story_beat.h"
+#include "street/garden_layer.h"
+#include "street/go_street_layer.h"
 #include "street/goods_explain_layer.h"
+#include "street/hospital_layer.h"
 #include "street/shop_front_layer.h"
 #include "support/test_env.h"
 
@@ -38,13 +45,22 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
     // The story-beat tables name their entries as data; these are their keys.
     static const std::vector<DialogueKey> chain = game::shippedDatedStoryChain().playedDialogue();
     static const std::vector<DialogueKey> independent = game::shippedIndependentBeats().playedDialogue();
+    static const std::vector<DialogueKey> encounterRules = game::EncounterRules::dialogueKeys();
     static const std::vector<std::span<const DialogueKey>> tables = {
         game::kGoodsExplainDialogue,
         game::kShopFrontDialogue,
+        game::kMonthDietDialogue,
+        game::kKitchenDialogue,
+        game::kGoStreetDialogue,
+        game::kGardenDialogue,
+        game::kHospitalDialogue,
         game::kEndingLayerDialogue,
         game::kPlotSceneDialogue,
         chain,
         independent,
+        game::adventureMapDialogue(),
+        game::monsterEncounterDialogue(),
+        encounterRules,
     };
     return tables;
 }
@@ -234,6 +250,12 @@ TEST_F(DialogueCheck, EveryEntryHasItsForm) {
 TEST_F(DialogueCheck, EveryPlayedKeyIsInItsTableWithItsForm) {
     for (const auto& keys : playedDialogue())
         for (const auto& p : walkPlayedKeys(keys)) ADD_FAILURE() << p;
+}
+
+TEST_F(DialogueCheck, TheMonthsDietSceneHasALineForEveryDiet) {
+    // The scene plays line diet index + 1 alone.
+    const Json& lines = (*DialogTables::table(kDaily))["monthDiet"];
+    EXPECT_EQ(lines.size(), size_t(game::KitchenLayer::DietCount));
 }
 
 TEST_F(DialogueCheck, TheWalkFailsOnWhatNoTableHolds) {

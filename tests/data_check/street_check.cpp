@@ -1,7 +1,8 @@
 // The shops' data: every good the pawnshop may be offered has a label it deals in, every dish
 // tells how much fatigue it takes off (the meal's line closes its bracket on it), the meal lines
 // have the shape the pop-up fills in, and every shop front's row names a title, a story flag
-// and a dialogue that exist.
+// and a dialogue that exist. The hubs' data: every row of the street and the garden names a
+// place, the evaluation keys hold the lines their bands use, and the bakery's gift exists.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -12,10 +13,15 @@
 #include "story/dialog_tables.h"
 #include "story/event.h"
 #include "story/game_event.h"
+#include "model/goods/prop.h"
+#include "street/garden_layer.h"
 #include "street/gem_lane_layer.h"
+#include "street/go_street_layer.h"
+#include "street/hub_parts.h"
 #include "street/goods_explain_layer.h"
 #include "street/pawnshop_layer.h"
 #include "street/shop_front_layer.h"
+#include "street/street_places.h"
 #include "support/test_env.h"
 
 namespace {
@@ -116,6 +122,67 @@ TEST_F(StreetCheck, EveryShopFrontNamesATitleAFlagAndADialogueThatExist) {
                           game::First_Enter_Salon_9_2_after, game::GemLane_Update_Prop})
         EXPECT_TRUE(game::GameEvent::getEventByEventName(f)) << f;
     game::Event::releaseEventData();
+}
+
+TEST_F(StreetCheck, EveryRowOfTheStreetAndTheGardenNamesAPlace) {
+    auto list = [](const char* key) { return game::HubParts::textList(key); };
+    // The street's ten rows in the order the hub opens them, then the bakery.
+    auto street = list("streetArray");
+    ASSERT_EQ(street.size(), 10u);
+    street.push_back(game::GoStreetLayer::BakeryLabel);
+    const auto places = game::StreetPlaces::all();
+    for (size_t i = 0; i < street.size(); ++i) EXPECT_EQ(street[i], places[i].label) << i;
+    EXPECT_EQ(street[0], game::GoStreetLayer::HouseholdLabel);
+    // The garden's groups: every label a place, never more rows than SHOWCOUNT.
+    size_t gardenRows = 0;
+    for (const auto& g : game::GardenLayer::Groups) {
+        auto labels = list(g.key);
+        EXPECT_FALSE(labels.empty()) << g.key;
+        gardenRows += labels.size();
+        for (const auto& l : labels) EXPECT_TRUE(game::StreetPlaces::byLabel(l)) << l;
+    }
+    EXPECT_LE(gardenRows, size_t(game::SHOWCOUNT));
+    EXPECT_EQ(list("gardenArray").size(), 5u);
+    // Labels name one place each.
+    std::set<std::string> labels;
+    for (const auto& p : places) EXPECT_TRUE(labels.insert(p.label).second) << p.label;
+    EXPECT_EQ(list("hospitalArray").front(), "治疗");
+}
+
+TEST_F(StreetCheck, TheEvaluationKeysHoldTheLinesTheirBandsUse) {
+    const Json* table = game::DialogTables::table(game::StreetDialogFile);
+    ASSERT_TRUE(table);
+    for (const auto& [key, lines] : {std::pair{"evaluateReputation", 5u}, {"evaluateWeight", 6u},
+                                     {"evaluatePhysicalPower", 6u}, {"evaluateCharm", 6u}, {"evaluateEvil", 6u}}) {
+        SCOPED_TRACE(key);
+        const auto& bands = game::GoStreetLayer::evaluationBands(key);
+        int used = bands.otherwise;
+        for (const auto& b : bands.bands) used = std::max(used, b.line);
+        EXPECT_EQ(size_t(used), lines);
+        ASSERT_TRUE(table->contains(key));
+        EXPECT_EQ((*table)[key].size(), lines);
+        // One remark per band, lowest first: no two lines alike.
+        std::set<std::string> talks;
+        for (const auto& row : (*table)[key]) EXPECT_TRUE(talks.insert(row["talk"].get<std::string>()).second);
+    }
+}
+
+TEST_F(StreetCheck, TheHubsFlagsAndTheBakerysGiftExist) {
+    DataRegistry::DefaultTxt = DataRegistry::defaultTemplate();
+    DataRegistry::RecordTxt = DataRegistry::recordTemplate();
+    game::Event::initEventData(true);
+    for (const auto& g : game::GardenLayer::Groups)
+        if (g.flag) {
+            EXPECT_TRUE(game::GameEvent::getEventByEventName(g.flag)) << g.flag;
+        }
+    for (const char* f : {game::Every_Month_Evaluate, game::Every_Month_NeiWuFu_OpenClose, game::First_Enter_Garden,
+                          game::First_Enter_Hospital, game::First_Meet_Barber, game::First_West_Open})
+        EXPECT_TRUE(game::GameEvent::getEventByEventName(f)) << f;
+    EXPECT_EQ(game::GameEvent::getEventByEventName(game::Every_Month_NeiWuFu_OpenClose)->getEventStatus(), 1);
+    game::Event::releaseEventData();
+    auto magazine = game::Prop::getPropOrGroceriesOrTreasuresById("prop", 493);
+    ASSERT_TRUE(magazine);
+    EXPECT_EQ(magazine->getGoodsType(), "prop");
 }
 
 }  // namespace

@@ -274,23 +274,6 @@ TEST_F(HttpTest, PacedHeadlessFramesKeepToTheWallClockWhileARequestIsInFlight) {
     EXPECT_LT(std::chrono::steady_clock::now() - wall, 2s);
 }
 
-// On a loaded machine (a sanitizer build beside other test binaries) frames can take longer than
-// a sixtieth of a second, and game time falls behind the wall; a reply that comes in meanwhile
-// still lands at the game time it arrived, not at the first frame that happens to see it.
-TEST_F(HttpTest, SlowPacedFramesStillSeeTheReplyAtItsGameTime) {
-    jhtest::initHeadless();
-    LoopbackServer server;
-    ASSERT_TRUE(server.running());
-    auto& d = Director::shared();
-    uint64_t start = d.getFrameCount(), replyFrame = 0;
-    Http::shared().post(server.url("/after2s"), "", "", 10, [&](const HttpResponse&) { replyFrame = d.getFrameCount(); });
-    while (replyFrame == 0 && d.getFrameCount() - start < 600) {
-        std::this_thread::sleep_for(25ms);  // a frame half again as long as it should be
-        d.runHeadlessFrame();
-    }
-    EXPECT_NEAR(double(replyFrame - start), 120, 2);
-}
-
 #else
 
 TEST_F(HttpTest, PostAndGetAgainstALoopbackServer) {

@@ -11,6 +11,7 @@
 
 #include "engine/director.h"
 #include "engine/files.h"
+#include "engine/log.h"
 #include "engine/sprite.h"
 #include "support/test_env.h"
 
@@ -132,6 +133,44 @@ TEST_F(TextureCacheTest, AFrameNameTwoAtlasesShareBelongsToTheOneLoadedLast) {
     EXPECT_FALSE(frames.hasFrame("cache_right.png"));
     EXPECT_TRUE(frames.hasFrame("cache_left.png"));
     EXPECT_EQ(TextureCache::shared().residentBytes(), before + 16 * 16 * 4);
+}
+
+TEST_F(TextureCacheTest, OneAtlasIsDroppedWhileItsFramesAreShownAndComesBackWhenAskedFor) {
+    std::string dir = writeAtlas();
+    writeAtlasIn(dir, "cache_test_kept", 16, 16, 16, {"cache_kept.png"});
+    auto& frames = SpriteFrameCache::shared();
+    frames.addSpriteFramesWithFile("cache_test_atlas.plist");
+    frames.addSpriteFramesWithFile("cache_test_kept.plist");
+    EXPECT_EQ(frames.framesOfAtlas("cache_test_atlas.plist"), (std::vector<std::string>{"cache_left.png", "cache_right.png"}));
+    auto shown = Sprite::createWithSpriteFrameName("cache_left.png");
+    scene->addChild(shown);
+    // Dropped although a sprite shows one of its frames; the sprite keeps its frame, the other
+    // atlas stays.
+    EXPECT_EQ(frames.removeSpriteFramesFromFile("cache_test_atlas.plist"), 2u);
+    EXPECT_FALSE(frames.hasFrame("cache_left.png"));
+    EXPECT_FALSE(frames.hasFrame("cache_right.png"));
+    EXPECT_TRUE(frames.framesOfAtlas("cache_test_atlas.plist").empty());
+    EXPECT_TRUE(frames.hasFrame("cache_kept.png"));
+    EXPECT_EQ(shown->getContentSize(), Size(32, 32));
+    // A frame asked for reads the atlas again; so does loading it.
+    auto again = frames.spriteFrameByName("cache_right.png");
+    EXPECT_FALSE(again->texture->isPlaceholder());
+    EXPECT_EQ(frames.framesOfAtlas("cache_test_atlas.plist").size(), 2u);
+    EXPECT_EQ(frames.removeSpriteFramesFromFile("cache_test_atlas.plist"), 2u);
+    frames.addSpriteFramesWithFile("cache_test_atlas.plist");
+    EXPECT_TRUE(frames.hasFrame("cache_left.png"));
+    // A missing atlas lists no frame, drops nothing and is reported once however often it is
+    // loaded again.
+    logrec::clear();
+    for (int i = 0; i < 3; ++i) {
+        frames.addSpriteFramesWithFile("cache_test_missing.plist");
+        EXPECT_TRUE(frames.framesOfAtlas("cache_test_missing.plist").empty());
+        EXPECT_EQ(frames.removeSpriteFramesFromFile("cache_test_missing.plist"), 0u);
+    }
+    int reports = 0;
+    for (const auto& line : logrec::lines()) reports += line.find("cache_test_missing.plist") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+    frames.removeSpriteFramesFromFile("cache_test_kept.plist");
 }
 
 }  // namespace

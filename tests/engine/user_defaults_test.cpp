@@ -111,3 +111,55 @@ TEST_F(UserDefaultTest, FollowsTheWritableDirectory) {
     EXPECT_TRUE(UserDefault::shared().getBoolForKey("k"));
     std::filesystem::remove_all(other);
 }
+
+TEST_F(UserDefaultTest, TextsSitBesideTheBooleansAndAKeyHoldsOneKind) {
+    UserDefault ud;
+    EXPECT_EQ(ud.getStringForKey("pname"), "");
+    EXPECT_EQ(ud.getStringForKey("pname", "zuz"), "zuz");
+    ud.setStringForKey("pname", "王守仁");
+    ud.setStringForKey("pmonth", "十一月");
+    ud.setStringForKey("empty", "");
+    ud.setBoolForKey("firstenter", true);
+    EXPECT_TRUE(ud.flush());
+
+    UserDefault fresh;
+    EXPECT_EQ(fresh.getStringForKey("pname"), "王守仁");
+    EXPECT_EQ(fresh.getStringForKey("pmonth"), "十一月");
+    EXPECT_EQ(fresh.getStringForKey("empty", "x"), "");
+    EXPECT_TRUE(fresh.getBoolForKey("firstenter"));
+    // Read as the other kind: the default.
+    EXPECT_FALSE(fresh.getBoolForKey("pname"));
+    EXPECT_TRUE(fresh.getBoolForKey("pname", true));
+    EXPECT_EQ(fresh.getStringForKey("firstenter", "none"), "none");
+    // Set as the other kind: replaced.
+    fresh.setBoolForKey("pname", false);
+    EXPECT_EQ(fresh.getStringForKey("pname", "gone"), "gone");
+    auto stored = tryParseJson(*FileUtils::shared().readFile(file()));
+    ASSERT_TRUE(stored && stored->is_object());
+    EXPECT_EQ((*stored)["pmonth"], "十一月");
+    EXPECT_EQ((*stored)["pname"], false);
+}
+
+TEST_F(UserDefaultTest, SetsToldToWaitAreWrittenByTheFlush) {
+    UserDefault ud;
+    ud.setStringForKey("girlname", "daz", /*writeNow*/ false);
+    ud.setBoolForKey("firstbag", true, /*writeNow*/ false);
+    EXPECT_FALSE(FileUtils::shared().exists(file()));
+    EXPECT_EQ(ud.getStringForKey("girlname"), "daz");  // held meanwhile
+    EXPECT_TRUE(ud.flush());
+    UserDefault fresh;
+    EXPECT_EQ(fresh.getStringForKey("girlname"), "daz");
+    EXPECT_TRUE(fresh.getBoolForKey("firstbag"));
+}
+
+TEST_F(UserDefaultTest, AFlushThatCannotWriteSaysSoAndKeepsTheValues) {
+    UserDefault ud;
+    FileUtils::shared().setFailBeforeRenameForTest(true);
+    ud.setStringForKey("girlname", "daz");
+    EXPECT_FALSE(ud.flush());
+    EXPECT_TRUE(logrec::contains("user defaults: cannot write"));
+    EXPECT_EQ(ud.getStringForKey("girlname"), "daz");
+    FileUtils::shared().setFailBeforeRenameForTest(false);
+    EXPECT_TRUE(ud.flush());
+    EXPECT_EQ(UserDefault().getStringForKey("girlname"), "daz");
+}

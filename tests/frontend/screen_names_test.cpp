@@ -5,9 +5,15 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "adventure/back_city_layer.h"
+#include "adventure/find_treasure_layer.h"
+#include "adventure/hot_spring_layer.h"
+#include "adventure/meet_npc_layer.h"
+#include "adventure/risk_map_layer.h"
 #include "engine/device.h"
 #include "engine/director.h"
 #include "engine/menu.h"
+#include "engine/notifications.h"
 #include "engine/random.h"
 #include "engine/testing.h"
 #include "engine/touch.h"
@@ -20,7 +26,17 @@
 #include "foundation/show_logo_scene.h"
 #include "foundation/wait_layer.h"
 #include "frontend/company_logo_layer.h"
+#include "frontend/help_layer.h"
+#include "frontend/info_confirm_layer.h"
+#include "frontend/init_anime_layer.h"
+#include "frontend/main_menu_layer.h"
 #include "frontend/main_set_layer.h"
+#include "frontend/option_layer.h"
+#include "frontend/restart_layer.h"
+#include "frontend/return_menu_layer.h"
+#include "frontend/set_month_layer.h"
+#include "frontend/set_name_layer.h"
+#include "frontend/setup_layer.h"
 #include "frontend/start_up_screens.h"
 #include "frontend/titles_play_layer.h"
 #include "frontend/workroom_logo_layer.h"
@@ -29,9 +45,18 @@
 #include "home/bags_layer.h"
 #include "home/game_main_background_layer.h"
 #include "home/girl_layer.h"
+#include "home/kitchen_layer.h"
 #include "home/main_person_info_layer.h"
+#include "home/month_diet_layer.h"
+#include "home/property_layer.h"
+#include "home/schedule_daily_layer.h"
+#include "home/schedule_info_cell.h"
+#include "home/schedule_layer.h"
+#include "home/schedule_plan_layer.h"
 #include "model/bags_goods_layer.h"
 #include "model/girl.h"
+#include "model/risk_map_info.h"
+#include "model/schedule_plan.h"
 #include "plot/branch_plot_members.h"
 #include "plot/dun_er_hair_cut_layer.h"
 #include "plot/fortunetelling_layer.h"
@@ -39,6 +64,10 @@
 #include "plot/meet_businessman_layer.h"
 #include "plot/meet_noblewomen_in_risk.h"
 #include "story/choice_overlay.h"
+#include "story/event.h"
+#include "street/garden_layer.h"
+#include "street/go_street_layer.h"
+#include "street/hospital_layer.h"
 #include "support/game_screen.h"
 
 namespace {
@@ -60,6 +89,7 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
     game::registerStartUpScreens();
     game::DataRegistry::loadAllTables();
     game::common::useSlotSaveTemplate();
+    game::Event::initEventData(true);
     struct Screen {
         const char* className;
         std::function<Ptr<Node>()> make;
@@ -74,6 +104,22 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"WaitLayer", [] { return Ptr<Node>(game::WaitLayer::create()); }},
         {"InitAnimateScene", [] { return Ptr<Node>(game::InitAnimateScene::create()); }},
         {"MainSetLayer", [] { return Ptr<Node>(game::MainSetLayer::create()); }},
+        {"MainMenuLayer", [] { return Ptr<Node>(game::MainMenuLayer::create()); }},
+        {"RestartLayer", [] { return Ptr<Node>(game::RestartLayer::create()); }},
+        {"InitAnimeFirstLayer", [] { return Ptr<Node>(game::InitAnimeLayer::create(1)); }},
+        {"InitAnimeEighthLayer", [] { return Ptr<Node>(game::InitAnimeLayer::create(8)); }},
+        {"SetFatherLayer", [] { return Ptr<Node>(game::SetFatherLayer::create()); }},
+        {"SetGirlLayer", [] { return Ptr<Node>(game::SetGirlLayer::create()); }},
+        {"DialogLayer", [] { return Ptr<Node>(game::DialogLayer::create()); }},
+        {"SetMonthFatherLayer", [] { return Ptr<Node>(game::SetMonthFatherLayer::create()); }},
+        {"SetMonthGirlLayer", [] { return Ptr<Node>(game::SetMonthGirlLayer::create()); }},
+        {"InfoConfirmLayer", [] { return Ptr<Node>(game::InfoConfirmLayer::create()); }},
+        {"SetupLayer", [] { return Ptr<Node>(game::SetupLayer::create()); }},
+        {"OptionLayer", [] { return Ptr<Node>(game::OptionLayer::create()); }},
+        {"VersionLayer", [] { return Ptr<Node>(game::VersionLayer::create()); }},
+        {"ProducerLayer", [] { return Ptr<Node>(game::ProducerLayer::create()); }},
+        {"HelpLayer", [] { return Ptr<Node>(game::HelpLayer::create()); }},
+        {"ReturnMenuLayer", [] { return Ptr<Node>(game::ReturnMenuLayer::create()); }},
         {"QuitLayer", [] {
              // On Android, with its prompt open.
              Device::setPlatform("android");
@@ -86,6 +132,24 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"GameMainBackgroundLayer", [] { return Ptr<Node>(game::GameMainBackgroundLayer::sharedGameMainBackgroundLayer()); }},
         {"GirlLayer", [] { return Ptr<Node>(game::GirlLayer::create(game::Girl::sharedGirl())); }},
         {"MainPersonInfoLayer", [] { return Ptr<Node>(game::MainPersonInfoLayer::sharedMainPersonInfoLayer()); }},
+        {"ScheduleLayer", [] { return Ptr<Node>(game::ScheduleLayer::create()); }},
+        {"SchedulePlanLayer", [] { return Ptr<Node>(game::SchedulePlanLayer::create("work")); }},
+        {"ScheduleDailyLayer", [] {
+             // Finished, with its rows and its confirm button.
+             auto housework = game::SchedulePlan::getSchedulePlanArrayByType("work").front();
+             auto run = game::ScheduleDailyLayer::create({{"1", housework}, {"2", housework}, {"3", housework}});
+             Director::shared().getRunningScene()->addChild(run);
+             run->onExecute();
+             Director::shared().step(4);
+             return Ptr<Node>(run);
+         }},
+        {"ScheduleInfoCell", [] {
+             auto row = game::SchedulePlanText::create("一月初一日", "日曜日", "家务:表现平平", "", "", "", 0);
+             return Ptr<Node>(game::ScheduleInfoCell::create(row, {720, 82}));
+         }},
+        {"MonthDietLayer", [] { return Ptr<Node>(game::MonthDietLayer::create()); }},
+        {"KitchenLayer", [] { return Ptr<Node>(game::KitchenLayer::create(1)); }},
+        {"PropertyLayer", [] { return Ptr<Node>(game::PropertyLayer::create()); }},
         {"BagsLayer", [] {
              game::BagsGoodsLayer::shareBagsGoodsLayerFromSlotSave();
              return Ptr<Node>(game::BagsLayer::create());
@@ -107,6 +171,14 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
              game::BagsGoodsExplainLayer::m_RecordBtn = false;
              return Ptr<Node>(game::BagsGoodsExplainLayer::createProp(game::BagsGoodsLayer::m_PropArray.front()));
          }},
+        {"GoStreetLayer", [] { return Ptr<Node>(game::GoStreetLayer::create()); }},
+        {"GardenLayer", [] { return Ptr<Node>(game::GardenLayer::create()); }},
+        {"HospitalLayer", [] { return Ptr<Node>(game::HospitalLayer::create()); }},
+        {"RiskMapLayer", [] { return Ptr<Node>(game::RiskMapLayer::create()); }},
+        {"BackCityLayer", [] { return Ptr<Node>(game::BackCityLayer::create()); }},
+        {"FindTreasureLayer", [] { return Ptr<Node>(game::FindTreasureLayer::create(*game::RiskMapInfo::getRiskMapInfoById(1))); }},
+        {"HotSpringLayer", [] { return Ptr<Node>(game::HotSpringLayer::create(*game::RiskMapInfo::getRiskMapInfoById(1))); }},
+        {"MeetNPCLayer", [] { return Ptr<Node>(game::MeetNPCLayer::create(*game::RiskMapInfo::getRiskMapInfoById(1))); }},
         // The plot scenes draw nothing under their roots but the merchant; their questions lay
         // the choice overlay on the running scene.
         {"ChoiceOverlay", [] {
@@ -145,6 +217,8 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
     game::GameMainBackgroundLayer::purge();
     game::MainPersonInfoLayer::purge();
     game::Girl::purge();
+    game::Event::releaseEventData();
+    engine::NotificationCenter::shared().clear();
     jhtest::resetStage();
 }
 

@@ -199,4 +199,22 @@ inline std::string shotPath(const std::string& name) {
 // The screen sizes every home test that looks at the whole screen runs at.
 inline constexpr std::pair<int, int> kScreens[] = {{1136, 640}, {853, 640}};
 
+// A screenshot named after what it shows and the screen size.
+inline void shoot(const std::string& name, int w, int h) {
+    std::string path = shotPath(name + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+    ASSERT_TRUE(engine::Director::shared().screenshot(path));
+    EXPECT_GT(std::filesystem::file_size(path), 1000u);
+}
+
+// The control named so lies wholly on the screen.
+inline void expectOnScreen(const std::string& name) {
+    auto n = engine::findByName(name);
+    ASSERT_TRUE(n) << name;
+    auto r = n->worldBoundingBox();
+    EXPECT_GE(r.minX(), 0) << name;
+    EXPECT_LE(r.maxX(), game::WIDTH) << name;
+    EXPECT_GE(r.minY(), 0) << name;
+    EXPECT_LE(r.maxY(), game::HEIGHT) << name;
+}
+
 }  // namespace hometest

@@ -18,20 +18,6 @@ protected:
         HomeTest::TearDown();
         jhtest::useScreen(1136, 640);
     }
-    static void shoot(const std::string& name, int w, int h) {
-        std::string path = hometest::shotPath(name + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
-        ASSERT_TRUE(engine::Director::shared().screenshot(path));
-        EXPECT_GT(std::filesystem::file_size(path), 1000u);
-    }
-    static void onScreen(const std::string& name) {
-        auto n = control(name);
-        if (!n) return;
-        auto r = n->worldBoundingBox();
-        EXPECT_GE(r.minX(), 0) << name;
-        EXPECT_LE(r.maxX(), WIDTH) << name;
-        EXPECT_GE(r.minY(), 0) << name;
-        EXPECT_LE(r.maxY(), HEIGHT) << name;
-    }
 };
 
 TEST_F(HomeScreenshotsTest, TheHomeScreenItsMenusARoomAndTheGuides) {
@@ -41,8 +27,8 @@ TEST_F(HomeScreenshotsTest, TheHomeScreenItsMenusARoomAndTheGuides) {
         engine::Device::setPlatform("android");  // the fullest sub-menu
         homeScreen();
         wait(0.1);
-        shoot("home_menu", w, h);
-        for (const char* name : {"bag", "schedule", "street", "save", "other", "rooms"}) onScreen(name);
+        hometest::shoot("home_menu", w, h);
+        for (const char* name : {"bag", "schedule", "street", "save", "other", "rooms"}) hometest::expectOnScreen(name);
         // The column stays clear of the status display.
         float statusRight = status()->getPortraitButton()->worldBoundingBox().maxX();
         for (const auto& part : status()->getChildren())
@@ -53,22 +39,22 @@ TEST_F(HomeScreenshotsTest, TheHomeScreenItsMenusARoomAndTheGuides) {
         tap("other");
         tap("rooms");
         wait(0.4);
-        shoot("home_menus_open", w, h);
+        hometest::shoot("home_menus_open", w, h);
         for (const char* name : {"handbook", "endings", "settings", "diamondShop", "fatherRoom", "brotherRoom"})
-            onScreen(name);
+            hometest::expectOnScreen(name);
 
         tap("fatherRoom");
         wait(0.1);
-        shoot("father_room_stand_in", w, h);
+        hometest::shoot("father_room_stand_in", w, h);
 
         scene->addChild(PropsGuid::create(), 5);
         wait(0.1);
-        shoot("props_guide", w, h);
+        hometest::shoot("props_guide", w, h);
 
         engine::tapAt({WIDTH / 2, HEIGHT / 2});  // the guide goes
         scene->addChild(StreetGuideLayer::create(), 5);
         wait(0.1);
-        shoot("street_guide", w, h);
+        hometest::shoot("street_guide", w, h);
     }
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 using jhtest::StandInServer;
 
-TEST(ProgramPacing, TwoRunsOfOneScriptAgainstAServerThatAnswersAtOnceReachTheSameFrames) {
+TEST(ProgramPacing, TwoRunsOfOneScriptAgainstAServerThatAnswersAtOnceReachTheSameFramesOnTheWallClock) {
 #ifndef JINGHUA_BIN
     GTEST_SKIP() << "the program's path is not known to this test binary";
 #endif

@@ -48,7 +48,7 @@ TEST_F(TitleLoginTest, GuestRoadLoadsAtOnceAndStoresTheServerIdLater) {
 // A headless run keeps to the wall clock while messages are in flight: the login reply of a
 // server that takes 2 s lands 2 s of game time after the tap, and a message the server never
 // answers times out after its 5 s of game time, as on a device.
-TEST_F(TitleLoginTest, RepliesAndTimeOutsLandAtTheGameTimeTheyWouldOnADevice) {
+TEST_F(TitleLoginTest, RepliesAndTimeOutsLandAtTheGameTimeTheyWouldOnADeviceOnTheWallClock) {
     server->setMode(1, StandInServer::Mode::After2s);
     server->setMode(19, StandInServer::Mode::Slow);
     auto& d = engine::Director::shared();

@@ -13,12 +13,6 @@ using streettest::StreetTest;
 
 class ShopFrontTest : public StreetTest {
 protected:
-    static std::vector<std::string> talks(const char* key) {
-        std::vector<std::string> t;
-        auto lines = Dialog::create(StreetDialogFile, key)->getDialogs_A();
-        for (const auto& d : *lines) t.push_back(d->getTalk());
-        return t;
-    }
     static std::string shownTitle(const Ptr<ShopLayer>& shop) {
         auto l = std::dynamic_pointer_cast<engine::Label>(engine::findByName(shop, "shopTitleText"));
         return l ? l->getString() : "";

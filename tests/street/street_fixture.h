@@ -21,10 +21,14 @@
 #include "model/play_fixture.h"
 #include "story/dialog_box_layer.h"
 #include "story/dialog_tables.h"
+#include "engine/audio.h"
+#include "home/street_hubs.h"
 #include "street/gem_lane_layer.h"
+#include "street/go_street_layer.h"
 #include "street/goods_explain_layer.h"
 #include "street/pawnshop_layer.h"
 #include "street/shop_layer.h"
+#include "street/street_plot_scenes.h"
 #include "street/street_services.h"
 #include "support/game_screen.h"
 
@@ -61,7 +65,8 @@ protected:
         clearStage();
         PlayTest::TearDown();
     }
-    // An empty stage, no home screen singletons, no gem-lane stock and neither shop mode.
+    // An empty stage, no home screen singletons, no gem-lane stock, neither shop mode, no
+    // garden, no scroll reference and no plot scenes for the street.
     static void clearStage() {
         jhtest::resetStage();
         game::GirlLayer::purge();
@@ -69,6 +74,13 @@ protected:
         game::GemLaneLayer::releaseData();
         game::PawnshopLayer::isSell = false;
         game::GemLaneLayer::isRecycle = false;
+        game::StreetHubs::isGarden = false;
+        game::GoStreetLayer::isFirst = 1;
+        game::GoStreetLayer::offsetY = 0;
+        game::GoStreetLayer::ratio = 0;
+        game::StreetPlotScenes::createDunErHairCutLayer = nullptr;
+        game::StreetPlotScenes::createMeetWuMianOnStreetLayer = nullptr;
+        engine::AudioEngine::shared().clearCalls();
     }
 
     static void frame() { engine::Director::shared().step(1.0 / 60); }
@@ -101,18 +113,42 @@ protected:
             if (auto b = std::dynamic_pointer_cast<game::DialogBoxLayer>(n)) return b;
         return nullptr;
     }
-    // Plays the dialogue on show to its end; the lines shown, in order.
-    std::vector<std::string> playDialogue() {
-        std::vector<std::string> shown;
+    // Plays the dialogue on show to its end, telling onLine each box once its text is complete.
+    template <class OnLine>
+    void playEachLine(OnLine onLine) {
         for (int guard = 0; guard < 100; ++guard) {
             auto b = box();
             if (!b) break;
             for (int i = 0; i < 2000 && !b->isTextComplete(); ++i) frame();
-            shown.push_back(b->getShownText());
+            onLine(b);
             engine::tapNode(engine::findByName(b, "tapStrip"));
             frame();
         }
+    }
+    // Plays the dialogue on show to its end; the lines shown, in order.
+    std::vector<std::string> playDialogue() {
+        std::vector<std::string> shown;
+        playEachLine([&](const engine::Ptr<game::DialogBoxLayer>& b) { shown.push_back(b->getShownText()); });
         return shown;
+    }
+    // The talks of a key of the street's table, as stored.
+    static std::vector<std::string> talks(const char* key) {
+        std::vector<std::string> t;
+        auto lines = game::Dialog::create(game::StreetDialogFile, key)->getDialogs_A();
+        for (const auto& d : *lines) t.push_back(d->getTalk());
+        return t;
+    }
+    // Plays the dialogue on show to its end; each line as it was built (its talk before the
+    // display marks are replaced, its background), in order.
+    std::vector<game::DialogPtr> playLines() {
+        std::vector<game::DialogPtr> played;
+        playEachLine([&](const engine::Ptr<game::DialogBoxLayer>& b) { played.push_back(b->getDialog()); });
+        return played;
+    }
+    static std::vector<std::string> talksOf(const std::vector<game::DialogPtr>& lines) {
+        std::vector<std::string> t;
+        for (const auto& d : lines) t.push_back(d ? d->getTalk() : "");
+        return t;
     }
 
     engine::Ptr<game::GoodsExplainLayer> popUp() const {

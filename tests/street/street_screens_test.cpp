@@ -1,8 +1,9 @@
 // Screenshots of the shops at 1136 x 640 and 853 x 640 — each front, the gem lane, and the
-// pop-up buying, serving a meal and pawning — with the check that what the player touches and
-// reads lies on the screen and that the shopkeeper does not stand over the grid. The pictures
-// go to $JH_SHOT_DIR (else the temporary folder) to be looked at.
-#include "street/street_fixture.h"
+// pop-up buying, serving a meal and pawning — and of the street hub, the garden with nine rows
+// and the clinic, with the check that what the player touches and reads lies on the screen,
+// that the shopkeeper does not stand over the grid and that the hubs' controls do not overlap.
+// The pictures go to $JH_SHOT_DIR (else the temporary folder) to be looked at.
+#include "street/hub_fixture.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,11 +13,12 @@ namespace {
 
 using namespace game;
 using engine::Ptr;
+using streettest::HubTest;
 using streettest::StreetTest;
 
 constexpr std::pair<int, int> kScreens[] = {{1136, 640}, {853, 640}};
 
-class StreetScreensTest : public StreetTest {
+class StreetScreensTest : public HubTest {
 protected:
     void TearDown() override {
         StreetTest::TearDown();
@@ -141,6 +143,101 @@ TEST_F(StreetScreensTest, ThePopUpBuyingServingAMealAndPawning) {
             tap("closeGoods");
             front->removeFromParent();
         }
+    }
+}
+
+// The sprite under root that shows the picture.
+Ptr<engine::Node> picture(const Ptr<engine::Node>& root, const std::string& path) {
+    for (const auto& n : engine::findAllByClass(root, "Sprite"))
+        if (std::static_pointer_cast<engine::Sprite>(n)->getSource() == path) return n;
+    return nullptr;
+}
+
+// The hubs' controls: each on the screen, none over another.
+void expectApart(const std::vector<std::pair<std::string, Ptr<engine::Node>>>& parts) {
+    for (size_t i = 0; i < parts.size(); ++i) {
+        ASSERT_TRUE(parts[i].second) << parts[i].first;
+        const engine::Rect a = parts[i].second->worldBoundingBox();
+        EXPECT_GE(a.minX(), -0.5f) << parts[i].first;
+        EXPECT_LE(a.maxX(), WIDTH + 0.5f) << parts[i].first;
+        EXPECT_GE(a.minY(), -0.5f) << parts[i].first;
+        EXPECT_LE(a.maxY(), HEIGHT + 0.5f) << parts[i].first;
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(a.intersects(parts[j].second->worldBoundingBox())) << parts[i].first << " / " << parts[j].first;
+    }
+}
+
+TEST_F(StreetScreensTest, TheStreetTheGardenWithNineRowsAndTheClinic) {
+    for (auto [w, h] : kScreens) {
+        SCOPED_TRACE(w);
+        useScreen(w, h);
+        quietMonth();
+        setReputation(90);
+        setFlag(First_Enter_Garden, 1);
+        setFlag(First_Enter_Hospital, 1);
+        for (const char* f : {First_Meet_Friend, First_Open_QinFu, First_Open_NanSanSuo}) setFlag(f, 1);
+        // The status display as the home menu leaves it on the street: 33 up, reputation shown.
+        MainPersonInfoLayer::purge();
+        auto status = MainPersonInfoLayer::sharedMainPersonInfoLayer();
+        status->setPosition(0, 33);
+        status->getMoneyLabel()->setVisible(false);
+        status->getReputationLabel()->setVisible(true);
+        scene->addChild(status, 3, 99);
+
+        auto hub = openHub();
+        frame();
+        auto table = hub->getTableView();
+        ASSERT_EQ(table->numberOfCells(), 10u);
+        EXPECT_GT(table->getContainerSize().height, table->getViewSize().height);
+        expectApart({{"title", engine::findByName(hub, "title")},
+                     {"list", table},
+                     {"track", hub->getDrawSlip()},
+                     {"upperArrow", engine::findByName(hub, "upperArrow")},
+                     {"lowerArrow", engine::findByName(hub, "lowerArrow")},
+                     {"stroll", engine::findByName(hub, "stroll")},
+                     {"evaluate", engine::findByName(hub, "evaluate")},
+                     {"goHome", engine::findByName(hub, "goHome")},
+                     {"toGarden", engine::findByName(hub, "toGarden")},
+                     {"status", engine::findByName(status, "portrait")},
+                     {"statusPanel", picture(status, "images/Room/shuxing.png")}});
+        shoot("street_hub", w, h);
+        // Scrolled halfway.
+        table->setContentOffset({0, table->minContainerOffset().y / 2});
+        shoot("street_hub_scrolled", w, h);
+
+        tap("toGarden");
+        auto g = garden();
+        ASSERT_TRUE(g);
+        frame();
+        ASSERT_EQ(g->getGardenArray().size(), size_t(SHOWCOUNT));
+        EXPECT_LE(g->getTableView()->getContainerSize().height, g->getTableView()->getViewSize().height);
+        for (size_t i = 0; i < size_t(SHOWCOUNT); ++i) EXPECT_TRUE(g->getTableView()->cellAtIndex(i)) << i;
+        expectApart({{"title", engine::findByName(g, "title")},
+                     {"list", g->getTableView()},
+                     {"stroll", engine::findByName(g, "stroll")},
+                     {"evaluate", engine::findByName(g, "evaluate")},
+                     {"goHome", engine::findByName(g, "goHome")},
+                     {"toStreet", engine::findByName(g, "toStreet")}});
+        shoot("garden_hub", w, h);
+        tap("toStreet");
+        wait(0.35);
+
+        tapRow(hub->getTableView(), 9);
+        auto clinic = std::dynamic_pointer_cast<HospitalLayer>(placeOnStage());
+        ASSERT_TRUE(clinic);
+        frame();
+        expectApart({{"treat", engine::findByName(clinic, "treat")}, {"back", engine::findByName(clinic, "back")}});
+        EXPECT_LE(clinic->getPerson()->worldBoundingBox().maxX(),
+                  engine::findByName(clinic, "treat")->worldBoundingBox().minX());
+        shoot("clinic", w, h);
+        tap("treat");
+        frame();
+        for (int k = 0; k < 2000 && box() && !box()->isTextComplete(); ++k) frame();
+        shoot("clinic_health", w, h);
+        playLines();
+        clinic->removeFromParent();
+        hub->removeFromParent();
+        status->removeFromParent();
     }
 }
 

@@ -10,7 +10,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,13 +54,6 @@ public:
     // Paced headless frames wait here instead of sleeping.
     bool waitForReply(double maxSeconds);
 
-    // Paced headless frames: a reply that came in after this point on the steady clock (in
-    // seconds) waits for a later frame, so it lands at the game time matching its arrival even
-    // when the frames run behind the wall. Nothing holds replies back once it is cleared.
-    void setDeliveryCutoff(std::optional<double> steadySeconds) { m_cutoff = steadySeconds; }
-    // Seconds on the steady clock, the clock the cut-off is measured on.
-    static double steadyNow();
-
     // For tests and tools: polls with short waits until nothing is pending or maxSeconds
     // have passed. True when nothing is pending. Not for use inside a call-back.
     bool waitAll(double maxSeconds);
@@ -85,13 +77,7 @@ private:
     uint64_t m_nextId = 1;
     bool m_polling = false;
     std::map<uint64_t, std::unique_ptr<Request>> m_requests;
-    struct Finished {
-        uint64_t id;
-        int code;   // CURLcode
-        double at;  // when it was seen finished, on the steady clock
-    };
-    std::vector<Finished> m_finished;
-    std::optional<double> m_cutoff;
+    std::vector<std::pair<uint64_t, int>> m_finished;  // request id, CURLcode
 };
 
 }  // namespace engine

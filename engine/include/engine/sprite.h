@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/node.h"
 
@@ -93,6 +94,13 @@ public:
     // Drops every atlas none of whose frames a node holds any more (it is read again when a
     // screen loads it or asks for one of its frames), and every unused stand-in frame.
     size_t removeUnusedSpriteFrames();
+    // Drops one atlas's frames whether or not nodes still show them (a node keeps the frame it
+    // holds); the atlas is read again when a screen loads it or asks for one of its frames.
+    // Returns how many frames went.
+    size_t removeSpriteFramesFromFile(const std::string& plist);
+    // The frame names a loaded atlas lists, in its order; none for an atlas that is missing,
+    // empty or not loaded.
+    std::vector<std::string> framesOfAtlas(const std::string& plist) const;
 
 private:
     std::map<std::string, Ptr<SpriteFrame>> m_frames;

@@ -1,6 +1,10 @@
-// Boolean user defaults kept between runs in "UserDefault.json" in the writable directory.
+// User defaults kept between runs in "UserDefault.json" in the writable directory: named
+// booleans (the first-time guides) and texts (the names and birthdays of a new game).
 //
-// The file is a JSON object of key -> true/false. It is written whole (safely) on every set.
+// The file is a JSON object of key -> true/false or text. It is written whole (safely) on every
+// set, unless the set is told to wait for a flush, which writes everything held at once (a
+// caller setting several keys writes once). A key holds one kind: setting the other kind
+// replaces it, and reading it as the other kind gives the default.
 // A missing file is empty; a damaged one is moved aside as "UserDefault.json.damaged" (like
 // the saves) and read as empty. When it cannot be moved it stays where it is and is not
 // written over: values set meanwhile are kept for this run only. When the writable directory
@@ -9,6 +13,7 @@
 
 #include <map>
 #include <string>
+#include <variant>
 
 namespace engine {
 
@@ -22,9 +27,15 @@ public:
     static constexpr const char* kDamagedSuffix = ".damaged";
 
     bool getBoolForKey(const std::string& key, bool defaultValue = false);
-    // Stores the value and writes the file. When the file cannot be written the value is
-    // kept for this run only and the failure is logged.
-    void setBoolForKey(const std::string& key, bool value);
+    // Stores the value and, unless told to wait for flush(), writes the file. When the file
+    // cannot be written the value is kept for this run only and the failure is logged.
+    void setBoolForKey(const std::string& key, bool value, bool writeNow = true);
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue = std::string());
+    // Stores the text, as setBoolForKey.
+    void setStringForKey(const std::string& key, const std::string& value, bool writeNow = true);
+    // Writes every value held now to the file; false (logged) when it cannot be written, the
+    // values then staying for this run only.
+    bool flush();
     // Drops what is in memory and reads the file again.
     void reload();
 
@@ -33,7 +44,9 @@ private:
     std::string m_loadedFrom;  // the file the values came from; "" before the first read
     // Moves the damaged file aside; false (logged) when it has to stay where it is.
     bool moveDamagedAside();
-    std::map<std::string, bool> m_values;
+    using Value = std::variant<bool, std::string>;
+    std::map<std::string, Value> m_values;
+    void store(const std::string& key, Value value, bool writeNow);
     bool m_damagedInPlace = false;  // a damaged file that could not be moved aside is there
 };
 

@@ -1,4 +1,5 @@
-// A small reader for the XML property lists that describe sprite atlases.
+// A small reader for XML property lists: the sprite atlases, and resource files that are
+// property-list dictionaries (the setup's names file).
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>

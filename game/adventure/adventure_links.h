@@ -1,0 +1,51 @@
+// The places of the adventure that other work builds, reached through links the adventure
+// owns: the four town hubs, which register themselves by map id, and the plot scenes that the
+// encounter rules open in the wild. An empty link logs one line, and the adventure goes on
+// as if that place had been left at once.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/node.h"
+#include "story/back_action_delegate.h"
+
+namespace game {
+
+// A town hub (map ids 26 to 29) as the adventure's screens see it. A monster encounter
+// opened from a hub whose fight is lost closes the hub through this, since no tag names it.
+class TownHub {
+public:
+    virtual ~TownHub() = default;
+    virtual void closeAfterLostFight() = 0;
+};
+
+struct TownHubs {
+    // Makes the hub with the opener as its delegate; the map adds it at drawing order 4.
+    using Factory = std::function<engine::Ptr<engine::Node>(const engine::Ptr<BackActionDelegate>& opener)>;
+    static void registerHub(int townId, Factory factory);
+    static void clear();
+    // The hub of that town, or nothing (logged) when none is registered.
+    static engine::Ptr<engine::Node> create(int townId, const engine::Ptr<BackActionDelegate>& opener);
+
+private:
+    static std::map<int, Factory>& hubs();
+};
+
+// The plot scenes the encounter rules open: each is made with the encounter as its delegate
+// (the place picture for the one that plays over it); the encounter adds it at drawing order 4.
+struct EncounterPlotScenes {
+    using Factory = std::function<engine::Ptr<engine::Node>(const engine::Ptr<BackActionDelegate>& encounter,
+                                                            const std::string& placePicture)>;
+    static Factory createFindZhanInCaveLayer;
+    static Factory createGoldSilverAxeLayer;
+    static Factory createMeetNoblewomenInRisk;
+
+    // The scene the link makes, or nothing (logged, naming `what`) when the link is empty.
+    static engine::Ptr<engine::Node> make(const Factory& link, const char* what,
+                                          const engine::Ptr<BackActionDelegate>& encounter,
+                                          const std::string& placePicture);
+};
+
+}  // namespace game

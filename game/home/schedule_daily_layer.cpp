@@ -1,0 +1,482 @@
+#include "home/schedule_daily_layer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/director.h"
+#include "engine/log.h"
+#include "engine/notifications.h"
+#include "engine/random.h"
+#include "engine/sprite.h"
+#include "foundation/config.h"
+#include "foundation/data_registry.h"
+#include "foundation/music.h"
+#include "foundation/option_services.h"
+#include "foundation/sound_helper.h"
+#include "home/captioned_button.h"
+#include "home/game_main_background_layer.h"
+#include "home/game_main_function_menu_layer.h"
+#include "home/girl_layer.h"
+#include "home/kitchen_layer.h"
+#include "home/main_person_info_layer.h"
+#include "home/month_diet_layer.h"
+#include "home/schedule_info_cell.h"
+#include "home/schedule_pictures.h"
+#include "model/girl.h"
+#include "model/goods/food.h"
+#include "model/goods/prop.h"
+#include "model/main_person_info.h"
+#include "model/property.h"
+#include "story/event.h"
+#include "story/game_event.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+// The panel in the 853-point middle.
+constexpr float kListTopMargin = 8;
+constexpr float kListInset = 30;       // the list's margin inside its background, top and bottom
+constexpr float kPlatesY = 115;
+constexpr float kPlateX = 200;         // each plate's centre from the screen's centre line
+constexpr float kFigureX = 100;        // a figure's left edge inside its plate
+constexpr float kConfirmY = 40;
+constexpr int kTempleWork = 3;
+
+enum Other { RestId = 0, TravelId = 1, AdventureId = 2, LeftHomeId = 3 };
+
+void playMusic(int id, bool loop) { SoundHelper::playBGM(common::getMusicPath("music", id), loop); }
+
+long long whole(double v) { return static_cast<long long>(v); }
+
+// The day's fatigue change goes through the setter even when it is 0: the setter re-judges
+// illness and leaving home.
+void changeFatigue(double amount) { MainPersonInfo::sharedMainPersonInfo()->setFatigue(amount); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- creation
+
+Ptr<ScheduleDailyLayer> ScheduleDailyLayer::create(const SlotMap& slots) { return makeNode<ScheduleDailyLayer>(slots); }
+
+bool ScheduleDailyLayer::init(const SlotMap& slots) {
+    if (!Layer::init()) return false;
+    setName("ScheduleDailyLayer");
+    for (const char* key : {"1", "2", "3"}) {
+        auto it = slots.find(key);
+        if (it == slots.end() || !it->second) {
+            logf("month run: slot %s of the plan is empty", key);
+            return false;
+        }
+    }
+    playMusic(WaitMusicId, false);
+    auto& centre = NotificationCenter::shared();
+    centre.addObserver(this, EXECUTE_EVENT, [this] { onExecute(); });
+    centre.addObserver(this, PAUSE_EVENT, [this] { onPause(); });
+    for (const char* key : {"1", "2", "3"}) m_schedulePlanArray.push_back(slots.at(key));
+    SchedulePlan::setLastMonthSchdulePlan(m_schedulePlanArray);
+    if (auto scene = Director::shared().getRunningScene()) scene->addChild(MonthDietLayer::create(), 3);
+
+    m_curDay = 0;
+    m_schedulePlanTextArray.clear();
+    m_dayPlan = std::make_shared<DayPlanRecord>();
+    DayPlanRecord::current = m_dayPlan;
+
+    if (const Json* strings = tableOrLoad(DataRegistry::SchedulestringsTxt, "schedulestrings")) m_root = *strings;
+    const int month = MainPersonInfo::sharedMainPersonInfo()->getRealMonth();
+    m_monthStr = listText("months", size_t(month - 1));
+    for (size_t d = 0; d < size_t(DAY_COUNT); ++d) m_dayArray.push_back(listText("days", d));
+    buildPanel();
+    setVisible(false);
+    return true;
+}
+
+ScheduleDailyLayer::~ScheduleDailyLayer() { NotificationCenter::shared().removeAllObservers(this); }
+
+void ScheduleDailyLayer::onExit() {
+    NotificationCenter::shared().removeAllObservers(this);
+    Layer::onExit();
+}
+
+void ScheduleDailyLayer::buildPanel() {
+    addBlurredBackdrop(this);
+
+    auto listBackground = Sprite::create("images/Schedule/SchedulePlan/biaogedi.png");
+    listBackground->setName("listBackground");
+    listBackground->setAnchorPoint({0.5f, 1});
+    listBackground->setPosition(WIDTH / 2, HEIGHT - kListTopMargin);
+    addChild(listBackground, 1);
+    const Size listSize = listBackground->getContentSize();
+
+    struct Plate {
+        const char* picture;
+        const char* name;
+        float x;
+        Ptr<Label>* figure;
+    };
+    const Plate plates[] = {{"images/Schedule/SchedulePlan/qiancao.png", "moneyPlate", -kPlateX, &m_moneyLabel},
+                            {"images/Schedule/SchedulePlan/pilaocao.png", "fatiguePlate", kPlateX, &m_FatigueLabel}};
+    auto* household = MainPersonInfo::sharedMainPersonInfo();
+    const double values[] = {household->getNumberMoney(), household->getNumberFatigue()};
+    for (size_t i = 0; i < 2; ++i) {
+        auto plate = Sprite::create(plates[i].picture);
+        plate->setName(plates[i].name);
+        plate->setPosition(WIDTH / 2 + plates[i].x, kPlatesY);
+        addChild(plate, 1);
+        auto figure = Label::create(std::to_string(whole(values[i])), MVFONT, 27);
+        figure->setName(i == 0 ? "money" : "fatigue");
+        figure->setAnchorPoint({0, 0.5f});
+        figure->setPosition(kFigureX, plate->getContentSize().height / 2);
+        plate->addChild(figure);
+        *plates[i].figure = figure;
+    }
+
+    m_cellSize = Sprite::create(ScheduleInfoCell::RowPicture)->getContentSize();
+    m_tableView = TableView::create(this, {listSize.width, listSize.height - 2 * kListInset});
+    m_tableView->setName("dayList");
+    m_tableView->setDirection(ScrollDirection::Vertical);
+    m_tableView->setPosition(0, kListInset);
+    listBackground->addChild(m_tableView);
+    m_tableView->reloadData();
+}
+
+// ---------------------------------------------------------------- the list
+
+Size ScheduleDailyLayer::cellSize(TableView*) { return m_cellSize; }
+
+size_t ScheduleDailyLayer::numberOfCells(TableView*) { return m_schedulePlanTextArray.size(); }
+
+Ptr<TableViewCell> ScheduleDailyLayer::cellAtIndex(TableView* table, size_t idx) {
+    auto cell = table->dequeueCell();
+    if (!cell) cell = TableViewCell::create();
+    cell->removeAllChildren();
+    if (idx < m_schedulePlanTextArray.size())
+        if (auto row = ScheduleInfoCell::create(m_schedulePlanTextArray[idx], m_cellSize)) cell->addChild(row);
+    return cell;
+}
+
+// ---------------------------------------------------------------- the ticker
+
+void ScheduleDailyLayer::onExecute() {
+    // One ticker: an execute while the days already run starts nothing new, and the finished
+    // month only shows its panel again.
+    if (isTicking()) return;
+    if (isFinished()) {
+        setVisible(true);
+        return;
+    }
+    playMusic(RunMusicId, false);
+    setVisible(true);
+    schedule([this](float) { tick(); }, float(dayInterval(OptionServices::getGameSpeed())), DayTicker);
+}
+
+void ScheduleDailyLayer::onPause() {
+    playMusic(WaitMusicId, false);
+    setVisible(false);
+    unschedule(DayTicker);
+}
+
+void ScheduleDailyLayer::tick() {
+    auto keep = self();
+    if (m_curDay >= DAY_COUNT) {
+        unschedule(DayTicker);
+        addConfirmButton();
+        return;
+    }
+    createScheduleEveryDayData();
+    auto* household = MainPersonInfo::sharedMainPersonInfo();
+    if (household->getIsIll())
+        if (auto count = GameEvent::getEventByEventName(Girl_Ill_Count)) count->setEventStatus(count->getEventStatus() + 1);
+    ++m_curDay;
+    DailyEvent::executeEvent(household->getNumberYear(), household->getRealMonth(), m_curDay);
+    m_tableView->setContentOffset({0, 0});  // the newest row at the bottom
+    refreshFigures();
+}
+
+Color3B ScheduleDailyLayer::moneyColor(double money) {
+    if (money <= 0) return {255, 0, 0};
+    if (money <= 1000) return {255, 97, 0};
+    return {0, 255, 0};
+}
+
+Color3B ScheduleDailyLayer::fatigueColor(double fatigue) {
+    if (fatigue < 70) return {0, 255, 0};
+    if (fatigue < 130) return {255, 97, 0};
+    return {255, 0, 0};
+}
+
+void ScheduleDailyLayer::refreshFigures() {
+    auto* household = MainPersonInfo::sharedMainPersonInfo();
+    const double money = household->getNumberMoney(), fatigue = household->getNumberFatigue();
+    m_moneyLabel->setString(std::to_string(whole(money)));
+    m_moneyLabel->setColor(moneyColor(money));
+    m_FatigueLabel->setString(std::to_string(whole(fatigue)));
+    m_FatigueLabel->setColor(fatigueColor(fatigue));
+}
+
+// ---------------------------------------------------------------- the month's end
+
+void ScheduleDailyLayer::addConfirmButton() {
+    if (m_confirmMenu) return;
+    m_confirmMenu = Menu::create({commonButton("confirm", "images/Common/queding.png", [this](MenuItem*) { onConfirm(); })});
+    m_confirmMenu->setName("monthEnd");
+    m_confirmMenu->setPosition(WIDTH / 2, kConfirmY);
+    addChild(m_confirmMenu, 2);
+}
+
+void ScheduleDailyLayer::onConfirm() {
+    if (m_confirmed) return;
+    m_confirmed = true;
+    auto keep = self();
+    SoundHelper::stopAllEffect();
+    SoundHelper::stopBGM();
+    playMusic(HomeMusicId, true);
+
+    auto* household = MainPersonInfo::sharedMainPersonInfo();
+    household->setMonth(household->getRealMonth() + 1);
+
+    GirlLayer::showAtHome();
+    Girl::sharedGirl()->loadGirlExpression();
+    if (auto menu = GameMainFunctionMenuLayer::getSharedGameMainFunctionMenuLayer()) menu->setVisible(true);
+    if (auto status = MainPersonInfoLayer::getSharedMainPersonInfoLayer()) status->setVisible(true);
+
+    if (HomeScreenLinks::runMonthEvent) HomeScreenLinks::runMonthEvent();
+    else log("month run: no month runner has been registered; the new month starts quietly");
+    KitchenLayer::changeGirlPhysicalpowerWeight();
+    removeFromParent();
+    Food::foodIsChange = true;
+    Prop::m_GroceriesIsChange = true;
+    if (auto room = GameMainBackgroundLayer::getSharedGameMainBackgroundLayer())
+        room->setSeasonByMonth(household->getRealMonth());
+}
+
+// ---------------------------------------------------------------- texts
+
+std::string ScheduleDailyLayer::text(const char* key) const {
+    auto it = m_root.find(key);
+    return it != m_root.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::string ScheduleDailyLayer::listText(const char* key, size_t index) const {
+    const Json& list = sentences(key);
+    return index < list.size() && list[index].is_string() ? list[index].get<std::string>() : std::string();
+}
+
+const Json& ScheduleDailyLayer::sentences(const char* key) const {
+    static const Json none = Json::array();
+    auto it = m_root.find(key);
+    return it != m_root.end() && it->is_array() ? *it : none;
+}
+
+const Json& ScheduleDailyLayer::sentenceList(const char* key, size_t index) const {
+    static const Json none = Json::array();
+    const Json& lists = sentences(key);
+    return index < lists.size() && lists[index].is_array() ? lists[index] : none;
+}
+
+std::string ScheduleDailyLayer::drawSentence(const Json& list) const {
+    if (!list.is_array() || list.empty()) return "";
+    const Json& s = list[size_t(Random::range(0, int(list.size()) - 1))];
+    return s.is_string() ? s.get<std::string>() : std::string();
+}
+
+// ---------------------------------------------------------------- the day outcome rules
+
+void ScheduleDailyLayer::startSlot(size_t slot) {
+    // Mended: a slot starts from the activity's progress as it stands, so that two slots
+    // holding separate records of one activity each add to it instead of the later one
+    // writing back over what the earlier one gained.
+    const auto& plan = m_schedulePlanArray[slot];
+    if (plan->getPlanType() != "work" && plan->getPlanType() != "study") return;
+    for (const auto& fresh : SchedulePlan::getSchedulePlanArrayByType(plan->getPlanType()))
+        if (fresh->getID() == plan->getID()) {
+            for (auto& held : m_schedulePlanArray)
+                if (held == plan) held = fresh;
+            return;
+        }
+}
+
+void ScheduleDailyLayer::createScheduleEveryDayData() {
+    const int d = std::clamp(m_curDay, 0, DAY_COUNT - 1);
+    auto* household = MainPersonInfo::sharedMainPersonInfo();
+    auto* property = Property::sharedProperty();
+
+    // 1. The planned activity of the day's ten-day slot.
+    const size_t slot = size_t(d / 10);
+    if (d % 10 == 0) startSlot(slot);
+    const SchedulePlan::Ptr planned = m_schedulePlanArray[slot];
+    // 2, 3. The date and the weekday.
+    const std::string date = m_monthStr + m_dayArray[size_t(d)];
+    household->setWeekday(d);
+    const std::string weekday = household->getWeekdayStr();
+    // 4. The daily temper roll.
+    property->setTreason(0);
+
+    // 5. Substitutions.
+    SchedulePlan::Ptr applied = planned;
+    double fatigue = 0;
+    if (property->getisLeaveHome()) {
+        if (property->getLeaveHomeDay() == 0) property->setLeaveHomeDay(d + 1);
+        if (Random::range(0, 1) == 0) {
+            property->setTreason(1);
+            property->setEvil(1);
+        } else {
+            fatigue = -2;
+        }
+        if (auto leftHome = SchedulePlan::getOtherSchedulePlanById(LeftHomeId)) applied = leftHome;
+    } else if (planned->getPlanType() == "study" && household->getNumberMoney() < 0) {
+        if (auto rest = SchedulePlan::getOtherSchedulePlanById(RestId)) applied = rest;
+    }
+
+    std::string nameText, result, upgrade, effect;
+    int code = NoGrade;
+    if (applied->getPlanType() == "other") {
+        // 6. Rest, travel, adventure, left home: the weekday does not count.
+        switch (applied->getID()) {
+        case RestId:
+            code = Rest;
+            nameText = applied->getName() + ":" + listText("other", 0);
+            if (household->getIsIll()) {
+                fatigue = household->getNumberFatigue() > 175 ? -(1 + Random::range(0, 1)) : 0;
+                nameText = applied->getName() + "," + listText("weekendRest", 3);
+            } else {
+                const int k = Random::range(0, 3);
+                fatigue = -(5 + k);
+                if (k != 0) property->setTreason(1);
+            }
+            break;
+        case TravelId:
+            code = TravelHoliday;
+            nameText = listText("other", 1) + ":" + applied->getName();
+            fatigue = -(9 + Random::range(0, 4));
+            break;
+        case AdventureId:
+            code = NoGrade;
+            nameText = listText("other", 2) + ":" + applied->getName();
+            break;
+        default:
+            code = LeftHome;
+            nameText = applied->getName();
+            break;
+        }
+        changeFatigue(fatigue);
+    } else if (household->getWeekday() == 0) {
+        // 7. The weekly rest day of a work or lesson.
+        code = Rest;
+        changeFatigue(-(3 + Random::range(0, 2)));
+        if (household->getIsIll()) {
+            nameText = listText("weekendRest", 2);
+            result = listText("weekendRest", 3);
+        } else if (property->getTreason() > 180) {
+            nameText = listText("weekendRest", 4);
+            result = listText("weekendRest", 5);
+        } else {
+            nameText = listText("weekendRest", 1);
+            result = drawSentence(sentences("weekend"));
+        }
+    } else {
+        const bool isWork = applied->getPlanType() == "work";
+        const Json* list = nullptr;
+        std::string statusWord;
+        if (isWork && applied->getID() == kTempleWork) {
+            code = Average;
+            list = &sentences("temple");
+            statusWord = listText("status", 2);
+            property->setTreason(-2);
+            property->setEvil(-1);
+            property->setMorality(1);
+        } else if (household->getIsIll()) {
+            code = Worst;
+            list = &sentences("fallIll");
+            statusWord = listText("status", 5);
+        } else if (property->getisTreason()) {
+            code = Worst;
+            list = &sentences("studyBad");
+            statusWord = listText("status", 6);
+        } else {
+            code = scheduleStatus(isWork ? 60 : 100, applied->getGrade());
+            list = &sentenceList(isWork ? "work" : "study", size_t(code));
+            statusWord = listText("status", size_t(code));
+        }
+        nameText = applied->getName() + ":" + statusWord;
+        salaryFatigueByStatus(applied->getSalary(), applied->getExpend(), applied->getGrade(), code);
+        if (scheduleExpStatus(applied, code)) {
+            upgrade = text("upgrade");
+            effect = applied->getAddInfoStr();
+            if (isWork && applied->getGrade() > 0 && applied->getGrade() % 10 == 0) m_dayPlan->workAdvanced.push_back(d + 1);
+        }
+        result = drawSentence(*list);
+    }
+
+    // 8. The row.
+    auto row = SchedulePlanText::create(date, weekday, nameText, result, upgrade, effect, applied->getFrame());
+    row->setNameStatusColor(getFontColorByStatus(code));
+    m_schedulePlanTextArray.push_back(row);
+    m_dayPlan->everyDayPlanScheduleArray.push_back(applied);
+    m_tableView->reloadData();
+}
+
+int ScheduleDailyLayer::scheduleStatus(int n, int grade) {
+    const int r = Random::range(0, n - 1) + grade;
+    if (r < 15) return 0;
+    if (r < 30) return 1;
+    if (r < 50) return 2;
+    if (r < 75) return 3;
+    return 4;
+}
+
+ScheduleDailyLayer::PayAndFatigue ScheduleDailyLayer::payAndFatigueByStatus(int salary, double expend, int grade,
+                                                                           int code) {
+    const int t = (grade + 9) / 10;
+    const double p = salary + 2 * t;
+    switch (code) {
+    case 0: return {0, std::ceil(1.8 * expend)};
+    case 1: return {std::ceil(0.5 * p), std::ceil(1.5 * expend)};
+    case 2: return {p, std::ceil(1.3 * expend)};
+    case 3: return {std::ceil(1.4 * p), std::ceil(1.1 * expend)};
+    case 4: return {std::ceil(1.6 * p), std::ceil(expend)};
+    default: return {0, 0};
+    }
+}
+
+void ScheduleDailyLayer::salaryFatigueByStatus(int salary, double expend, int grade, int code) {
+    const PayAndFatigue change = payAndFatigueByStatus(salary, expend, grade, code);
+    auto* household = MainPersonInfo::sharedMainPersonInfo();
+    household->setMoney(change.money);
+    household->setFatigue(change.fatigue);
+}
+
+bool ScheduleDailyLayer::scheduleExpStatus(const SchedulePlan::Ptr& plan, int code) {
+    if (plan->getGrade() >= plan->getUpperLimit()) return false;
+    const bool levelUp = plan->setExp((code + 1) / 2);
+    const bool isWork = plan->getPlanType() == "work";
+    auto& exps = isWork ? SchedulePlan::m_WorkExpArray : SchedulePlan::m_StudyExpArray;
+    auto& grades = isWork ? SchedulePlan::m_WorkGradeArray : SchedulePlan::m_StudyGradeArray;
+    const size_t at = size_t(plan->getID());
+    if (plan->getID() >= 0 && at < exps.size() && at < grades.size()) {
+        exps[at] = plan->getExp();
+        grades[at] = plan->getGrade();
+    } else {
+        logf("month run: no progress for %s %d", plan->getPlanType().c_str(), plan->getID());
+    }
+    return levelUp;
+}
+
+Color3B ScheduleDailyLayer::getFontColorByStatus(int code) {
+    switch (code) {
+    case 0: return {255, 51, 0};
+    case 1: return {255, 102, 0};
+    case 2: return {255, 153, 0};
+    case 3: return {255, 204, 0};
+    case 4: return {255, 255, 0};
+    case 5: return {255, 102, 102};
+    case 6: return {255, 255, 0};
+    case 7: return {255, 102, 255};
+    default: return {0, 0, 0};
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,453 @@
+#include "street/go_street_layer.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/actions.h"
+#include "engine/director.h"
+#include "engine/log.h"
+#include "foundation/config.h"
+#include "foundation/music.h"
+#include "foundation/sound_helper.h"
+#include "home/first_time_guides.h"
+#include "model/bags_goods_layer.h"
+#include "model/father.h"
+#include "model/game_data_handle.h"
+#include "model/girl.h"
+#include "model/goods/prop.h"
+#include "model/main_person_info.h"
+#include "model/property.h"
+#include "story/event.h"
+#include "street/garden_layer.h"
+#include "street/gem_lane_layer.h"
+#include "street/hub_parts.h"
+#include "street/place_screen.h"
+#include "street/street_places.h"
+#include "street/street_plot_scenes.h"
+
+namespace game {
+
+using namespace engine;
+
+int GoStreetLayer::isFirst = 1;
+float GoStreetLayer::offsetY = 0;
+float GoStreetLayer::ratio = 0;
+
+namespace {
+
+// Inside the hub: the background below the guide, the guide below the controls.
+enum StreetZ { BackgroundZ = -2, ControlZ = 0, BlockZ = 2 };
+
+// The place list's frame and the scroll track, from the top right of the screen.
+constexpr float kListLeftFromRight = 193;
+constexpr float kListBottomFromTop = 365;
+constexpr float kTrackRightFromRight = 8;
+constexpr float kTrackTopFromTop = 35;
+// The two arrow marks above and below the list: at x 995 of the 1136-point screen the list
+// was laid out for; they follow the list at every width.
+constexpr float kArrowLeftFromRight = 1136 - 995;
+constexpr float kUpperArrowY = 610;
+constexpr float kLowerArrowY = 242;
+constexpr float kTitleFromTop = 40;
+
+constexpr const char* kBakeryProp = "prop";
+constexpr int kBakeryPropId = 493;
+
+// --- the entry event ---
+
+enum class Effect {
+    None,
+    SeasonBackground,  // the lines over the month's street picture
+    Leaflet,           // four goods join the gem lane's stock
+    Bakery,            // the bakery's picture magazine joins the bag
+    PlotScene,         // a plot scene plays in place of lines
+};
+
+// One rule of the street's entry event. It holds when its flag is 0, the calendar stands at
+// its year and month (0: any), the reputation is above its bound and its other flags are 1.
+struct EntryRule {
+    const char* flag;
+    int year = 0;
+    int month = 0;
+    int reputationAbove = -1;
+    std::array<const char*, 2> alsoAtOne{};
+    const char* key = nullptr;
+    // The flag's new status when the rule acts; kLeftToBackAction leaves it for the hand-back.
+    int setTo = 1;
+    Effect effect = Effect::None;
+    // A plot scene's link.
+    StreetPlotScenes::Scene* scene = nullptr;
+    const char* sceneName = nullptr;
+    // The other outcome: while this flag is 1 the other key plays and the flag gets the other
+    // status.
+    const char* outcomeFlag = nullptr;
+    const char* outcomeKey = nullptr;
+    int outcomeSetTo = 0;
+};
+
+constexpr int kLeftToBackAction = -1;
+
+const EntryRule kEntryRules[] = {
+    {.flag = First_Meet_Barber, .year = 8, .month = 1, .key = "firstMeetBarber", .setTo = kLeftToBackAction},
+    {.flag = First_Father_Barber_Dispute, .year = 8, .month = 2, .key = "fatherBarberDispute"},
+    {.flag = First_DunEr_Haircut, .year = 8, .month = 6, .effect = Effect::PlotScene,
+     .scene = &StreetPlotScenes::createDunErHairCutLayer, .sceneName = "DunErHairCutLayer"},
+    {.flag = First_Meet_WuMian_OnStreet, .year = 11, .month = 11, .effect = Effect::PlotScene,
+     .scene = &StreetPlotScenes::createMeetWuMianOnStreetLayer, .sceneName = "MeetWuMianOnStreetLayer"},
+    {.flag = GemLane_Leaflet_1, .reputationAbove = 100, .key = "gemLaneLeaflet", .effect = Effect::Leaflet},
+    {.flag = GemLane_Leaflet_2, .reputationAbove = 220, .key = "gemLaneLeaflet", .effect = Effect::Leaflet},
+    {.flag = GemLane_Leaflet_3, .reputationAbove = 350, .key = "gemLaneLeaflet", .effect = Effect::Leaflet},
+    {.flag = GemLane_Leaflet_4, .reputationAbove = 500, .key = "gemLaneLeaflet", .effect = Effect::Leaflet},
+    {.flag = GemLane_Leaflet_5, .reputationAbove = 750, .key = "gemLaneLeaflet", .effect = Effect::Leaflet},
+    {.flag = First_West_Open, .year = 11, .month = 6, .key = "First_West_Open", .effect = Effect::Bakery},
+    {.flag = First_Meet_Ye, .year = 11, .month = 7, .key = "First_Meet_Ye"},
+    {.flag = First_Ye_EnterShop, .year = 11, .month = 8, .key = "First_Ye_EnterShop"},
+    {.flag = First_Meet_Drunk_Li, .year = 13, .month = 2, .alsoAtOne = {First_Li_AscendTheThrone, First_Li_Find_Der},
+     .key = "First_Meet_Drunk_Li_2", .setTo = 1, .outcomeFlag = First_Zhan_ComeBack,
+     .outcomeKey = "First_Meet_Drunk_Li_1", .outcomeSetTo = 2},
+    {.flag = First_Meet_BadMan_OnStreet, .year = 9, .month = 6, .key = "First_Meet_BadMan_OnStreet"},
+    {.flag = First_ZhuXiaoLiu_EZha_LaoBan, .year = 9, .month = 4, .key = "zhuXiaoLiuEZhaLaoBan",
+     .effect = Effect::SeasonBackground},
+    {.flag = First_ZhuXiaoLiu_EZha_Salon, .year = 11, .month = 4, .key = "zhuXiaoLiuEZhanSalon"},
+};
+
+bool holds(const EntryRule& rule) {
+    auto* info = MainPersonInfo::sharedMainPersonInfo();
+    if (PlaceScreen::flagStatus(rule.flag) != 0) return false;
+    if (rule.year && info->getNumberYear() != rule.year) return false;
+    if (rule.month && info->getRealMonth() != rule.month) return false;
+    if (rule.reputationAbove >= 0 && info->getNumberReputation() <= rule.reputationAbove) return false;
+    for (const char* f : rule.alsoAtOne)
+        if (f && PlaceScreen::flagStatus(f) != 1) return false;
+    return true;
+}
+
+// --- the evaluation ---
+
+int reputationValue() { return MainPersonInfo::sharedMainPersonInfo()->getNumberReputation(); }
+int weightValue() { return MainPersonInfo::sharedMainPersonInfo()->getNumberWeight(); }
+int physicalPowerValue() { return Property::sharedProperty()->getPhysicalpower(); }
+int charmValue() { return Property::sharedProperty()->getCharm(); }
+int evilValue() { return Property::sharedProperty()->getEvil(); }
+
+using Name = EvaluationBands::Name;
+const EvaluationBands kEvaluations[] = {
+    {"evaluateReputation", &reputationValue, false,
+     {{100, 1}, {200, 2}, {350, 3, Name::Father}, {650, 4, Name::Girl}}, 5, Name::Girl},
+    {"evaluateWeight", &weightValue, true, {{75, 1}, {85, 2}, {95, 3}, {110, 4}, {120, 5}}, 6},
+    {"evaluatePhysicalPower", &physicalPowerValue, false, {{100, 1}, {200, 2}, {350, 3}, {480, 4}, {600, 5}}, 6},
+    // 120 or less is the first band; no band shows line 5.
+    {"evaluateCharm", &charmValue, false, {{121, 1}, {320, 2}, {550, 3}, {750, 4}}, 6},
+    {"evaluateEvil", &evilValue, false, {{30, 1}, {60, 2}, {120, 3}, {150, 4}, {180, 5}}, 6},
+};
+
+}  // namespace
+
+// --- evaluation bands ---
+
+int EvaluationBands::lineFor(int value, int year) const {
+    const int k = limitsMoveWithYear ? 6 - 3 * (year - 8) : 0;
+    for (const Band& b : bands)
+        if (value < b.below - k) return b.line;
+    return otherwise;
+}
+
+DialogPtr EvaluationBands::line() const {
+    const int year = MainPersonInfo::sharedMainPersonInfo()->getNumberYear();
+    const int n = lineFor(value(), year);
+    auto lines = Dialog::create(StreetDialogFile, key)->getDialogs_A();
+    if (int(lines->size()) < n) {
+        log(std::string("street: the evaluation ") + key + " has no line " + std::to_string(n));
+        return nullptr;
+    }
+    DialogPtr d = (*lines)[size_t(n - 1)];
+    Name name = otherwiseName;
+    for (const Band& b : bands)
+        if (b.line == n) name = b.name;
+    if (name == Name::Father)
+        d->setTalk(Father::sharedFather()->getName() + d->getTalk());
+    else if (name == Name::Girl)
+        d->setTalk(Girl::sharedGirl()->getName() + d->getTalk());
+    return d;
+}
+
+const EvaluationBands& GoStreetLayer::evaluationBands(const char* key) {
+    for (const auto& e : kEvaluations)
+        if (std::string_view(e.key) == key) return e;
+    throw GameError(std::string("street: no evaluation ") + key);
+}
+
+DialogPtr GoStreetLayer::getEvaluateReputation() { return evaluationBands("evaluateReputation").line(); }
+DialogPtr GoStreetLayer::getEvaluateWeight() { return evaluationBands("evaluateWeight").line(); }
+DialogPtr GoStreetLayer::getEvaluatePhysicalPower() { return evaluationBands("evaluatePhysicalPower").line(); }
+DialogPtr GoStreetLayer::getEvaluateCharm() { return evaluationBands("evaluateCharm").line(); }
+DialogPtr GoStreetLayer::getEvaluateEvil() { return evaluationBands("evaluateEvil").line(); }
+
+void GoStreetLayer::playEvaluation(const Ptr<BackActionDelegate>& delegate) {
+    if (PlaceScreen::flagStatus(Every_Month_Evaluate) != 0) {
+        PlaceScreen::playDialogue("evaluated", {0, 0}, delegate);
+        return;
+    }
+    auto lines = makeDialogList();
+    for (auto line : {getEvaluateReputation(), getEvaluateWeight(), getEvaluatePhysicalPower(), getEvaluateCharm(),
+                      getEvaluateEvil()})
+        if (line) lines->push_back(line);
+    PlaceScreen::playDialogue(lines, {WIDTH * 0.5f, 0}, delegate);
+    PlaceScreen::setFlag(Every_Month_Evaluate, 1);
+}
+
+std::string GoStreetLayer::seasonBgString() { return GameDataHandle::getSeasonBgString(); }
+
+// --- building ---
+
+bool GoStreetLayer::init() {
+    if (!Layer::init()) return false;
+    setName("GoStreetLayer");
+    SoundHelper::playBGM(common::getMusicPath("music", StreetMusicId), true);
+    SpriteFrameCache::shared().addSpriteFramesWithFile(Atlas);
+
+    m_streetArray = HubParts::textList("streetArray");
+    auto* info = MainPersonInfo::sharedMainPersonInfo();
+    if (PlaceScreen::flagStatus(First_West_Open) == 1 || (info->getNumberYear() == 11 && info->getRealMonth() == 6))
+        m_streetArray.push_back(BakeryLabel);
+
+    loadBg();
+    createMenu();
+    createDrawSlide();
+    createSlideMenu();
+    return true;
+}
+
+void GoStreetLayer::onEnter() {
+    Layer::onEnter();
+    // Coming back from a place or the garden does not re-enter the scene; only the home
+    // menu's adding does, once.
+    if (m_entered) return;
+    m_entered = true;
+    goStreetEvent();
+}
+
+void GoStreetLayer::loadBg() { addChild(HubParts::background(seasonBgString()), BackgroundZ, BackgroundTag); }
+
+void GoStreetLayer::createMenu() {
+    auto title = Sprite::createWithSpriteFrameName("naoshijie.png");
+    title->setName("title");
+    title->setPosition(WIDTH / 2, HEIGHT - kTitleFromTop);
+    addChild(title, ControlZ);
+
+    for (float y : {kUpperArrowY, kLowerArrowY}) {
+        auto arrow = Sprite::create("images/GoStreet/xiaojiantou.png");
+        arrow->setName(y == kUpperArrowY ? "upperArrow" : "lowerArrow");
+        arrow->setAnchorPoint({0, 0});
+        arrow->setPosition(WIDTH - kArrowLeftFromRight, y);
+        arrow->setFlipY(y == kLowerArrowY);
+        addChild(arrow, ControlZ);
+    }
+
+    m_menu = Menu::create();
+    m_menu->setName("streetMenu");
+    m_menu->setPosition(0, 0);
+    for (const auto& item : HubParts::bottomButtons({[this] { stroll(); }, [this] { evaluate(); }, [this] { goHome(); }}))
+        m_menu->addItem(item);
+    auto garden = MenuItemImage::createWithFrames("jiatou-jingyuandu.png", "jiatou-jingyuandu-anxia.png",
+                                                  [this](MenuItem*) { goGarden(); });
+    garden->setName("toGarden");
+    garden->setAnchorPoint({1, 0});
+    garden->setPosition(WIDTH - 20, 20);
+    m_menu->addItem(garden);
+    addChild(m_menu, ControlZ);
+}
+
+void GoStreetLayer::createDrawSlide() {
+    m_drawSlip = Node::create();
+    m_drawSlip->setName("scrollTrack");
+    m_drawSlip->setContentSize(m_drawSlipSize);
+    m_drawSlip->setAnchorPoint({1, 1});
+    m_drawSlip->setPosition(WIDTH - kTrackRightFromRight, HEIGHT - kTrackTopFromTop);
+    const float x = m_drawSlipSize.width / 2;
+    auto piece = [&](const char* frame, Vec2 anchor, float y) {
+        auto sp = Sprite::createWithSpriteFrameName(frame);
+        sp->setAnchorPoint(anchor);
+        sp->setPosition(x, y);
+        m_drawSlip->addChild(sp);
+    };
+    piece("huatiaos.png", {0.5f, 1}, 329);
+    for (float top : {269.f, 209.f, 149.f, 89.f}) piece("huatiaoz.png", {0.5f, 1}, top);
+    piece("huatiaox.png", {0.5f, 0}, 1);
+    m_slidingBlock = Sprite::createWithSpriteFrameName("huakuai.png");
+    m_slidingBlock->setName("slidingBlock");
+    m_slidingBlock->setAnchorPoint({0.5f, 0});
+    m_slidingBlock->setPosition(x, BlockTop);
+    m_drawSlip->addChild(m_slidingBlock, BlockZ);
+    addChild(m_drawSlip, ControlZ);
+}
+
+void GoStreetLayer::createSlideMenu() {
+    m_placeList = std::make_unique<PlaceList>(PlaceList::Options{
+        .labels = m_streetArray,
+        .pressedPicture = true,
+        .onTap = [this](size_t row) { loadPlace(row); },
+        .onScroll = [this](ScrollView* view) { scrolled(view); },
+    });
+    m_cellSize = m_placeList->rowSize();
+    m_tableView = m_placeList->createTableView({ListWidth, ListHeight});
+    m_tableView->setPosition(WIDTH - kListLeftFromRight, HEIGHT - kListBottomFromTop);
+    addChild(m_tableView, ControlZ);
+}
+
+void GoStreetLayer::scrolled(ScrollView* view) {
+    if (!m_slidingBlock) return;
+    const float offset = view->getContentOffset().y;
+    // A list that does not overflow its frame cannot scroll: the block stays at the top, and
+    // such a list takes no reference (its overflow, 0 when it exactly fills the frame, would
+    // be divided by).
+    const bool overflows = view->getContainerSize().height > view->getViewSize().height;
+    if (!overflows) {
+        m_slidingBlock->setPositionY(BlockTop);
+        return;
+    }
+    if (isFirst == 1) {
+        offsetY = offset;
+        ratio = BlockTravel / offsetY;
+        isFirst = 2;
+    }
+    m_slidingBlock->setPositionY(std::clamp(BlockTop + ratio * (offset - offsetY), 0.f, BlockTop));
+}
+
+// --- showing and hiding ---
+
+void GoStreetLayer::hideChildren() { HubParts::showChildren(*this, m_tableView.get(), false); }
+
+void GoStreetLayer::showChildren() { HubParts::showChildren(*this, m_tableView.get(), true); }
+
+void GoStreetLayer::getBackAction() {
+    auto* info = MainPersonInfo::sharedMainPersonInfo();
+    if (PlaceScreen::flagStatus(First_Meet_Barber) == 0 && info->getNumberYear() == 8 && info->getRealMonth() == 1) {
+        addChild(StreetGuideLayer::create(), GuideZ);
+        PlaceScreen::setFlag(First_Meet_Barber, 1);
+    }
+    setVisible(true);
+    if (m_tableView) m_tableView->setTouchEnabled(true);
+    showChildren();
+    PlaceScreen::setStatusDisplayVisible(true);
+    PlaceScreen::bringGirlToFront();
+}
+
+// --- the entry event ---
+
+void GoStreetLayer::goStreetEvent() {
+    for (const EntryRule& rule : kEntryRules) {
+        if (!holds(rule)) continue;
+        if (rule.effect == Effect::PlotScene) {
+            if (!*rule.scene) {
+                log(std::string("street: the plot scene ") + rule.sceneName + " is not built yet; its entry rule is skipped");
+                continue;
+            }
+            hideChildren();
+            PlaceScreen::setFlag(rule.flag, 1);
+            auto scene = (*rule.scene)(selfAs<GoStreetLayer>());
+            auto running = Director::shared().getRunningScene();
+            if (!scene || !running) {
+                log(std::string("street: the plot scene ") + rule.sceneName + " could not be made");
+                showChildren();
+                return;
+            }
+            running->addChild(scene, PlotSceneZ);
+            return;
+        }
+
+        const bool otherOutcome = rule.outcomeFlag && PlaceScreen::flagStatus(rule.outcomeFlag) == 1;
+        const char* key = otherOutcome ? rule.outcomeKey : rule.key;
+        const int setTo = otherOutcome ? rule.outcomeSetTo : rule.setTo;
+        if (setTo != kLeftToBackAction) PlaceScreen::setFlag(rule.flag, setTo);
+        if (rule.effect == Effect::Leaflet) {
+            PlaceScreen::setFlag(GemLane_Update_Prop, 1);
+            GemLaneLayer::initGemLaneSellPropArray();
+        } else if (rule.effect == Effect::Bakery) {
+            if (auto magazine = Prop::getPropOrGroceriesOrTreasuresById(kBakeryProp, kBakeryPropId))
+                BagsGoodsLayer::m_PropArray.push_back(magazine);
+            else
+                log("street: no prop " + std::to_string(kBakeryPropId) + " for the bakery's opening");
+        }
+        auto loader = Dialog::create(StreetDialogFile, key);
+        auto lines = rule.effect == Effect::SeasonBackground ? loader->getSeasonBackgroundDialog() : loader->getDialogs_A();
+        hideChildren();
+        playDialogue(lines, {WIDTH * 0.5f, 0});
+        return;
+    }
+}
+
+// --- the buttons ---
+
+void GoStreetLayer::playDialogue(const DialogList& lines, Vec2 point) {
+    PlaceScreen::playDialogue(lines, point, selfAs<GoStreetLayer>());
+}
+
+void GoStreetLayer::stroll() {
+    PlaceScreen::setStatusDisplayVisible(false);
+    hideChildren();
+    PlaceScreen::playDialogue("streetStroll", {0, 0}, selfAs<GoStreetLayer>());
+}
+
+void GoStreetLayer::evaluate() {
+    hideChildren();
+    playEvaluation(selfAs<GoStreetLayer>());
+}
+
+void GoStreetLayer::goHome() {
+    // From here on the hub takes no tap: nothing opens on a hub that is going.
+    if (!PlaceScreen::blockTaps(self())) return;
+    Girl::sharedGirl()->loadGirlExpression();
+    Weak<GoStreetLayer> weak = selfAs<GoStreetLayer>();
+    runAction(Sequence::create({ScaleTo::create(0.3f, 1.1f), CallFunc::create([weak] {
+                                    auto hub = weak.lock();
+                                    if (!hub) return;
+                                    if (auto menu = m_delegate.lock()) menu->getBackAction();
+                                    hub->removeAllChildren();
+                                    hub->removeFromParent();
+                                })}));
+}
+
+void GoStreetLayer::goGarden() {
+    m_tableView->setTouchEnabled(false);
+    setVisible(false);
+    auto garden = GardenLayer::create();
+    auto scene = Director::shared().getRunningScene();
+    if (!garden || !scene) {
+        log("street: the garden could not be made");
+        getBackAction();
+        return;
+    }
+    GardenLayer::setDelegate(selfAs<GoStreetLayer>());
+    GardenLayer::setHomeDelegate(m_delegate.lock());
+    scene->addChild(garden, GardenZ, GardenLayerTag);
+}
+
+void GoStreetLayer::loadPlace(size_t row) {
+    if (row >= m_streetArray.size()) return;
+    const std::string& label = m_streetArray[row];
+    if (label == HouseholdLabel && PlaceScreen::flagStatus(Every_Month_NeiWuFu_OpenClose) == 0) {
+        // This month's audience is over: the household is closed until next month.
+        hideChildren();
+        playDialogue(Dialog::create(StreetDialogFile, "neiwufuclose")->getDialogs_A(), {WIDTH * 0.5f, 0});
+        return;
+    }
+    const StreetPlace* place = StreetPlaces::byLabel(label);
+    if (!place || !place->open) {
+        log("street: " + label + " (" + (place ? place->screen : "no place") + ") cannot be visited yet");
+        m_tableView->setTouchEnabled(true);
+        return;
+    }
+    auto scene = Director::shared().getRunningScene();
+    PlaceScreen::setStatusDisplayVisible(false);
+    setVisible(false);
+    auto screen = place->open(selfAs<GoStreetLayer>());
+    if (!screen || !scene) {
+        log("street: " + label + " could not be opened");
+        getBackAction();
+        return;
+    }
+    scene->addChild(screen, StreetPlaces::PlaceZ);
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#include "street/street_places.h"
+
+#include "street/gem_lane_layer.h"
+#include "street/hospital_layer.h"
+#include "street/pawnshop_layer.h"
+#include "street/shop_front_layer.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+template <class Screen>
+Ptr<Node> openScreen(const Ptr<BackActionDelegate>& hub) {
+    auto screen = Screen::create();
+    if (screen) Screen::setDelegate(hub);
+    return screen;
+}
+
+// The street's ten places and the bakery, then the garden's five and its four mansions.
+constexpr StreetPlace kPlaces[] = {
+    {"内务府", "ImperialHouseLayer", nullptr},
+    {"城门口", "CityGateLayer", nullptr},
+    {"锦绣阁", "GreateLoftLayer", &openScreen<GreateLoftLayer>},
+    {"金玉轩", "GoldLoftLayer", &openScreen<GoldLoftLayer>},
+    {"耳饰店", "EarringLoftLayer", &openScreen<EarringLoftLayer>},
+    {"南北货", "NorthSouthGoodsLayer", &openScreen<NorthSouthGoodsLayer>},
+    {"铁匠铺", "SmithyLayer", &openScreen<SmithyLayer>},
+    // The salon is made by its create with the hub as the argument (no setDelegate).
+    {"美发屋", "SalonLayer", nullptr},
+    {"一品楼", "CanteenLayer", &openScreen<CanteenLayer>},
+    {"回春堂", "HospitalLayer", &openScreen<HospitalLayer>},
+    {"西点屋", "BakeryHouseLayer", nullptr},
+
+    {"典当行", "PawnshopLayer", &openScreen<PawnshopLayer>},
+    {"珍宝坊", "GemLaneLayer", &openScreen<GemLaneLayer>},
+    {"梨春园", "LiChunParkLayer", nullptr},
+    {"赛狗场", "DogRaceParkOuterLayer", nullptr},
+    {"观音庙", "KwunYamTempleLayer", nullptr},
+    {"元伯府", "YuanBoFuLayer", nullptr},
+    {"云骑尉府", "YunQiWeiFuLayer", nullptr},
+    {"秦府", "QinFuLayer", nullptr},
+    {"南三所", "NanSanSuoLayer", nullptr},
+};
+
+}  // namespace
+
+std::span<const StreetPlace> StreetPlaces::all() { return kPlaces; }
+
+const StreetPlace* StreetPlaces::byLabel(std::string_view label) {
+    for (const auto& p : kPlaces)
+        if (label == p.label) return &p;
+    return nullptr;
+}
+
+}  // namespace game
