@@ -172,11 +172,14 @@ TEST_F(BranchPlotSceneTest, EveryChoiceAppliesItsEffectsBeforeTheBranchAndHandsB
         EXPECT_FALSE(s->isFirst());
         EXPECT_FALSE(s->isSecond());
         Snapshot before = Snapshot::take();
+        auto question = box();
 
         choose("choice" + std::to_string(c.choice));
         // The question and its buttons are gone, the branch's first line is up, and every
         // effect is in place.
         EXPECT_FALSE(overlay());
+        EXPECT_FALSE(question->getParent());
+        EXPECT_NE(box(), question);
         ASSERT_TRUE(box());
         EXPECT_TRUE(s->isSecond());
         Snapshot after = Snapshot::take();
@@ -494,6 +497,27 @@ TEST_F(BranchPlotSceneTest, AnEntryThatCannotPlayIsLoggedAndHandsBackOnTheNextFr
         DialogTables::reset();
         TearDown();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BranchPlotSceneTest, EveryLaunchSceneOpensItsOwnClassWithItsIntroUpAndTheOpenerTold) {
+    std::set<std::string> names;
+    for (const auto& e : PlotScenes::launchScenes()) {
+        SCOPED_TRACE(e.className);
+        SetUp();
+        EXPECT_TRUE(names.insert(e.className).second) << "listed twice";
+        auto node = e.open(opener);
+        ASSERT_TRUE(node);
+        EXPECT_STREQ(node->className(), e.className);
+        EXPECT_TRUE(box());
+        TearDown();
+    }
+    // The merchant, the sixteen daily scenes, the fortune-teller and the dragon girl's wish.
+    EXPECT_EQ(names.size(), 19u);
+    EXPECT_FALSE(PlotScenes::launchScene("GirlBirthdayLayer"));
 }
 
 }  // namespace

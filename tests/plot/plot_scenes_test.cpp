@@ -19,6 +19,7 @@
 #include "story/ending.h"
 #include "story/event.h"
 #include "story/overall_situation_event.h"
+#include "street/go_street_layer.h"
 #include "street/shop_layer.h"
 
 namespace {
@@ -192,6 +193,42 @@ TEST_F(PlotSceneTest, EachHaircutAnswerPlaysItsOwnLinesAndChangesNothing) {
         EXPECT_EQ(flagsAfter, flags);
         EXPECT_EQ(BagsGoodsLayer::m_Hair ? BagsGoodsLayer::m_Hair->getID() : -1, hair);
         EXPECT_EQ(BagsGoodsLayer::m_HairArray.size(), hairs);
+        TearDown();
+    }
+}
+
+TEST_F(PlotSceneTest, TheStreetsEntryOpensTheHaircutAndTheFacelessManWithTheHubAsDelegate) {
+    struct Entry {
+        int year, month;
+        const char* flag;
+        const char* scene;
+        const char* answer;
+    };
+    const Entry entries[] = {{8, 6, First_DunEr_Haircut, "DunErHairCutLayer", "haircut1"},
+                             {11, 11, First_Meet_WuMian_OnStreet, "MeetWuMianOnStreetLayer", "choice3"}};
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.scene);
+        SetUp();
+        auto* info = MainPersonInfo::sharedMainPersonInfo();
+        info->setYear(e.year);
+        info->setMonth(e.month);
+        auto hub = GoStreetLayer::create();
+        ASSERT_TRUE(hub);
+        GoStreetLayer::setDelegate(opener);
+        scene->addChild(hub, 2, GoStreetLayerTag);
+        EXPECT_EQ(flag(e.flag), 1);
+        auto plot = engine::findByName(scene, e.scene);
+        ASSERT_TRUE(plot);
+        EXPECT_EQ(plot->getParent(), scene.get());
+        EXPECT_EQ(plot->getZOrder(), GoStreetLayer::PlotSceneZ);
+        EXPECT_FALSE(engine::isTouchable(hub->getTableView()));
+        playDialogue();
+        choose(e.answer);
+        playDialogue();
+        // Handed back to the street, which shows itself again; the street's own opener is not told.
+        EXPECT_FALSE(plot->getParent());
+        EXPECT_TRUE(engine::isTouchable(hub->getTableView()));
+        EXPECT_EQ(opener->backs, 0);
         TearDown();
     }
 }
