@@ -1,6 +1,5 @@
 #include "plot/branch_plot_scene.h"
 
-#include "engine/director.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "foundation/config.h"
@@ -9,6 +8,7 @@
 #include "model/goods/clothing.h"
 #include "model/goods/prop.h"
 #include "model/main_person_info.h"
+#include "plot/plot_dialogue.h"
 #include "story/game_event.h"
 
 namespace game {
@@ -102,13 +102,7 @@ std::string BranchPlotScene::entryFault() const {
 }
 
 Ptr<DialogBoxLayer> BranchPlotScene::showBox(const DialogList& lines) {
-    auto box = DialogBoxLayer::create_A(lines, {WIDTH * 0.5f, 0});
-    DialogBoxLayer::setDelegate(selfAs<BranchPlotScene>());
-    if (auto scene = Director::shared().getRunningScene())
-        scene->addChild(box, DialogBoxZ);
-    else
-        log("plot scene: no running scene for its dialogue");
-    return box;
+    return showPlotBox(lines, selfAs<BranchPlotScene>());
 }
 
 void BranchPlotScene::loadFirstDialog() {

@@ -1,7 +1,5 @@
 #include "plot/dun_er_hair_cut_layer.h"
 
-#include "engine/director.h"
-#include "engine/log.h"
 #include "foundation/config.h"
 #include "foundation/text_tables.h"
 #include "model/girl.h"
@@ -35,10 +33,7 @@ bool DunErHairCutLayer::init() {
 }
 
 Ptr<DialogBoxLayer> DunErHairCutLayer::showBox(const DialogList& lines, Vec2 point) {
-    auto box = DialogBoxLayer::create_A(lines, point);
-    DialogBoxLayer::setDelegate(selfAs<DunErHairCutLayer>());
-    if (auto scene = Director::shared().getRunningScene()) scene->addChild(box, DialogBoxZ);
-    return box;
+    return showPlotBox(lines, selfAs<DunErHairCutLayer>(), point);
 }
 
 void DunErHairCutLayer::getBackAction() {

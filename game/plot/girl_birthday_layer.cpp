@@ -1,6 +1,5 @@
 #include "plot/girl_birthday_layer.h"
 
-#include "engine/director.h"
 #include "engine/log.h"
 #include "foundation/config.h"
 #include "foundation/text_tables.h"
@@ -40,10 +39,7 @@ bool GirlBirthdayLayer::init() {
 }
 
 Ptr<DialogBoxLayer> GirlBirthdayLayer::showBox(const DialogList& lines, const Ptr<BackActionDelegate>& delegate) {
-    auto box = DialogBoxLayer::create_A(lines, {WIDTH * 0.5f, 0});
-    DialogBoxLayer::setDelegate(delegate);
-    if (auto scene = Director::shared().getRunningScene()) scene->addChild(box, DialogBoxZ);
-    return box;
+    return showPlotBox(lines, delegate);
 }
 
 void GirlBirthdayLayer::getBackAction() {

@@ -1,7 +1,5 @@
 #include "plot/meet_businessman_layer.h"
 
-#include "engine/director.h"
-#include "engine/log.h"
 #include "engine/notifications.h"
 #include "engine/random.h"
 #include "foundation/config.h"
@@ -91,10 +89,7 @@ bool MeetBusinessmanLayer::init() {
 }
 
 Ptr<DialogBoxLayer> MeetBusinessmanLayer::showBox(const char* key) {
-    auto box = DialogBoxLayer::create_A(Dialog::create(PlotDialogFiles::Daily, key)->getDialogs_A(), {WIDTH * 0.5f, 0});
-    DialogBoxLayer::setDelegate(selfAs<MeetBusinessmanLayer>());
-    if (auto scene = Director::shared().getRunningScene()) scene->addChild(box, DialogBoxZ);
-    return box;
+    return showPlotBox(Dialog::create(PlotDialogFiles::Daily, key)->getDialogs_A(), selfAs<MeetBusinessmanLayer>());
 }
 
 void MeetBusinessmanLayer::getBackAction() {

@@ -1,6 +1,5 @@
 #include "plot/meet_noblewomen_in_risk.h"
 
-#include "engine/director.h"
 #include "engine/random.h"
 #include "foundation/config.h"
 #include "model/game_data_handle.h"
@@ -34,10 +33,7 @@ bool MeetNoblewomenInRisk::init(const std::string& riskMapStr) {
 }
 
 void MeetNoblewomenInRisk::play(const char* key) {
-    auto box = DialogBoxLayer::create_A(Dialog::create(PlotDialogFiles::Risk, key)->getDialogs_B(m_riskMapStr),
-                                        {WIDTH * 0.5f, 0});
-    DialogBoxLayer::setDelegate(selfAs<MeetNoblewomenInRisk>());
-    if (auto scene = Director::shared().getRunningScene()) scene->addChild(box, DialogBoxZ);
+    showPlotBox(Dialog::create(PlotDialogFiles::Risk, key)->getDialogs_B(m_riskMapStr), selfAs<MeetNoblewomenInRisk>());
 }
 
 void MeetNoblewomenInRisk::getBackAction() {

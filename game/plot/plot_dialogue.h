@@ -1,10 +1,20 @@
 // The dialogue the one-off plot scenes play: their data files and every key, with the form of
-// entry each is played with (the data check walks the table).
+// entry each is played with (the data check walks the table), and the way they show it.
 #pragma once
 
+#include "engine/types.h"
+#include "story/back_action_delegate.h"
+#include "story/dialog_box_layer.h"
 #include "story/dialogue_keys.h"
 
 namespace game {
+
+// A dialogue box over lines on the running scene at DialogBoxZ, its end told to the delegate
+// (set right after the box is made, so no other box can take it); portraits stand at point, by
+// default anchored at their bottom centre in the middle of the screen.
+engine::Ptr<DialogBoxLayer> showPlotBox(const DialogList& lines, const engine::Ptr<BackActionDelegate>& delegate);
+engine::Ptr<DialogBoxLayer> showPlotBox(const DialogList& lines, const engine::Ptr<BackActionDelegate>& delegate,
+                                        engine::Vec2 point);
 
 struct PlotDialogFiles {
     static constexpr const char* Daily = "json/data/daily.data";
