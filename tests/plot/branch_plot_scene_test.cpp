@@ -1,19 +1,26 @@
 // The branching plot scenes: every member's choices and their effects, in place before the
 // branch's first line, the hand-back while the scene is still attached, the buttons the only
 // thing that takes a tap, the gold and silver axe with and without the old axe, the lost girl
-// of the old house, the dragon girl's grid and wishes, and an entry that cannot play.
+// of the old house, the dragon girl's grid and wishes, an entry that cannot play, and the
+// links through which the day runner and the adventure open the scenes.
 #include <map>
 #include <set>
 
+#include "adventure/adventure_links.h"
+#include "adventure/adventure_services.h"
+#include "adventure/risk_map_layer.h"
 #include "foundation/music.h"
 #include "model/property.h"
 #include "plot/branch_plot_members.h"
 #include "plot/ending_layer.h"
 #include "plot/fortunetelling_layer.h"
+#include "plot/meet_noblewomen_in_risk.h"
 #include "plot/plot_dialogue.h"
 #include "plot/plot_scenes.h"
 #include "plot_scene_fixture.h"
+#include "story/daily_event.h"
 #include "story/event.h"
+#include "story/story_links.h"
 
 namespace {
 
@@ -515,9 +522,56 @@ TEST_F(BranchPlotSceneTest, EveryLaunchSceneOpensItsOwnClassWithItsIntroUpAndThe
         EXPECT_TRUE(box());
         TearDown();
     }
-    // The merchant, the sixteen daily scenes, the fortune-teller and the dragon girl's wish.
+    // The merchant, the sixteen daily scenes, the fortune-teller and the dragon girl's wish:
+    // every scene the day runner's chain names, in its links.
     EXPECT_EQ(names.size(), 19u);
     EXPECT_FALSE(PlotScenes::launchScene("GirlBirthdayLayer"));
+    const auto chain = DailyEvent::launchSceneNames();
+    EXPECT_EQ(std::set<std::string>(chain.begin(), chain.end()), names);
+    for (const auto& name : chain) EXPECT_TRUE(StoryLinks::launchScenes.count(name)) << name;
+    EXPECT_TRUE(StoryLinks::createGirlBirthdayLayer);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BranchPlotSceneTest, TheAdventureOpensItsThreeScenesWithTheEncounterAsDelegateAndKnowsItsLastDay) {
+    registerAdventureServices();
+    struct Encounter {
+        const EncounterPlotScenes::Factory* link;
+        const char* scene;
+    };
+    const Encounter encounters[] = {{&EncounterPlotScenes::createFindZhanInCaveLayer, "FindZhanInCaveLayer"},
+                                    {&EncounterPlotScenes::createGoldSilverAxeLayer, "GoldSilverAxeLayer"},
+                                    {&EncounterPlotScenes::createMeetNoblewomenInRisk, "MeetNoblewomenInRisk"}};
+    for (const Encounter& e : encounters) {
+        SCOPED_TRACE(e.scene);
+        SetUp();
+        auto node = EncounterPlotScenes::make(*e.link, e.scene, opener, "images/event/Tu_5.png");
+        ASSERT_TRUE(node);
+        EXPECT_STREQ(node->className(), e.scene);
+        attach(node, 4);
+        playDialogue();
+        if (auto o = overlay()) {
+            engine::tapNode(o->getMenu()->getChildren().back());
+            playDialogue();
+        }
+        if (std::string(e.scene) != "MeetNoblewomenInRisk" || flag(First_Girl_Lost) == 0) {
+            EXPECT_EQ(opener->backs, 1);
+        }
+        TearDown();
+    }
+    SetUp();
+    RiskMapLayer::day = 3;
+    PlotLinks::endAdventureDay();
+    EXPECT_EQ(RiskMapLayer::day, RiskMapLayer::LastDay);
+    RiskMapLayer::day = 0;
+    EncounterPlotScenes::createFindZhanInCaveLayer = nullptr;
+    EncounterPlotScenes::createGoldSilverAxeLayer = nullptr;
+    EncounterPlotScenes::createMeetNoblewomenInRisk = nullptr;
+    PlotLinks::setAdventureDayToLast = nullptr;
+    StoryLinks::openAdventure = nullptr;
 }
 
 }  // namespace
