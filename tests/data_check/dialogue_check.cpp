@@ -27,10 +27,15 @@
 #include "story/dialogue_keys.h"
 #include "story/month_event.h"
 #include "story/story_beat.h"
+#include "street/city_gate_layer.h"
+#include "street/dog_race_layers.h"
 #include "street/garden_layer.h"
 #include "street/go_street_layer.h"
 #include "street/goods_explain_layer.h"
 #include "street/hospital_layer.h"
+#include "street/imperial_house_layer.h"
+#include "street/kwun_yam_temple_layer.h"
+#include "street/li_chun_park_layer.h"
 #include "street/mansion_layers.h"
 #include "street/shop_front_layer.h"
 #include "street/shop_visit_layer.h"
@@ -54,6 +59,7 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
     static const std::vector<DialogueKey> chain = game::shippedDatedStoryChain().playedDialogue();
     static const std::vector<DialogueKey> independent = game::shippedIndependentBeats().playedDialogue();
     static const std::vector<DialogueKey> encounterRules = game::EncounterRules::dialogueKeys();
+    static const std::vector<DialogueKey> houseTalk = game::AskGiftTalk::dialogueKeys(game::ImperialHouseLayer::Talk);
     // The gift-asking talks of the visits, each from its place's row.
     static const std::vector<DialogueKey> talks = [] {
         std::vector<DialogueKey> keys;
@@ -70,6 +76,12 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
         game::kGoStreetDialogue,
         game::kGardenDialogue,
         game::kHospitalDialogue,
+        game::kKwunYamTempleDialogue,
+        game::kLiChunParkDialogue,
+        game::kDogRaceDialogue,
+        game::kCityGateDialogue,
+        game::kImperialHouseDialogue,
+        houseTalk,
         game::kEndingLayerDialogue,
         game::kCompetitionLayerDialogue,
         game::kQuestionLayerDialogue,
