@@ -10,6 +10,7 @@
 
 #include "foundation/music.h"
 #include "model/property.h"
+#include "story/choice_overlay.h"
 #include "story/month_event.h"
 #include "street/visit_fixture.h"
 
@@ -54,6 +55,35 @@ protected:
         std::vector<std::string> t;
         for (const auto& d : *game::Dialog::create(file, key)->getDialogs_A()) t.push_back(d->getTalk());
         return t;
+    }
+    // The choice overlay on show, if any.
+    engine::Ptr<game::ChoiceOverlay> choice() const {
+        for (const auto& n : scene->getChildren())
+            if (auto c = std::dynamic_pointer_cast<game::ChoiceOverlay>(n)) return c;
+        return nullptr;
+    }
+    // Plays the dialogue on show until no box is left or a choice stands open over the last
+    // one; the talks of the lines read, as stored.
+    std::vector<std::string> readUntilChoice() {
+        std::vector<std::string> read;
+        for (int guard = 0; guard < 100 && !choice(); ++guard) {
+            auto b = box();
+            if (!b) break;
+            for (int i = 0; i < 2000 && !b->isTextComplete(); ++i) frame();
+            read.push_back(b->getDialog()->getTalk());
+            engine::tapNode(engine::findByName(b, "tapStrip"));
+            frame();
+        }
+        return read;
+    }
+    // Taps a button of the choice on show.
+    void choose(const std::string& name) {
+        auto c = choice();
+        ASSERT_TRUE(c) << name;
+        auto button = engine::findByName(c, name);
+        ASSERT_TRUE(button) << name;
+        engine::tapNode(button);
+        frame();
     }
     // Whether the lines are one of the alternatives of an entry of the street's table, followed
     // by nothing.
