@@ -53,7 +53,8 @@ protected:
     // The talks of a line list of a dialogue file, as stored.
     static std::vector<std::string> talksIn(const char* file, const char* key) {
         std::vector<std::string> t;
-        for (const auto& d : *game::Dialog::create(file, key)->getDialogs_A()) t.push_back(d->getTalk());
+        auto lines = game::Dialog::create(file, key)->getDialogs_A();
+        for (const auto& d : *lines) t.push_back(d->getTalk());
         return t;
     }
     // The choice overlay on show, if any.
