@@ -5,11 +5,13 @@
 #include "frontend/company_logo_layer.h"
 #include "frontend/init_anime_layer.h"
 #include "frontend/main_menu_layer.h"
+#include "frontend/main_menu_links.h"
 #include "frontend/main_set_layer.h"
 #include "frontend/titles_play_layer.h"
 #include "frontend/return_menu_layer.h"
 #include "frontend/setup_layer.h"
 #include "frontend/workroom_logo_layer.h"
+#include "home/attendance_layer.h"
 #include "home/function_menu_links.h"
 #include "story/ending_links.h"
 
@@ -23,6 +25,7 @@ void registerStartUpScreens() {
     StartUpLinks::createMainSetLayer = [] { return MainSetLayer::create(); };
     setMainMenuFactory([] { return MainMenuLayer::create(); });
     FunctionMenuLinks::createSetupLayer = [] { return SetupLayer::create(); };
+    MainMenuLinks::createAttendanceLayer = [] { return engine::Ptr<engine::Node>(AttendanceLayer::create()); };
     EndingLinks::releasAllResource = [] { ReturnMenuLayer::releasAllResource(); };
 }
 
