@@ -86,6 +86,8 @@ std::vector<FactionEventRow> FactionEventLayer::tasks() {
     return rows;
 }
 
+bool FactionEventLayer::succeeds(int p) { return p > Random::range(0, 99); }
+
 Ptr<FactionEventLayer> FactionEventLayer::create() { return makeNode<FactionEventLayer>(); }
 
 bool FactionEventLayer::init() {
@@ -93,8 +95,8 @@ bool FactionEventLayer::init() {
     setName("FactionEventLayer");
     const std::string street = GameDataHandle::getSeasonBgString();
     DialogList chain = Dialog::create(familyroom::MonthEventFile, "factionEventTalk")->getFactionEventDialog();
-    for (const auto& line : *Dialog::create(familyroom::MonthEventFile, "factionEventFixedTalk")->getDialogs_B(street))
-        chain->push_back(line);
+    const DialogList fixed = Dialog::create(familyroom::MonthEventFile, "factionEventFixedTalk")->getDialogs_B(street);
+    chain->insert(chain->end(), fixed->begin(), fixed->end());
 
     auto rows = tasks();
     if (!rows.empty()) m_task = rows[size_t(Random::range(0, int(rows.size()) - 1))];
@@ -104,14 +106,13 @@ bool FactionEventLayer::init() {
         last->setTalk(last->getTalk() + m_task.name + TextTables::text(DataRegistry::OtherTxt, "doing").value_or(""));
     }
 
-    // A chance of exactly p in a hundred.
-    m_isScuccess = m_task.p > Random::range(0, 99);
+    m_isScuccess = succeeds(m_task.p);
     if (m_isScuccess) {
         if (auto line = Dialog::randomDialog_B(familyroom::MonthEventFile, "factionEventSuccess", street))
             chain->push_back(line);
     } else {
-        for (const auto& line : *Dialog::create(familyroom::MonthEventFile, "factionEventFail")->getDialogs_B(street))
-            chain->push_back(line);
+        const DialogList fail = Dialog::create(familyroom::MonthEventFile, "factionEventFail")->getDialogs_B(street);
+        chain->insert(chain->end(), fail->begin(), fail->end());
     }
     familyroom::playDialogue(chain, selfAs<FactionEventLayer>());
     return true;

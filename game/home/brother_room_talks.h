@@ -52,6 +52,8 @@ public:
 
     // The tasks, in list order.
     static std::vector<FactionEventRow> tasks();
+    // One draw for a task of chance p: true with a chance of exactly p in a hundred.
+    static bool succeeds(int p);
 
     static engine::Ptr<FactionEventLayer> create();
     bool init() override;
