@@ -14,6 +14,9 @@
 #include "foundation/data_registry.h"
 #include "foundation/music.h"
 #include "foundation/table_forms.h"
+#include "home/brother_room_layer.h"
+#include "home/brother_room_talks.h"
+#include "home/father_room_layer.h"
 #include "home/kitchen_layer.h"
 #include "home/month_diet_layer.h"
 #include "plot/ending_layer.h"
@@ -45,6 +48,7 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
     static const std::vector<DialogueKey> chain = game::shippedDatedStoryChain().playedDialogue();
     static const std::vector<DialogueKey> independent = game::shippedIndependentBeats().playedDialogue();
     static const std::vector<DialogueKey> encounterRules = game::EncounterRules::dialogueKeys();
+    static const std::vector<DialogueKey> brotherTalk = game::AskGiftTalk::dialogueKeys(game::BrotherTalkLayer::Talk);
     static const std::vector<std::span<const DialogueKey>> tables = {
         game::kGoodsExplainDialogue,
         game::kShopFrontDialogue,
@@ -59,6 +63,9 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
         game::adventureMapDialogue(),
         game::monsterEncounterDialogue(),
         encounterRules,
+        game::kFatherRoomDialogue,
+        game::kBrotherRoomDialogue,
+        brotherTalk,
     };
     return tables;
 }

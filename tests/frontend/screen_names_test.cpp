@@ -43,8 +43,14 @@
 #include "frontend/workroom_logo_layer.h"
 #include "home/bags_goods_explain_layer.h"
 #include "home/bags_goods_grid_layer.h"
+#include "home/attendance_layer.h"
 #include "home/bags_layer.h"
+#include "home/brother_room_layer.h"
+#include "home/brother_room_talks.h"
 #include "home/game_main_background_layer.h"
+#include "home/father_guide_layer.h"
+#include "home/father_room_layer.h"
+#include "home/father_room_talks.h"
 #include "home/girl_layer.h"
 #include "home/kitchen_layer.h"
 #include "home/main_person_info_layer.h"
@@ -173,6 +179,20 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"FindTreasureLayer", [] { return Ptr<Node>(game::FindTreasureLayer::create(*game::RiskMapInfo::getRiskMapInfoById(1))); }},
         {"HotSpringLayer", [] { return Ptr<Node>(game::HotSpringLayer::create(*game::RiskMapInfo::getRiskMapInfoById(1))); }},
         {"MeetNPCLayer", [] { return Ptr<Node>(game::MeetNPCLayer::create(*game::RiskMapInfo::getRiskMapInfoById(1))); }},
+        {"FatherRoomLayer", [] { return Ptr<Node>(engine::makeNode<game::FatherRoomLayer>()); }},
+        {"CriticismLayer", [] { return Ptr<Node>(game::CriticismLayer::create()); }},
+        {"SmallTalkLayer", [] { return Ptr<Node>(game::SmallTalkLayer::create()); }},
+        {"PinMoneyLayer", [] {
+             // With its question and choice up.
+             auto pin = game::PinMoneyLayer::create();
+             pin->getBackAction();
+             return Ptr<Node>(pin);
+         }},
+        {"FatherGuideLayer", [] { return Ptr<Node>(game::FatherGuideLayer::create()); }},
+        {"BrotherRoomLayer", [] { return Ptr<Node>(engine::makeNode<game::BrotherRoomLayer>()); }},
+        {"BrotherTalkLayer", [] { return Ptr<Node>(game::BrotherTalkLayer::create()); }},
+        {"FactionEventLayer", [] { return Ptr<Node>(game::FactionEventLayer::create()); }},
+        {"AttendanceLayer", [] { return Ptr<Node>(game::AttendanceLayer::create()); }},
         {"ChoiceOverlay", [] {
              return Ptr<Node>(game::ChoiceOverlay::create(game::ChoiceOverlay::labelled({"yes", "no"}, {"是", "否"}), {}));
          }},

@@ -3,6 +3,9 @@
 // good reply, the seven-day achievement written to the global record, the panel swallowing
 // what its buttons leave, and the main menu's button: its own user-info request first, no
 // panel and "载入失败" when that fails in transport.
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/testing.h"
 #include "engine/touch.h"
 #include "foundation/sound_helper.h"
@@ -257,6 +260,10 @@ protected:
     void SetUp() override {
         AttendanceTest::SetUp();
         registerStartUpScreens();
+        showMenu();
+    }
+    // A main menu alone in a new scene.
+    void showMenu() {
         auto scene = engine::Scene::create();
         menuLayer = MainMenuLayer::create();
         scene->addChild(menuLayer);
@@ -291,6 +298,30 @@ TEST_F(SignInButtonTest, TheMenuAsksFirstThenThePanelAsksAgainAndShowsTheWeek) {
     engine::tapNode(findByName(menuLayer, "music"));
     EXPECT_NE(SoundHelper::getMusicVolume(), volume) << "the button answers again";
     SoundHelper::setMusicVolume(volume);
+}
+
+TEST_F(SignInButtonTest, ScreenshotsOfTheMarkedPanelOverTheMainMenu) {
+    for (auto [w, h] : {std::pair{1136, 640}, {853, 640}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        jhtest::useScreen(w, h);
+        showMenu();
+        week(3, kMidnight - 3600);
+        engine::tapNode(findByName(menuLayer, "signIn"));
+        ASSERT_TRUE(settle());
+        Director::shared().step(1.1);  // the overlay's fade gone
+        const char* dir = std::getenv("JH_SHOT_DIR");
+        const std::string path = std::string(dir ? dir : std::filesystem::temp_directory_path().string()) +
+                                 "/attendance_panel_" + std::to_string(w) + "x" + std::to_string(h) + ".png";
+        ASSERT_TRUE(Director::shared().screenshot(path));
+        for (int k = 1; k <= 7; ++k) {
+            auto box = engine::screenBox(findByName("day" + std::to_string(k)));
+            EXPECT_GE(box.minX(), 0);
+            EXPECT_LE(box.maxX(), WIDTH);
+            EXPECT_GE(box.minY(), 0);
+            EXPECT_LE(box.maxY(), HEIGHT);
+        }
+    }
+    jhtest::useScreen(1136, 640);
 }
 
 TEST_F(SignInButtonTest, ARequestLostInTransportOpensNoPanelAndSaysSo) {
