@@ -75,7 +75,7 @@ Ptr<Node> AskGiftTalk::play(const DialogList& lines, Vec2 point) {
 // --- step 1: the chat tap ---
 
 void AskGiftTalk::loadChatDialog() {
-    auto flag = GameEvent::getEventByEventName(m_member.monthlyFlag);
+    auto flag = m_member.monthlyFlag ? GameEvent::getEventByEventName(m_member.monthlyFlag) : nullptr;
     if (flag && flag->getEventStatus() == 1) {
         loadBeenChatDialog();
         return;
@@ -100,9 +100,9 @@ void AskGiftTalk::loadNotAtHomeDialog() {
 
 // Marks the month, raises the favour, and asks when the bag holds goods of the kind.
 bool AskGiftTalk::judgeIsAskGift() {
-    if (auto flag = GameEvent::getEventByEventName(m_member.monthlyFlag))
+    if (auto flag = m_member.monthlyFlag ? GameEvent::getEventByEventName(m_member.monthlyFlag) : nullptr)
         flag->setEventStatus(1);
-    else
+    else if (m_member.monthlyFlag)
         log(std::string("gift talk: no story flag ") + m_member.monthlyFlag);
     if (auto npc = FriendlyNPC::getFriendlyNPCByName(m_member.character))
         npc->setFriendlyAttr(npc->getFriendlyAttr() + 1);

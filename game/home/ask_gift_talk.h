@@ -9,8 +9,9 @@
 // dialogue first. The talk's dialogues name the place as their delegate, as the place's own
 // dialogues do:
 //
-//     m_talk = std::make_unique<AskGiftTalk>(SalonTalk, selfAs<SalonLayer>());   // in init
-//     chatButton → m_talk->loadChatDialog();
+//     std::optional<AskGiftTalk> m_talk;
+//     m_talk.emplace(SalonLayer::Talk, selfAs<SalonLayer>());         // in init; the row is copied
+//     chat button → m_talk->loadChatDialog();
 //     void SalonLayer::getBackAction() {
 //         if (m_talk->getBackAction() != AskGiftTalk::Step::NotTheTalks) return;
 //         ...the place's own continuation...
@@ -49,12 +50,14 @@ public:
     struct Member {
         const char* character;      // the FriendlyNPC name key
         const char* giftKind;       // the classify of the goods asked for
-        const char* monthlyFlag;    // the story flag of this month's talk (1: talked)
+        // The story flag of this month's talk (1: talked); none for a talk that is only ever
+        // asked (loadAskFirstDialog), whose place keeps its own month.
+        const char* monthlyFlag;
         const char* fileName;       // the dialogue data file that holds the keys below
-        const char* alreadyTalked;  // line list
+        const char* alreadyTalked;  // line list (none: only ever asked)
         // The normal talk: an entry of alternatives, or, with numberedTalks n above 0, the
         // prefix of n line lists numbered from 0 ("dunEr" → "dunEr0" … "dunEr15").
-        const char* normalTalk;
+        const char* normalTalk;  // (none: only ever asked)
         int numberedTalks;
         const char* askLine1;      // single line
         const char* askLine2;      // single line, completed by the goods' name and ILike

@@ -1,9 +1,7 @@
 #include "home/family_room.h"
 
 #include "engine/director.h"
-#include "engine/label.h"
 #include "engine/log.h"
-#include "engine/touch.h"
 #include "foundation/config.h"
 #include "home/captioned_picture.h"
 #include "home/game_main_function_menu_layer.h"
@@ -74,49 +72,6 @@ Ptr<Node> playDialogue(const DialogList& lines, const Ptr<BackActionDelegate>& d
 }
 
 DialogList lines(const std::string& key) { return Dialog::create(MonthEventFile, key)->getDialogs_A(); }
-
-Ptr<Node> openChoice(const std::vector<Choice>& choices, int firstTag, Vec2 centre, int z,
-                     std::function<void(int tag)> onChoose) {
-    auto scene = Director::shared().getRunningScene();
-    if (!scene) return nullptr;
-    auto overlay = LayerColor::create({0, 0, 0, 100}, WIDTH, HEIGHT);
-    overlay->setName("chooseLayer");
-    TouchListener claimAll;
-    claimAll.priority = DialogBoxChoosePriority;
-    claimAll.swallowTouches = true;
-    claimAll.onTouchBegan = [](const Touch&) { return true; };
-    overlay->addTouchListener(claimAll);
-
-    auto chosen = std::make_shared<bool>(false);
-    Weak<Node> weakOverlay = overlay;
-    std::vector<Ptr<MenuItem>> items;
-    int tag = firstTag;
-    for (const auto& c : choices) {
-        auto item = MenuItemImage::create("images/Common/duihuaanniu.png", "images/Common/duihuaanniu-anxia.png",
-                                          [chosen, weakOverlay, onChoose, tag](MenuItem*) {
-                                              if (*chosen) return;
-                                              *chosen = true;
-                                              if (auto o = weakOverlay.lock()) o->removeFromParent();
-                                              if (onChoose) onChoose(tag);
-                                          });
-        item->setName(c.name);
-        item->setTag(tag++);
-        auto label = Label::create(c.label, MVFONT, 28);
-        label->setPosition(item->getContentSize().width / 2, item->getContentSize().height / 2);
-        item->addChild(label);
-        items.push_back(item);
-    }
-    // The menu is the overlay's child, registered after it: at the same priority its buttons
-    // hear a touch first.
-    auto menu = Menu::create(items);
-    menu->setName("chooseMenu");
-    menu->setTouchPriority(DialogBoxChoosePriority);
-    menu->alignItemsVertically(15);
-    menu->setPosition(centre);
-    overlay->addChild(menu);
-    scene->addChild(overlay, z);
-    return overlay;
-}
 
 void hideHomeScreen() {
     setGirlFigureVisible(false);

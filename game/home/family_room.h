@@ -47,18 +47,6 @@ engine::Ptr<engine::Node> playDialogue(const DialogList& lines, const engine::Pt
 // The whole line list of a key of the room's dialogue file.
 DialogList lines(const std::string& key);
 
-// The choice overlay over a question box: black at alpha 100 over the whole screen, claiming
-// every touch at DialogBoxChoosePriority, with one button per choice ("images/Common/
-// duihuaanniu.png", the label centred) stacked 15 apart around `centre`, tagged from firstTag.
-// A tap removes the overlay and calls onChoose once with the button's tag. Added to the running
-// scene at z; nothing without a scene.
-struct Choice {
-    std::string name;   // the button's role
-    std::string label;
-};
-engine::Ptr<engine::Node> openChoice(const std::vector<Choice>& choices, int firstTag, engine::Vec2 centre, int z,
-                                     std::function<void(int tag)> onChoose);
-
 // An interaction opens: the girl's figure, the function menu and the status display hidden.
 void hideHomeScreen();
 // A room dialogue has handed back: the function menu and the status display shown, the girl's

@@ -8,6 +8,7 @@
 #include "home/father_room_layer.h"
 #include "model/main_person_info.h"
 #include "model/property.h"
+#include "story/choice_overlay.h"
 #include "story/event.h"
 
 namespace game {
@@ -119,14 +120,18 @@ void PinMoneyLayer::getBackAction() {
     }
     // The question stays on its first line beneath the choice, which takes every touch.
     m_DialogLayer = familyroom::playDialogue(familyroom::lines("pinMoney1"), selfAs<PinMoneyLayer>(), QuestionZ);
-    std::vector<familyroom::Choice> choices;
+    ChoiceOverlay::Options ask;
     const char* names[] = {"giveLittle", "giveMore"};
     for (int tag : {LittleTag, MoreTag})
-        choices.push_back({names[tag], TextTables::choiceText(DataRegistry::OtherTxt, "pinMoney", tag).value_or("")});
+        ask.buttons.push_back({names[tag], TextTables::choiceText(DataRegistry::OtherTxt, "pinMoney", tag).value_or("")});
+    ask.firstTag = LittleTag;
     Weak<PinMoneyLayer> weak = selfAs<PinMoneyLayer>();
-    m_ChoseLayer = familyroom::openChoice(choices, LittleTag, {WIDTH / 2, HEIGHT / 2}, QuestionZ, [weak](int tag) {
-        if (auto me = weak.lock()) me->choose(tag);
-    });
+    m_ChoseLayer = ChoiceOverlay::open(
+        ask,
+        [weak](int tag) {
+            if (auto me = weak.lock()) me->choose(tag);
+        },
+        QuestionZ);
     m_isFirstDialog = false;
 }
 

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "adventure/back_city_layer.h"
-#include "adventure/choice_overlay.h"
 #include "adventure/find_treasure_layer.h"
 #include "adventure/hot_spring_layer.h"
 #include "adventure/meet_npc_layer.h"
@@ -26,8 +25,11 @@
 #include "foundation/save_data.h"
 #include "foundation/show_logo_scene.h"
 #include "foundation/wait_layer.h"
+#include "frontend/achieve_layer.h"
 #include "frontend/company_logo_layer.h"
 #include "frontend/help_layer.h"
+#include "frontend/illustrated_info_layer.h"
+#include "frontend/illustrated_layer.h"
 #include "frontend/info_confirm_layer.h"
 #include "frontend/init_anime_layer.h"
 #include "frontend/main_menu_layer.h"
@@ -41,12 +43,16 @@
 #include "frontend/start_up_screens.h"
 #include "frontend/titles_play_layer.h"
 #include "frontend/workroom_logo_layer.h"
+#include "home/attendance_layer.h"
 #include "home/bags_goods_explain_layer.h"
 #include "home/bags_goods_grid_layer.h"
-#include "home/attendance_layer.h"
 #include "home/bags_layer.h"
 #include "home/brother_room_layer.h"
 #include "home/brother_room_talks.h"
+#include "home/camera_layer.h"
+#include "home/dressing_room_goods_explain_layer.h"
+#include "home/dressing_room_goods_layer.h"
+#include "home/dressing_room_layer.h"
 #include "home/game_main_background_layer.h"
 #include "home/father_guide_layer.h"
 #include "home/father_room_layer.h"
@@ -62,12 +68,27 @@
 #include "home/schedule_plan_layer.h"
 #include "model/bags_goods_layer.h"
 #include "model/girl.h"
+#include "model/main_person_info.h"
+#include "model/risk_map_info.h"
 #include "model/schedule_plan.h"
+#include "plot/branch_plot_members.h"
+#include "plot/competition_layer.h"
+#include "plot/dun_er_hair_cut_layer.h"
+#include "plot/fortunetelling_layer.h"
+#include "plot/girl_birthday_layer.h"
+#include "plot/meet_businessman_layer.h"
+#include "plot/meet_noblewomen_in_risk.h"
+#include "plot/new_year_layer.h"
+#include "plot/question_layer.h"
+#include "plot/season_layer.h"
+#include "story/choice_overlay.h"
+#include "story/event.h"
+#include "story/game_event.h"
 #include "street/garden_layer.h"
 #include "street/go_street_layer.h"
 #include "street/hospital_layer.h"
-#include "model/risk_map_info.h"
-#include "story/event.h"
+#include "street/mansion_layers.h"
+#include "street/shop_visit_layer.h"
 #include "support/game_screen.h"
 
 namespace {
@@ -120,6 +141,14 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"ProducerLayer", [] { return Ptr<Node>(game::ProducerLayer::create()); }},
         {"HelpLayer", [] { return Ptr<Node>(game::HelpLayer::create()); }},
         {"ReturnMenuLayer", [] { return Ptr<Node>(game::ReturnMenuLayer::create()); }},
+        {"AchieveLayer", [] { return Ptr<Node>(game::AchieveLayer::create()); }},
+        {"IllustratedLayer", [] { return Ptr<Node>(game::IllustratedLayer::create()); }},
+        {"IllustratedInfoLayer", [] {
+             // A picture page with its frame open.
+             auto page = game::IllustratedInfoLayer::create(game::IllustratedKind::renWu);
+             page->showEntry(0);
+             return Ptr<Node>(page);
+         }},
         {"QuitLayer", [] {
              // On Android, with its prompt open.
              Device::setPlatform("android");
@@ -132,6 +161,7 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"GameMainBackgroundLayer", [] { return Ptr<Node>(game::GameMainBackgroundLayer::sharedGameMainBackgroundLayer()); }},
         {"GirlLayer", [] { return Ptr<Node>(game::GirlLayer::create(game::Girl::sharedGirl())); }},
         {"MainPersonInfoLayer", [] { return Ptr<Node>(game::MainPersonInfoLayer::sharedMainPersonInfoLayer()); }},
+        {"SeasonLayer", [] { return Ptr<Node>(game::SeasonLayer::create()); }},
         {"ScheduleLayer", [] { return Ptr<Node>(game::ScheduleLayer::create()); }},
         {"SchedulePlanLayer", [] { return Ptr<Node>(game::SchedulePlanLayer::create("work")); }},
         {"ScheduleDailyLayer", [] {
@@ -171,6 +201,24 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
              game::BagsGoodsExplainLayer::m_RecordBtn = false;
              return Ptr<Node>(game::BagsGoodsExplainLayer::createProp(game::BagsGoodsLayer::m_PropArray.front()));
          }},
+        {"DressingRoomLayer", [] { return Ptr<Node>(game::DressingRoomLayer::create()); }},
+        {"DressingRoomGoodsLayer", [] {
+             game::DressingRoomLayer::create();
+             auto grid = game::DressingRoomGoodsLayer::getSharedDressingRoomGoodsLayer();
+             if (grid) grid->removeFromParent();
+             return Ptr<Node>(grid);
+         }},
+        {"DressingRoomGoodsExplainLayer", [] {
+             game::DressingRoomGoodsExplainLayer::m_isShowUseBtn = true;
+             return Ptr<Node>(game::DressingRoomGoodsExplainLayer::createHair(game::Hair::getHairByID(12)));
+         }},
+        {"CameraLayer", [] {
+             // On Android, with its share button.
+             Device::setPlatform("android");
+             auto camera = game::CameraLayer::create();
+             Device::setPlatform("");
+             return Ptr<Node>(camera);
+         }},
         {"GoStreetLayer", [] { return Ptr<Node>(game::GoStreetLayer::create()); }},
         {"GardenLayer", [] { return Ptr<Node>(game::GardenLayer::create()); }},
         {"HospitalLayer", [] { return Ptr<Node>(game::HospitalLayer::create()); }},
@@ -193,9 +241,37 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"BrotherTalkLayer", [] { return Ptr<Node>(game::BrotherTalkLayer::create()); }},
         {"FactionEventLayer", [] { return Ptr<Node>(game::FactionEventLayer::create()); }},
         {"AttendanceLayer", [] { return Ptr<Node>(game::AttendanceLayer::create()); }},
+        // The plot scenes draw nothing under their roots but the merchant; their questions lay
+        // the choice overlay on the running scene.
         {"ChoiceOverlay", [] {
-             return Ptr<Node>(game::ChoiceOverlay::create(game::ChoiceOverlay::labelled({"yes", "no"}, {"是", "否"}), {}));
+             game::ChoiceOverlay::Options ask;
+             ask.buttons = game::ChoiceOverlay::labelled({"是", "否"});
+             return Ptr<Node>(game::ChoiceOverlay::create(ask, [](int) {}));
          }},
+        {"CompetitionLayer", [] { return Ptr<Node>(game::CompetitionLayer::create()); }},
+        {"QuestionLayer", [] { return Ptr<Node>(game::QuestionLayer::create()); }},
+        {"NewYearLayer", [] { return Ptr<Node>(game::NewYearLayer::create()); }},
+        {"BakeryHouseLayer", [] {
+             // Open, with every button the visits can show.
+             game::Event::initEventData(true);
+             game::MainPersonInfo::sharedMainPersonInfo()->setYear(10);
+             for (const char* f : {game::First_Meet_YLC_Risk, game::First_MSJ_Salon_DrinkTea, game::First_Open_HorseRing})
+                 game::GameEvent::getEventByEventName(f)->setEventStatus(1);
+             return Ptr<Node>(game::BakeryHouseLayer::create());
+         }},
+        {"SalonLayer", [] { return Ptr<Node>(game::SalonLayer::create(nullptr)); }},
+        {"NanSanSuoLayer", [] { return Ptr<Node>(game::NanSanSuoLayer::create()); }},
+        {"QinFuLayer", [] { return Ptr<Node>(game::QinFuLayer::create()); }},
+        {"YuanBoFuLayer", [] { return Ptr<Node>(game::YuanBoFuLayer::create()); }},
+        {"YunQiWeiFuLayer", [] { return Ptr<Node>(game::YunQiWeiFuLayer::create()); }},
+        {"XiangChuQuLayer", [] { return Ptr<Node>(game::XiangChuQuLayer::create()); }},
+        {"LongNvWishLayer", [] { return Ptr<Node>(game::LongNvWishLayer::create()); }},
+        {"FortunetellingLayer", [] { return Ptr<Node>(game::FortunetellingLayer::create()); }},
+        {"MeetLSNLayer", [] { return Ptr<Node>(game::MeetLSNLayer::create()); }},
+        {"DunErHairCutLayer", [] { return Ptr<Node>(game::DunErHairCutLayer::create()); }},
+        {"MeetNoblewomenInRisk", [] { return Ptr<Node>(game::MeetNoblewomenInRisk::create("images/event/Tu_1.png")); }},
+        {"MeetBusinessmanLayer", [] { return Ptr<Node>(game::MeetBusinessmanLayer::create()); }},
+        {"GirlBirthdayLayer", [] { return Ptr<Node>(game::GirlBirthdayLayer::create()); }},
     };
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.className);
@@ -214,7 +290,9 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         collectControls(root, true, controls);
         for (const auto& c : controls) EXPECT_FALSE(c->getName().empty()) << "a " << c->className() << " without a name";
     }
+    game::Event::releaseEventData();
     game::BagsGoodsGridLayer::purge();
+    game::DressingRoomGoodsLayer::purge();
     game::BagsGoodsLayer::purge();
     game::GameMainBackgroundLayer::purge();
     game::MainPersonInfoLayer::purge();

@@ -1,7 +1,6 @@
 #include "online/stand_in_server.h"
 
 #include <chrono>
-#include <thread>
 #include <cstdio>
 #include <set>
 
@@ -63,11 +62,7 @@ StandInServer::StandInServer(std::string salt) : m_salt(std::move(salt)), m_serv
     // One request a connection, so stopping never waits for an idle keep-alive connection.
     m_server->set_keep_alive_max_count(1);
     m_port = m_server->bind_to_any_port("127.0.0.1");
-    if (m_port > 0) m_thread = std::thread([this] { m_server->listen_after_bind(); });
-    // A stop that comes before the thread listens would find nothing to stop, and the join would
-    // wait for ever: the server is up before anyone can stop it.
-    for (int i = 0; i < 2500 && m_port > 0 && !m_server->is_running(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (m_port > 0) m_thread = jhtest::listenInBackground(*m_server);
 }
 
 StandInServer::~StandInServer() {

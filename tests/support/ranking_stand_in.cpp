@@ -1,9 +1,7 @@
 #include "support/ranking_stand_in.h"
 
 #include <cctype>
-#include <chrono>
 #include <cstdio>
-#include <thread>
 #include <utility>
 
 #include <httplib.h>
@@ -74,11 +72,7 @@ RankingStandIn::RankingStandIn() : m_server(std::make_unique<httplib::Server>())
     });
     m_server->set_keep_alive_max_count(1);
     m_port = m_server->bind_to_any_port("127.0.0.1");
-    if (m_port > 0) m_thread = std::thread([this] { m_server->listen_after_bind(); });
-    // A stop that comes before the thread listens would find nothing to stop, and the join would
-    // wait for ever: the server is up before anyone can stop it.
-    for (int i = 0; i < 2500 && m_port > 0 && !m_server->is_running(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (m_port > 0) m_thread = jhtest::listenInBackground(*m_server);
 }
 
 RankingStandIn::~RankingStandIn() {
