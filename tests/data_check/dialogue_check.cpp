@@ -22,8 +22,11 @@
 #include "plot/ending_layer.h"
 #include "plot/new_year_layer.h"
 #include "plot/question_layer.h"
+#include "story/daily_event.h"
+#include "story/daily_status_lines.h"
 #include "story/dialog_tables.h"
 #include "story/dialogue_keys.h"
+#include "story/month_event.h"
 #include "story/story_beat.h"
 #include "street/garden_layer.h"
 #include "street/go_street_layer.h"
@@ -77,6 +80,9 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
         talks,
         chain,
         independent,
+        game::kDailyEventDialogue,
+        game::kDailyStatusLinesDialogue,
+        game::kMonthEventDialogue,
         game::adventureMapDialogue(),
         game::monsterEncounterDialogue(),
         encounterRules,

@@ -69,6 +69,7 @@
 #include "plot/competition_layer.h"
 #include "plot/new_year_layer.h"
 #include "plot/question_layer.h"
+#include "plot/season_layer.h"
 #include "street/garden_layer.h"
 #include "street/go_street_layer.h"
 #include "street/hospital_layer.h"
@@ -150,6 +151,7 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"GameMainBackgroundLayer", [] { return Ptr<Node>(game::GameMainBackgroundLayer::sharedGameMainBackgroundLayer()); }},
         {"GirlLayer", [] { return Ptr<Node>(game::GirlLayer::create(game::Girl::sharedGirl())); }},
         {"MainPersonInfoLayer", [] { return Ptr<Node>(game::MainPersonInfoLayer::sharedMainPersonInfoLayer()); }},
+        {"SeasonLayer", [] { return Ptr<Node>(game::SeasonLayer::create()); }},
         {"ScheduleLayer", [] { return Ptr<Node>(game::ScheduleLayer::create()); }},
         {"SchedulePlanLayer", [] { return Ptr<Node>(game::SchedulePlanLayer::create("work")); }},
         {"ScheduleDailyLayer", [] {

@@ -41,9 +41,7 @@ protected:
     }
 };
 
-// Off until the day runner opens the festivals through StoryLinks and registerPlotServices
-// fills those links: until then every day of a month runs quietly and no festival opens.
-TEST_F(FestivalMonthRunTest, DISABLED_EachFestivalDayPlaysTheFestivalMusicAndResumesTheMonthOnce) {
+TEST_F(FestivalMonthRunTest, EachFestivalDayPlaysTheFestivalMusicAndResumesTheMonthOnce) {
     struct Case {
         int month, day;
         const char* scene;

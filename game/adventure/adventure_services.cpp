@@ -1,0 +1,10 @@
+#include "adventure/adventure_services.h"
+
+#include "adventure/risk_map_layer.h"
+#include "story/story_links.h"
+
+namespace game {
+
+void registerAdventureServices() { StoryLinks::openAdventure = &RiskMapLayer::openAdventure; }
+
+}  // namespace game
