@@ -1,6 +1,6 @@
-// Puts the adventure behind the link through which the story's day runner reaches it
-// (story/story_links.h): the adventure map of a ten-day block. Start-up calls it once, before
-// the first scene; the tests call it too.
+// Puts the adventure behind the links through which the story's day runner reaches it
+// (story/story_links.h): the adventure map, the rest and the travel holiday of a ten-day block.
+// Start-up calls it once, before the first scene; the tests call it too.
 #pragma once
 
 namespace game {

@@ -1,11 +1,9 @@
 // Shared set-up of the rest's and the travel holiday's tests: the adventure's play, the
 // activity opened as the day runner opens it (added to the running scene at drawing order 3),
-// the lines of an entry as the box shows them, the choice's buttons, and a planned month played
-// by the real month run with a stand-in for the day runner's start of a ten-day block.
+// the lines of an entry as the box shows them, and the choice's buttons.
 #pragma once
 
-#include <functional>
-#include <map>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,8 +11,6 @@
 #include "adventure/travel_holiday_layer.h"
 #include "adventure_fixture.h"
 #include "engine/label.h"
-#include "home/schedule_daily_layer.h"
-#include "model/schedule_plan.h"
 #include "story/dialog_tables.h"
 
 namespace advtest {
@@ -23,17 +19,11 @@ class ActivityTest : public AdventureTest {
 protected:
     static constexpr int RunnerOrder = 3;
 
-    // The activity the day runner opens for a plan part, as its link makes it.
-    static Ptr<engine::Node> makeActivity(int otherId) {
-        if (otherId == 0) return game::RestLayer::create();
-        if (otherId == 1) return game::TravelHolidayLayer::create();
-        return nullptr;
-    }
-    // Opens it as the runner does: made (it pauses the month and puts its dialogue up), then
-    // added at order 3.
+    // Opens the activity as the day runner does: made (it pauses the month and puts its
+    // dialogue up), then added at order 3.
     template <class Layer>
     Ptr<Layer> open() {
-        auto layer = std::dynamic_pointer_cast<Layer>(makeActivity(std::is_same_v<Layer, game::RestLayer> ? 0 : 1));
+        auto layer = Layer::create();
         if (layer) scene->addChild(layer, RunnerOrder);
         return layer;
     }
@@ -94,50 +84,6 @@ protected:
         shownText();
         engine::tapNode(engine::findByName(box, "tapStrip"));
         wait(1);
-    }
-
-    // Where a month's run stands.
-    struct MonthRun {
-        Ptr<game::ScheduleDailyLayer> run;
-        std::vector<int> openedOn;  // the days on which an activity opened
-        int lastDay = 0;
-    };
-    // Plans the three parts and starts the real month run: the diet line read, the days
-    // ticking.
-    MonthRun startMonth(const std::vector<game::SchedulePlan::Ptr>& parts) {
-        MonthRun m;
-        m.run = game::ScheduleDailyLayer::create({{"1", parts.at(0)}, {"2", parts.at(1)}, {"3", parts.at(2)}});
-        EXPECT_TRUE(m.run);
-        if (!m.run) return m;
-        scene->addChild(m.run, RunnerOrder);
-        // The diet line, read without letting any day pass.
-        EXPECT_FALSE(read().empty());
-        EXPECT_FALSE(topBox());
-        EXPECT_TRUE(m.run->isTicking());
-        EXPECT_EQ(m.run->getCurDay(), 0);
-        return m;
-    }
-    // Lets the days run, frame by frame, standing in for the day runner's share: on day 1, 11
-    // or 21 a part that holds rest or the travel holiday opens it and the day counts as handled.
-    // Returns when an activity has opened or the month is done (false then). beforeOpening
-    // runs just before the activity is made (a test seeds the generator there).
-    bool runToNextActivity(MonthRun& m, const std::function<void(int day)>& beforeOpening = {}) {
-        for (int guard = 0; guard < 20000 && !m.run->isFinished(); ++guard) {
-            frame();
-            const int day = m.run->getCurDay();
-            if (day == m.lastDay) continue;
-            m.lastDay = day;
-            if (day != 1 && day != 11 && day != 21) continue;
-            auto plan = game::DayPlanRecord::current ? game::DayPlanRecord::current->planOfDay(day) : nullptr;
-            if (!plan || plan->getPlanType() != "other") continue;
-            if (beforeOpening) beforeOpening(day);
-            if (auto activity = makeActivity(plan->getID())) {
-                scene->addChild(activity, RunnerOrder);
-                m.openedOn.push_back(day);
-                return true;
-            }
-        }
-        return false;
     }
 };
 
