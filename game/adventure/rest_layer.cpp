@@ -1,7 +1,7 @@
 #include "adventure/rest_layer.h"
 
-#include "adventure/activity_choice.h"
 #include "adventure/adventure_dialogue.h"
+#include "adventure/month_activity.h"
 #include "engine/notifications.h"
 #include "engine/random.h"
 #include "foundation/config.h"
@@ -86,9 +86,7 @@ void RestLayer::playDialogue(const char* key) {
 
 void RestLayer::close() {
     m_isClosed = true;
-    auto keep = self();
-    removeFromParent();
-    NotificationCenter::shared().post(EXECUTE_EVENT);
+    endMonthActivity(*this);
 }
 
 }  // namespace game

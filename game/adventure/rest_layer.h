@@ -10,7 +10,6 @@
 //   answer     "notPayPinMoney" or "payPinMoney"       the close
 #pragma once
 
-#include <string>
 
 #include "engine/node.h"
 #include "story/back_action_delegate.h"

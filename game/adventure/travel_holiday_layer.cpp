@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "adventure/activity_choice.h"
 #include "adventure/adventure_dialogue.h"
+#include "adventure/month_activity.h"
 #include "engine/log.h"
 #include "engine/notifications.h"
 #include "engine/random.h"
@@ -126,9 +126,7 @@ void TravelHolidayLayer::onChoose(int answer) {
 
 void TravelHolidayLayer::close() {
     m_isClosed = true;
-    auto keep = self();
-    removeFromParent();
-    NotificationCenter::shared().post(EXECUTE_EVENT);
+    endMonthActivity(*this);
 }
 
 }  // namespace game

@@ -37,6 +37,16 @@ protected:
     bool activityOnScene() const {
         return engine::findByName(scene, "RestLayer") || engine::findByName(scene, "TravelHolidayLayer");
     }
+    // The activity closed: gone with its boxes and choice, the month paused once and resumed
+    // once.
+    void expectClosedOnce() {
+        EXPECT_FALSE(activityOnScene());
+        EXPECT_FALSE(topBox());
+        EXPECT_FALSE(choiceUp());
+        EXPECT_EQ(ticker.pauses, 1);
+        EXPECT_EQ(ticker.executes, 1);
+        EXPECT_TRUE(ticker.running);
+    }
 
     // The lines of an entry as the box shows them, the girl's name in place.
     static std::string onScreen(std::string talk) {

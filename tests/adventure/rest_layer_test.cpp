@@ -23,14 +23,6 @@ protected:
         EXPECT_FALSE(ticker.running);
         return readAll();
     }
-    void expectClosedOnce() {
-        EXPECT_FALSE(activityOnScene());
-        EXPECT_FALSE(topBox());
-        EXPECT_FALSE(choiceUp());
-        EXPECT_EQ(ticker.pauses, 1);
-        EXPECT_EQ(ticker.executes, 1);
-        EXPECT_TRUE(ticker.running);
-    }
     static std::vector<std::string> restWithoutItsLastLine() {
         auto lines = dailyLines("rest");
         lines.pop_back();

@@ -45,13 +45,14 @@ protected:
         EXPECT_TRUE(topBox() && topBox()->getDialog()->getBackground() == Dialog::seasonBackground());
         return readAll();
     }
-    void expectClosedOnce() {
-        EXPECT_FALSE(activityOnScene());
-        EXPECT_FALSE(topBox());
-        EXPECT_FALSE(choiceUp());
-        EXPECT_EQ(ticker.pauses, 1);
-        EXPECT_EQ(ticker.executes, 1);
-        EXPECT_TRUE(ticker.running);
+    // A travel on that date on which the 9-in-10 draw comes out: the trip's question comes and
+    // its flag is set.
+    void expectTheTripOn(int year, int month, int trip) {
+        seedWhere([] { return tripDrawn(); });
+        ticker.pauses = ticker.executes = 0;
+        travelOn(year, month);
+        EXPECT_TRUE(choiceUp());
+        EXPECT_EQ(perPlay(trip), 1);
     }
     // A sightseeing trip: the reminder, then scene n, and nothing marked.
     void expectSightseeing(const std::vector<std::string>& seen, int n) {
@@ -152,11 +153,7 @@ TEST_F(TravelHolidayLayerTest, AMissedDrawPlaysOneOfTheFirstSeventeenScenesAndLe
         EXPECT_EQ(everyGame(5), 0);
     }
     // A later travel in that season may still bring the trip.
-    seedWhere([] { return tripDrawn(); });
-    ticker.pauses = ticker.executes = 0;
-    travelOn(9, 7);
-    EXPECT_TRUE(choiceUp());
-    EXPECT_EQ(perPlay(5), 1);
+    expectTheTripOn(9, 7, 5);
 }
 
 TEST_F(TravelHolidayLayerTest, APlayedSeasonAndYearFourteenPlaySightseeingScenesOnlyAndSetNothing) {
@@ -196,11 +193,9 @@ TEST_F(TravelHolidayLayerTest, APlayedSeasonAndYearFourteenPlaySightseeingScenes
 }
 
 TEST_F(TravelHolidayLayerTest, ATripsCrossPlayFlagOutlivesANewGameWhileItsPerPlayFlagStartsAgain) {
-    seedWhere([] { return tripDrawn(); });
-    travelOn(8, 1);
+    expectTheTripOn(8, 1, 0);
     tapNamed("choice1");
     readAll();
-    ASSERT_EQ(perPlay(0), 1);
     ASSERT_EQ(everyGame(0), 1);
     WholeGameSave::saveData();
 
@@ -212,11 +207,7 @@ TEST_F(TravelHolidayLayerTest, ATripsCrossPlayFlagOutlivesANewGameWhileItsPerPla
     EXPECT_EQ(TravelHoliday::getTravelHolidayInsetArray().front()->getInsetPath(), TravelHoliday::insetPath(0));
 
     // So the new game can play the trip again.
-    seedWhere([] { return tripDrawn(); });
-    ticker.pauses = ticker.executes = 0;
-    travelOn(8, 1);
-    EXPECT_TRUE(choiceUp());
-    EXPECT_EQ(perPlay(0), 1);
+    expectTheTripOn(8, 1, 0);
 }
 
 TEST_F(TravelHolidayLayerTest, WithoutTheStoryFlagsATravelIsASightseeingTripAndStillResumesTheMonth) {

@@ -1,8 +1,9 @@
-#include "adventure/activity_choice.h"
+#include "adventure/month_activity.h"
 
 #include "adventure/choice_overlay.h"
 #include "engine/director.h"
 #include "engine/log.h"
+#include "engine/notifications.h"
 #include "foundation/config.h"
 
 namespace game {
@@ -22,6 +23,12 @@ Ptr<Node> openActivityChoice(const std::vector<std::string>& names, const std::v
                                          });
     if (overlay) scene->addChild(overlay, DialogBoxZ);
     return overlay;
+}
+
+void endMonthActivity(Node& activity) {
+    auto keep = activity.self();
+    activity.removeFromParent();
+    NotificationCenter::shared().post(EXECUTE_EVENT);
 }
 
 }  // namespace game
