@@ -173,6 +173,7 @@ TEST_F(ActivityMonthTest, EachActivityOpensOnItsPartsFirstDayAndTheMonthRunsOnTo
         // Every pause of the month answered by one resume, besides the diet scene's start.
         EXPECT_EQ(executes, pauses + 1);
         for (int day : {1, 11, 21}) EXPECT_EQ(DayPlanRecord::current->planOfDay(day)->getPlanType(), "other");
+        // The links as start-up fills them, before the wrappers' locals go.
         registerAdventureServices();
     }
 }
