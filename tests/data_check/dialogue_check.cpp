@@ -11,6 +11,8 @@
 
 #include "adventure/adventure_dialogue.h"
 #include "adventure/encounter_rules.h"
+#include "adventure/rest_layer.h"
+#include "adventure/travel_holiday_layer.h"
 #include "foundation/data_registry.h"
 #include "foundation/music.h"
 #include "foundation/table_forms.h"
@@ -90,6 +92,8 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
         game::adventureMapDialogue(),
         game::monsterEncounterDialogue(),
         encounterRules,
+        game::kRestLayerDialogue,
+        game::kTravelHolidayLayerDialogue,
         game::kFatherRoomDialogue,
         game::kBrotherRoomDialogue,
     };

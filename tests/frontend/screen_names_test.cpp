@@ -9,7 +9,9 @@
 #include "adventure/find_treasure_layer.h"
 #include "adventure/hot_spring_layer.h"
 #include "adventure/meet_npc_layer.h"
+#include "adventure/rest_layer.h"
 #include "adventure/risk_map_layer.h"
+#include "adventure/travel_holiday_layer.h"
 #include "engine/device.h"
 #include "engine/director.h"
 #include "engine/menu.h"
@@ -248,6 +250,8 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
              ask.buttons = game::ChoiceOverlay::labelled({"是", "否"});
              return Ptr<Node>(game::ChoiceOverlay::create(ask, [](int) {}));
          }},
+        {"RestLayer", [] { return Ptr<Node>(game::RestLayer::create()); }},
+        {"TravelHolidayLayer", [] { return Ptr<Node>(game::TravelHolidayLayer::create()); }},
         {"CompetitionLayer", [] { return Ptr<Node>(game::CompetitionLayer::create()); }},
         {"QuestionLayer", [] { return Ptr<Node>(game::QuestionLayer::create()); }},
         {"NewYearLayer", [] { return Ptr<Node>(game::NewYearLayer::create()); }},
