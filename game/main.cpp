@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "adventure/adventure_services.h"
 #include "engine/device.h"
 #include "engine/director.h"
 #include "engine/files.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
         game::registerHomeServices();
         game::registerStreetServices();
         game::registerPlotServices();
+        game::registerAdventureServices();
         game::registerEndingListLayer();
         auto logo = game::ShowLogoScene::createScene();
         if (!logo) throw GameError("the logo scene could not be made");

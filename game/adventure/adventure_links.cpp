@@ -40,4 +40,43 @@ engine::Ptr<engine::Node> EncounterPlotScenes::make(const Factory& link, const c
     return scene;
 }
 
+TownPlotScenes::Factory TownPlotScenes::createMeetLSNLayer;
+TownPlotScenes::Factory TownPlotScenes::createCongerStopLayer;
+
+engine::Ptr<engine::Node> TownPlotScenes::make(const Factory& link, const char* what,
+                                               const engine::Ptr<BackActionDelegate>& opener) {
+    if (!link) {
+        engine::log(std::string("adventure: no plot scene ") + what + " has been registered");
+        return nullptr;
+    }
+    auto scene = link(opener);
+    if (!scene) engine::log(std::string("adventure: the plot scene ") + what + " could not be made");
+    return scene;
+}
+
+std::map<std::string, TownPlaces::Factory>& TownPlaces::places() {
+    static std::map<std::string, Factory> p;
+    return p;
+}
+
+void TownPlaces::registerPlace(const std::string& className, Factory factory) {
+    places()[className] = std::move(factory);
+}
+
+void TownPlaces::clear() { places().clear(); }
+
+engine::Ptr<engine::Node> TownPlaces::create(const std::string& className, const engine::Ptr<BackActionDelegate>& hub) {
+    auto it = places().find(className);
+    if (it == places().end() || !it->second) {
+        engine::log("adventure: no town place " + className + " has been registered");
+        return nullptr;
+    }
+    auto place = it->second(hub);
+    if (!place) engine::log("adventure: the town place " + className + " could not be made");
+    return place;
+}
+
+TownTalks::QiuXingyuTalk TownTalks::startQiuXingyuTalk;
+TownTalks::ZhuXiaoLiuTalk TownTalks::createZhuXiaoLiuTalkLayer;
+
 }  // namespace game

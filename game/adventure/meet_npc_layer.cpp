@@ -51,8 +51,6 @@ std::string fighting(const std::string& name) { return kFighting + name; }
 
 std::string effectSheet(int effect) { return fighting("specialEffects/fight_" + std::to_string(effect)); }
 
-std::string otherText(const char* key) { return TextTables::text(DataRegistry::OtherTxt, key).value_or(""); }
-
 int soundId(const std::string& text) {
     try {
         return std::stoi(text);

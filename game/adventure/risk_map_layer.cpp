@@ -43,16 +43,6 @@ constexpr float kDragThreshold = 2;
 constexpr int kPlaceMenuPriority = RiskMapLayer::DragPriority + 1;
 constexpr int kRobberyDraw = 0;
 
-std::vector<std::string> riskTexts(const char* key) {
-    std::vector<std::string> v;
-    const DataTable& t = DataRegistry::RiskTxt;
-    for (int i = 1, n = TextTables::listSize(t, key); i <= n; ++i) v.push_back(TextTables::listText(t, key, i).value_or(""));
-    return v;
-}
-
-std::string otherText(const char* key) { return TextTables::text(DataRegistry::OtherTxt, key).value_or(""); }
-
-
 }  // namespace
 
 void RiskMapLayer::openAdventure(int month, int dayOfMonth) {

@@ -11,6 +11,7 @@
 
 #include "adventure/adventure_dialogue.h"
 #include "adventure/encounter_rules.h"
+#include "adventure/town_hubs.h"
 #include "foundation/data_registry.h"
 #include "foundation/music.h"
 #include "foundation/table_forms.h"
@@ -45,6 +46,7 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
     static const std::vector<DialogueKey> chain = game::shippedDatedStoryChain().playedDialogue();
     static const std::vector<DialogueKey> independent = game::shippedIndependentBeats().playedDialogue();
     static const std::vector<DialogueKey> encounterRules = game::EncounterRules::dialogueKeys();
+    static const std::vector<DialogueKey> towns = game::townDialogue();
     static const std::vector<std::span<const DialogueKey>> tables = {
         game::kGoodsExplainDialogue,
         game::kShopFrontDialogue,
@@ -59,6 +61,7 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
         game::adventureMapDialogue(),
         game::monsterEncounterDialogue(),
         encounterRules,
+        towns,
     };
     return tables;
 }
