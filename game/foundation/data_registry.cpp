@@ -198,7 +198,6 @@ const std::vector<std::string>& DataRegistry::modulesNotYetWritten() {
     // Tables whose rows belong to work still under way. Remove a module once its table is in
     // res/ (the data check lists the ones that already are).
     static const std::vector<std::string> m = {
-        "judgeQuestion", "choiceQuestion", "huangbang"
     };
     return m;
 }

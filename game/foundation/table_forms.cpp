@@ -319,6 +319,19 @@ void makeGoodsForm(const Form& t) {
     });
 }
 
+// The imperial notices: conditions are [state key, minimum], rewards [state key, value].
+void huangBangForm(const Form& t) {
+    t.key("huangbang").list().each([](const Form& row) {
+        for (const char* k : {"id", "rank"}) row.key(k).whole();
+        row.key("info").text();
+        for (const char* pairs : {"condition", "add"})
+            row.key(pairs).tuples(2, [](const Form& pair) {
+                pair.at(0).text();
+                pair.at(1).whole();
+            });
+    });
+}
+
 // The diamond shop's catalogue: a plain list of rows, every field text but the empty list
 // `contain`. The shop reads the ID, the price, the picture number and the two badges as whole
 // numbers, so those texts are written in digits.
@@ -434,6 +447,23 @@ void travelHolidayForm(const Form& t) {
         if (it.key() != "travelHoliday") dialogueEntry(t.key(it.key()));
 }
 
+// The Mid-Autumn quiz's two banks of lantern riddles: three answers and the place of the
+// right one, or a statement and whether it is true (1) or false (0).
+void choiceQuestionForm(const Form& t) {
+    t.key("choiceQuestion").list().each([](const Form& row) {
+        for (const char* k : {"id", "answer"}) row.key(k).whole();
+        row.key("question").text();
+        row.key("choice").size(3).texts();
+    });
+}
+
+void judgeQuestionForm(const Form& t) {
+    t.key("judgeQuestion").list().each([](const Form& row) {
+        for (const char* k : {"id", "answer"}) row.key(k).whole();
+        row.key("question").text();
+    });
+}
+
 // The slot save of a new game. Every key a reader of the slot save takes, with its kind: a
 // loaded save is laid over this template, which also fixes the length of the lists read by
 // position, so a template without them would cut a player's save down at the next write.
@@ -518,10 +548,13 @@ const std::map<std::string, TableForm>& tableForms() {
         {"monster", monsterForm},
         {"risk", riskForm},
         {"makeGoods", makeGoodsForm},
+        {"huangbang", huangBangForm},
         {"shopMall", shopMallForm},
         {"ending", endingForm},
         {"achieve", achieveForm},
         {"travelHoliday", travelHolidayForm},
+        {"choiceQuestion", choiceQuestionForm},
+        {"judgeQuestion", judgeQuestionForm},
         {"daily", dialogueTableForm},
         {"monthEvent", dialogueTableForm},
         {"streetDialog", dialogueTableForm},

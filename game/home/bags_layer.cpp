@@ -7,7 +7,6 @@
 #include "foundation/config.h"
 #include "foundation/wait_layer.h"
 #include "home/bags_goods_grid_layer.h"
-#include "home/captioned_picture.h"
 #include "home/game_main_function_menu_layer.h"
 #include "home/girl_layer.h"
 #include "home/main_person_info_layer.h"
@@ -26,23 +25,16 @@ const BagsLayer::Tab BagsLayer::Tabs[5] = {
 };
 
 namespace {
-// Places before the 1.5 x OFFSET shift: the panel is centred under the grid's middle, the
-// tabs run above the grid, the money and the close button below the worn slots.
-constexpr Vec2 kPanelCentre{570, 320};
-constexpr float kTabsY = 590;
-constexpr float kTabStep = 105;
+// Places before the 1.5 x OFFSET shift: the money and the close button below the worn slots.
 constexpr float kBottomRowY = 33;
 constexpr float kMoneyIconX = 360;
 constexpr float kMoneyGap = 12;
-constexpr float kCloseX = 760;
 enum ScreenZ { PanelZ = 0, PanelPartsZ = 1, MenuZ = 2, MarkerZ = 3 };
 
-float shift() { return 1.5f * OFFSET; }
+float shift() { return BagPanel::shift(); }
 }  // namespace
 
 Ptr<BagsLayer> BagsLayer::create() { return makeNode<BagsLayer>(); }
-
-Vec2 BagsLayer::tabPosition(int tab) { return {kPanelCentre.x + shift() + kTabStep * float(tab - 2), kTabsY}; }
 
 bool BagsLayer::init() {
     if (!Layer::init()) return false;
@@ -52,10 +44,7 @@ bool BagsLayer::init() {
     if (!grid || !scene) return false;
 
     // Over the room, behind the figure and the screen.
-    auto backdrop = Sprite::create(Backdrop);
-    backdrop->setName("bagBackdrop");
-    backdrop->setPosition(WIDTH / 2, HEIGHT / 2);
-    scene->addChild(backdrop, BackdropZ, BlurBgTag);
+    BagPanel::addBackdrop(*scene, "bagBackdrop");
 
     loadPanel();
 
@@ -76,10 +65,7 @@ bool BagsLayer::init() {
 }
 
 void BagsLayer::loadPanel() {
-    auto panel = Sprite::create("images/Bags/BeibaoDiban.png");
-    panel->setName("bagPanel");
-    panel->setPosition(kPanelCentre.x + shift(), kPanelCentre.y);
-    addChild(panel, PanelZ);
+    addChild(BagPanel::panel("bagPanel"), PanelZ);
 
     auto coin = Sprite::create("images/Bags/Qianbi.png");
     coin->setName("moneyIcon");
@@ -96,29 +82,14 @@ void BagsLayer::createMenu() {
     m_Menu = Menu::create();
     m_Menu->setName("bagMenu");
     m_Menu->setPosition(0, 0);
-    for (int i = 0; i < 5; ++i) {
-        auto tab = MenuItemSprite::create(captionedPicture("images/Bags/Anniu.png", Tabs[i].icon),
-                                          captionedPicture("images/Bags/Anniu.png", Tabs[i].icon),
-                                          [this, i](MenuItem*) { chooseTab(i); });
-        tab->setName(Tabs[i].name);
-        tab->setPosition(tabPosition(i));
-        m_Menu->addItem(tab, 0, i);
-    }
-    auto closeButton =
-        MenuItemSprite::create(captionedPicture("images/Bags/Anniu1.png", "images/Common/guanbi.png"),
-                               captionedPicture("images/Bags/AnniuAnxia1.png", "images/Common/guanbi-anxia.png"),
-                               [this](MenuItem*) { close(); });
-    closeButton->setName("close");
-    closeButton->setPosition(kCloseX + shift(), kBottomRowY);
-    m_Menu->addItem(closeButton);
+    for (int i = 0; i < 5; ++i)
+        m_Menu->addItem(BagPanel::tabButton(Tabs[i], i, [this, i](MenuItem*) { chooseTab(i); }), 0, i);
+    m_Menu->addItem(BagPanel::closeButton(kBottomRowY, [this](MenuItem*) { close(); }));
     addChild(m_Menu, MenuZ);
 }
 
 void BagsLayer::createSelectSp(int tab) {
-    // Laid over the tab; it takes no touches, so the tab beneath still answers.
-    m_pSprite = captionedPicture("images/Bags/AnniuXuanzhong.png", Tabs[tab].selectedIcon);
-    m_pSprite->setName("selectedTab");
-    m_pSprite->setPosition(tabPosition(tab));
+    m_pSprite = BagPanel::tabMarker(Tabs[tab], tab);
     addChild(m_pSprite, MarkerZ);
 }
 

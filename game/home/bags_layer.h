@@ -11,6 +11,7 @@
 
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "home/bag_panel.h"
 
 namespace game {
 
@@ -20,15 +21,10 @@ public:
     static constexpr int BackdropZ = 2;
     static constexpr int FigureZ = 3;
     static constexpr float FigureX = -280;
-    static constexpr const char* Backdrop = "images/Common/mohu.png";
+    static constexpr const char* Backdrop = BagPanel::Backdrop;
 
-    // One tab: its control's name, icon, selected icon and the kind it asks the grid for.
-    struct Tab {
-        const char* name;
-        const char* icon;
-        const char* selectedIcon;
-        const char* kind;
-    };
+    // The five tabs and the kind each asks the grid for.
+    using Tab = BagPanel::Tab;
     static const Tab Tabs[5];
 
     // Nothing when the play has no bag.
@@ -52,7 +48,6 @@ private:
     void loadPanel();
     void createMenu();
     void createSelectSp(int tab);
-    static engine::Vec2 tabPosition(int tab);
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "home/dressing_room_collection.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
@@ -36,7 +38,10 @@ std::optional<std::string> DressingRoomCollection::listKeyOf(const std::string& 
     return std::nullopt;
 }
 
-std::vector<int> DressingRoomCollection::recordedIds(const std::string& listKey) {
+namespace {
+
+// The ids of a list from its entry `from` on (by position in the file), in order.
+std::vector<int> idsFrom(const std::string& listKey, size_t from) {
     std::vector<int> ids;
     const Json* list = modelsupport::find(&DataRegistry::RecordTxt, listKey.c_str());
     if (!list) return ids;
@@ -44,14 +49,23 @@ std::vector<int> DressingRoomCollection::recordedIds(const std::string& listKey)
         engine::log("wardrobe record: " + listKey + " is not a list; it is read as empty");
         return ids;
     }
-    for (const Json& entry : *list) {
-        if (auto id = modelsupport::asInt(&entry))
-            ids.push_back(*id);
+    for (size_t i = from; i < list->size(); ++i) {
+        const Json& entry = (*list)[i];
+        // Only a whole number within the range of ids is an id; 1.5 or "3" is none.
+        auto number = modelsupport::asNumber(&entry);
+        if (number && *number == std::floor(*number) && *number >= 0 && *number <= double(INT_MAX))
+            ids.push_back(int(*number));
         else
             engine::log("wardrobe record: " + listKey + " holds " + entry.dump() + ", which is no id; it is skipped");
     }
     return ids;
 }
+
+}  // namespace
+
+std::vector<int> DressingRoomCollection::recordedIds(const std::string& listKey) { return idsFrom(listKey, 0); }
+
+std::vector<int> DressingRoomCollection::offeredIds(const std::string& listKey) { return idsFrom(listKey, 1); }
 
 DressingRoomCollection::Recording DressingRoomCollection::record(const std::string& goodsType, int id) {
     auto key = listKeyOf(goodsType);

@@ -3,8 +3,9 @@
 // `NeckLaceID`), ascending, each beginning with the basic item 0. The bag's item card records
 // into it; the wardrobe offers what it holds.
 //
-// The global record is a file on the player's device: a list entry that is not a number is
-// skipped when the list is read (and logged), and gone once the list is written again.
+// The global record is a file on the player's device: a list entry that is not a whole number
+// (of the range of ids) is skipped when the list is read (and logged), and gone once the list
+// is written again.
 #pragma once
 
 #include <optional>
@@ -30,6 +31,9 @@ struct DressingRoomCollection {
     static std::optional<std::string> listKeyOf(const std::string& goodsType);
     // The ids of a list as the record holds them, in order (an absent list is empty).
     static std::vector<int> recordedIds(const std::string& listKey);
+    // What the wardrobe offers of a list: its ids from the second entry on, the leading basic
+    // item never.
+    static std::vector<int> offeredIds(const std::string& listKey);
 
     enum class Recording { AlreadyRecorded, Recorded, NotRecordable };
     // Records an item's id in its kind's list: nothing changes when the id is there already;

@@ -3,6 +3,7 @@
 #include "foundation/main_menu_stub.h"
 #include "home/bags_goods_grid_layer.h"
 #include "home/bags_layer.h"
+#include "home/first_time_guides.h"
 #include "home/function_menu_links.h"
 #include "home/game_main_background_layer.h"
 #include "home/game_main_function_menu_layer.h"
@@ -10,7 +11,9 @@
 #include "home/main_person_info_layer.h"
 #include "home/property_layer.h"
 #include "home/schedule_layer.h"
+#include "model/main_person_info.h"
 #include "story/home_view_links.h"
+#include "story/month_event.h"
 
 namespace game {
 
@@ -21,6 +24,18 @@ void registerHomeServices() {
     HomeViewLinks::getSharedGirlLayer = [] { return engine::Ptr<engine::Node>(GirlLayer::getSharedGirlLayer()); };
     HomeViewLinks::getSharedGameMainFunctionMenuLayer = [] {
         return engine::Ptr<engine::Node>(GameMainFunctionMenuLayer::getSharedGameMainFunctionMenuLayer());
+    };
+    HomeViewLinks::getSharedGameMainBackgroundLayer = [] {
+        return engine::Ptr<engine::Node>(GameMainBackgroundLayer::getSharedGameMainBackgroundLayer());
+    };
+    static_assert(HomeViewLinks::RoomPictureTag == GameMainBackgroundLayer::RoomPictureTag);
+    HomeViewLinks::setSeasonByMonth = [](int month) {
+        if (auto room = GameMainBackgroundLayer::getSharedGameMainBackgroundLayer()) room->setSeasonByMonth(month);
+    };
+    HomeViewLinks::createMainGuideLayer = [] { return engine::Ptr<engine::Node>(MainGuideLayer::create()); };
+    HomeScreenLinks::runMonthEvent = [] {
+        auto* info = MainPersonInfo::sharedMainPersonInfo();
+        MonthEvent::executeEvent(info->getNumberYear(), info->getRealMonth());
     };
     HomeScreenLinks::setFunctionMenuVisible = [](bool visible) {
         if (auto menu = GameMainFunctionMenuLayer::getSharedGameMainFunctionMenuLayer()) menu->setVisible(visible);

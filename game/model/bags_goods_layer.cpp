@@ -200,25 +200,28 @@ void BagsGoodsLayer::changeBagEarrings(const DecorationsPtr& item) {
 void BagsGoodsLayer::changeBagWeapon(const SmithyPtr& item) { wear(m_Weapon, m_EquipArray, item, true, WeaponSlot); }
 void BagsGoodsLayer::changeBagEquip(const SmithyPtr& item) { wear(m_Equip, m_EquipArray, item, true, EquipSlot); }
 
-bool BagsGoodsLayer::judgeGoodsAge(const Goods& item) {
+bool BagsGoodsLayer::judgeGoodsAge(const Goods& item) { return goodsFitsAge(item, Girl::sharedGirl()->getAge()); }
+
+bool BagsGoodsLayer::judgeGoodsIsUseByAge(const std::string& band) { return bandFitsAge(band, Girl::sharedGirl()->getAge()); }
+
+bool BagsGoodsLayer::goodsFitsAge(const Goods& item, int age) {
     const std::string& kind = item.getGoodsType();
     if (kind == "clothes") {
         auto* c = dynamic_cast<const Clothing*>(&item);
-        return judgeGoodsIsUseByAge(c ? c->getAge() : "");
+        return bandFitsAge(c ? c->getAge() : "", age);
     }
     if (kind == "hair") {
         auto* h = dynamic_cast<const Hair*>(&item);
-        return judgeGoodsIsUseByAge(h ? h->getAge() : "");
+        return bandFitsAge(h ? h->getAge() : "", age);
     }
     if (kind == "earrings" || kind == "necklace") {
         auto* d = dynamic_cast<const Decorations*>(&item);
-        return judgeGoodsIsUseByAge(d ? d->getAge() : "");
+        return bandFitsAge(d ? d->getAge() : "", age);
     }
     return true;
 }
 
-bool BagsGoodsLayer::judgeGoodsIsUseByAge(const std::string& band) {
-    int a = Girl::sharedGirl()->getAge();
+bool BagsGoodsLayer::bandFitsAge(const std::string& band, int a) {
     if (band.empty()) return true;
     if (band == "12") return a >= 12 && a < 14;
     if (band == "14") return a >= 14 && a < 16;

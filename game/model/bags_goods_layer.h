@@ -85,6 +85,9 @@ public:
     static bool judgeGoodsAge(const Goods& item);
     // An age band: "" any age; "12" ages 12 and 13; "14" 14 and 15; "16" 16 to 18; else never.
     static bool judgeGoodsIsUseByAge(const std::string& band);
+    // The same two tests for any girl's age (the wardrobe's try-on girl has her own).
+    static bool goodsFitsAge(const Goods& item, int age);
+    static bool bandFitsAge(const std::string& band, int age);
     // Whether clothes, earrings or a necklace of that id are owned, worn ones included;
     // false for every other kind.
     static bool isHadGoods(const Goods& item);

@@ -4,7 +4,6 @@
 // button (the share reward); any other touch closes it and gives the box its buttons back.
 #pragma once
 
-#include <ctime>
 #include <string>
 
 #include "engine/sprite.h"
@@ -17,8 +16,6 @@ class DialogCameraLayer : public engine::Layer {
 public:
     static constexpr int CameraZ = 100;     // on the running scene
     static constexpr int WatermarkZ = 50;   // on the running scene
-    static constexpr int SharePriority = -10000;
-    static constexpr const char* Watermark = "images/gameScene/quillnest_LOGO.png";
 
     // The camera; it takes the photo while it is being made.
     static engine::Ptr<DialogCameraLayer> create();
@@ -30,9 +27,6 @@ public:
 
     // The saved photo's full path; "" when no photo could be made.
     const std::string& getPicName() const { return m_PicName; }
-    // A photo's file name: the time in whole seconds since the epoch, then ".jpg". Two
-    // photos within one second share it; the later replaces the earlier.
-    static std::string photoFileName(std::time_t now);
 
 private:
     std::string m_PicName;
@@ -42,7 +36,6 @@ private:
 
     void takePhoto();
     void close();
-    void share();
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 
 #include "engine/node.h"
 #include "story/back_action_delegate.h"
+#include "story/empty_link.h"
 
 namespace game {
 
@@ -33,13 +34,8 @@ struct EndingLinks {
     // True when the link is filled; otherwise logs once that `what` has not been registered.
     template <class Link>
     static bool has(const Link& link, const char* what) {
-        if (link) return true;
-        told(what);
-        return false;
+        return isLinkFilled(link, "ending", what);
     }
-
-private:
-    static void told(const char* what);
 };
 
 }  // namespace game

@@ -1,20 +1,20 @@
 #include "story/story_links.h"
 
-#include <set>
-#include <string>
-
-#include "engine/log.h"
-
 namespace game {
 
 StoryLinks::Check StoryLinks::judgeEnding;
+std::function<void()> StoryLinks::showSeasonBanner;
+std::map<std::string, StoryLinks::HandingBackScene> StoryLinks::launchScenes;
+StoryLinks::HandingBackScene StoryLinks::createGirlBirthdayLayer;
+StoryLinks::MonthScreen StoryLinks::createQuestionLayer;
+StoryLinks::MonthScreen StoryLinks::createCompetitionLayer;
+StoryLinks::MonthScreen StoryLinks::createNewYearLayer;
+StoryLinks::MonthScreen StoryLinks::createRestLayer;
+StoryLinks::MonthScreen StoryLinks::createTravelHolidayLayer;
+std::function<void(int, int)> StoryLinks::openAdventure;
 
 bool StoryLinks::ask(const Check& link, const char* what) {
-    if (!link) {
-        static std::set<std::string> told;
-        if (told.insert(what).second) engine::log(std::string("story: no ") + what + " has been registered");
-        return false;
-    }
+    if (!has(link, what)) return false;
     return link();
 }
 

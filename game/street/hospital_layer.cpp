@@ -1,9 +1,7 @@
 #include "street/hospital_layer.h"
 
-#include "engine/label.h"
 #include "engine/random.h"
 #include "foundation/config.h"
-#include "home/captioned_picture.h"
 #include "model/main_person_info.h"
 #include "story/event.h"
 #include "street/hub_parts.h"
@@ -37,14 +35,9 @@ bool HospitalLayer::init() {
 void HospitalLayer::loadBg() { addChild(HubParts::background("images/gameScene/ChangJing_5.png"), BackgroundZ); }
 
 void HospitalLayer::createTableView() {
-    auto item = MenuItemImage::create("images/GoStreet/anniu.png", "images/GoStreet/anniu-anxia.png",
-                                      [this](MenuItem*) { treat(); });
+    auto item = PlaceScreen::labelledButton(m_hospitalArray.empty() ? "" : m_hospitalArray.front(),
+                                            {WIDTH - kEdge, HEIGHT - kTreatmentTop}, [this] { treat(); });
     item->setName("treat");
-    auto caption = Label::create(m_hospitalArray.empty() ? "" : m_hospitalArray.front(), MVFONT, 30);
-    caption->setPosition(item->getContentSize().width / 2, item->getContentSize().height / 2);
-    item->addChild(caption);
-    item->setAnchorPoint({1, 1});
-    item->setPosition(WIDTH - kEdge, HEIGHT - kTreatmentTop);
     m_tableView = Menu::create({item});
     m_tableView->setName("treatmentMenu");
     m_tableView->setPosition(0, 0);
@@ -52,16 +45,7 @@ void HospitalLayer::createTableView() {
 }
 
 void HospitalLayer::createGetBackMenu() {
-    m_CloseItem = MenuItemSprite::create(
-        captionedPicture("images/Common/anniu.png", "images/Setup/InputName/fanhui.png"),
-        captionedPicture("images/Common/anniu-anxia.png", "images/Setup/InputName/fanhui_xia.png"),
-        [this](MenuItem*) { getBack(); });
-    m_CloseItem->setName("back");
-    m_CloseItem->setAnchorPoint({1, 0});
-    m_CloseItem->setPosition(WIDTH - kEdge, kEdge);
-    m_getBackMenu = Menu::create({m_CloseItem});
-    m_getBackMenu->setName("backMenu");
-    m_getBackMenu->setPosition(0, 0);
+    m_getBackMenu = PlaceScreen::createBackMenu([this] { getBack(); });
     addChild(m_getBackMenu, BackMenuZ);
 }
 
@@ -125,7 +109,6 @@ void HospitalLayer::getBackAction() {
 }
 
 void HospitalLayer::getBack() {
-    m_CloseItem->setEnabled(false);
     PlaceScreen::close(self(), m_delegate.lock());
 }
 

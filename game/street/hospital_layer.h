@@ -51,7 +51,6 @@ private:
     std::vector<std::string> m_hospitalArray;
     engine::Ptr<engine::Menu> m_tableView;
     engine::Ptr<engine::Menu> m_getBackMenu;
-    engine::Ptr<engine::MenuItem> m_CloseItem;
     engine::Ptr<engine::Sprite> m_personSp;
 
     static inline engine::Weak<BackActionDelegate> m_delegate;

@@ -2,6 +2,7 @@
 
 #include "engine/actions.h"
 #include "engine/director.h"
+#include "engine/label.h"
 #include "engine/sprite.h"
 #include "foundation/children_close.h"
 #include "foundation/common.h"
@@ -20,6 +21,8 @@ using namespace engine;
 namespace {
 
 constexpr const char* kBlockerName = "closingBlocker";
+// The back button's distance from the right and bottom edges.
+constexpr float kPlaceEdge = 30;
 
 }  // namespace
 
@@ -36,6 +39,36 @@ Ptr<Menu> PlaceScreen::createCloseMenu(std::function<void()> onTap) {
     menu->setName("closeMenu");
     menu->setPosition(0, 0);
     return menu;
+}
+
+Ptr<Menu> PlaceScreen::createBackMenu(std::function<void()> onTap) {
+    auto item = MenuItemSprite::create(
+        captionedPicture("images/Common/anniu.png", "images/Setup/InputName/fanhui.png"),
+        captionedPicture("images/Common/anniu-anxia.png", "images/Setup/InputName/fanhui_xia.png"),
+        [onTap = std::move(onTap)](MenuItem* self) {
+            self->setEnabled(false);
+            if (onTap) onTap();
+        });
+    item->setName("back");
+    item->setAnchorPoint({1, 0});
+    item->setPosition(WIDTH - kPlaceEdge, kPlaceEdge);
+    auto menu = Menu::create({item});
+    menu->setName("backMenu");
+    menu->setPosition(0, 0);
+    return menu;
+}
+
+Ptr<MenuItem> PlaceScreen::labelledButton(const std::string& text, Vec2 topRight, std::function<void()> onTap) {
+    auto item = MenuItemImage::create("images/GoStreet/anniu.png", "images/GoStreet/anniu-anxia.png",
+                                      [onTap = std::move(onTap)](MenuItem*) {
+                                          if (onTap) onTap();
+                                      });
+    auto caption = Label::create(text, MVFONT, 30);
+    caption->setPosition(item->getContentSize().width / 2, item->getContentSize().height / 2);
+    item->addChild(caption);
+    item->setAnchorPoint({1, 1});
+    item->setPosition(topRight);
+    return item;
 }
 
 bool PlaceScreen::isClosing(const Ptr<Node>& screen) {

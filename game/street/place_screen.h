@@ -24,6 +24,16 @@ struct PlaceScreen {
     // "images/Bags/AnniuAnxia1.png" with "images/Common/guanbi-anxia.png") in a menu at (0, 0),
     // its item named "close".
     static engine::Ptr<engine::Menu> createCloseMenu(std::function<void()> onTap);
+    // The back button of the places that show a picture and buttons ("images/Common/anniu.png"
+    // with "images/Setup/InputName/fanhui.png"; pressed "images/Common/anniu-anxia.png" with
+    // "images/Setup/InputName/fanhui_xia.png"), its lower-right corner at (WIDTH - 30, 30), in
+    // a menu at (0, 0), its item named "back". It disables itself at its first tap.
+    static engine::Ptr<engine::Menu> createBackMenu(std::function<void()> onTap);
+    // A button of such a place: "images/GoStreet/anniu.png" (pressed
+    // "images/GoStreet/anniu-anxia.png") with the text centred on it in MVFONT at size 30, its
+    // upper-right corner at topRight.
+    static engine::Ptr<engine::MenuItem> labelledButton(const std::string& text, engine::Vec2 topRight,
+                                                        std::function<void()> onTap);
 
     // Closes a place screen: a transparent blocker over the whole screen takes every later
     // touch, the opener's getBackAction runs at once, every descendant scales to 1.1 and fades
@@ -52,6 +62,18 @@ struct PlaceScreen {
 
     // Puts the girl's figure back at drawing order 1 of the running scene, when it stands there.
     static void bringGirlToFront();
+};
+
+// A place class with its own class-wide opener, as every place screen keeps one: held weakly,
+// the last setDelegate wins. Base declares `virtual Ptr<BackActionDelegate> opener() const`.
+template <class Self, class Base>
+class ClassWideOpener : public Base {
+public:
+    static void setDelegate(const engine::Ptr<BackActionDelegate>& delegate) { m_delegate = delegate; }
+
+protected:
+    engine::Ptr<BackActionDelegate> opener() const override { return m_delegate.lock(); }
+    static inline engine::Weak<BackActionDelegate> m_delegate;
 };
 
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "engine/sprite.h"
 #include "story/back_action_delegate.h"
 #include "story/dialogue_keys.h"
+#include "street/place_screen.h"
 #include "street/shop_layer.h"
 #include "street/street_dialog.h"
 
@@ -105,14 +106,9 @@ private:
 
 // The concrete fronts: each class has its own class-wide opener.
 template <class Self>
-class ShopFront : public ShopFrontLayer {
+class ShopFront : public ClassWideOpener<Self, ShopFrontLayer> {
 public:
     static engine::Ptr<Self> create() { return engine::makeNode<Self>(); }
-    static void setDelegate(const engine::Ptr<BackActionDelegate>& delegate) { m_delegate = delegate; }
-
-protected:
-    engine::Ptr<BackActionDelegate> opener() const override { return m_delegate.lock(); }
-    static inline engine::Weak<BackActionDelegate> m_delegate;
 };
 
 // The canteen (一品楼): dishes; also where the girl first meets Qin Jianquan.

@@ -2,8 +2,10 @@
 
 #include "street/gem_lane_layer.h"
 #include "street/hospital_layer.h"
+#include "street/mansion_layers.h"
 #include "street/pawnshop_layer.h"
 #include "street/shop_front_layer.h"
+#include "street/shop_visit_layer.h"
 
 namespace game {
 
@@ -28,20 +30,20 @@ constexpr StreetPlace kPlaces[] = {
     {"南北货", "NorthSouthGoodsLayer", &openScreen<NorthSouthGoodsLayer>},
     {"铁匠铺", "SmithyLayer", &openScreen<SmithyLayer>},
     // The salon is made by its create with the hub as the argument (no setDelegate).
-    {"美发屋", "SalonLayer", nullptr},
+    {"美发屋", "SalonLayer", [](const Ptr<BackActionDelegate>& hub) -> Ptr<Node> { return SalonLayer::create(hub); }},
     {"一品楼", "CanteenLayer", &openScreen<CanteenLayer>},
     {"回春堂", "HospitalLayer", &openScreen<HospitalLayer>},
-    {"西点屋", "BakeryHouseLayer", nullptr},
+    {"西点屋", "BakeryHouseLayer", &openScreen<BakeryHouseLayer>},
 
     {"典当行", "PawnshopLayer", &openScreen<PawnshopLayer>},
     {"珍宝坊", "GemLaneLayer", &openScreen<GemLaneLayer>},
     {"梨春园", "LiChunParkLayer", nullptr},
     {"赛狗场", "DogRaceParkOuterLayer", nullptr},
     {"观音庙", "KwunYamTempleLayer", nullptr},
-    {"元伯府", "YuanBoFuLayer", nullptr},
-    {"云骑尉府", "YunQiWeiFuLayer", nullptr},
-    {"秦府", "QinFuLayer", nullptr},
-    {"南三所", "NanSanSuoLayer", nullptr},
+    {"元伯府", "YuanBoFuLayer", &openScreen<YuanBoFuLayer>},
+    {"云骑尉府", "YunQiWeiFuLayer", &openScreen<YunQiWeiFuLayer>},
+    {"秦府", "QinFuLayer", &openScreen<QinFuLayer>},
+    {"南三所", "NanSanSuoLayer", &openScreen<NanSanSuoLayer>},
 };
 
 }  // namespace

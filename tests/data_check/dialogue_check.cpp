@@ -17,15 +17,23 @@
 #include "foundation/table_forms.h"
 #include "home/kitchen_layer.h"
 #include "home/month_diet_layer.h"
+#include "plot/competition_layer.h"
 #include "plot/ending_layer.h"
+#include "plot/new_year_layer.h"
+#include "plot/question_layer.h"
+#include "story/daily_event.h"
+#include "story/daily_status_lines.h"
 #include "story/dialog_tables.h"
 #include "story/dialogue_keys.h"
+#include "story/month_event.h"
 #include "story/story_beat.h"
 #include "street/garden_layer.h"
 #include "street/go_street_layer.h"
 #include "street/goods_explain_layer.h"
 #include "street/hospital_layer.h"
+#include "street/mansion_layers.h"
 #include "street/shop_front_layer.h"
+#include "street/shop_visit_layer.h"
 #include "support/test_env.h"
 
 namespace {
@@ -47,6 +55,14 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
     static const std::vector<DialogueKey> independent = game::shippedIndependentBeats().playedDialogue();
     static const std::vector<DialogueKey> encounterRules = game::EncounterRules::dialogueKeys();
     static const std::vector<DialogueKey> towns = game::townDialogue();
+    // The gift-asking talks of the visits, each from its place's row.
+    static const std::vector<DialogueKey> talks = [] {
+        std::vector<DialogueKey> keys;
+        for (const auto* m : {&game::BakeryHouseLayer::Talk, &game::SalonLayer::Talk, &game::NanSanSuoLayer::Talk,
+                              &game::QinFuLayer::Talk, &game::YuanBoFuLayer::Talk, &game::YunQiWeiFuLayer::Talk})
+            for (const auto& k : game::AskGiftTalk::dialogueKeys(*m)) keys.push_back(k);
+        return keys;
+    }();
     static const std::vector<std::span<const DialogueKey>> tables = {
         game::kGoodsExplainDialogue,
         game::kShopFrontDialogue,
@@ -56,8 +72,17 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
         game::kGardenDialogue,
         game::kHospitalDialogue,
         game::kEndingLayerDialogue,
+        game::kCompetitionLayerDialogue,
+        game::kQuestionLayerDialogue,
+        game::kNewYearLayerDialogue,
+        game::kShopVisitDialogue,
+        game::kMansionDialogue,
+        talks,
         chain,
         independent,
+        game::kDailyEventDialogue,
+        game::kDailyStatusLinesDialogue,
+        game::kMonthEventDialogue,
         game::adventureMapDialogue(),
         game::monsterEncounterDialogue(),
         encounterRules,
@@ -123,6 +148,7 @@ const std::map<std::string, std::map<std::string, DialogForm>>& rareForms() {
           {"NanSanSuoZhanAskGift2", F::SingleLine},
           {"YuLianchengAskGift", F::SingleLine},
           {"YuLianchengAskGift1", F::SingleLine},
+          {"YuLianchengAskGift2", F::SingleLine},
           {"chooseDunErHair", F::SingleLine},
           {"order", F::SingleLine},
           {"orderBakery", F::SingleLine},

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 
 #include "engine/random.h"
@@ -95,9 +96,9 @@ const GradeTest kGradeTests[] = {
     // hidden works open at grade 15 of these works
     {"caiyao", 15, 14, 2}, {"wenxueshe", 15, 14, 2}, {"dageng", 15, 14, 2}, {"kezhan", 15, 14, 2},
     {"simiao", 15, 14, 2},
-    // special remarks (the music lesson's; the troupe grade of 450 that goes with it is
-    // above any cap and is the status lines' to choose anew)
-    {"wuqi", 40, 14, 2}, {"mashu", 40, 14, 2}, {"yinyue", 30, 14, 2},
+    // special remarks (the troupe's remark asks for its grade above 45, which the music and
+    // dance lessons' links to the troupe make room for)
+    {"wuqi", 40, 14, 2}, {"mashu", 40, 14, 2}, {"yinyue", 30, 14, 2}, {"xiban", 46, 14, 2},
     // dated story chain
     {"wushu", 21, 11, 9}, {"xiban", 31, 11, 4}, {"wudao", 31, 11, 5}, {"wushu", 31, 11, 7},
     {"mashu", 6, 14, 2}, {"mashu", 11, 14, 2}, {"mashu", 19, 14, 2}, {"mashu", 36, 14, 2}, {"mashu", 43, 14, 2},
@@ -318,6 +319,52 @@ TEST_F(ScheduleCheck, StoryAttributesAreReachableByLevelUps) {
     for (const Json& r : schedule()["work"]) bestPay = std::max(bestPay, r["salary"].get<int>());
     EXPECT_GE(bestPay, 30);
     EXPECT_EQ(row("other", 2)["name"], "外出冒险");
+}
+
+TEST_F(ScheduleCheck, ImperialNoticesAskWhatTheirYearsCanReach) {
+    // A notice of a rank is answered by month 2 after the last July of the rank's years (the
+    // last of year 14 is month 1, the game ends at the start of month 2).
+    const int answeredBy[3] = {monthIndex(10, 2), monthIndex(12, 2), monthIndex(14, 1)};
+    ASSERT_TRUE(DataRegistry::HuangBangTxt);
+    for (const Json& notice : (*DataRegistry::HuangBangTxt)["huangbang"]) {
+        SCOPED_TRACE(notice["info"].get<std::string>());
+        int end = answeredBy[notice["rank"].get<int>()];
+        double together = 0;
+        for (const Json& c : notice["condition"]) {
+            const std::string key = c[0];
+            const int minimum = c[1];
+            int w = workId(key), s = studyId(key);
+            // The quickest way there: days of full-time practice, if they fit between the month
+            // the activity opens and the answer.
+            std::optional<double> best;
+            auto consider = [&](double days, int opens) {
+                if (days <= (end - opens) * 30.0 * 0.6 && (!best || days < *best)) best = days;
+            };
+            if (w >= 0) {
+                if (minimum <= reachableCap(w)) consider(daysToGrade(minimum, true), openingMonth(w));
+            } else if (s >= 0) {
+                if (minimum <= row("study", s)["upperLimit"].get<int>()) consider(daysToGrade(minimum, false), kLessonsOpen);
+            } else {
+                // An attribute, from where a new girl stands (physical power starts at 100),
+                // by the level-ups of one activity.
+                int start = key == "physicalpower" ? 100 : 0;
+                for (const char* type : {"work", "study"})
+                    for (const Json& r : schedule()[type])
+                        for (const Json& a : r["add"]) {
+                            int gain = a["value"].get<int>();
+                            if (a["addType"] != key || gain <= 0) continue;
+                            int levels = (std::max(0, minimum - start) + gain - 1) / gain;
+                            bool isWork = std::string(type) == "work";
+                            int id = r["id"].get<int>();
+                            if (levels > (isWork ? reachableCap(id) : r["upperLimit"].get<int>())) continue;
+                            consider(daysToGrade(levels, isWork), isWork ? openingMonth(id) : kLessonsOpen);
+                        }
+            }
+            ASSERT_TRUE(best) << key << " " << minimum << " is out of reach in the notice's years";
+            together += *best;
+        }
+        EXPECT_LE(together, (end - kLessonsOpen) * 30.0 * 0.6) << "both conditions together";
+    }
 }
 
 TEST_F(ScheduleCheck, ScheduleTextsHaveTheirCounts) {

@@ -16,6 +16,7 @@
 #include "story/game_event.h"
 #include "story/monster_event.h"
 #include "story/story_beat.h"
+#include "data_check/box_fit.h"
 #include "support/test_env.h"
 
 namespace {
@@ -80,36 +81,12 @@ TEST_F(StoryBeatsCheck, EveryFlagKeyNameCounterFactionAndGoodsIdExists) {
 }
 
 TEST_F(StoryBeatsCheck, TheLinesTheBeatsPlayFitTheBox) {
-    // The girl's faces are the ones her figure has a picture of at every age (girlCoordinate).
-    constexpr int kGirlFaces = 12;
-    // Three rows of the box at 853 points wide (about 24 characters each), with room for a
-    // name of up to four characters.
-    constexpr size_t kMostCharacters = 72;
-    auto characters = [](std::string text) {
-        for (size_t at = text.find("girlName"); at != std::string::npos; at = text.find("girlName"))
-            text.replace(at, 8, "四个字名");
-        return size_t(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-    };
     size_t lines = 0;
     for (const auto& t : tables()) {
         for (const auto& k : t.table.playedDialogue()) {
-            const Json* entry = game::DialogTables::entry(k.fileName, k.key);
-            ASSERT_TRUE(entry) << k.key;
-            std::vector<const Json*> rows;
-            if (k.form == game::DialogForm::Alternatives) {
-                for (const auto& alt : *entry)
-                    for (const auto& r : alt) rows.push_back(&r);
-            } else {
-                for (const auto& r : *entry) rows.push_back(&r);
-            }
-            for (const Json* r : rows) {
-                ++lines;
-                const std::string talk = r->value("talk", "");
-                if (r->value("id", -1) == 0) {
-                    EXPECT_LT(r->value("expression", -1), kGirlFaces) << k.key << ": " << talk;
-                }
-                EXPECT_LE(characters(talk), kMostCharacters) << k.key << ": " << talk;
-            }
+            ASSERT_TRUE(game::DialogTables::entry(k.fileName, k.key)) << k.key;
+            lines += boxfit::rowsOf(k).size();
+            for (const auto& p : boxfit::problems(k)) ADD_FAILURE() << p;
         }
     }
     EXPECT_GT(lines, 1000u);

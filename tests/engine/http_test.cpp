@@ -17,6 +17,7 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "support/test_env.h"
+#include "support/loopback.h"
 
 // Debian builds cpp-httplib as a library; its pkg-config flags (which define
 // CPPHTTPLIB_OPENSSL_SUPPORT) are present exactly when the test binary links it.
@@ -195,8 +196,7 @@ public:
             res.set_content("late", "text/plain");
         });
         m_port = m_server.bind_to_any_port("127.0.0.1");
-        if (m_port > 0) m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        for (int i = 0; i < 500 && m_port > 0 && !m_server.is_running(); ++i) std::this_thread::sleep_for(2ms);
+        if (m_port > 0) m_thread = jhtest::listenInBackground(m_server);
     }
     ~LoopbackServer() {
         m_release = true;

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -71,6 +73,23 @@ protected:
     static std::string labelText(const std::string& name) {
         auto l = std::dynamic_pointer_cast<engine::Label>(engine::findByName(name));
         return l ? l->getString() : std::string("(no label ") + name + ")";
+    }
+    // A screenshot of the running scene under the shot folder, and each named control (the
+    // topmost showing one) wholly on the screen.
+    static void shootWithControls(const std::string& file, const std::vector<std::string>& controls) {
+        engine::Director::shared().step(1.0 / 60);
+        std::string path = hometest::shotPath(file);
+        ASSERT_TRUE(engine::Director::shared().screenshot(path));
+        EXPECT_GT(std::filesystem::file_size(path), 1000u);
+        for (const auto& c : controls) {
+            auto n = engine::findShowing(c);
+            ASSERT_TRUE(n) << c;
+            engine::Rect r = n->worldBoundingBox();
+            EXPECT_GE(r.minX(), 0) << c;
+            EXPECT_LE(r.maxX(), game::WIDTH) << c;
+            EXPECT_GE(r.minY(), 0) << c;
+            EXPECT_LE(r.maxY(), game::HEIGHT) << c;
+        }
     }
     static bool slotFileExists() { return engine::FileUtils::shared().exists(game::common::slotSavePath()); }
 };

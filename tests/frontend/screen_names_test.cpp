@@ -32,8 +32,11 @@
 #include "foundation/save_data.h"
 #include "foundation/show_logo_scene.h"
 #include "foundation/wait_layer.h"
+#include "frontend/achieve_layer.h"
 #include "frontend/company_logo_layer.h"
 #include "frontend/help_layer.h"
+#include "frontend/illustrated_info_layer.h"
+#include "frontend/illustrated_layer.h"
 #include "frontend/info_confirm_layer.h"
 #include "frontend/init_anime_layer.h"
 #include "frontend/main_menu_layer.h"
@@ -50,6 +53,10 @@
 #include "home/bags_goods_explain_layer.h"
 #include "home/bags_goods_grid_layer.h"
 #include "home/bags_layer.h"
+#include "home/camera_layer.h"
+#include "home/dressing_room_goods_explain_layer.h"
+#include "home/dressing_room_goods_layer.h"
+#include "home/dressing_room_layer.h"
 #include "home/game_main_background_layer.h"
 #include "home/girl_layer.h"
 #include "home/kitchen_layer.h"
@@ -63,11 +70,19 @@
 #include "model/bags_goods_layer.h"
 #include "model/girl.h"
 #include "model/schedule_plan.h"
+#include "plot/competition_layer.h"
+#include "plot/new_year_layer.h"
+#include "plot/question_layer.h"
+#include "plot/season_layer.h"
 #include "street/garden_layer.h"
 #include "street/go_street_layer.h"
 #include "street/hospital_layer.h"
 #include "model/risk_map_info.h"
 #include "story/event.h"
+#include "model/main_person_info.h"
+#include "story/game_event.h"
+#include "street/mansion_layers.h"
+#include "street/shop_visit_layer.h"
 #include "support/game_screen.h"
 
 namespace {
@@ -120,6 +135,14 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"ProducerLayer", [] { return Ptr<Node>(game::ProducerLayer::create()); }},
         {"HelpLayer", [] { return Ptr<Node>(game::HelpLayer::create()); }},
         {"ReturnMenuLayer", [] { return Ptr<Node>(game::ReturnMenuLayer::create()); }},
+        {"AchieveLayer", [] { return Ptr<Node>(game::AchieveLayer::create()); }},
+        {"IllustratedLayer", [] { return Ptr<Node>(game::IllustratedLayer::create()); }},
+        {"IllustratedInfoLayer", [] {
+             // A picture page with its frame open.
+             auto page = game::IllustratedInfoLayer::create(game::IllustratedKind::renWu);
+             page->showEntry(0);
+             return Ptr<Node>(page);
+         }},
         {"QuitLayer", [] {
              // On Android, with its prompt open.
              Device::setPlatform("android");
@@ -132,6 +155,7 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"GameMainBackgroundLayer", [] { return Ptr<Node>(game::GameMainBackgroundLayer::sharedGameMainBackgroundLayer()); }},
         {"GirlLayer", [] { return Ptr<Node>(game::GirlLayer::create(game::Girl::sharedGirl())); }},
         {"MainPersonInfoLayer", [] { return Ptr<Node>(game::MainPersonInfoLayer::sharedMainPersonInfoLayer()); }},
+        {"SeasonLayer", [] { return Ptr<Node>(game::SeasonLayer::create()); }},
         {"ScheduleLayer", [] { return Ptr<Node>(game::ScheduleLayer::create()); }},
         {"SchedulePlanLayer", [] { return Ptr<Node>(game::SchedulePlanLayer::create("work")); }},
         {"ScheduleDailyLayer", [] {
@@ -171,6 +195,24 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
              game::BagsGoodsExplainLayer::m_RecordBtn = false;
              return Ptr<Node>(game::BagsGoodsExplainLayer::createProp(game::BagsGoodsLayer::m_PropArray.front()));
          }},
+        {"DressingRoomLayer", [] { return Ptr<Node>(game::DressingRoomLayer::create()); }},
+        {"DressingRoomGoodsLayer", [] {
+             game::DressingRoomLayer::create();
+             auto grid = game::DressingRoomGoodsLayer::getSharedDressingRoomGoodsLayer();
+             if (grid) grid->removeFromParent();
+             return Ptr<Node>(grid);
+         }},
+        {"DressingRoomGoodsExplainLayer", [] {
+             game::DressingRoomGoodsExplainLayer::m_isShowUseBtn = true;
+             return Ptr<Node>(game::DressingRoomGoodsExplainLayer::createHair(game::Hair::getHairByID(12)));
+         }},
+        {"CameraLayer", [] {
+             // On Android, with its share button.
+             Device::setPlatform("android");
+             auto camera = game::CameraLayer::create();
+             Device::setPlatform("");
+             return Ptr<Node>(camera);
+         }},
         {"GoStreetLayer", [] { return Ptr<Node>(game::GoStreetLayer::create()); }},
         {"GardenLayer", [] { return Ptr<Node>(game::GardenLayer::create()); }},
         {"HospitalLayer", [] { return Ptr<Node>(game::HospitalLayer::create()); }},
@@ -182,6 +224,22 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"ChoiceOverlay", [] {
              return Ptr<Node>(game::ChoiceOverlay::create(game::ChoiceOverlay::labelled({"yes", "no"}, {"是", "否"}), {}));
          }},
+        {"CompetitionLayer", [] { return Ptr<Node>(game::CompetitionLayer::create()); }},
+        {"QuestionLayer", [] { return Ptr<Node>(game::QuestionLayer::create()); }},
+        {"NewYearLayer", [] { return Ptr<Node>(game::NewYearLayer::create()); }},
+        {"BakeryHouseLayer", [] {
+             // Open, with every button the visits can show.
+             game::Event::initEventData(true);
+             game::MainPersonInfo::sharedMainPersonInfo()->setYear(10);
+             for (const char* f : {game::First_Meet_YLC_Risk, game::First_MSJ_Salon_DrinkTea, game::First_Open_HorseRing})
+                 game::GameEvent::getEventByEventName(f)->setEventStatus(1);
+             return Ptr<Node>(game::BakeryHouseLayer::create());
+         }},
+        {"SalonLayer", [] { return Ptr<Node>(game::SalonLayer::create(nullptr)); }},
+        {"NanSanSuoLayer", [] { return Ptr<Node>(game::NanSanSuoLayer::create()); }},
+        {"QinFuLayer", [] { return Ptr<Node>(game::QinFuLayer::create()); }},
+        {"YuanBoFuLayer", [] { return Ptr<Node>(game::YuanBoFuLayer::create()); }},
+        {"YunQiWeiFuLayer", [] { return Ptr<Node>(game::YunQiWeiFuLayer::create()); }},
         {"YunHaiTownLayer", [] { return Ptr<Node>(game::YunHaiTownLayer::create()); }},
         {"HeiShuiTownLayer", [] { return Ptr<Node>(game::HeiShuiTownLayer::create()); }},
         {"XiangHeTownLayer", [] { return Ptr<Node>(game::XiangHeTownLayer::create()); }},
@@ -213,7 +271,9 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         collectControls(root, true, controls);
         for (const auto& c : controls) EXPECT_FALSE(c->getName().empty()) << "a " << c->className() << " without a name";
     }
+    game::Event::releaseEventData();
     game::BagsGoodsGridLayer::purge();
+    game::DressingRoomGoodsLayer::purge();
     game::BagsGoodsLayer::purge();
     game::GameMainBackgroundLayer::purge();
     game::MainPersonInfoLayer::purge();

@@ -216,5 +216,18 @@ inline void expectOnScreen(const std::string& name) {
     EXPECT_GE(r.minY(), 0) << name;
     EXPECT_LE(r.maxY(), game::HEIGHT) << name;
 }
+// The node lies wholly on the screen.
+inline void expectOnScreen(const engine::Ptr<engine::Node>& n, const std::string& what) {
+    ASSERT_TRUE(n) << what;
+    engine::Rect r = engine::screenBox(n);
+    EXPECT_GE(r.minX(), 0) << what;
+    EXPECT_LE(r.maxX(), game::WIDTH) << what;
+    EXPECT_GE(r.minY(), 0) << what;
+    EXPECT_LE(r.maxY(), game::HEIGHT) << what;
+}
+// Two boxes on the screen run into each other.
+inline bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
 
 }  // namespace hometest

@@ -100,13 +100,22 @@ protected:
         EXPECT_EQ(playThroughDialogue(), 1);
         return r;
     }
-    // Lets the days run until the confirm button shows (at most `limit` seconds).
+    // Lets the days run until the confirm button shows (at most `limit` seconds), reading
+    // whatever the days bring up on the way.
     static bool runToMonthEnd(double limit = 60) {
         for (double t = 0; t < limit; t += 0.05) {
             if (auto r = run(); r && r->isFinished()) return true;
+            if (dialogueBox()) playThroughDialogue();
             wait(0.05);
         }
         return false;
+    }
+    // A continued play standing at year 8, month 3: a month whose days bring no remark, story
+    // beat or scene, so that its run ticks without a pause.
+    engine::Ptr<game::GameMainScene> quietHomeScreen() {
+        hometest::dropPlay();
+        writeSlotSave([](nlohmann::json& record) { record["mainData"]["month"] = 3; });
+        return continuePlay();
     }
 };
 

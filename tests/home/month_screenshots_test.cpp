@@ -21,7 +21,7 @@ TEST_F(MonthScreenshotsTest, ThePlanTheRunTheSheetAndTheKitchen) {
     for (auto [w, h] : hometest::kScreens) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         jhtest::useScreen(w, h);
-        homeScreen();
+        quietHomeScreen();
         openPlan();
         fillWorks(1, 3, 3);
         wait(0.1);
@@ -44,6 +44,7 @@ TEST_F(MonthScreenshotsTest, ThePlanTheRunTheSheetAndTheKitchen) {
         hometest::expectOnScreen("confirm");
         tap("confirm");
         frame();
+        playThroughDialogue();  // the new month's lines
 
         tap("portrait");
         wait(0.1);

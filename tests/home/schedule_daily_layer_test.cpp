@@ -21,7 +21,7 @@ class ScheduleDailyLayerTest : public monthtest::MonthTest {
 protected:
     void SetUp() override {
         MonthTest::SetUp();
-        homeScreen();
+        quietHomeScreen();
     }
     static MainPersonInfo* household() { return MainPersonInfo::sharedMainPersonInfo(); }
     // Frames until the run's day count moves on (at most `limit`).
@@ -45,7 +45,7 @@ TEST_F(ScheduleDailyLayerTest, AWholeMonthRunsOneDayATickAtTheGameSpeed) {
     const Case cases[] = {{3, 0.09}, {7.5, 0.225}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.speed);
-        homeScreen();
+        quietHomeScreen();
         OptionServices::setGameSpeed(c.speed);
         const double money = household()->getNumberMoney();
         openPlan();
@@ -102,7 +102,9 @@ TEST_F(ScheduleDailyLayerTest, AWholeMonthRunsOneDayATickAtTheGameSpeed) {
         tap("confirm");
         frame();
         EXPECT_FALSE(run());
-        EXPECT_EQ(household()->getRealMonth(), 2);
+        EXPECT_EQ(household()->getRealMonth(), 4);
+        // The month runner's lines of April, then the home screen.
+        playThroughDialogue();
         EXPECT_TRUE(menu()->isVisible());
         EXPECT_TRUE(status()->isVisible());
     }

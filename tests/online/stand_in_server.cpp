@@ -62,7 +62,7 @@ StandInServer::StandInServer(std::string salt) : m_salt(std::move(salt)), m_serv
     // One request a connection, so stopping never waits for an idle keep-alive connection.
     m_server->set_keep_alive_max_count(1);
     m_port = m_server->bind_to_any_port("127.0.0.1");
-    if (m_port > 0) m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    if (m_port > 0) m_thread = jhtest::listenInBackground(*m_server);
 }
 
 StandInServer::~StandInServer() {

@@ -15,6 +15,7 @@
 #include "story/dialog_box_layer.h"
 #include "story/dialog_camera_layer.h"
 #include "story/dialogue_fixture.h"
+#include "story/photo.h"
 #include "story/photo_links.h"
 
 namespace {
@@ -81,9 +82,9 @@ TEST_F(DialogCameraTest, PhotoIsAScreenSizedJpegNamedByTheTime) {
     fs::path file(path);
     EXPECT_EQ(file.parent_path(), fs::path(photos));
     bool named = false;
-    for (std::time_t t = before; t <= after; ++t) named |= file.filename() == DialogCameraLayer::photoFileName(t);
+    for (std::time_t t = before; t <= after; ++t) named |= file.filename() == game::Photo::fileName(t);
     EXPECT_TRUE(named) << file.filename();
-    EXPECT_EQ(DialogCameraLayer::photoFileName(1700000000), "1700000000.jpg");
+    EXPECT_EQ(game::Photo::fileName(1700000000), "1700000000.jpg");
     SDL_Surface* photo = IMG_Load(path.c_str());
     ASSERT_TRUE(photo) << IMG_GetError();
     EXPECT_EQ(photo->w, int(game::WIDTH));

@@ -89,9 +89,9 @@ TEST_F(GardenTest, EachRowOpensThePlaceItsLabelNamesAndThePlacesBuiltLaterLogThe
     const Case rows[] = {
         {"典当行", "PawnshopLayer", nullptr},       {"珍宝坊", "GemLaneLayer", nullptr},
         {"梨春园", nullptr, "LiChunParkLayer"},     {"赛狗场", nullptr, "DogRaceParkOuterLayer"},
-        {"观音庙", nullptr, "KwunYamTempleLayer"},  {"元伯府", nullptr, "YuanBoFuLayer"},
-        {"云骑尉府", nullptr, "YunQiWeiFuLayer"},   {"秦府", nullptr, "QinFuLayer"},
-        {"南三所", nullptr, "NanSanSuoLayer"},
+        {"观音庙", nullptr, "KwunYamTempleLayer"},  {"元伯府", "YuanBoFuLayer", nullptr},
+        {"云骑尉府", "YunQiWeiFuLayer", nullptr},   {"秦府", "QinFuLayer", nullptr},
+        {"南三所", "NanSanSuoLayer", nullptr},
     };
     auto status = MainPersonInfoLayer::sharedMainPersonInfoLayer();
     scene->addChild(status, 3, 99);
@@ -111,8 +111,9 @@ TEST_F(GardenTest, EachRowOpensThePlaceItsLabelNamesAndThePlacesBuiltLaterLogThe
         auto place = placeOnStage();
         ASSERT_TRUE(place);
         EXPECT_EQ(place->getName(), rows[i].screen);
-        // A fixed place hides the whole garden and the status display.
-        EXPECT_FALSE(g->isVisible());
+        // A fixed place hides the whole garden, a mansion the garden's children (its picture
+        // covers the rest), and both the status display.
+        EXPECT_EQ(g->isVisible(), !g->getGardenArray()[i].fixedPlace);
         EXPECT_FALSE(status->isVisible());
         EXPECT_FALSE(g->getTableView()->isTouchEnabled());
         playLines();

@@ -346,9 +346,9 @@ TEST_F(GoStreetTest, EachRowOpensThePlaceItsLabelNamesAndThePlacesBuiltLaterLogT
         {"内务府", nullptr, "ImperialHouseLayer"}, {"城门口", nullptr, "CityGateLayer"},
         {"锦绣阁", "GreateLoftLayer", nullptr},     {"金玉轩", "GoldLoftLayer", nullptr},
         {"耳饰店", "EarringLoftLayer", nullptr},    {"南北货", "NorthSouthGoodsLayer", nullptr},
-        {"铁匠铺", "SmithyLayer", nullptr},         {"美发屋", nullptr, "SalonLayer"},
+        {"铁匠铺", "SmithyLayer", nullptr},         {"美发屋", "SalonLayer", nullptr},
         {"一品楼", "CanteenLayer", nullptr},        {"回春堂", "HospitalLayer", nullptr},
-        {"西点屋", nullptr, "BakeryHouseLayer"},
+        {"西点屋", "BakeryHouseLayer", nullptr},
     };
     auto hub = openHub();
     ASSERT_EQ(hub->getStreetArray().size(), std::size(rows));

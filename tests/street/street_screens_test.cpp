@@ -4,6 +4,7 @@
 // that the shopkeeper does not stand over the grid and that the hubs' controls do not overlap.
 // The pictures go to $JH_SHOT_DIR (else the temporary folder) to be looked at.
 #include "street/hub_fixture.h"
+#include "street/screens_fixture.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,42 +15,10 @@ namespace {
 using namespace game;
 using engine::Ptr;
 using streettest::HubTest;
-using streettest::StreetTest;
+using streettest::kScreens;
 
-constexpr std::pair<int, int> kScreens[] = {{1136, 640}, {853, 640}};
-
-class StreetScreensTest : public HubTest {
+class StreetScreensTest : public streettest::Screens<HubTest> {
 protected:
-    void TearDown() override {
-        StreetTest::TearDown();
-        jhtest::useScreen(1136, 640);
-    }
-    // A fresh stage at the size: the money label and the girl's figure belong to the picture.
-    void useScreen(int w, int h) {
-        jhtest::useScreen(w, h);
-        GirlLayer::purge();
-        MainPersonInfo::purge();
-        scene = engine::Scene::create();
-        engine::Director::shared().replaceScene(scene);
-        scene->addChild(GirlLayer::sharedGirlLayer(Girl::sharedGirl()), 1);
-        setMoney(3000);
-    }
-    static void shoot(const std::string& name, int w, int h) {
-        engine::Director::shared().step(0.05);
-        const char* dir = std::getenv("JH_SHOT_DIR");
-        std::string path = std::string(dir ? dir : std::filesystem::temp_directory_path().string()) + "/" + name + "_" +
-                           std::to_string(w) + "x" + std::to_string(h) + ".png";
-        ASSERT_TRUE(engine::Director::shared().screenshot(path)) << path;
-        EXPECT_GT(std::filesystem::file_size(path), 1000u);
-    }
-    static void expectOnScreen(const Ptr<engine::Node>& n, const std::string& what) {
-        ASSERT_TRUE(n) << what;
-        engine::Rect b = n->worldBoundingBox();
-        EXPECT_GE(b.minX(), -0.5f) << what;
-        EXPECT_LE(b.maxX(), WIDTH + 0.5f) << what;
-        EXPECT_GE(b.minY(), -0.5f) << what;
-        EXPECT_LE(b.maxY(), HEIGHT + 0.5f) << what;
-    }
     static void expectLaidOut(const Ptr<ShopFrontLayer>& front) {
         auto shop = front->getShop();
         ASSERT_TRUE(shop);

@@ -5,11 +5,20 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+
+#include <httplib.h>
 
 #include <openssl/evp.h>
 
 namespace jhtest {
+
+std::thread listenInBackground(httplib::Server& server) {
+    std::thread t([&server] { server.listen_after_bind(); });
+    for (int i = 0; i < 2500 && !server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return t;
+}
 
 std::string md5Hex(const std::string& text) {
     unsigned char digest[EVP_MAX_MD_SIZE];

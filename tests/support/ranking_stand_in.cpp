@@ -72,7 +72,7 @@ RankingStandIn::RankingStandIn() : m_server(std::make_unique<httplib::Server>())
     });
     m_server->set_keep_alive_max_count(1);
     m_port = m_server->bind_to_any_port("127.0.0.1");
-    if (m_port > 0) m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    if (m_port > 0) m_thread = jhtest::listenInBackground(*m_server);
 }
 
 RankingStandIn::~RankingStandIn() {

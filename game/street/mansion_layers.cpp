@@ -1,0 +1,145 @@
+#include "street/mansion_layers.h"
+
+#include <algorithm>
+
+#include "engine/random.h"
+#include "foundation/config.h"
+#include "foundation/text_tables.h"
+#include "model/friendly_npc.h"
+#include "model/main_person_info.h"
+#include "story/event.h"
+#include "street/place_screen.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+enum MansionZ { PictureZ = 0, BackMenuZ = 2, MenuZ = 3 };
+
+constexpr float kEdge = 30;
+constexpr float kCharacterTop = 50;
+constexpr float kHorseRingTop = 110;
+
+constexpr EntryDialogue kQinFuEntries[] = {
+    {First_Enter_QinFu, 0, 0, nullptr, 0, nullptr, "qinFu", false},
+    // Qin Jianquan takes up Dun Er's cause once Jing Xian has told the girl of the marriage.
+    {First_Qin_CastFor_Der, 12, 7, Qin_JianQuan, 6, First_Jing_Unhappy_Der_Marry, "First_Qin_CastFor_Der", false},
+};
+constexpr EntryDialogue kYuanBoFuEntries[] = {
+    {First_Enter_YuanBoFu, 0, 0, nullptr, 0, nullptr, "yuanBoFu", false},
+    {First_Der_Busy_in12, 12, 1, nullptr, 0, nullptr, "First_Der_Busy_in12", true},
+};
+constexpr EntryDialogue kYunQiWeiFuEntries[] = {
+    {First_Enter_YunQiWeiFu, 0, 0, nullptr, 0, nullptr, "yunQiWeiFu", false},
+    {First_Jing_Unhappy_Der_Marry, 12, 7, Jing_Xian, 15, First_Der_Unhappy_Risk, "First_Jing_Unhappy_Der_Marry", true},
+};
+
+}  // namespace
+
+const AskGiftTalk::Member NanSanSuoLayer::Talk = {
+    Hong_Zhan, HongZhan_Gift_Type, First_Chat_Zhan, StreetDialogFile, "hadTalkWithNanSanSuoZhan",
+    "NanSanSuoZhanTalk", 0, "NanSanSuoZhanAskGift", "NanSanSuoZhanAskGift1", "NanSanSuoZhanAskGift2", "hongZhan",
+    "NanSanSuoZhanSendGift", "NanSanSuoZhanNotSendGift", AskGiftTalk::ReplyPoint::Centre, 0, nullptr};
+const MansionRow NanSanSuoLayer::Row = {"NanSanSuoLayer", "images/gameScene/ChangJing_62.png", "HongZhan", Talk, {}};
+
+const AskGiftTalk::Member QinFuLayer::Talk = {
+    Qin_JianQuan, QinJianQuan_Gift_Type, Every_Month_QinFu, StreetDialogFile, "qinJianquanChated",
+    "qinJianquanNormal", 0, "qinJianquanAskGift", "qinJianquanAskGift1", "qinJianquanAskGift2", "qinJianQuan",
+    "qinJianquanSendGift", "qinJianquanNotSendGift", AskGiftTalk::ReplyPoint::Centre, 0, nullptr};
+const MansionRow QinFuLayer::Row = {"QinFuLayer", "images/gameScene/ChangJing_44.png", "qinFu", Talk, kQinFuEntries};
+
+const AskGiftTalk::Member YuanBoFuLayer::Talk = {
+    Dun_Er, "stone", Every_Month_YuanBoFu, StreetDialogFile, "quGuoYuanBoFu", "dunEr", Dun_Er_Random_Dialog,
+    "dunErAskGift", "dunErAskGift1", "dunErAskGift2", "dunEr", "dunErSendGift", "dunErNotSendGift",
+    AskGiftTalk::ReplyPoint::Centre, 12, "DunErNotInHome"};
+const MansionRow YuanBoFuLayer::Row = {"YuanBoFuLayer", "images/gameScene/ChangJing_32.png", "yuanBoFu", Talk,
+                                       kYuanBoFuEntries};
+
+const AskGiftTalk::Member YunQiWeiFuLayer::Talk = {
+    Jing_Xian, "ancient", Every_Month_YunQiWeiFu, StreetDialogFile, "quGuoYunQiWeiFu", "jingXian",
+    Jing_Xian_Random_Dialog, "jingXianAskGift", "jingXianAskGift1", "jingXianAskGift2", "jingXian",
+    "jingXianSendGift", "jingXianNotSendGift", AskGiftTalk::ReplyPoint::Centre, 12, "JianXianNotInHome"};
+const MansionRow YunQiWeiFuLayer::Row = {"YunQiWeiFuLayer", "images/gameScene/ChangJing_33.png", "yunQiWeiFu", Talk,
+                                         kYunQiWeiFuEntries};
+
+// --- building ---
+
+bool MansionLayer::build(const MansionRow& row) {
+    if (!Layer::init()) return false;
+    m_row = &row;
+    setName(row.className);
+    startTalk(row.talk);
+    loadBg();
+    createMenu();
+    createGetBackMenu();
+    createFirstDialog();
+    return true;
+}
+
+void MansionLayer::loadBg() { addScenePicture(m_row->picture, PictureZ); }
+
+void MansionLayer::createMenu() {
+    m_menu = Menu::create();
+    m_menu->setName("visitMenu");
+    m_menu->setPosition(0, 0);
+    addChild(m_menu, MenuZ);
+    createMenuItem(CharacterTag, 1, kCharacterTop, "chat");
+    addMoreButtons();
+}
+
+void MansionLayer::createMenuItem(int tag, int entry, float top, const char* name) {
+    auto label = TextTables::listText(DataRegistry::GostreetstringsTxt, m_row->buttonList, entry).value_or("");
+    auto item = PlaceScreen::labelledButton(label, {WIDTH - kEdge, HEIGHT - top}, [this, tag] {
+        if (tag == CharacterTag)
+            m_talk->loadChatDialog();
+        else
+            onOtherButton(tag);
+    });
+    item->setName(name);
+    item->setTag(tag);
+    m_menu->addChild(item);
+}
+
+void MansionLayer::createGetBackMenu() {
+    m_getBackMenu = PlaceScreen::createBackMenu([this] { close(); });
+    addChild(m_getBackMenu, BackMenuZ);
+}
+
+void MansionLayer::createFirstDialog() { playFirstEntryDialogue(m_row->entries); }
+
+// --- the horse ring ---
+
+std::string YuanBoFuLayer::horsePicture(int year) {
+    const int age = std::clamp(year - 7, 1, 5);
+    return "images/event/YangMa_" + std::to_string(age) + ".png";
+}
+
+void YuanBoFuLayer::addMoreButtons() {
+    if (PlaceScreen::flagStatus(First_Open_HorseRing) == 1) createMenuItem(HorseRingTag, 2, kHorseRingTop, "horseRing");
+}
+
+void YuanBoFuLayer::onOtherButton(int) { createHorseRingDialog(); }
+
+void YuanBoFuLayer::createHorseRingDialog() {
+    if (PlaceScreen::flagStatus(Every_Month_HorseRing) == 1) {
+        playDialogue("horseRing3", {0, 0});  // loadBeenHorseRingDialog
+        return;
+    }
+    if (PlaceScreen::flagStatus(First_Der_Leave) == 1) {
+        playDialogue("HorseNotInHome", {0, 0});  // loadHorseNotInHome
+        return;
+    }
+    PlaceScreen::setFlag(Every_Month_HorseRing, 1);
+    const std::string horse = horsePicture(MainPersonInfo::sharedMainPersonInfo()->getNumberYear());
+    auto lines = Dialog::create(StreetDialogFile, "horseRing")->getDialogs_B(horse);
+    if (auto servant = Dialog::randomDialog_B(StreetDialogFile, "horseRingServant", horse)) lines->push_back(servant);
+    auto after = Dialog::create(StreetDialogFile, "horseRing2")->getDialogs_B(horse);
+    lines->insert(lines->end(), after->begin(), after->end());
+    playDialogue(lines, {WIDTH * 0.5f, 0});
+    if (auto shuangEr = FriendlyNPC::getFriendlyNPCByName(Shuang_Er))
+        shuangEr->setFriendlyAttr(shuangEr->getFriendlyAttr() + 1);
+}
+
+}  // namespace game

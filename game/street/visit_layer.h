@@ -1,0 +1,62 @@
+// What the places where a befriendable character is visited share: the character's gift-asking
+// talk (home/ask_gift_talk.h), which takes every end of a dialogue first; the dated entry
+// dialogues, as rows; and the way the place closes. The bakery and the salon (shops with a
+// talk) and the four mansions of the garden are built on it.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/node.h"
+#include "home/ask_gift_talk.h"
+#include "story/back_action_delegate.h"
+#include "story/dialog.h"
+
+namespace game {
+
+// A dialogue a place plays when it is entered, while its flag is 0, in its year and month (0:
+// any), with a character's favour at least as given and another flag at 1, when they are named.
+// Playing it sets its flag to 1.
+struct EntryDialogue {
+    const char* flag;
+    int year;
+    int month;
+    const char* favourOf;
+    int favourAtLeast;
+    const char* needsFlag;
+    const char* key;  // of the street's table
+    // Portraits at the bottom centre; else with their lower-left corner at (OFFSET / 2, 0).
+    bool centred;
+
+    bool holds() const;
+    engine::Vec2 portraitPoint() const;
+};
+
+class VisitLayer : public engine::Layer, public BackActionDelegate {
+public:
+    // The talk's step first; what is no dialogue of the talk goes to the place.
+    void getBackAction() override;
+
+    AskGiftTalk* getTalk() { return m_talk ? &*m_talk : nullptr; }
+
+protected:
+    std::optional<AskGiftTalk> m_talk;
+
+    // The place's own continuation after a dialogue that was not the talk's.
+    virtual void onDialogueEnd() {}
+    // The class-wide opener of the concrete place.
+    virtual engine::Ptr<BackActionDelegate> opener() const = 0;
+
+    void startTalk(const AskGiftTalk::Member& member);
+    // The first rule that holds: its flag is set and its lines play. False when none holds.
+    bool playFirstEntryDialogue(std::span<const EntryDialogue> rules);
+    // A dialogue of the street's table, the place as delegate.
+    void playDialogue(const char* key, engine::Vec2 point);
+    void playDialogue(const DialogList& lines, engine::Vec2 point);
+    // The place's picture at twice its size, centred, named "scenePicture".
+    void addScenePicture(const char* path, int z);
+    // No more taps, the opener's continuation at once, the closing animation, then gone.
+    void close();
+};
+
+}  // namespace game
