@@ -15,10 +15,7 @@ void TownHubs::clear() { hubs().clear(); }
 
 engine::Ptr<engine::Node> TownHubs::create(int townId, const engine::Ptr<BackActionDelegate>& opener) {
     auto it = hubs().find(townId);
-    if (it == hubs().end() || !it->second) {
-        engine::log("adventure: no town hub has been registered for place " + std::to_string(townId));
-        return nullptr;
-    }
+    if (it == hubs().end() || !it->second) return nullptr;
     auto hub = it->second(opener);
     if (!hub) engine::log("adventure: the town hub of place " + std::to_string(townId) + " could not be made");
     return hub;
@@ -76,7 +73,7 @@ engine::Ptr<engine::Node> TownPlaces::create(const std::string& className, const
     return place;
 }
 
-TownTalks::QiuXingyuTalk TownTalks::startQiuXingyuTalk;
+const AskGiftTalk::Member* TownTalks::qiuXingyu = nullptr;
 TownTalks::ZhuXiaoLiuTalk TownTalks::createZhuXiaoLiuTalkLayer;
 
 }  // namespace game

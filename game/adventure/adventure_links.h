@@ -1,17 +1,17 @@
-// The places of the adventure that other work builds, reached through links the adventure
-// owns: the four town hubs, which register themselves by map id; the plot scenes that the
-// encounter rules open in the wild and the towns open on entry; and the town places and talks
-// that come after the hubs (the pastimes, the workshop, TianJiFu and two characters' monthly
-// talks). An empty link logs one line, and the adventure goes on as if that place had been
-// left at once.
+// The places of the adventure reached through links the adventure owns: the four town hubs,
+// which register themselves by map id (town_hubs.h); the plot scenes that the encounter rules
+// open in the wild and the towns open on entry; and the town places and talks that come after
+// the hubs (the pastimes, the workshop, TianJiFu and two characters' monthly talks). An empty
+// link of other work logs one line, and the adventure goes on as if that place had been left
+// at once.
 #pragma once
 
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 
 #include "engine/node.h"
+#include "home/ask_gift_talk.h"
 #include "story/back_action_delegate.h"
 
 namespace game {
@@ -29,7 +29,7 @@ struct TownHubs {
     using Factory = std::function<engine::Ptr<engine::Node>(const engine::Ptr<BackActionDelegate>& opener)>;
     static void registerHub(int townId, Factory factory);
     static void clear();
-    // The hub of that town, or nothing (logged) when none is registered.
+    // The hub of that town (registerAdventureServices gives the map all four), or nothing.
     static engine::Ptr<engine::Node> create(int townId, const engine::Ptr<BackActionDelegate>& opener);
 
 private:
@@ -80,23 +80,11 @@ private:
     static std::map<std::string, Factory>& places();
 };
 
-// A befriendable character's monthly talk run inside a town place that stays its dialogues'
-// delegate (Qiu Xingyu's, inside the ShiGuangWu shop). The place's call-back asks first whether
-// the talk's gift question is pending and, if it is, lets the talk go on with it; any other
-// end of a talk's dialogue is the place's own.
-class TownTalk {
-public:
-    virtual ~TownTalk() = default;
-    virtual bool isAskGift() const = 0;
-    // Shows the gift question (ask line 3 under its choice) after ask lines 1 and 2.
-    virtual void continueAskGift() = 0;
-};
-
+// The monthly talks of two befriendable characters in the towns, which other work writes.
 struct TownTalks {
-    // Starts Qiu Xingyu's talk (the monthly check, the favour, the gift check and its first
-    // dialogue) with the shop as the delegate of its dialogues; the shop keeps the talk.
-    using QiuXingyuTalk = std::function<std::shared_ptr<TownTalk>(const engine::Ptr<BackActionDelegate>& shop)>;
-    static QiuXingyuTalk startQiuXingyuTalk;
+    // Qiu Xingyu's row of the gift-asking talk (home/ask_gift_talk.h), which ShiGuangWu runs
+    // as its talk; none until it is given.
+    static const AskGiftTalk::Member* qiuXingyu;
     // Zhu Xiaoliu's talk layer, started at once; the temple adds it as its child at drawing
     // order 10, and the layer removes itself when the talk is over.
     using ZhuXiaoLiuTalk = std::function<engine::Ptr<engine::Node>()>;

@@ -128,10 +128,15 @@ void ShiGuangWuLayer::createDialog(const char* key) { playAtKeeper(riskDialog(ke
 
 void ShiGuangWuLayer::getBackAction() {
     if (m_handedBack) return;
-    // A gift question of Qiu Xingyu's talk goes on before the visit can end.
-    if (m_talk && m_talk->isAskGift()) {
-        m_talk->continueAskGift();
-        return;
+    // The talk's dialogues come to the talk first: its gift question goes on before the
+    // visit can end, and the visit ends when the talk is over.
+    if (m_talk) {
+        const auto step = m_talk->getBackAction();
+        if (step == AskGiftTalk::Step::Question) return;
+        if (step == AskGiftTalk::Step::Over) {
+            endVisit();
+            return;
+        }
     }
     if (m_isLeave) {
         endVisit();
@@ -156,9 +161,13 @@ void ShiGuangWuLayer::onChoice(int position) {
     if (position == 0) {
         // The talk ends the visit, the gift question first if it asks one.
         m_isLeave = true;
-        if (TownTalks::startQiuXingyuTalk) m_talk = TownTalks::startQiuXingyuTalk(selfAs<ShiGuangWuLayer>());
-        else log("adventure: no town talk of Qiu Xingyu has been registered");
-        if (!m_talk) endVisit();
+        if (!TownTalks::qiuXingyu) {
+            log("adventure: no town talk of Qiu Xingyu has been registered");
+            endVisit();
+            return;
+        }
+        m_talk.emplace(*TownTalks::qiuXingyu, selfAs<ShiGuangWuLayer>());
+        m_talk->loadChatDialog();
         return;
     }
     createDialog(kShopping);

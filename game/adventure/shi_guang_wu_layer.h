@@ -6,7 +6,7 @@
 // whether to talk with him (his monthly talk) or to look at the goods.
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <vector>
 
 #include "adventure/adventure_links.h"
@@ -40,7 +40,7 @@ private:
     bool m_isFirst = true;
     bool m_isEvent = false;
     // Qiu Xingyu's talk of this visit, which holds its gift question.
-    std::shared_ptr<TownTalk> m_talk;
+    std::optional<AskGiftTalk> m_talk;
 
     void loadNormalEvent();
     void loadDialog();

@@ -82,14 +82,14 @@ protected:
             PlaceStandIn::registerAs(place);
         game::TownPlotScenes::createMeetLSNLayer = SceneStandIn::factory("MeetLSNLayer");
         game::TownPlotScenes::createCongerStopLayer = SceneStandIn::factory("CongerStopLayer");
-        game::TownTalks::startQiuXingyuTalk = {};
+        game::TownTalks::qiuXingyu = nullptr;
         game::TownTalks::createZhuXiaoLiuTalkLayer = {};
     }
     void TearDown() override {
         game::TownPlaces::clear();
         game::TownPlotScenes::createMeetLSNLayer = {};
         game::TownPlotScenes::createCongerStopLayer = {};
-        game::TownTalks::startQiuXingyuTalk = {};
+        game::TownTalks::qiuXingyu = nullptr;
         game::TownTalks::createZhuXiaoLiuTalkLayer = {};
         AdventureTest::TearDown();
     }

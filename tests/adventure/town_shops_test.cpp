@@ -10,7 +10,10 @@
 #include "foundation/save_data.h"
 #include "model/goods/goods.h"
 #include "story/whole_game_save.h"
+#include "home/ask_gift_talk.h"
+#include "model/friendly_npc.h"
 #include "street/goods_explain_layer.h"
+#include "street/street_dialog.h"
 #include "town_fixture.h"
 
 namespace {
@@ -327,50 +330,42 @@ TEST_F(ShiGuangWuTest, TheShopRoadLeavesTheShopOpenUntilItsCloseAndTheNextVisitA
     EXPECT_TRUE(choiceUp());
 }
 
-// Qiu Xingyu's talk as the next work runs it inside the shop: two ask lines, then the gift
-// question pending; its answer plays one more line.
-class QiuTalkStandIn : public TownTalk {
-public:
-    engine::Weak<BackActionDelegate> shop;
-    bool pending = false;
-    int continued = 0;
-    void say(const std::string& text) {
-        auto box = DialogBoxLayer::create_A(makeDialogList({Dialog::createNPCDialog(82, 0, text)}), {WIDTH / 2, 0});
-        engine::Director::shared().getRunningScene()->addChild(box, DialogBoxZ);
-        DialogBoxLayer::setDelegate(shop.lock());
-    }
-    bool isAskGift() const override { return pending; }
-    void continueAskGift() override {
-        ++continued;
-        pending = false;
-        say("谢谢你！");
-    }
-};
+// Qiu Xingyu's row as the next work gives it, here on the salon's lines.
+const AskGiftTalk::Member kQiuStandIn = {
+    Qiu_Xingyu, "jade", Every_Month_Qiu_Xingyu, StreetDialogFile, "mengSanJiaChated", "mengSanJiaNormal", 0,
+    "mengSanjianAskGift", "mengSanjianAskGift1", "mengSanjianAskGift2", "mengSanJian", "mengSanjianSendGift",
+    "mengSanjianNotSendGift", AskGiftTalk::ReplyPoint::Centre, 0, nullptr};
 
 TEST_F(ShiGuangWuTest, TheTalkEndsTheVisitAfterItsGiftQuestion) {
-    std::shared_ptr<QiuTalkStandIn> talk;
-    TownTalks::startQiuXingyuTalk = [&](const Ptr<BackActionDelegate>& shop) -> std::shared_ptr<TownTalk> {
-        talk = std::make_shared<QiuTalkStandIn>();
-        talk->shop = shop;
-        talk->pending = true;
-        talk->say("这个送给我吗？");
-        return talk;
-    };
+    TownTalks::qiuXingyu = &kQiuStandIn;
+    BagsGoodsLayer::m_PropArray.push_back(Prop::getPropOrGroceriesOrTreasuresById("treasures", 204));
+    setFavour(Qiu_Xingyu, 1);
     auto shop = openShop(HeiShui, "shiGuangWu", ShiGuangWuLayer::OpenDay);
     readAll();
     tapNamed("talk");
-    ASSERT_TRUE(talk);
     auto sgw = std::dynamic_pointer_cast<ShiGuangWuLayer>(shop);
     EXPECT_TRUE(sgw->isLeave());
-    EXPECT_FALSE(choiceUp());
-    EXPECT_EQ(read(), "这个送给我吗？");
-    // The pending question goes on first, and the visit stays open.
-    EXPECT_EQ(talk->continued, 1);
+    EXPECT_EQ(flag(Every_Month_Qiu_Xingyu), 1);
+    EXPECT_EQ(FriendlyNPC::getFriendlyNPCByName(Qiu_Xingyu)->getFriendlyAttr(), 2);
+    // The asking lines end: the question comes before the visit can end.
+    readAll();
+    ASSERT_TRUE(named("giveGift"));
     EXPECT_TRUE(named("ShiGuangWuLayer"));
-    EXPECT_EQ(read(), "谢谢你！");
+    tapNamed("giveGift");
+    readAll();
     EXPECT_FALSE(named("ShiGuangWuLayer"));
+    EXPECT_EQ(FriendlyNPC::getFriendlyNPCByName(Qiu_Xingyu)->getSendGiftAttr(), 1);
     EXPECT_TRUE(hub()->isVisible());
     EXPECT_EQ(dayNow(), ShiGuangWuLayer::OpenDay);
+
+    // Again this month: the already-talked lines, then the visit ends.
+    tapNamed("shiGuangWu");
+    readAll();
+    tapNamed("talk");
+    readAll();
+    EXPECT_FALSE(named("ShiGuangWuLayer"));
+    EXPECT_EQ(FriendlyNPC::getFriendlyNPCByName(Qiu_Xingyu)->getFriendlyAttr(), 2);
+    TownTalks::qiuXingyu = nullptr;
 }
 
 TEST_F(ShiGuangWuTest, WithoutItsTalkTheTalkButtonLogsAndTheVisitEnds) {
