@@ -10,6 +10,7 @@
 #include "story/dialog_box_layer.h"
 #include "story/event.h"
 #include "story/game_event.h"
+#include "street/place_screen.h"
 
 namespace game {
 
@@ -23,11 +24,6 @@ constexpr const char* kBeforeTheMeeting = "guandimiao";
 constexpr const char* kHadTalk = "hadTalkWithZhuxiaoliu";
 constexpr const char* kChengMengdie = "talkWithChengmengdie";
 constexpr int kChengMengdieYear = 11;
-
-int status(const char* name) {
-    auto flag = GameEvent::getEventByEventName(name);
-    return flag ? flag->getEventStatus() : 0;
-}
 
 }  // namespace
 
@@ -69,7 +65,7 @@ bool GuanDiMiaoLayer::init() {
     if (!Layer::init()) return false;
     setName("GuanDiMiaoLayer");
     m_isLeave = false;
-    if (status(First_MeetAgain_Six) != 1) {
+    if (PlaceScreen::flagStatus(First_MeetAgain_Six) != 1) {
         // Zhu Xiaoliu is not here yet: one dialogue, then back to the town.
         playCentred(riskDialog(kBeforeTheMeeting));
         m_isLeave = true;

@@ -5,21 +5,13 @@
 #include "engine/notifications.h"
 #include "foundation/config.h"
 #include "story/event.h"
-#include "story/game_event.h"
+#include "street/place_screen.h"
 
 namespace game {
 
 using namespace engine;
 
 Weak<BackActionDelegate> QXYBeDrivenLayer::m_delegate;
-
-namespace {
-
-void setFlag(const char* name, int status) {
-    if (auto flag = GameEvent::getEventByEventName(name)) flag->setEventStatus(status);
-}
-
-}  // namespace
 
 Ptr<QXYBeDrivenLayer> QXYBeDrivenLayer::create() { return makeNode<QXYBeDrivenLayer>(); }
 
@@ -63,11 +55,11 @@ void QXYBeDrivenLayer::chooseAnswer(int k) {
     removeQuestion();
     m_isSecond = true;
     if (k == Help) {
-        setFlag(First_QXY_BeDriven_Is_Help, 1);
-        setFlag(First_QXY_BeDriven_Event, 1);
+        PlaceScreen::setFlag(First_QXY_BeDriven_Is_Help, 1);
+        PlaceScreen::setFlag(First_QXY_BeDriven_Event, 1);
     } else {
-        setFlag(First_QXY_BeDriven_Is_Help, 0);
-        setFlag(First_QXY_BeDriven_Event, 2);
+        PlaceScreen::setFlag(First_QXY_BeDriven_Is_Help, 0);
+        PlaceScreen::setFlag(First_QXY_BeDriven_Event, 2);
     }
     playDialog(m_branchDialog->getBranchDialog(k), centredPortrait(), selfAs<QXYBeDrivenLayer>());
 }

@@ -15,6 +15,7 @@
 #include "story/event.h"
 #include "story/faction.h"
 #include "story/game_event.h"
+#include "street/place_screen.h"
 
 namespace game {
 
@@ -29,14 +30,8 @@ constexpr const char* kRaceDue = Every_Year_DuanWuJie;
 constexpr float kRankingTop = 520;
 constexpr float kRankingSize = 24;
 
-int status(const char* name) {
-    auto flag = GameEvent::getEventByEventName(name);
-    return flag ? flag->getEventStatus() : 0;
-}
-
-void setStatus(const char* name, int value) {
-    if (auto flag = GameEvent::getEventByEventName(name)) flag->setEventStatus(value);
-}
+int status(const char* name) { return PlaceScreen::flagStatus(name); }
+void setStatus(const char* name, int value) { PlaceScreen::setFlag(name, value); }
 
 }  // namespace
 

@@ -143,6 +143,18 @@ protected:
         for (size_t i = 1; i <= (*game::DataRegistry::RiskTxt)[key].size(); ++i) v.push_back(shown(key, i));
         return v;
     }
+    // The lines of rows as the box shows them, the girl's name in place.
+    static std::vector<std::string> shownRows(const game::Json& rows) {
+        std::vector<std::string> v;
+        const std::string mark = "girlName", name = game::Girl::sharedGirl()->getName();
+        for (const auto& row : rows) {
+            std::string t = game::withLineBreaks(row["talk"].get<std::string>());
+            for (size_t at = t.find(mark); at != std::string::npos; at = t.find(mark, at + name.size()))
+                t.replace(at, mark.size(), name);
+            v.push_back(t);
+        }
+        return v;
+    }
     static int dayNow() { return game::RiskMapLayer::day; }
     static int riskCount() { return flag(game::Girl_Risk_Count); }
     static void setFavour(const char* who, int favour) {

@@ -374,6 +374,14 @@ protected:
         readAll();
         return encounter;
     }
+    // A blow that fells the monster, and the fight's end read to the hand-back.
+    void winTheFight(const Ptr<MeetNPCLayer>& fight) {
+        fight->getMonster()->setBlood(1);
+        fight->getMonster()->setDEF(0);
+        tapNamed("attack");
+        wait(2 * MeetNPCLayer::NumberSeconds + 0.05);
+        readAll();
+    }
 };
 
 TEST_F(NearbyFightTest, AFightWonSpendsOneDayAndComesBackToHeiShui) {
@@ -381,11 +389,7 @@ TEST_F(NearbyFightTest, AFightWonSpendsOneDayAndComesBackToHeiShui) {
     readAll();
     auto fight = toTheFight(h);
     ASSERT_TRUE(fight);
-    fight->getMonster()->setBlood(1);
-    fight->getMonster()->setDEF(0);
-    tapNamed("attack");
-    wait(2 * MeetNPCLayer::NumberSeconds + 0.05);
-    readAll();
+    winTheFight(fight);
     EXPECT_FALSE(named("MeetNPCLayer"));
     EXPECT_EQ(hub(), h);
     EXPECT_TRUE(h->isVisible());
@@ -398,11 +402,7 @@ TEST_F(NearbyFightTest, AFightWonOnTheLastDayEndsTheAdventure) {
     readAll();
     auto fight = toTheFight(h);
     ASSERT_TRUE(fight);
-    fight->getMonster()->setBlood(1);
-    fight->getMonster()->setDEF(0);
-    tapNamed("attack");
-    wait(2 * MeetNPCLayer::NumberSeconds + 0.05);
-    readAll();
+    winTheFight(fight);
     EXPECT_FALSE(hub());
     EXPECT_FALSE(map());
     EXPECT_EQ(ticker.executes, 1);

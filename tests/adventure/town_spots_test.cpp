@@ -30,18 +30,7 @@ protected:
         scene->addChild(spot, 4);
         return spot;
     }
-    std::vector<std::string> monthEventLines(const char* key) {
-        std::vector<std::string> v;
-        const Json& entry = (*DataRegistry::MonthEventTxt)[key];
-        for (const auto& row : entry) {
-            std::string t = withLineBreaks(row["talk"].get<std::string>());
-            const std::string mark = "girlName", name = Girl::sharedGirl()->getName();
-            for (size_t at = t.find(mark); at != std::string::npos; at = t.find(mark, at + name.size()))
-                t.replace(at, mark.size(), name);
-            v.push_back(t);
-        }
-        return v;
-    }
+    static std::vector<std::string> monthEventLines(const char* key) { return shownRows((*DataRegistry::MonthEventTxt)[key]); }
     std::shared_ptr<advtest::Opener> opener;
 };
 
@@ -292,16 +281,8 @@ protected:
         EXPECT_TRUE(helpButton && refuseButton);
         return h;
     }
-    std::vector<std::string> branchLines(int k) {
-        std::vector<std::string> v;
-        for (const auto& row : (*DataRegistry::RiskTxt)[QXYBeDrivenLayer::Key]["branch"][size_t(k - 1)]) {
-            std::string t = withLineBreaks(row["talk"].get<std::string>());
-            const std::string mark = "girlName", name = Girl::sharedGirl()->getName();
-            for (size_t at = t.find(mark); at != std::string::npos; at = t.find(mark, at + name.size()))
-                t.replace(at, mark.size(), name);
-            v.push_back(t);
-        }
-        return v;
+    static std::vector<std::string> branchLines(int k) {
+        return shownRows((*DataRegistry::RiskTxt)[QXYBeDrivenLayer::Key]["branch"][size_t(k - 1)]);
     }
 };
 
