@@ -15,7 +15,6 @@
 #include "foundation/config.h"
 #include "foundation/music.h"
 #include "foundation/sound_helper.h"
-#include "foundation/text_tables.h"
 #include "home/girl_layer.h"
 #include "model/bags_goods_layer.h"
 #include "model/game_data_handle.h"

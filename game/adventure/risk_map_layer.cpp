@@ -17,7 +17,6 @@
 #include "foundation/config.h"
 #include "foundation/music.h"
 #include "foundation/sound_helper.h"
-#include "foundation/text_tables.h"
 #include "model/game_data_handle.h"
 #include "model/main_person_info.h"
 #include "story/event.h"
