@@ -7,7 +7,6 @@
 #include "adventure/town_shop_layer.h"
 #include "adventure/town_story_spots.h"
 #include "engine/director.h"
-#include "engine/label.h"
 #include "engine/log.h"
 #include "foundation/config.h"
 #include "foundation/text_tables.h"
