@@ -5,7 +5,6 @@
 
 #include "adventure/adventure_dialogue.h"
 #include "adventure/adventure_links.h"
-#include "adventure/choice_overlay.h"
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/label.h"
@@ -20,6 +19,7 @@
 #include "model/game_data_handle.h"
 #include "model/girl.h"
 #include "model/property.h"
+#include "story/choice_overlay.h"
 #include "story/event.h"
 #include "story/game_event.h"
 #include "story/monster_event.h"
@@ -270,14 +270,15 @@ void MeetNPCLayer::createChooseLayer() {
     if (!question->empty()) question->front()->setTalk(m_monster->getName() + question->front()->getTalk());
     auto box = askQuestion(question, centredPortrait(), selfAs<MeetNPCLayer>());
     if (box) box->addChild(monsterPicture(), -1);
-    std::vector<ChoiceOverlay::Button> buttons;
+    ChoiceOverlay::Options ask;
     const char* names[] = {"talk", "strike", "evade"};
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i);
-        buttons.push_back({names[i], "", fighting("choose_" + n + ".png"), fighting("choose_" + n + "_anxia.png")});
+        ask.buttons.push_back({names[i], "", fighting("choose_" + n + ".png"), fighting("choose_" + n + "_anxia.png")});
     }
-    ChoiceOverlay::Look look{fighting("duihuaAnniu.png"), fighting("duihuaAnniu_anxia.png")};
-    auto overlay = ChoiceOverlay::create(buttons, [this](int position) { onChoose(position); }, look);
+    ask.look = {fighting("duihuaAnniu.png"), fighting("duihuaAnniu_anxia.png")};
+    ask.firstTag = 0;
+    auto overlay = ChoiceOverlay::create(ask, [this](int position) { onChoose(position); });
     if (auto scene = Director::shared().getRunningScene()) scene->addChild(overlay, DialogBoxChooseLayerZ);
 }
 

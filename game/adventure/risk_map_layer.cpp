@@ -6,7 +6,6 @@
 #include "adventure/adventure_links.h"
 #include "adventure/back_city_layer.h"
 #include "adventure/camp_night.h"
-#include "adventure/choice_overlay.h"
 #include "adventure/find_treasure_layer.h"
 #include "adventure/hot_spring_layer.h"
 #include "adventure/meet_npc_layer.h"
@@ -19,6 +18,7 @@
 #include "foundation/sound_helper.h"
 #include "model/game_data_handle.h"
 #include "model/main_person_info.h"
+#include "story/choice_overlay.h"
 #include "story/event.h"
 #include "story/game_event.h"
 
@@ -199,8 +199,10 @@ void RiskMapLayer::judgeTownMaShu() {
 }
 
 void RiskMapLayer::createChooseLayer() {
-    auto overlay = ChoiceOverlay::create(ChoiceOverlay::labelled({"acceptCaravan", "declineCaravan"}, riskTexts("isGoTownChoose")),
-                                         [this](int position) { onCaravan(position); });
+    ChoiceOverlay::Options ask;
+    ask.buttons = ChoiceOverlay::named({"acceptCaravan", "declineCaravan"}, riskTexts("isGoTownChoose"));
+    ask.firstTag = 0;
+    auto overlay = ChoiceOverlay::create(ask, [this](int position) { onCaravan(position); });
     if (auto scene = Director::shared().getRunningScene()) scene->addChild(overlay, DialogBoxZ);
 }
 

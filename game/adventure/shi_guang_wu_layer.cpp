@@ -3,11 +3,12 @@
 #include "adventure/adventure_dialogue.h"
 #include "adventure/qxy_be_driven_layer.h"
 #include "adventure/risk_map_layer.h"
-#include "adventure/town_choice.h"
 #include "engine/director.h"
 #include "engine/log.h"
+#include "foundation/config.h"
 #include "model/friendly_npc.h"
 #include "story/event.h"
+#include "story/choice_overlay.h"
 #include "story/game_event.h"
 
 namespace game {
@@ -150,8 +151,13 @@ void ShiGuangWuLayer::getBackAction() {
 
 void ShiGuangWuLayer::createChooseLayer() {
     askQuestion(riskDialog(kQuestion), keeperPoint(), selfAs<ShiGuangWuLayer>());
+    ChoiceOverlay::Options ask;
+    ask.buttons = ChoiceOverlay::named({"talk", "shop"}, riskTexts("shiguangwu"));
+    ask.firstTag = 0;
+    // In the upper middle, clear of the question's box.
+    ask.layout.centre = Vec2{WIDTH / 2, HEIGHT * 0.6f};
     Weak<ShiGuangWuLayer> weak = selfAs<ShiGuangWuLayer>();
-    openTownChoice({"talk", "shop"}, riskTexts("shiguangwu"), [weak](int position) {
+    ChoiceOverlay::open(ask, [weak](int position) {
         if (auto me = weak.lock()) me->onChoice(position);
     });
 }

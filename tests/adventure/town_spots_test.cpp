@@ -2,6 +2,7 @@
 // the temple before and after Zhu Xiaoliu is met again (one story event a visit, in order; the
 // year-11 button; the talk and its monthly refusal), and Qiu Xingyu driven out, helped or
 // refused.
+#include "adventure/adventure_services.h"
 #include "adventure/guan_di_miao_layer.h"
 #include "adventure/qxy_be_driven_layer.h"
 #include "adventure/shi_guang_wu_layer.h"
@@ -276,8 +277,8 @@ protected:
         const Json& entry = (*DataRegistry::RiskTxt)[QXYBeDrivenLayer::Key];
         EXPECT_EQ(intro.size(), entry["dialog1"].size());
         EXPECT_TRUE(choiceUp());
-        auto helpButton = engine::findByName(scene, "help");
-        auto refuseButton = engine::findByName(scene, "refuse");
+        auto helpButton = engine::findByName(scene, "choice1");
+        auto refuseButton = engine::findByName(scene, "choice2");
         EXPECT_TRUE(helpButton && refuseButton);
         return h;
     }
@@ -288,7 +289,7 @@ protected:
 
 TEST_F(QXYBeDrivenTest, HelpingQiuXingyuKeepsHisShop) {
     auto h = toTheScene();
-    tapNamed("help");
+    tapNamed("choice1");
     EXPECT_FALSE(choiceUp());
     EXPECT_EQ(flag(First_QXY_BeDriven_Event), 1);
     EXPECT_EQ(flag(First_QXY_BeDriven_Is_Help), 1);
@@ -308,7 +309,7 @@ TEST_F(QXYBeDrivenTest, HelpingQiuXingyuKeepsHisShop) {
 
 TEST_F(QXYBeDrivenTest, RefusingHimEmptiesHisShopForTheOldHouse) {
     auto h = toTheScene();
-    tapNamed("refuse");
+    tapNamed("choice2");
     EXPECT_EQ(flag(First_QXY_BeDriven_Event), 2);
     EXPECT_EQ(flag(First_QXY_BeDriven_Is_Help), 0);
     EXPECT_EQ(readAll(), branchLines(2));
@@ -321,6 +322,56 @@ TEST_F(QXYBeDrivenTest, RefusingHimEmptiesHisShopForTheOldHouse) {
     readAll();
     ASSERT_TRUE(hub());
     EXPECT_EQ(buttonLabel("oldHouse"), "旧宅");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace game;
+using towntest::TownTest;
+
+// The towns' plot scenes as start-up gives them.
+class TownPlotScenesTest : public TownTest {
+protected:
+    void SetUp() override {
+        TownTest::SetUp();
+        registerAdventureServices();
+    }
+};
+
+TEST_F(TownPlotScenesTest, LiCongerStoppedInXiangHeIsTheRealSceneAndPlaysOnce) {
+    setCalendar(12, 4);
+    setFlag(First_ChangAlance_Apologize, 1);
+    auto h = enterTown(XiangHe);
+    ASSERT_TRUE(named("CongerStopLayer"));
+    EXPECT_EQ(named("CongerStopLayer")->getZOrder(), 3);
+    readAll();
+    ASSERT_TRUE(choiceUp());
+    tapNamed("choice3");
+    readAll();
+    EXPECT_EQ(flag(First_Stop_Conger), 1);
+    EXPECT_FALSE(named("CongerStopLayer"));
+    EXPECT_EQ(hub(), h);
+    EXPECT_TRUE(h->isVisible());
+}
+
+TEST_F(TownPlotScenesTest, LuSiniangRefusedInTheOldHouseLeavesTheGirlInHeiShui) {
+    setCalendar(9, 10);
+    setFlag(First_QXY_BeDriven_Event, 2);
+    auto h = enterTown(HeiShui, 5);
+    readAll();  // the search of the town
+    tapNamed("oldHouse");
+    ASSERT_TRUE(named("MeetLSNLayer"));
+    readAll();
+    ASSERT_TRUE(choiceUp());
+    tapNamed("choice2");
+    readAll();
+    EXPECT_EQ(flag(First_Meet_LSN), 1);
+    EXPECT_EQ(flag(First_Girl_Lost), 0);
+    EXPECT_FALSE(named("OldHouseLayer"));
+    EXPECT_EQ(hub(), h);
+    EXPECT_EQ(dayNow(), 5);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "plot/competition_layer.h"
 #include "plot/ending_layer.h"
 #include "plot/new_year_layer.h"
+#include "plot/plot_dialogue.h"
 #include "plot/question_layer.h"
 #include "story/daily_event.h"
 #include "story/daily_status_lines.h"
@@ -78,6 +79,7 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
         game::kShopVisitDialogue,
         game::kMansionDialogue,
         talks,
+        game::kPlotSceneDialogue,
         chain,
         independent,
         game::kDailyEventDialogue,

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "adventure/back_city_layer.h"
-#include "adventure/choice_overlay.h"
 #include "adventure/find_treasure_layer.h"
 #include "adventure/hot_spring_layer.h"
 #include "adventure/meet_npc_layer.h"
@@ -69,18 +68,25 @@
 #include "home/schedule_plan_layer.h"
 #include "model/bags_goods_layer.h"
 #include "model/girl.h"
+#include "model/main_person_info.h"
+#include "model/risk_map_info.h"
 #include "model/schedule_plan.h"
+#include "plot/branch_plot_members.h"
 #include "plot/competition_layer.h"
+#include "plot/dun_er_hair_cut_layer.h"
+#include "plot/fortunetelling_layer.h"
+#include "plot/girl_birthday_layer.h"
+#include "plot/meet_businessman_layer.h"
+#include "plot/meet_noblewomen_in_risk.h"
 #include "plot/new_year_layer.h"
 #include "plot/question_layer.h"
 #include "plot/season_layer.h"
+#include "story/choice_overlay.h"
+#include "story/event.h"
+#include "story/game_event.h"
 #include "street/garden_layer.h"
 #include "street/go_street_layer.h"
 #include "street/hospital_layer.h"
-#include "model/risk_map_info.h"
-#include "story/event.h"
-#include "model/main_person_info.h"
-#include "story/game_event.h"
 #include "street/mansion_layers.h"
 #include "street/shop_visit_layer.h"
 #include "support/game_screen.h"
@@ -221,8 +227,12 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"FindTreasureLayer", [] { return Ptr<Node>(game::FindTreasureLayer::create(*game::RiskMapInfo::getRiskMapInfoById(1))); }},
         {"HotSpringLayer", [] { return Ptr<Node>(game::HotSpringLayer::create(*game::RiskMapInfo::getRiskMapInfoById(1))); }},
         {"MeetNPCLayer", [] { return Ptr<Node>(game::MeetNPCLayer::create(*game::RiskMapInfo::getRiskMapInfoById(1))); }},
+        // The plot scenes draw nothing under their roots but the merchant; their questions lay
+        // the choice overlay on the running scene.
         {"ChoiceOverlay", [] {
-             return Ptr<Node>(game::ChoiceOverlay::create(game::ChoiceOverlay::labelled({"yes", "no"}, {"是", "否"}), {}));
+             game::ChoiceOverlay::Options ask;
+             ask.buttons = game::ChoiceOverlay::labelled({"是", "否"});
+             return Ptr<Node>(game::ChoiceOverlay::create(ask, [](int) {}));
          }},
         {"CompetitionLayer", [] { return Ptr<Node>(game::CompetitionLayer::create()); }},
         {"QuestionLayer", [] { return Ptr<Node>(game::QuestionLayer::create()); }},
@@ -240,6 +250,14 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"QinFuLayer", [] { return Ptr<Node>(game::QinFuLayer::create()); }},
         {"YuanBoFuLayer", [] { return Ptr<Node>(game::YuanBoFuLayer::create()); }},
         {"YunQiWeiFuLayer", [] { return Ptr<Node>(game::YunQiWeiFuLayer::create()); }},
+        {"XiangChuQuLayer", [] { return Ptr<Node>(game::XiangChuQuLayer::create()); }},
+        {"LongNvWishLayer", [] { return Ptr<Node>(game::LongNvWishLayer::create()); }},
+        {"FortunetellingLayer", [] { return Ptr<Node>(game::FortunetellingLayer::create()); }},
+        {"MeetLSNLayer", [] { return Ptr<Node>(game::MeetLSNLayer::create()); }},
+        {"DunErHairCutLayer", [] { return Ptr<Node>(game::DunErHairCutLayer::create()); }},
+        {"MeetNoblewomenInRisk", [] { return Ptr<Node>(game::MeetNoblewomenInRisk::create("images/event/Tu_1.png")); }},
+        {"MeetBusinessmanLayer", [] { return Ptr<Node>(game::MeetBusinessmanLayer::create()); }},
+        {"GirlBirthdayLayer", [] { return Ptr<Node>(game::GirlBirthdayLayer::create()); }},
         {"YunHaiTownLayer", [] { return Ptr<Node>(game::YunHaiTownLayer::create()); }},
         {"HeiShuiTownLayer", [] { return Ptr<Node>(game::HeiShuiTownLayer::create()); }},
         {"XiangHeTownLayer", [] { return Ptr<Node>(game::XiangHeTownLayer::create()); }},
