@@ -6,12 +6,11 @@
 // dialogue key the hubs, spots and shops play is walked with the others in dialogue_check.cpp.)
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "adventure/town_hubs.h"
+#include "data_check/box_fit.h"
 #include "adventure/town_shop_layer.h"
 #include "foundation/data_registry.h"
 #include "model/goods/clothing.h"
@@ -104,38 +103,10 @@ TEST_F(TownsCheck, TheNewGamesShopStocksAndThePacksNameGoodsOfTheirKinds) {
 }
 
 TEST_F(TownsCheck, TheLinesTheTownsPlayFitTheBox) {
-    // As the daily beats: three rows of the box at 853 points wide, with room for a name of
-    // four characters, and a face of the girl that her figure has at every age.
-    constexpr size_t kMostCharacters = 72;
-    constexpr int kGirlFaces = 12;
-    auto characters = [](std::string text) {
-        for (size_t at = text.find("girlName"); at != std::string::npos; at = text.find("girlName"))
-            text.replace(at, 8, "四个字名");
-        return size_t(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-    };
     size_t lines = 0;
     for (const auto& k : game::townDialogue()) {
-        const Json* entry = game::DialogTables::entry(k.fileName, k.key);
-        ASSERT_TRUE(entry) << k.key;
-        std::vector<const Json*> rows;
-        auto take = [&](const Json& list) {
-            for (const auto& r : list) rows.push_back(&r);
-        };
-        if (entry->is_object()) {
-            take((*entry)["dialog1"]);
-            take((*entry)["dialog2"]);
-            for (const auto& answer : (*entry)["branch"]) take(answer);
-        } else {
-            take(*entry);
-        }
-        for (const Json* r : rows) {
-            ++lines;
-            const std::string talk = r->value("talk", "");
-            if (r->value("id", -1) == 0) {
-                EXPECT_LT(r->value("expression", -1), kGirlFaces) << k.key << ": " << talk;
-            }
-            EXPECT_LE(characters(talk), kMostCharacters) << k.key << ": " << talk;
-        }
+        lines += boxfit::rowsOf(k).size();
+        for (const auto& p : boxfit::problems(k)) ADD_FAILURE() << p;
     }
     EXPECT_GT(lines, 200u);
 }
