@@ -11,7 +11,9 @@
 
 #include "adventure/adventure_dialogue.h"
 #include "adventure/encounter_rules.h"
+#include "adventure/rest_layer.h"
 #include "adventure/town_hubs.h"
+#include "adventure/travel_holiday_layer.h"
 #include "foundation/data_registry.h"
 #include "foundation/music.h"
 #include "foundation/table_forms.h"
@@ -88,6 +90,8 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
         game::adventureMapDialogue(),
         game::monsterEncounterDialogue(),
         encounterRules,
+        game::kRestLayerDialogue,
+        game::kTravelHolidayLayerDialogue,
         towns,
     };
     return tables;

@@ -7,15 +7,17 @@
 
 #include "adventure/back_city_layer.h"
 #include "adventure/find_treasure_layer.h"
+#include "adventure/guan_di_miao_layer.h"
 #include "adventure/hot_spring_layer.h"
 #include "adventure/meet_npc_layer.h"
-#include "adventure/guan_di_miao_layer.h"
 #include "adventure/qxy_be_driven_layer.h"
+#include "adventure/rest_layer.h"
 #include "adventure/risk_map_layer.h"
 #include "adventure/shi_guang_wu_layer.h"
 #include "adventure/town_hubs.h"
 #include "adventure/town_shop_layer.h"
 #include "adventure/town_story_spots.h"
+#include "adventure/travel_holiday_layer.h"
 #include "engine/device.h"
 #include "engine/director.h"
 #include "engine/menu.h"
@@ -234,6 +236,8 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
              ask.buttons = game::ChoiceOverlay::labelled({"是", "否"});
              return Ptr<Node>(game::ChoiceOverlay::create(ask, [](int) {}));
          }},
+        {"RestLayer", [] { return Ptr<Node>(game::RestLayer::create()); }},
+        {"TravelHolidayLayer", [] { return Ptr<Node>(game::TravelHolidayLayer::create()); }},
         {"CompetitionLayer", [] { return Ptr<Node>(game::CompetitionLayer::create()); }},
         {"QuestionLayer", [] { return Ptr<Node>(game::QuestionLayer::create()); }},
         {"NewYearLayer", [] { return Ptr<Node>(game::NewYearLayer::create()); }},
