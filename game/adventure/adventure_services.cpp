@@ -3,6 +3,7 @@
 #include "adventure/adventure_links.h"
 #include "adventure/rest_layer.h"
 #include "adventure/risk_map_layer.h"
+#include "adventure/town_hubs.h"
 #include "adventure/travel_holiday_layer.h"
 #include "plot/branch_plot_members.h"
 #include "plot/meet_noblewomen_in_risk.h"
@@ -20,7 +21,10 @@ void registerAdventureServices() {
     EncounterPlotScenes::createGoldSilverAxeLayer = [](const engine::Ptr<BackActionDelegate>& encounter,
                                                        const std::string&) { return GoldSilverAxeLayer::open(encounter); };
     EncounterPlotScenes::createMeetNoblewomenInRisk = &MeetNoblewomenInRisk::open;
+    TownPlotScenes::createMeetLSNLayer = &MeetLSNLayer::open;
+    TownPlotScenes::createCongerStopLayer = &CongerStopLayer::open;
     PlotLinks::setAdventureDayToLast = [] { RiskMapLayer::day = RiskMapLayer::LastDay; };
+    registerTownHubs();
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "adventure/adventure_dialogue.h"
 #include "adventure/encounter_rules.h"
 #include "adventure/rest_layer.h"
+#include "adventure/town_hubs.h"
 #include "adventure/travel_holiday_layer.h"
 #include "foundation/data_registry.h"
 #include "foundation/music.h"
@@ -59,6 +60,7 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
     static const std::vector<DialogueKey> chain = game::shippedDatedStoryChain().playedDialogue();
     static const std::vector<DialogueKey> independent = game::shippedIndependentBeats().playedDialogue();
     static const std::vector<DialogueKey> encounterRules = game::EncounterRules::dialogueKeys();
+    static const std::vector<DialogueKey> towns = game::townDialogue();
     // The gift-asking talks of the visits and of the brother's room, each from its place's row.
     static const std::vector<DialogueKey> talks = [] {
         std::vector<DialogueKey> keys;
@@ -96,6 +98,7 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
         game::kTravelHolidayLayerDialogue,
         game::kFatherRoomDialogue,
         game::kBrotherRoomDialogue,
+        towns,
     };
     return tables;
 }

@@ -7,10 +7,16 @@
 
 #include "adventure/back_city_layer.h"
 #include "adventure/find_treasure_layer.h"
+#include "adventure/guan_di_miao_layer.h"
 #include "adventure/hot_spring_layer.h"
 #include "adventure/meet_npc_layer.h"
+#include "adventure/qxy_be_driven_layer.h"
 #include "adventure/rest_layer.h"
 #include "adventure/risk_map_layer.h"
+#include "adventure/shi_guang_wu_layer.h"
+#include "adventure/town_hubs.h"
+#include "adventure/town_shop_layer.h"
+#include "adventure/town_story_spots.h"
 #include "adventure/travel_holiday_layer.h"
 #include "engine/device.h"
 #include "engine/director.h"
@@ -276,6 +282,19 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"MeetNoblewomenInRisk", [] { return Ptr<Node>(game::MeetNoblewomenInRisk::create("images/event/Tu_1.png")); }},
         {"MeetBusinessmanLayer", [] { return Ptr<Node>(game::MeetBusinessmanLayer::create()); }},
         {"GirlBirthdayLayer", [] { return Ptr<Node>(game::GirlBirthdayLayer::create()); }},
+        {"YunHaiTownLayer", [] { return Ptr<Node>(game::YunHaiTownLayer::create()); }},
+        {"HeiShuiTownLayer", [] { return Ptr<Node>(game::HeiShuiTownLayer::create()); }},
+        {"XiangHeTownLayer", [] { return Ptr<Node>(game::XiangHeTownLayer::create()); }},
+        {"YiTownLayer", [] { return Ptr<Node>(game::YiTownLayer::create()); }},
+        {"OldHouseLayer", [] { return Ptr<Node>(game::OldHouseLayer::create()); }},
+        {"TongTianXiangLayer", [] { return Ptr<Node>(game::TongTianXiangLayer::create()); }},
+        {"BaiLianGuanLayer", [] { return Ptr<Node>(game::BaiLianGuanLayer::create()); }},
+        {"GuanDiMiaoLayer", [] { return Ptr<Node>(game::GuanDiMiaoLayer::create()); }},
+        {"QXYBeDrivenLayer", [] { return Ptr<Node>(game::QXYBeDrivenLayer::create()); }},
+        {"ShiGuangWuLayer", [] { return Ptr<Node>(game::ShiGuangWuLayer::create()); }},
+        {"YeShiJieLayer", [] { return Ptr<Node>(game::YeShiJieLayer::create()); }},
+        {"MingGuWuLayer", [] { return Ptr<Node>(game::MingGuWuLayer::create()); }},
+        {"TianZhuFangLayer", [] { return Ptr<Node>(game::TianZhuFangLayer::create()); }},
     };
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.className);
