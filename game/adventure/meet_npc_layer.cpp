@@ -14,7 +14,6 @@
 #include "foundation/config.h"
 #include "foundation/music.h"
 #include "foundation/sound_helper.h"
-#include "foundation/text_tables.h"
 #include "home/girl_layer.h"
 #include "model/bags_goods_layer.h"
 #include "model/game_data_handle.h"
@@ -50,8 +49,6 @@ Vec2 girlSpot() { return {200 + OFFSET, 180}; }
 std::string fighting(const std::string& name) { return kFighting + name; }
 
 std::string effectSheet(int effect) { return fighting("specialEffects/fight_" + std::to_string(effect)); }
-
-std::string otherText(const char* key) { return TextTables::text(DataRegistry::OtherTxt, key).value_or(""); }
 
 int soundId(const std::string& text) {
     try {

@@ -16,7 +16,6 @@
 #include "foundation/config.h"
 #include "foundation/music.h"
 #include "foundation/sound_helper.h"
-#include "foundation/text_tables.h"
 #include "model/game_data_handle.h"
 #include "model/main_person_info.h"
 #include "story/choice_overlay.h"
@@ -42,16 +41,6 @@ constexpr float kDragThreshold = 2;
 // it back (the menus' default priority would hear it first and keep it).
 constexpr int kPlaceMenuPriority = RiskMapLayer::DragPriority + 1;
 constexpr int kRobberyDraw = 0;
-
-std::vector<std::string> riskTexts(const char* key) {
-    std::vector<std::string> v;
-    const DataTable& t = DataRegistry::RiskTxt;
-    for (int i = 1, n = TextTables::listSize(t, key); i <= n; ++i) v.push_back(TextTables::listText(t, key, i).value_or(""));
-    return v;
-}
-
-std::string otherText(const char* key) { return TextTables::text(DataRegistry::OtherTxt, key).value_or(""); }
-
 
 }  // namespace
 

@@ -11,9 +11,15 @@
 
 #include "adventure/adventure_dialogue.h"
 #include "adventure/encounter_rules.h"
+#include "adventure/rest_layer.h"
+#include "adventure/town_hubs.h"
+#include "adventure/travel_holiday_layer.h"
 #include "foundation/data_registry.h"
 #include "foundation/music.h"
 #include "foundation/table_forms.h"
+#include "home/brother_room_layer.h"
+#include "home/brother_room_talks.h"
+#include "home/father_room_layer.h"
 #include "home/kitchen_layer.h"
 #include "home/month_diet_layer.h"
 #include "plot/competition_layer.h"
@@ -59,12 +65,14 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
     static const std::vector<DialogueKey> chain = game::shippedDatedStoryChain().playedDialogue();
     static const std::vector<DialogueKey> independent = game::shippedIndependentBeats().playedDialogue();
     static const std::vector<DialogueKey> encounterRules = game::EncounterRules::dialogueKeys();
-    static const std::vector<DialogueKey> houseTalk = game::AskGiftTalk::dialogueKeys(game::ImperialHouseLayer::Talk);
-    // The gift-asking talks of the visits, each from its place's row.
+    static const std::vector<DialogueKey> towns = game::townDialogue();
+    // The gift-asking talks of the visits, of the brother's room and of the imperial household,
+    // each from its place's row.
     static const std::vector<DialogueKey> talks = [] {
         std::vector<DialogueKey> keys;
         for (const auto* m : {&game::BakeryHouseLayer::Talk, &game::SalonLayer::Talk, &game::NanSanSuoLayer::Talk,
-                              &game::QinFuLayer::Talk, &game::YuanBoFuLayer::Talk, &game::YunQiWeiFuLayer::Talk})
+                              &game::QinFuLayer::Talk, &game::YuanBoFuLayer::Talk, &game::YunQiWeiFuLayer::Talk,
+                              &game::BrotherTalkLayer::Talk, &game::ImperialHouseLayer::Talk})
             for (const auto& k : game::AskGiftTalk::dialogueKeys(*m)) keys.push_back(k);
         return keys;
     }();
@@ -81,7 +89,6 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
         game::kDogRaceDialogue,
         game::kCityGateDialogue,
         game::kImperialHouseDialogue,
-        houseTalk,
         game::kEndingLayerDialogue,
         game::kCompetitionLayerDialogue,
         game::kQuestionLayerDialogue,
@@ -98,6 +105,11 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
         game::adventureMapDialogue(),
         game::monsterEncounterDialogue(),
         encounterRules,
+        game::kRestLayerDialogue,
+        game::kTravelHolidayLayerDialogue,
+        game::kFatherRoomDialogue,
+        game::kBrotherRoomDialogue,
+        towns,
     };
     return tables;
 }
