@@ -1,10 +1,10 @@
-// The imperial household: the audience by reputation (equal fails), its three failures drawn
-// as the Part orders them, the beating with illness below and at fatigue 150, the encounter
+// The imperial household: the audience by reputation (equal fails), its three failures by the
+// second draw, the beating with illness below and at fatigue 150, the encounter
 // roll and Lu Gonggong's favour, Hong Zhou's first, drunk and ordinary meetings and his "wood"
 // gift talk, the staff list by year and flag with its scroll indicator, the entry events one a
 // visit with the list after them, the three branching scenes opened over the bare picture, the
 // doorkeeper without the token, and the month closed after an audience but not by the close
-// button.
+// button, and from the street, the household shut until the month runner opens it.
 #include "street/garden_places_fixture.h"
 
 #include <filesystem>
@@ -622,6 +622,31 @@ TEST_F(ImperialHouseTest, OverAListThatDoesNotOverflowItsFrameTheBlockStaysAtThe
     house->removeFromParent();
     std::filesystem::remove_all(dir);
     engine::TextureCache::shared().removeAll();
+}
+
+TEST_F(ImperialHouseTest, AnAudienceClosesTheHouseholdUntilTheMonthRunnerOpensItAgain) {
+    PlayTest::setFlag(First_Zhou_Leave, 1);
+    setReputation(10);
+    auto hub = openHub();
+    tapRow(hub->getTableView(), 0);
+    auto house = std::dynamic_pointer_cast<ImperialHouseLayer>(placeOnStage());
+    ASSERT_TRUE(house);
+    EXPECT_FALSE(hub->isVisible());
+    // The door guard's audience.
+    audienceWith(house, 10, seedWhere(kNoEncounterExpelled));
+    played();
+    EXPECT_FALSE(house->getParent());
+    EXPECT_TRUE(hub->isVisible());
+    EXPECT_TRUE(touchable(hub->getTableView()));
+    EXPECT_EQ(lastMusic().first, music(ImperialHouseLayer::StreetMusicId));
+    // The same month: the hub's closing lines and no screen.
+    tapRow(hub->getTableView(), 0);
+    EXPECT_FALSE(placeOnStage());
+    EXPECT_EQ(played(), talks("neiwufuclose"));
+    // The next month it opens again.
+    nextMonth();
+    tapRow(hub->getTableView(), 0);
+    EXPECT_TRUE(std::dynamic_pointer_cast<ImperialHouseLayer>(placeOnStage()));
 }
 
 }  // namespace
