@@ -67,10 +67,7 @@ void CityGateLayer::createTableView() {
 }
 
 Ptr<DialogBoxLayer> CityGateLayer::play(const DialogList& lines) {
-    auto box = DialogBoxLayer::create_A(lines, {WIDTH * 0.5f, 0});
-    DialogBoxLayer::setDelegate(selfAs<CityGateLayer>());
-    if (auto scene = Director::shared().getRunningScene()) scene->addChild(box, DialogBoxZ);
-    return box;
+    return PlaceScreen::playDialogue(lines, {WIDTH * 0.5f, 0}, selfAs<CityGateLayer>());
 }
 
 void CityGateLayer::chat() {

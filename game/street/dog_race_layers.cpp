@@ -175,10 +175,7 @@ void DogRaceParkInnerLayer::initSelfData() {
 }
 
 Ptr<DialogBoxLayer> DogRaceParkInnerLayer::playDialogue(const DialogList& lines) {
-    auto box = DialogBoxLayer::create_A(lines, {WIDTH * 0.5f, 0});
-    DialogBoxLayer::setDelegate(selfAs<DogRaceParkInnerLayer>());
-    if (auto scene = Director::shared().getRunningScene()) scene->addChild(box, DialogBoxZ);
-    return box;
+    return PlaceScreen::playDialogue(lines, {WIDTH * 0.5f, 0}, selfAs<DogRaceParkInnerLayer>());
 }
 
 void DogRaceParkInnerLayer::playDialogue(const char* key) {
@@ -206,21 +203,27 @@ void DogRaceParkInnerLayer::getBackAction() {
 
 // --- the bet ---
 
-void DogRaceParkInnerLayer::createBetLayer() {
+// Both prompts: one column 20 apart in the middle of the screen, the buttons tagged from 0.
+void DogRaceParkInnerLayer::openPrompt(const std::vector<std::string>& names, const std::vector<std::string>& labels,
+                                       void (DogRaceParkInnerLayer::*onTap)(int tag)) {
     ChoiceOverlay::Options ask;
-    std::vector<std::string> names, labels;
-    for (int lane = 0; lane < Lanes; ++lane) {
-        names.push_back("betDog" + std::to_string(lane));
-        labels.push_back(dogName(lane));
-    }
     ask.buttons = ChoiceOverlay::named(names, labels);
     ask.layout.spacing = kPromptSpacing;
     ask.layout.centre = Vec2{WIDTH * 0.5f, HEIGHT * 0.5f};
     ask.firstTag = 0;
     Weak<DogRaceParkInnerLayer> weak = selfAs<DogRaceParkInnerLayer>();
-    m_prompt = ChoiceOverlay::open(ask, [weak](int lane) {
-        if (auto race = weak.lock()) race->bet(lane);
+    m_prompt = ChoiceOverlay::open(ask, [weak, onTap](int tag) {
+        if (auto race = weak.lock()) ((*race).*onTap)(tag);
     });
+}
+
+void DogRaceParkInnerLayer::createBetLayer() {
+    std::vector<std::string> names, labels;
+    for (int lane = 0; lane < Lanes; ++lane) {
+        names.push_back("betDog" + std::to_string(lane));
+        labels.push_back(dogName(lane));
+    }
+    openPrompt(names, labels, &DogRaceParkInnerLayer::bet);
 }
 
 Ptr<Sprite> DogRaceParkInnerLayer::plate(const std::string& text, Vec2 anchor, Vec2 point) {
@@ -345,20 +348,14 @@ void DogRaceParkInnerLayer::loadWhetherWinDialog() {
 
 void DogRaceParkInnerLayer::createAgainBetLayer() {
     if (auto dimmer = m_betLayer.lock()) dimmer->removeFromParent();
-    ChoiceOverlay::Options ask;
-    ask.buttons = ChoiceOverlay::named({"again", "leave"}, {betText(2), betText(3)});
-    ask.layout.spacing = kPromptSpacing;
-    ask.layout.centre = Vec2{WIDTH * 0.5f, HEIGHT * 0.5f};
-    ask.firstTag = 0;
-    Weak<DogRaceParkInnerLayer> weak = selfAs<DogRaceParkInnerLayer>();
-    m_prompt = ChoiceOverlay::open(ask, [weak](int tag) {
-        auto race = weak.lock();
-        if (!race) return;
-        if (tag == 0)
-            race->again();
-        else
-            race->leave();
-    });
+    openPrompt({"again", "leave"}, {betText(2), betText(3)}, &DogRaceParkInnerLayer::againOrLeave);
+}
+
+void DogRaceParkInnerLayer::againOrLeave(int tag) {
+    if (tag == 0)
+        again();
+    else
+        leave();
 }
 
 void DogRaceParkInnerLayer::again() {

@@ -156,6 +156,9 @@ private:
     void betResult();
     void loadWhetherWinDialog();
     void createAgainBetLayer();
+    void openPrompt(const std::vector<std::string>& names, const std::vector<std::string>& labels,
+                    void (DogRaceParkInnerLayer::*onTap)(int tag));
+    void againOrLeave(int tag);
     void again();
     void leave();
     engine::Ptr<engine::Sprite> plate(const std::string& text, engine::Vec2 anchor, engine::Vec2 point);
