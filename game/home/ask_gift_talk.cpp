@@ -4,9 +4,7 @@
 #include <set>
 
 #include "engine/director.h"
-#include "engine/label.h"
 #include "engine/log.h"
-#include "engine/menu.h"
 #include "engine/random.h"
 #include "foundation/config.h"
 #include "foundation/data_registry.h"
@@ -14,6 +12,7 @@
 #include "model/bags_goods_layer.h"
 #include "model/friendly_npc.h"
 #include "model/main_person_info.h"
+#include "story/choice_overlay.h"
 #include "story/dialog_box_layer.h"
 #include "story/game_event.h"
 
@@ -22,9 +21,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-
-constexpr float kButtonGap = 15;
-constexpr float kButtonFontSize = 28;
 
 std::string otherText(const char* key) { return TextTables::text(DataRegistry::OtherTxt, key).value_or(""); }
 
@@ -158,45 +154,16 @@ AskGiftTalk::Step AskGiftTalk::getBackAction() {
     return Step::NotTheTalks;
 }
 
-// The dimmed overlay over everything, which takes every touch but the two buttons'.
+// The give button above the keep button, over the question's box.
 void AskGiftTalk::createChooseLayer() {
-    auto scene = Director::shared().getRunningScene();
-    if (!scene) return;
-    auto layer = LayerColor::create({0, 0, 0, 100}, WIDTH, HEIGHT);
-    layer->setName("chooseLayer");
-    TouchListener swallow;
-    swallow.priority = DialogBoxChoosePriority;
-    swallow.swallowTouches = true;
-    swallow.onTouchBegan = [](const Touch&) { return true; };
-    layer->addTouchListener(swallow);
-
-    // createSelectMenu: the give button above the keep button. The menu is the overlay's
-    // child, so its touches are registered after the overlay's and come first.
-    std::vector<Ptr<MenuItem>> items;
-    const struct {
-        int tag;
-        const char* name;
-    } buttons[] = {{GiveTag, "giveGift"}, {KeepTag, "keepGift"}};
-    for (const auto& b : buttons) {
-        // createSelectMenuItem
-        auto item = MenuItemImage::create("images/Common/duihuaanniu.png", "images/Common/duihuaanniu-anxia.png",
-                                          [this, tag = b.tag](MenuItem*) { choose(tag); });
-        item->setName(b.name);
-        item->setTag(b.tag);
-        auto label = Label::create(giveOrNot(b.tag + 1), MVFONT, kButtonFontSize);
-        label->setPosition(item->getContentSize().width / 2, item->getContentSize().height / 2);
-        item->addChild(label);
-        items.push_back(item);
-    }
-    auto menu = Menu::create(items);
-    menu->setName("chooseMenu");
-    menu->setTouchPriority(DialogBoxChoosePriority);
-    menu->alignItemsVertically(kButtonGap);
-    menu->setPosition(WIDTH * 0.5f, HEIGHT * 0.6f);
-    layer->addChild(menu);
-
-    scene->addChild(layer, DialogBoxZ + 1);
-    m_chooseLayer = layer;
+    ChoiceOverlay::Options ask;
+    ask.buttons = ChoiceOverlay::named({"giveGift", "keepGift"}, {giveOrNot(GiveTag + 1), giveOrNot(KeepTag + 1)});
+    ask.firstTag = GiveTag;
+    ask.layout.centre = Vec2{WIDTH * 0.5f, HEIGHT * 0.6f};
+    auto overlay = ChoiceOverlay::open(ask, [this](int tag) { choose(tag); }, DialogBoxZ + 1);
+    // Named as the places' scripts and tests have always reached it.
+    if (overlay) overlay->setName("chooseLayer");
+    m_chooseLayer = overlay;
 }
 
 // The question beneath the overlay: its head, the goods, " 赠送给" and the character's name.
@@ -211,8 +178,8 @@ void AskGiftTalk::loadAskGiftSecondDialog() {
 
 void AskGiftTalk::choose(int tag) {
     if (!m_prop) return;  // answered already
+    // The overlay has taken itself away; the question's box goes with it.
     if (auto box = m_dialogLayer.lock()) box->removeFromParent();
-    if (auto layer = m_chooseLayer.lock()) layer->removeFromParent();
     m_dialogLayer.reset();
     m_chooseLayer.reset();
     m_isAskGift = false;

@@ -126,7 +126,7 @@ TEST_F(AskGiftTalkTest, TheStepsOfAnAskTheOverlaysButtonsAndTheReplysPortraitPoi
         EXPECT_EQ(overlay->getZOrder(), DialogBoxZ + 1);
         EXPECT_EQ(place->talk->getDialogLayer(), box());
         EXPECT_EQ(box()->getDialog()->getTalk(), "要把 " + gift->getGoodsName() + " 赠送给弘昼吗？");
-        auto menu = std::dynamic_pointer_cast<engine::Menu>(engine::findByName(overlay, "chooseMenu"));
+        auto menu = std::dynamic_pointer_cast<engine::Menu>(engine::findByName(overlay, "choiceMenu"));
         ASSERT_TRUE(menu);
         EXPECT_EQ(menu->getPosition(), (engine::Vec2{WIDTH * 0.5f, HEIGHT * 0.6f}));
         auto give = engine::findByName(menu, "giveGift"), keep = engine::findByName(menu, "keepGift");
