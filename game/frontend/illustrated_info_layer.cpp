@@ -11,6 +11,7 @@
 #include "foundation/data_registry.h"
 #include "foundation/text_tables.h"
 #include "frontend/illustrated_layer.h"
+#include "home/scroll_slider.h"
 #include "model/goods/prop.h"
 #include "model/goods/smithy.h"
 #include "model/monster.h"
@@ -251,21 +252,12 @@ void IllustratedInfoLayer::tableCellUnhighlight(TableView*, TableViewCell* cell)
 
 void IllustratedInfoLayer::scrollViewDidScroll(ScrollView* view) {
     const float y = view->getContentOffset().y;
-    if (first) {
-        first = false;
-        m_offsetY = y;
-        // A list that fits its view rests at an offset of 0 or above: no ratio to take from
-        // it, and the block stays at the top.
-        m_ratio = m_offsetY < 0 ? (m_drawSlipSize.height - 2 * BlockMargin) / m_offsetY : 0;
-    }
+    scrollslider::calibrate(first, m_offsetY, m_ratio, m_drawSlipSize.height, y, BlockMargin);
     placeBlock(y);
 }
 
 void IllustratedInfoLayer::placeBlock(float offsetY) {
-    const float h = m_drawSlipSize.height;
-    float y = h - BlockMargin + m_ratio * (offsetY - m_offsetY);
-    if (y < 0) y = BlockMargin + 1;
-    if (y > h - BlockMargin) y = h - BlockMargin;
+    const float y = scrollslider::y(m_drawSlipSize.height, m_ratio, m_offsetY, offsetY, BlockMargin);
     m_slidingBlock->setPosition(m_drawSlipSize.width / 2, y);
 }
 

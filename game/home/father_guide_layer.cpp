@@ -153,11 +153,7 @@ void FatherGuideLayer::showInfo(int index) {
 void FatherGuideLayer::scrollViewDidScroll(ScrollView* view) {
     const float offset = view->getContentOffset().y;
     const float h = m_drawSlipSize.height;
-    if (first) {
-        m_offsetY = offset;
-        m_ratio = scrollslider::ratio(h, m_offsetY);
-        first = false;
-    }
+    scrollslider::calibrate(first, m_offsetY, m_ratio, h, offset);
     if (m_slidingBlock)
         m_slidingBlock->setPosition(m_drawSlipSize.width / 2, scrollslider::y(h, m_ratio, m_offsetY, offset));
 }

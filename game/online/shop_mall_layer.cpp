@@ -11,6 +11,7 @@
 #include "foundation/data_registry.h"
 #include "foundation/save_data.h"
 #include "home/game_main_function_menu_layer.h"
+#include "home/scroll_slider.h"
 #include "model/main_person_info.h"
 #include "online/net_transaction.h"
 #include "online/net_user.h"
@@ -600,21 +601,13 @@ void ShopMallLayer::toggleBonus() {
 void ShopMallLayer::scrollViewDidScroll(ScrollView* view) {
     float y = view->getContentOffset().y;
     m_ContentOffsetY = y;
-    if (first) {
-        m_offsetY = y;
-        // A list that fits its view rests at an offset of 0 or above and does not scroll; its
-        // knob stays at the top rather than dividing by that offset.
-        m_ratio = m_offsetY < 0 ? (m_track->getContentSize().height - 2 * KnobMargin) / m_offsetY : 0;
-        first = false;
-    }
+    scrollslider::calibrate(first, m_offsetY, m_ratio, m_track->getContentSize().height, y, KnobMargin);
     placeKnob(y);
 }
 
 void ShopMallLayer::placeKnob(float offsetY) {
-    float h = m_track->getContentSize().height;
-    float y = h - KnobMargin + m_ratio * (offsetY - m_offsetY);
-    y = std::clamp(y, KnobMargin, std::max(KnobMargin, h - KnobMargin));
-    m_knob->setPosition(m_track->getContentSize().width / 2, y);
+    const Size track = m_track->getContentSize();
+    m_knob->setPosition(track.width / 2, scrollslider::heldY(track.height, m_ratio, m_offsetY, offsetY, KnobMargin));
 }
 
 // --- closing ---
