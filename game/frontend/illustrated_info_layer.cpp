@@ -30,7 +30,6 @@ IllustratedInfoLayer::Clock IllustratedInfoLayer::s_clock;
 
 namespace {
 
-constexpr int PlateTag = 1, NameTag = 2;
 // Where the page's parts stand on the 853-wide middle.
 constexpr float BoardLeft = 25, ListRight = 828, TopGap = 10;
 constexpr float TrackGap = 10;
@@ -219,34 +218,17 @@ void IllustratedInfoLayer::createMenu() {
 }
 
 Ptr<TableViewCell> IllustratedInfoLayer::cellAtIndex(TableView* table, size_t idx) {
-    auto cell = table->dequeueCell();
-    if (!cell) {
-        cell = TableViewCell::create();
-        auto plate = Sprite::create(NamePlate);
-        plate->setPosition(m_cellSize.width / 2, m_cellSize.height / 2);
-        cell->addChild(plate, 0, PlateTag);
-        auto name = Label::create("", MVFONT, RowFontSize);
-        name->setPosition(m_cellSize.width / 2, m_cellSize.height / 2);
-        cell->addChild(name, 1, NameTag);
-    }
-    // A reused row takes its new entry's name.
-    cell->setName("row" + std::to_string(idx + 1));
-    std::static_pointer_cast<Sprite>(cell->getChildByTag(PlateTag))->setTexture(NamePlate);
-    std::static_pointer_cast<Label>(cell->getChildByTag(NameTag))->setString(idx < m_dataArray.size() ? m_dataArray[idx].name : "");
-    return cell;
+    return nameplaterow::cell(table, m_cellSize, RowFontSize, "row" + std::to_string(idx + 1),
+                              idx < m_dataArray.size() ? m_dataArray[idx].name : "");
 }
 
 void IllustratedInfoLayer::tableCellTouched(TableView*, TableViewCell* cell) {
     if (!m_closing) showEntry(cell->getIdx());
 }
 
-void IllustratedInfoLayer::tableCellHighlight(TableView*, TableViewCell* cell) {
-    if (auto plate = std::static_pointer_cast<Sprite>(cell->getChildByTag(PlateTag))) plate->setTexture(NamePlateTouched);
-}
+void IllustratedInfoLayer::tableCellHighlight(TableView*, TableViewCell* cell) { nameplaterow::setTouched(cell, true); }
 
-void IllustratedInfoLayer::tableCellUnhighlight(TableView*, TableViewCell* cell) {
-    if (auto plate = std::static_pointer_cast<Sprite>(cell->getChildByTag(PlateTag))) plate->setTexture(NamePlate);
-}
+void IllustratedInfoLayer::tableCellUnhighlight(TableView*, TableViewCell* cell) { nameplaterow::setTouched(cell, false); }
 
 // --- the scroll indicator ---
 

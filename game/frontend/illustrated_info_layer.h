@@ -15,6 +15,7 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/table_view.h"
+#include "home/name_plate_row.h"
 
 namespace game {
 
@@ -60,8 +61,8 @@ public:
     static constexpr const char* Backdrop = "images/Common/mohu.png";
     static constexpr const char* Board = "images/Illustrated/tujian-di.png";
     static constexpr const char* ListFrame = "images/Illustrated/di.png";
-    static constexpr const char* NamePlate = "images/Illustrated/mingzilan.png";
-    static constexpr const char* NamePlateTouched = "images/Illustrated/mingzilan-xuanzhong.png";
+    static constexpr const char* NamePlate = nameplaterow::Plate;
+    static constexpr const char* NamePlateTouched = nameplaterow::PlateTouched;
     static constexpr const char* Track = "images/Illustrated/huatiao.png";
     static constexpr const char* Block = "images/Illustrated/huakuai.png";
     static constexpr const char* CloseNormal = "images/Illustrated/guanbi.png";

@@ -6,6 +6,7 @@
 #include "foundation/config.h"
 #include "foundation/text_tables.h"
 #include "home/father_room_layer.h"
+#include "home/name_plate_row.h"
 #include "home/scroll_slider.h"
 
 namespace game {
@@ -114,32 +115,15 @@ bool FatherGuideLayer::init() {
 size_t FatherGuideLayer::numberOfCells(TableView*) { return size_t(m_rowCount); }
 
 Ptr<TableViewCell> FatherGuideLayer::cellAtIndex(TableView* table, size_t idx) {
-    auto cell = table->dequeueCell();
-    if (!cell) {
-        cell = TableViewCell::create();
-        auto plate = Sprite::create(NameBar);
-        plate->setPosition(m_cellSize.width / 2, m_cellSize.height / 2);
-        cell->addChild(plate, 0, PlateTag);
-        auto job = Label::create("", MVFONT, kJobSize);
-        job->setPosition(m_cellSize.width / 2, m_cellSize.height / 2);
-        cell->addChild(job, 1, JobTag);
-    }
-    cell->setName("guideRow" + std::to_string(idx + 1));
     auto row = TextTables::strategyRow(int(idx) + 1);
-    if (auto job = std::static_pointer_cast<Label>(cell->getChildByTag(JobTag))) job->setString(row ? row->Job : "");
-    if (auto plate = std::static_pointer_cast<Sprite>(cell->getChildByTag(PlateTag))) plate->setTexture(NameBar);
-    return cell;
+    return nameplaterow::cell(table, m_cellSize, kJobSize, "guideRow" + std::to_string(idx + 1), row ? row->Job : "");
 }
 
 void FatherGuideLayer::tableCellTouched(TableView*, TableViewCell* cell) { showInfo(int(cell->getIdx())); }
 
-void FatherGuideLayer::tableCellHighlight(TableView*, TableViewCell* cell) {
-    if (auto plate = std::static_pointer_cast<Sprite>(cell->getChildByTag(PlateTag))) plate->setTexture(NameBarPressed);
-}
+void FatherGuideLayer::tableCellHighlight(TableView*, TableViewCell* cell) { nameplaterow::setTouched(cell, true); }
 
-void FatherGuideLayer::tableCellUnhighlight(TableView*, TableViewCell* cell) {
-    if (auto plate = std::static_pointer_cast<Sprite>(cell->getChildByTag(PlateTag))) plate->setTexture(NameBar);
-}
+void FatherGuideLayer::tableCellUnhighlight(TableView*, TableViewCell* cell) { nameplaterow::setTouched(cell, false); }
 
 void FatherGuideLayer::showInfo(int index) {
     auto row = TextTables::strategyRow(index + 1);

@@ -13,6 +13,7 @@
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "engine/table_view.h"
+#include "home/name_plate_row.h"
 
 namespace game {
 
@@ -20,8 +21,8 @@ class FatherRoomLayer;
 
 class FatherGuideLayer : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
 public:
-    static constexpr int PlateTag = 1;
-    static constexpr int JobTag = 2;
+    static constexpr int PlateTag = nameplaterow::PlateTag;
+    static constexpr int JobTag = nameplaterow::TextTag;
     static constexpr float ListInset = 12;
     static constexpr float TextWidth = 430;
     static constexpr float TextHeight = 270;
@@ -30,8 +31,8 @@ public:
     static constexpr const char* Shade = "images/Common/heidi.png";
     static constexpr const char* Page = "images/Illustrated/fuqinzhidaodi.png";
     static constexpr const char* ListFrame = "images/Illustrated/di.png";
-    static constexpr const char* NameBar = "images/Illustrated/mingzilan.png";
-    static constexpr const char* NameBarPressed = "images/Illustrated/mingzilan-xuanzhong.png";
+    static constexpr const char* NameBar = nameplaterow::Plate;
+    static constexpr const char* NameBarPressed = nameplaterow::PlateTouched;
     static constexpr const char* Track = "images/Illustrated/huatiao.png";
     static constexpr const char* Slider = "images/Illustrated/huakuai.png";
 
