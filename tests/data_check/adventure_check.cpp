@@ -12,6 +12,7 @@
 
 #include "adventure/encounter_rules.h"
 #include "adventure/risk_map_layer.h"
+#include "data_check/tables_check.h"
 #include "engine/sprite.h"
 #include "foundation/data_registry.h"
 #include "foundation/music.h"
@@ -28,12 +29,8 @@ namespace {
 using game::DataRegistry;
 using game::Json;
 
-class AdventureCheck : public ::testing::Test {
+class AdventureCheck : public datacheck::TablesCheck {
 protected:
-    static void SetUpTestSuite() {
-        jhtest::useSourceResources();
-        DataRegistry::loadAllTables();
-    }
     static const Json& monsters() { return (*DataRegistry::MonsterTxt)["monster"]; }
     static const Json& places() { return (*DataRegistry::RiskTxt)["mapData"]; }
     static bool isDigits(const Json& text) {

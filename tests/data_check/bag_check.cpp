@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "data_check/tables_check.h"
 #include "foundation/data_registry.h"
 #include "foundation/text_tables.h"
 #include "home/dressing_room_collection.h"
@@ -14,7 +15,6 @@
 #include "model/goods/clothing.h"
 #include "model/goods/decorations.h"
 #include "model/goods/hair.h"
-#include "support/test_env.h"
 
 namespace {
 
@@ -22,13 +22,7 @@ using game::DataRegistry;
 using game::DressingRoomCollection;
 using game::Json;
 
-class BagCheck : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        jhtest::useSourceResources();
-        DataRegistry::loadAllTables();
-    }
-};
+class BagCheck : public datacheck::TablesCheck {};
 
 TEST_F(BagCheck, TheCardsTextsAndKindTags) {
     const auto& other = DataRegistry::OtherTxt;

@@ -14,6 +14,7 @@
 #include "adventure/rest_layer.h"
 #include "adventure/town_hubs.h"
 #include "adventure/travel_holiday_layer.h"
+#include "data_check/tables_check.h"
 #include "foundation/data_registry.h"
 #include "foundation/music.h"
 #include "foundation/table_forms.h"
@@ -45,7 +46,6 @@
 #include "street/mansion_layers.h"
 #include "street/shop_front_layer.h"
 #include "street/shop_visit_layer.h"
-#include "support/test_env.h"
 
 namespace {
 
@@ -272,13 +272,7 @@ std::vector<std::string> walkPlayedKeys(std::span<const DialogueKey> keys) {
     return problems;
 }
 
-class DialogueCheck : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        jhtest::useSourceResources();
-        DataRegistry::loadAllTables();
-    }
-};
+class DialogueCheck : public datacheck::TablesCheck {};
 
 TEST_F(DialogueCheck, EveryEntryHasItsForm) {
     int entries = 0;

@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <string>
 
+#include "data_check/tables_check.h"
 #include "foundation/data_registry.h"
 #include "foundation/text_tables.h"
 #include "home/brother_room_layer.h"
 #include "home/brother_room_talks.h"
 #include "home/father_room_layer.h"
 #include "story/dialog_tables.h"
-#include "support/test_env.h"
 
 namespace {
 
@@ -53,13 +53,7 @@ std::vector<const Json*> rowsOf(const Json& e) {
     return rows;
 }
 
-class FamilyRoomsCheck : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        jhtest::useSourceResources();
-        DataRegistry::loadAllTables();
-    }
-};
+class FamilyRoomsCheck : public datacheck::TablesCheck {};
 
 TEST_F(FamilyRoomsCheck, EveryLineFitsTheBoxWithWhatTheGameAppends) {
     // The longest name of the goods the brother asks for, and of the errand's tasks.

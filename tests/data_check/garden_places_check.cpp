@@ -9,6 +9,7 @@
 #include <set>
 
 #include "data_check/box_fit.h"
+#include "data_check/tables_check.h"
 #include "foundation/data_registry.h"
 #include "foundation/text_tables.h"
 #include "model/friendly_npc.h"
@@ -22,7 +23,6 @@
 #include "street/imperial_house_layer.h"
 #include "street/kwun_yam_temple_layer.h"
 #include "street/li_chun_park_layer.h"
-#include "support/test_env.h"
 
 namespace {
 
@@ -30,19 +30,8 @@ using game::DataRegistry;
 using game::DialogTables;
 using game::Json;
 
-class GardenPlacesCheck : public ::testing::Test {
+class GardenPlacesCheck : public datacheck::FreshGameCheck {
 protected:
-    static void SetUpTestSuite() {
-        jhtest::useSourceResources();
-        DataRegistry::loadAllTables();
-    }
-    void SetUp() override {
-        DataRegistry::DefaultTxt = DataRegistry::defaultTemplate();
-        DataRegistry::RecordTxt = DataRegistry::recordTemplate();
-        game::Event::initEventData(true);
-    }
-    void TearDown() override { game::Event::releaseEventData(); }
-
     static const Json& street(const char* key) { return *DialogTables::entry(game::StreetDialogFile, key); }
     static const Json& house(const char* key) { return *DialogTables::entry(game::ImperialHouseDialogFile, key); }
     static std::vector<int> speakers(const Json& rows) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data_check/tables_check.h"
 #include "engine/files.h"
 #include "foundation/data_registry.h"
 #include "model/goods/clothing.h"
@@ -18,7 +19,6 @@
 #include "model/goods/goods.h"
 #include "model/goods/hair.h"
 #include "model/goods/prop.h"
-#include "support/test_env.h"
 
 namespace {
 
@@ -62,12 +62,8 @@ bool inRange(const std::string& type, int id) {
     return id >= 0;  // dishes
 }
 
-class GoodsCheck : public ::testing::Test {
+class GoodsCheck : public datacheck::TablesCheck {
 protected:
-    static void SetUpTestSuite() {
-        jhtest::useSourceResources();
-        DataRegistry::loadAllTables();
-    }
     static const Json& rowsOf(const Kind& k) { return (**k.field)[k.module]; }
     // A table of another area, when it has been written.
     static const Json* optionalTable(const char* module) {

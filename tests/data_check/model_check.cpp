@@ -6,26 +6,16 @@
 #include <set>
 #include <string>
 
+#include "data_check/tables_check.h"
 #include "foundation/data_registry.h"
 #include "model/property.h"
-#include "support/test_env.h"
 
 namespace {
 
 using game::DataRegistry;
 using game::Json;
 
-class ModelCheck : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        jhtest::useSourceResources();
-        static bool loaded = false;
-        if (!loaded) {
-            DataRegistry::loadAllTables();
-            loaded = true;
-        }
-    }
-};
+class ModelCheck : public datacheck::TablesCheck {};
 
 TEST_F(ModelCheck, StatusTextsHaveEveryKey) {
     ASSERT_TRUE(DataRegistry::MainPersonInfoTxt);

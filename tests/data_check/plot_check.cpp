@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <set>
 
+#include "data_check/tables_check.h"
 #include "foundation/data_registry.h"
 #include "foundation/text_tables.h"
 #include "model/game_data_handle.h"
@@ -19,7 +20,6 @@
 #include "story/dialog_tables.h"
 #include "story/event.h"
 #include "story/game_event.h"
-#include "support/test_env.h"
 
 namespace {
 
@@ -29,19 +29,7 @@ using game::DialogTables;
 using game::Json;
 using game::PlotEffect;
 
-class PlotCheck : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        jhtest::useSourceResources();
-        DataRegistry::loadAllTables();
-    }
-    void SetUp() override {
-        DataRegistry::DefaultTxt = DataRegistry::defaultTemplate();
-        DataRegistry::RecordTxt = DataRegistry::recordTemplate();
-        game::Event::initEventData(true);
-    }
-    void TearDown() override { game::Event::releaseEventData(); }
-};
+class PlotCheck : public datacheck::FreshGameCheck {};
 
 // What keeps a branching entry from playing as its scene has it, or "".
 std::string branchingFault(const Json* entry, size_t choices) {

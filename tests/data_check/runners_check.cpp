@@ -10,6 +10,7 @@
 #include <span>
 
 #include "data_check/box_fit.h"
+#include "data_check/tables_check.h"
 #include "foundation/data_registry.h"
 #include "model/friendly_npc.h"
 #include "model/game_data_handle.h"
@@ -19,7 +20,6 @@
 #include "story/event.h"
 #include "story/game_event.h"
 #include "story/month_event.h"
-#include "support/test_env.h"
 
 namespace {
 
@@ -66,21 +66,15 @@ std::vector<std::string> noticeProblems(const Json& table) {
     return problems;
 }
 
-class RunnersCheck : public ::testing::Test {
+class RunnersCheck : public datacheck::FreshGameCheck {
 protected:
-    static void SetUpTestSuite() {
-        jhtest::useSourceResources();
-        DataRegistry::loadAllTables();
-    }
     void SetUp() override {
-        DataRegistry::DefaultTxt = DataRegistry::defaultTemplate();
-        DataRegistry::RecordTxt = DataRegistry::recordTemplate();
-        game::Event::initEventData(true);
+        FreshGameCheck::SetUp();
         game::FriendlyNPC::initFriendlyNPC();
     }
     void TearDown() override {
         game::FriendlyNPC::releaseFriendlyNPCData();
-        game::Event::releaseEventData();
+        FreshGameCheck::TearDown();
     }
     static const Json& notices() { return *DataRegistry::HuangBangTxt; }
 };

@@ -12,11 +12,11 @@
 #include <optional>
 #include <set>
 
+#include "data_check/tables_check.h"
 #include "engine/random.h"
 #include "foundation/data_registry.h"
 #include "model/friendly_npc.h"
 #include "model/schedule_plan.h"
-#include "support/test_env.h"
 
 namespace {
 
@@ -109,12 +109,8 @@ const GradeTest kGradeTests[] = {
     {"bingying", 21, 11, 6}, {"wushu", 31, 14, 2}, {"wuqi", 31, 14, 2},
 };
 
-class ScheduleCheck : public ::testing::Test {
+class ScheduleCheck : public datacheck::TablesCheck {
 protected:
-    static void SetUpTestSuite() {
-        jhtest::useSourceResources();
-        DataRegistry::loadAllTables();
-    }
     static const Json& schedule() { return *DataRegistry::ScheduleTxt; }
     static const Json& row(const char* type, int id) { return schedule()[type][size_t(id)]; }
     static int workId(const std::string& key) {

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "data_check/tables_check.h"
 #include "foundation/data_registry.h"
 #include "model/goods/clothing.h"
 #include "model/goods/decorations.h"
 #include "model/goods/hair.h"
 #include "online/shop_mall_layer.h"
 #include "online/shop_mall_row.h"
-#include "support/test_env.h"
 
 namespace {
 
@@ -25,12 +25,8 @@ using game::DataRegistry;
 using game::Json;
 using game::ShopMallRow;
 
-class ShopMallCheck : public ::testing::Test {
+class ShopMallCheck : public datacheck::TablesCheck {
 protected:
-    static void SetUpTestSuite() {
-        jhtest::useSourceResources();
-        DataRegistry::loadAllTables();
-    }
     void SetUp() override { DataRegistry::RecordTxt = DataRegistry::recordTemplate(); }
     static const Json& rows() { return *DataRegistry::ShopMallTxt; }
     static std::string note(int id) { return rows()[size_t(id) - 1]["note"].get<std::string>(); }

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "data_check/box_fit.h"
+#include "data_check/tables_check.h"
 #include "foundation/data_registry.h"
 #include "model/friendly_npc.h"
 #include "model/game_data_handle.h"
@@ -16,8 +18,6 @@
 #include "story/game_event.h"
 #include "story/monster_event.h"
 #include "story/story_beat.h"
-#include "data_check/box_fit.h"
-#include "support/test_env.h"
 
 namespace {
 
@@ -25,19 +25,8 @@ using game::DataRegistry;
 using game::Json;
 using game::StoryBeatTable;
 
-class StoryBeatsCheck : public ::testing::Test {
+class StoryBeatsCheck : public datacheck::FreshGameCheck {
 protected:
-    static void SetUpTestSuite() {
-        jhtest::useSourceResources();
-        DataRegistry::loadAllTables();
-    }
-    void SetUp() override {
-        DataRegistry::DefaultTxt = DataRegistry::defaultTemplate();
-        DataRegistry::RecordTxt = DataRegistry::recordTemplate();
-        game::Event::initEventData(true);
-    }
-    void TearDown() override { game::Event::releaseEventData(); }
-
     struct Named {
         const char* name;
         const StoryBeatTable& table;

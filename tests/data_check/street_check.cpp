@@ -8,33 +8,29 @@
 #include <set>
 #include <string>
 
+#include "data_check/tables_check.h"
 #include "foundation/data_registry.h"
 #include "foundation/text_tables.h"
+#include "model/goods/prop.h"
 #include "story/dialog_tables.h"
 #include "story/event.h"
 #include "story/game_event.h"
-#include "model/goods/prop.h"
 #include "street/garden_layer.h"
 #include "street/gem_lane_layer.h"
 #include "street/go_street_layer.h"
-#include "street/hub_parts.h"
 #include "street/goods_explain_layer.h"
+#include "street/hub_parts.h"
 #include "street/pawnshop_layer.h"
 #include "street/shop_front_layer.h"
 #include "street/street_places.h"
-#include "support/test_env.h"
 
 namespace {
 
 using game::DataRegistry;
 using game::Json;
 
-class StreetCheck : public ::testing::Test {
+class StreetCheck : public datacheck::TablesCheck {
 protected:
-    static void SetUpTestSuite() {
-        jhtest::useSourceResources();
-        DataRegistry::loadAllTables();
-    }
     static const Json& rows(const game::DataTable& table, const char* module) { return (*table)[module]; }
     static std::set<std::string> keysOf(std::span<const game::DialogueKey> keys) {
         std::set<std::string> s;

@@ -8,10 +8,10 @@
 #include <set>
 #include <sstream>
 
+#include "data_check/tables_check.h"
 #include "foundation/data_registry.h"
 #include "foundation/music.h"
 #include "foundation/text_tables.h"
-#include "support/test_env.h"
 
 namespace {
 
@@ -26,12 +26,8 @@ size_t characters(const std::string& utf8) {
     return n;
 }
 
-class TextTablesCheck : public ::testing::Test {
+class TextTablesCheck : public datacheck::TablesCheck {
 protected:
-    static void SetUpTestSuite() {
-        jhtest::useSourceResources();
-        DataRegistry::loadAllTables();
-    }
 
     // No text of the table, nor of its lists of texts, is left empty.
     static void expectEveryTextWritten(const DataTable& table) {

@@ -10,8 +10,9 @@
 #include <string>
 
 #include "adventure/town_hubs.h"
-#include "data_check/box_fit.h"
 #include "adventure/town_shop_layer.h"
+#include "data_check/box_fit.h"
+#include "data_check/tables_check.h"
 #include "foundation/data_registry.h"
 #include "model/goods/clothing.h"
 #include "model/goods/decorations.h"
@@ -20,19 +21,14 @@
 #include "model/goods/smithy.h"
 #include "model/risk_map_info.h"
 #include "story/dialog_tables.h"
-#include "support/test_env.h"
 
 namespace {
 
 using game::DataRegistry;
 using game::Json;
 
-class TownsCheck : public ::testing::Test {
+class TownsCheck : public datacheck::TablesCheck {
 protected:
-    static void SetUpTestSuite() {
-        jhtest::useSourceResources();
-        DataRegistry::loadAllTables();
-    }
     static size_t labels(const char* key) {
         const Json& list = (*DataRegistry::RiskTxt)[key];
         return list.is_array() ? list.size() : 0;

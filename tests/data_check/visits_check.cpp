@@ -9,6 +9,7 @@
 #include <span>
 
 #include "data_check/box_fit.h"
+#include "data_check/tables_check.h"
 #include "foundation/data_registry.h"
 #include "foundation/text_tables.h"
 #include "home/ask_gift_talk.h"
@@ -18,7 +19,6 @@
 #include "story/game_event.h"
 #include "street/mansion_layers.h"
 #include "street/shop_visit_layer.h"
-#include "support/test_env.h"
 
 namespace {
 
@@ -36,19 +36,8 @@ const std::vector<const AskGiftTalk::Member*>& talks() {
     return t;
 }
 
-class VisitsCheck : public ::testing::Test {
+class VisitsCheck : public datacheck::FreshGameCheck {
 protected:
-    static void SetUpTestSuite() {
-        jhtest::useSourceResources();
-        DataRegistry::loadAllTables();
-    }
-    void SetUp() override {
-        DataRegistry::DefaultTxt = DataRegistry::defaultTemplate();
-        DataRegistry::RecordTxt = DataRegistry::recordTemplate();
-        game::Event::initEventData(true);
-    }
-    void TearDown() override { game::Event::releaseEventData(); }
-
     static const Json& row(const char* key) { return *game::DialogTables::entry(game::StreetDialogFile, key); }
     static std::string speakerName(int id) {
         for (const auto& r : (*DataRegistry::NPCTxt)["npc"])
