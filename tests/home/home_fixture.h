@@ -75,11 +75,7 @@ class HomeTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         jhtest::initGameHeadless();
-        static bool loaded = false;
-        if (!loaded) {
-            game::DataRegistry::loadAllTables();
-            loaded = true;
-        }
+        game::DataRegistry::loadAllTables();
         game::registerStoryServices();
     }
     void SetUp() override {

@@ -51,11 +51,7 @@ class GoodsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         jhtest::useSourceResources();
-        static bool loaded = false;
-        if (!loaded) {
-            game::DataRegistry::loadAllTables();
-            loaded = true;
-        }
+        game::DataRegistry::loadAllTables();
     }
     void SetUp() override {
         engine::Random::seed(20261229);

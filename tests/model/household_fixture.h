@@ -66,11 +66,7 @@ class HouseholdTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         jhtest::initGameHeadless();
-        static bool loaded = false;
-        if (!loaded) {
-            game::DataRegistry::loadAllTables();
-            loaded = true;
-        }
+        game::DataRegistry::loadAllTables();
     }
     void SetUp() override {
         engine::Random::seed(20240611);

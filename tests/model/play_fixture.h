@@ -53,11 +53,7 @@ class PlayTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         jhtest::initHeadless();
-        static bool loaded = false;
-        if (!loaded) {
-            game::DataRegistry::loadAllTables();
-            loaded = true;
-        }
+        game::DataRegistry::loadAllTables();
         game::registerStoryServices();
     }
     void SetUp() override {

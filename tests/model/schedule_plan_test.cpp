@@ -18,8 +18,7 @@ class SchedulePlanTest : public ::testing::Test {
 protected:
     void SetUp() override {
         jhtest::initHeadless();
-        static bool loaded = false;
-        if (!loaded) game::DataRegistry::loadAllTables(), loaded = true;
+        game::DataRegistry::loadAllTables();
         engine::Random::seed(9);
         game::DataRegistry::DefaultTxt = game::DataRegistry::defaultTemplate();
         SchedulePlan::releaseSchedulePlanData();

@@ -34,11 +34,7 @@ class AttendanceTest : public jhtest::OnlineTest {
 protected:
     static void SetUpTestSuite() {
         jhtest::initGameHeadless();
-        static bool loaded = false;
-        if (!loaded) {
-            DataRegistry::loadAllTables();
-            loaded = true;
-        }
+        DataRegistry::loadAllTables();
     }
     void SetUp() override {
         OnlineTest::SetUp();

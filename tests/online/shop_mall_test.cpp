@@ -29,11 +29,7 @@ class ShopMallTest : public jhtest::OnlineTest {
 protected:
     static void SetUpTestSuite() {
         jhtest::initGameHeadless();
-        static bool loaded = false;
-        if (!loaded) {
-            DataRegistry::loadAllTables();
-            loaded = true;
-        }
+        DataRegistry::loadAllTables();
         registerStoryServices();
     }
 

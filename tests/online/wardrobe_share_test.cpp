@@ -26,11 +26,7 @@ class WardrobeShareTest : public jhtest::OnlineTest {
 protected:
     static void SetUpTestSuite() {
         jhtest::initGameHeadless();
-        static bool loaded = false;
-        if (!loaded) {
-            DataRegistry::loadAllTables();
-            loaded = true;
-        }
+        DataRegistry::loadAllTables();
         registerStoryServices();
     }
     void SetUp() override {
