@@ -17,15 +17,7 @@ using game::CompetitionLayer;
 
 class CompetitionTest : public FestivalTest {
 protected:
-    Ptr<CompetitionLayer> openContest(int year) {
-        setCalendar(year, 9);
-        auto c = std::dynamic_pointer_cast<CompetitionLayer>(runFestivalStep(Festival::DoubleNinth));
-        EXPECT_TRUE(c);
-        return c;
-    }
-    void toChoice() {
-        advanceUntil([&] { return chooseLayer() != nullptr; });
-    }
+    Ptr<CompetitionLayer> openContest(int year) { return openFestival<CompetitionLayer>(Festival::DoubleNinth, year); }
     void choose(int contest) {
         auto button = engine::findByName(chooseLayer(), "contest" + std::to_string(contest));
         ASSERT_TRUE(button);

@@ -112,6 +112,16 @@ protected:
         return node;
     }
 
+    // The festival in its month of the year, through the step; the opened screen.
+    template <class Layer>
+    Ptr<Layer> openFestival(Festival f, int year) {
+        static constexpr int months[] = {8, 9, 12};
+        setCalendar(year, months[int(f)]);
+        auto layer = std::dynamic_pointer_cast<Layer>(runFestivalStep(f));
+        EXPECT_TRUE(layer);
+        return layer;
+    }
+
     // The dialogue box on top of the running scene, or nothing.
     Ptr<game::DialogBoxLayer> box() const {
         Ptr<game::DialogBoxLayer> top;
@@ -143,6 +153,11 @@ protected:
             if (::testing::Test::HasFatalFailure()) return;
         }
         ASSERT_TRUE(done()) << "the dialogue did not get there";
+    }
+
+    // Plays the lines up to the festival's choice overlay.
+    void toChoice() {
+        advanceUntil([&] { return chooseLayer() != nullptr; });
     }
     // The texts of an entry's lines, as stored.
     static std::vector<std::string> talks(const char* key) {

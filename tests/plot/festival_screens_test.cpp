@@ -50,9 +50,8 @@ TEST_F(FestivalScreensTest, TheContestsGridAndRankingBoard) {
     atEachSize([&] {
         setAttribute("courage", 150);
         setAttribute("skill", 80);
-        setCalendar(8, 9);
-        auto c = std::dynamic_pointer_cast<game::CompetitionLayer>(runFestivalStep(Festival::DoubleNinth));
-        advanceUntil([&] { return chooseLayer() != nullptr; });
+        auto c = openFestival<game::CompetitionLayer>(Festival::DoubleNinth, 8);
+        toChoice();
         for (int k = 1; k <= 7; ++k) onScreen(engine::findByName(chooseLayer(), "contest" + std::to_string(k)));
         shot("contest_grid");
         engine::tapNode(engine::findByName(chooseLayer(), "contest2"));
@@ -67,8 +66,7 @@ TEST_F(FestivalScreensTest, TheQuizWithThreeAnswersAndWithTwo) {
     atEachSize([&] {
         for (int year : {8, 9}) {
             newScene();
-            setCalendar(year, 8);
-            auto q = std::dynamic_pointer_cast<game::QuestionLayer>(runFestivalStep(Festival::MidAutumn));
+            auto q = openFestival<game::QuestionLayer>(Festival::MidAutumn, year);
             advanceUntil([&] { return !box() && q->getBaseboard(); });
             onScreen(q->getBaseboard());
             onScreen(engine::findByName(q, "titlePlate"));
@@ -83,9 +81,8 @@ TEST_F(FestivalScreensTest, TheQuizWithThreeAnswersAndWithTwo) {
 
 TEST_F(FestivalScreensTest, TheChoiceOfEnvelopes) {
     atEachSize([&] {
-        setCalendar(8, 12);
-        runFestivalStep(Festival::NewYear);
-        advanceUntil([&] { return chooseLayer() != nullptr; });
+        openFestival<game::NewYearLayer>(Festival::NewYear, 8);
+        toChoice();
         onScreen(engine::findByName(chooseLayer(), "smallEnvelope"));
         onScreen(engine::findByName(chooseLayer(), "largeEnvelope"));
         shot("new_year_choice");

@@ -13,15 +13,7 @@ using game::NewYearLayer;
 
 class NewYearTest : public FestivalTest {
 protected:
-    Ptr<NewYearLayer> openNewYear(int year) {
-        setCalendar(year, 12);
-        auto n = std::dynamic_pointer_cast<NewYearLayer>(runFestivalStep(Festival::NewYear));
-        EXPECT_TRUE(n);
-        return n;
-    }
-    void toQuestion() {
-        advanceUntil([&] { return chooseLayer() != nullptr; });
-    }
+    Ptr<NewYearLayer> openNewYear(int year) { return openFestival<NewYearLayer>(Festival::NewYear, year); }
 };
 
 TEST_F(NewYearTest, BothEnvelopesGoBelowZeroAndStopFatigueAtZeroEachReplyWithoutTheOthersLine) {
@@ -38,7 +30,7 @@ TEST_F(NewYearTest, BothEnvelopesGoBelowZeroAndStopFatigueAtZeroEachReplyWithout
         setMoney(100);
         setFatigue(20);
         auto layer = openNewYear(year++);
-        toQuestion();
+        toChoice();
         engine::tapNode(engine::findByName(chooseLayer(), c.button));
         Director::shared().step(1.0 / 60);
         EXPECT_FALSE(chooseLayer());
@@ -74,7 +66,7 @@ TEST_F(NewYearTest, TheGreetingIsOneOfTheFirstFour) {
 
 TEST_F(NewYearTest, TheQuestionWaitsUnderTheOverlayForOneOfTwoButtons) {
     auto layer = openNewYear(9);
-    toQuestion();
+    toChoice();
     auto kept = layer->getDialogLayer();
     ASSERT_TRUE(kept);
     EXPECT_EQ(chooseLayer()->getZOrder(), game::DialogBoxZ);
@@ -105,7 +97,7 @@ TEST_F(NewYearTest, TheMonthIsTakenOnceAndGivenBackOnceAndTheLayerIsGone) {
     EXPECT_EQ(flag(game::First_NewYear_6), 6);
     EXPECT_FALSE(runFestivalStep(Festival::NewYear));
     EXPECT_TRUE(engine::findByName(layer, "festivalBackground"));
-    toQuestion();
+    toChoice();
     engine::tapNode(engine::findByName(chooseLayer(), "largeEnvelope"));
     advanceUntil([&] { return !layer->getParent(); });
     EXPECT_EQ(pauses, 1);

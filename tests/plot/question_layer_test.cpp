@@ -16,12 +16,7 @@ protected:
         game::DataRegistry::JudgeQuestionTxt = judgeBank;
         FestivalTest::TearDown();
     }
-    Ptr<QuestionLayer> openQuiz(int year) {
-        setCalendar(year, 8);
-        auto q = std::dynamic_pointer_cast<QuestionLayer>(runFestivalStep(Festival::MidAutumn));
-        EXPECT_TRUE(q);
-        return q;
-    }
+    Ptr<QuestionLayer> openQuiz(int year) { return openFestival<QuestionLayer>(Festival::MidAutumn, year); }
     // Plays the opening: the board is up, question 1 on show, no dialogue.
     void toFirstQuestion(const Ptr<QuestionLayer>& q) {
         advanceUntil([&] { return !box() && q->getBaseboard(); });
