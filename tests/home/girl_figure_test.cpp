@@ -28,17 +28,17 @@ protected:
     void SetUp() override {
         HouseholdTest::SetUp();
         jhtest::resetStage();
-        GirlLayer::purge();
-        MainPersonInfoLayer::purge();
-        GameMainBackgroundLayer::purge();
-        Event::releaseEventData();
-        HomeScreenLinks::runMonthEvent = nullptr;
-        HomeScreenLinks::setFunctionMenuVisible = nullptr;
-        HomeScreenLinks::createPropertySheet = nullptr;
+        clearHomeView();
         scene = engine::Scene::create();
         engine::Director::shared().replaceScene(scene);
     }
     void TearDown() override {
+        clearHomeView();
+        jhtest::resetStage();
+        HouseholdTest::TearDown();
+    }
+    // No home screen singletons, no story flags and none of the home screen's links.
+    static void clearHomeView() {
         GirlLayer::purge();
         MainPersonInfoLayer::purge();
         GameMainBackgroundLayer::purge();
@@ -46,8 +46,6 @@ protected:
         HomeScreenLinks::runMonthEvent = nullptr;
         HomeScreenLinks::setFunctionMenuVisible = nullptr;
         HomeScreenLinks::createPropertySheet = nullptr;
-        jhtest::resetStage();
-        HouseholdTest::TearDown();
     }
     static Vec2 row(const std::string& path) {
         const auto& t = *DataRegistry::GirlCoordinateTxt;
