@@ -63,6 +63,7 @@ def eq(key, value):
 
 # Speakers of the speaker table.
 QIU_XINGYU, GU_NANJUE, HONG_LI, HONG_ZHOU, CHEN_JIALUO, BEGGAR = 82, 109, 50, 69, 4, 77
+YONGZHENG = 40  # the old emperor, whom the girl meets three times in the palace garden
 LV_SINIANG, JING_XIAN, MENG_SANJIAN, FANG_SHIYU, TANG_COOK, FU_HENG = 68, 48, 13, 71, 55, 98
 RUOBAI, DOCTOR_AN, SHOPKEEPER, DUN_ER, QIN_JIANQUAN, YU_LIANCHENG = 96, 8, 100, 49, 10, 103
 ZHU_XIAOLIU, HONG_ZHAN, MATCHMAKER, MASTER_HUIKONG, XIA_GUARD = 59, 101, 91, 9, 97
@@ -107,11 +108,13 @@ PROFESSIONS = [
          dialog=[C(HONG_LI, "朕的后宫，缺的是一位能与朕并肩而立的人。"),
                  N("册封大典上，girlName头戴凤冠，受百官朝拜，母仪天下。"),
                  F(1, "我的女儿……爹这辈子，值了。")]),
+    # The consort of the old emperor: the girl's warning at the third audience saved his life,
+    # so there is no assassination and Hong Li never ascends; the emperor she serves is his.
     dict(name="贵妃", bg="ChangJing_42.png", fortune="玉如意", marriage="Emperor_Consort",
          condition=[eq("Buy_HongLi_ExtentPackage", 1), eq("First_ThirdTimeMeeting_Emperor", 1), gt("charm", 450),
                     gt("ceremony", 350)],
          dialog=[N("一道圣旨，girlName被迎入紫禁城，晋为贵妃。"),
-                 C(HONG_LI, "有你在身边，这宫墙之内也多了几分暖意。"),
+                 C(YONGZHENG, "那日暖阁里，只有你肯对朕说实话。往后，就陪着朕吧。"),
                  G(0, "能陪在皇上身边，girlName知足了。")]),
     dict(name="嫔妃侧室", bg="ChangJing_43.png", fortune="宫扇", marriage="Emperor_Concubine", guide=True,
          condition=[eq("First_SecondTimeMeeting_Emperor", 1), gt("charm", 300), gt("ceremony", 200)],
@@ -357,7 +360,7 @@ SPECIAL_MARRIAGES = [
                  N("古堡的钟声在午夜敲响，girlName成了永夜的新娘。")]),
     dict(key="Emperor_Empress", who="HongLi", name="母仪天下",
          dialog=[N("帝后同心，girlName辅佐皇上，开创了一段太平年景。")]),
-    dict(key="Emperor_Consort", who="HongLi", name="宠冠六宫",
+    dict(key="Emperor_Consort", who="Yongzheng", name="宠冠六宫",
          dialog=[N("girlName深得圣宠，六宫之中无人能及。")]),
     dict(key="Emperor_Concubine", who="HongLi", name="深宫寂寥",
          dialog=[N("宫门一入深似海，girlName的日子，只剩下长长的宫墙和一方小小的天空。")]),

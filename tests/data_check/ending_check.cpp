@@ -117,6 +117,34 @@ TEST_F(EndingCheck, TheEndingTableHasItsRowsAndEveryConditionAndMarriageKeyResol
     EXPECT_NE(problems[1].find("no special marriage for the key Nobody_Marries"), std::string::npos) << problems[1];
 }
 
+// Who is emperor follows the third audience: the girl's warning (1) keeps the old emperor
+// alive and Hong Li a prince; her silence (2) lets the assassination happen and Hong Li
+// ascend. An ending that marries her to the emperor lets only that road's emperor speak.
+TEST_F(EndingCheck, AnEmperorsBrideHearsTheEmperorHerRoadLeavesOnTheThrone) {
+    constexpr int OldEmperor = 40, HongLi = 50;
+    int brides = 0;
+    for (const auto& row : ending()["professionEnding"]) {
+        if (row["ending"]["marriage"].get<std::string>().rfind("Emperor_", 0) != 0) continue;
+        bool warned = false, ascended = false;
+        for (const auto& c : row["condition"]) {
+            const std::string key = c[0].get<std::string>();
+            if (c[1] != 0) continue;
+            if (key == "First_ThirdTimeMeeting_Emperor" && c[2] == 1) warned = true;
+            if ((key == "First_ThirdTimeMeeting_Emperor" && c[2] == 2) || (key == "First_Li_AscendTheThrone" && c[2] == 1))
+                ascended = true;
+        }
+        if (!warned && !ascended) continue;
+        ++brides;
+        const std::string name = row["ending"]["name"].get<std::string>();
+        for (const auto& line : row["ending"]["dialog"]) {
+            const int id = line["id"].get<int>();
+            EXPECT_FALSE(warned && id == HongLi) << name << ": Hong Li speaks as the emperor while his father reigns";
+            EXPECT_FALSE(ascended && id == OldEmperor) << name << ": the old emperor speaks after his death";
+        }
+    }
+    EXPECT_EQ(brides, 2);  // the empress and the consort
+}
+
 TEST_F(EndingCheck, TheRatingAndPanelTextsAreThere) {
     const Json& t = ending();
     EXPECT_EQ(t["badMarriageEnding"], "无婚姻");
