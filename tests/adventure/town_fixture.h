@@ -1,6 +1,6 @@
 // Shared set-up of the towns' tests: the adventure's play with the four hubs registered, stand-ins
-// for the town places and plot scenes that other work builds, and helpers that enter a town
-// from the map, find its hub and places, and read or tap through them by name.
+// for the plot scenes the towns open, and helpers that enter a town from the map, find its hub
+// and places, and read or tap through them by name.
 #pragma once
 
 #include <string>
@@ -16,34 +16,6 @@
 namespace towntest {
 
 using engine::Ptr;
-
-// A place of the towns that later work builds: it counts its openings and hands back to the hub
-// when the test says so, after spending a night if asked.
-class PlaceStandIn : public engine::Layer, public game::BackActionDelegate {
-public:
-    static inline int opened = 0;
-    static inline engine::Weak<PlaceStandIn> last;
-    engine::Weak<game::BackActionDelegate> hub;
-    static void registerAs(const std::string& className) {
-        game::TownPlaces::registerPlace(className, [className](const Ptr<game::BackActionDelegate>& hub) -> Ptr<engine::Node> {
-            auto place = std::make_shared<PlaceStandIn>();
-            place->init();
-            place->setName(className);
-            place->hub = hub;
-            ++opened;
-            last = place;
-            return place;
-        });
-    }
-    // Hands back, the night of day `spend` days spent first.
-    void leave(int spend = 0) {
-        auto keep = self();
-        if (spend) game::RiskMapLayer::setChangeDaysLabel(spend);
-        if (auto h = hub.lock()) h->getBackAction();
-        removeFromParent();
-    }
-    void getBackAction() override {}
-};
 
 // A plot scene of the towns: it counts its openings and hands back when the test says so.
 class SceneStandIn : public engine::Layer {
@@ -76,21 +48,13 @@ protected:
     void SetUp() override {
         AdventureTest::SetUp();
         game::registerTownHubs();
-        game::TownPlaces::clear();
-        PlaceStandIn::opened = SceneStandIn::opened = 0;
-        for (const char* place : {"GuiFeiXiangYuLayer", "YiHongYuanLayer", "TongChiFangLayer", "JiuLiFangLayer", "TianJiFuLayer"})
-            PlaceStandIn::registerAs(place);
+        SceneStandIn::opened = 0;
         game::TownPlotScenes::createMeetLSNLayer = SceneStandIn::factory("MeetLSNLayer");
         game::TownPlotScenes::createCongerStopLayer = SceneStandIn::factory("CongerStopLayer");
-        game::TownTalks::qiuXingyu = nullptr;
-        game::TownTalks::createZhuXiaoLiuTalkLayer = {};
     }
     void TearDown() override {
-        game::TownPlaces::clear();
         game::TownPlotScenes::createMeetLSNLayer = {};
         game::TownPlotScenes::createCongerStopLayer = {};
-        game::TownTalks::qiuXingyu = nullptr;
-        game::TownTalks::createZhuXiaoLiuTalkLayer = {};
         AdventureTest::TearDown();
     }
 
