@@ -75,17 +75,7 @@ bool GuiFeiXiangYuLayer::init() {
     return true;
 }
 
-void GuiFeiXiangYuLayer::getBackAction() {
-    if (m_handedBack) return;
-    if (m_isLeave) {
-        handBack();
-        return;
-    }
-    if (m_isFirst) {
-        m_isFirst = false;
-        createChooseLayer();
-        return;
-    }
+void GuiFeiXiangYuLayer::afterChoice() {
     // A bath's lines have ended.
     if (auto count = GameEvent::getEventByEventName(Girl_Bath_Count)) count->setEventStatus(count->getEventStatus() + 1);
     spendTheNight(0, kMorning, TownPicture);

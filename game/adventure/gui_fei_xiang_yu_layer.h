@@ -36,7 +36,6 @@ public:
 
     bool init() override;
     const char* className() const override { return "GuiFeiXiangYuLayer"; }
-    void getBackAction() override;
 
     // Whether this visit has the offer of the eighth bath on.
     bool isLaterOffer() const { return m_isLaterOffer; }
@@ -46,7 +45,8 @@ private:
     engine::Weak<engine::Node> m_dialogLayer;
 
     static bool judgeActorMeeting();
-    void createChooseLayer();
+    void createChooseLayer() override;
+    void afterChoice() override;
     void onChoice(int position);
 };
 

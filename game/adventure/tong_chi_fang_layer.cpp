@@ -61,17 +61,7 @@ void TongChiFangLayer::loadBg() {
     addChild(bg, -1);
 }
 
-void TongChiFangLayer::getBackAction() {
-    if (m_handedBack) return;
-    if (m_isLeave) {
-        handBack();
-        return;
-    }
-    if (m_isFirst) {
-        m_isFirst = false;
-        createChooseLayer();
-        return;
-    }
+void TongChiFangLayer::afterChoice() {
     // The gamble's lines have ended.
     spendTheNight(2, kMorning, TownPicture);
 }

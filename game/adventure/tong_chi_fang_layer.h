@@ -26,11 +26,11 @@ public:
 
     bool init() override;
     const char* className() const override { return "TongChiFangLayer"; }
-    void getBackAction() override;
 
 private:
     void loadBg();
-    void createChooseLayer();
+    void createChooseLayer() override;
+    void afterChoice() override;
     void onChoice(int position);
     void gamble();
     void findLiConger();

@@ -8,6 +8,20 @@ namespace game {
 
 using namespace engine;
 
+void TownPastimeLayer::getBackAction() {
+    if (m_handedBack) return;
+    if (m_isLeave) {
+        handBack();
+        return;
+    }
+    if (m_isFirst) {
+        m_isFirst = false;
+        createChooseLayer();
+        return;
+    }
+    afterChoice();
+}
+
 void TownPastimeLayer::openChoice(std::vector<ChoiceOverlay::Button> buttons, int z,
                                   std::function<void(int position)> onChoose) {
     ChoiceOverlay::Options ask;

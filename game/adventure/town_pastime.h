@@ -25,7 +25,14 @@ public:
     bool isFirst() const { return m_isFirst; }
     bool isLeave() const { return m_isLeave; }
 
+    // Hands back once m_isLeave is set; else, after the greeting, shows the choice; else the
+    // chosen lines have ended.
+    void getBackAction() override;
+
 protected:
+    virtual void createChooseLayer() = 0;
+    // The lines of the choice have ended (the night, in every place).
+    virtual void afterChoice() = 0;
     // One button per entry, in a column 15 apart centred at (WIDTH / 2, 0.6 × HEIGHT), on an
     // overlay at drawing order z; a tap removes the overlay and hands on the button's position,
     // counted from 0.

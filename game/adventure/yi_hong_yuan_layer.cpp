@@ -63,17 +63,7 @@ bool YiHongYuanLayer::init() {
     return true;
 }
 
-void YiHongYuanLayer::getBackAction() {
-    if (m_handedBack) return;
-    if (m_isLeave) {
-        handBack();
-        return;
-    }
-    if (m_isFirst) {
-        m_isFirst = false;
-        createChooseLayer();
-        return;
-    }
+void YiHongYuanLayer::afterChoice() {
     // The evening's lines have ended, paid for or not.
     spendTheNight(2, kMorning, TownPicture);
 }

@@ -33,10 +33,10 @@ public:
 
     bool init() override;
     const char* className() const override { return "YiHongYuanLayer"; }
-    void getBackAction() override;
 
 private:
-    void createChooseLayer();
+    void createChooseLayer() override;
+    void afterChoice() override;
     void onChoice(int position);
 };
 
