@@ -84,6 +84,15 @@ const std::vector<BranchPlotRow>& BranchPlotScene::members() {
         // Choice 1 loses the girl (MeetLSNLayer::chooseAnswer).
         {"MeetLSNLayer", PlotDialogFiles::MonthEvent, "First_Meet_LSN", {{}, {}}, plotButton()},
         {"MeetWuMianOnStreetLayer", PlotDialogFiles::Street, "First_Meet_NoFace_Onstreet", {{}, {}, {}}, plotButton()},
+
+        // The imperial household's scenes: only story flags change; a second choice leaves the
+        // scene's own flag at the 1 its opener set.
+        {"HongZhouPuDaoNvZhuLayer", PlotDialogFiles::ImperialHouse, "First_Zhou_FallDown_Dau",
+         {{E::flag(First_Zhou_FallowDown_Dau, 2)}, {E::flag(First_Zhou_FallowDown_Dau, 3)}}, plotButton()},
+        {"LSNHelpServerLayer", PlotDialogFiles::ImperialHouse, "First_ServeSelection_LSN",
+         {{E::flag(First_ServeSelection_LSN, 2)}, {}}, plotButton()},
+        {"LuGongGongSendMoneyLayer", PlotDialogFiles::ImperialHouse, "First_Give_LuGG_Money",
+         {{E::flag(First_LuGongGong_Send_Money, 2)}, {}}, plotButton()},
     };
     return rows;
 }

@@ -127,4 +127,22 @@ protected:
     void chooseAnswer(int k) override;
 };
 
+// --- opened by the imperial household ---
+
+// Hong Zhou, drunk, pulls the girl down in the household's gallery.
+class HongZhouPuDaoNvZhuLayer : public BranchPlotMember<HongZhouPuDaoNvZhuLayer> {
+public:
+    static constexpr const char* ClassName = "HongZhouPuDaoNvZhuLayer";
+};
+// Lady Lü (Lü Siniang in her palace guise) offers to help the girl at the draft.
+class LSNHelpServerLayer : public BranchPlotMember<LSNHelpServerLayer> {
+public:
+    static constexpr const char* ClassName = "LSNHelpServerLayer";
+};
+// Lady Lü's purse for Lu Gonggong, who can put the girl's name forward at the palace.
+class LuGongGongSendMoneyLayer : public BranchPlotMember<LuGongGongSendMoneyLayer> {
+public:
+    static constexpr const char* ClassName = "LuGongGongSendMoneyLayer";
+};
+
 }  // namespace game

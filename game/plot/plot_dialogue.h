@@ -21,6 +21,7 @@ struct PlotDialogFiles {
     static constexpr const char* Risk = "json/data/risk.data";
     static constexpr const char* MonthEvent = "json/data/monthEvent.data";
     static constexpr const char* Street = "json/streetDialog.data";
+    static constexpr const char* ImperialHouse = "json/data/imperialHouse.data";
 };
 
 inline constexpr DialogueKey kPlotSceneDialogue[] = {
@@ -48,6 +49,9 @@ inline constexpr DialogueKey kPlotSceneDialogue[] = {
     {PlotDialogFiles::Risk, "First_Gold_Silver_Axe", DialogForm::Branching},
     {PlotDialogFiles::MonthEvent, "First_Meet_LSN", DialogForm::Branching},
     {PlotDialogFiles::Street, "First_Meet_NoFace_Onstreet", DialogForm::Branching},
+    {PlotDialogFiles::ImperialHouse, "First_Zhou_FallDown_Dau", DialogForm::Branching},
+    {PlotDialogFiles::ImperialHouse, "First_ServeSelection_LSN", DialogForm::Branching},
+    {PlotDialogFiles::ImperialHouse, "First_Give_LuGG_Money", DialogForm::Branching},
     // The fortune-teller's reading.
     {PlotDialogFiles::Daily, "First_Fortune_Telling_Success", DialogForm::LineList},
     {PlotDialogFiles::Daily, "First_Fortune_Telling_Fail", DialogForm::LineList},

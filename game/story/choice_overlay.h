@@ -15,7 +15,7 @@
 // stands at DialogBoxZ on the running scene, above the question's pictures. A tap removes the
 // overlay first and then calls the handler once with the button's tag; a second tap in the same
 // frame is ignored. A button may carry a picture of its own in place of its label (the monster
-// encounter's talk, strike and evade).
+// encounter's talk, strike and evade; the Double Ninth contests, each on the festival's frame).
 #pragma once
 
 #include <functional>

@@ -33,10 +33,15 @@
 #include "story/dialogue_keys.h"
 #include "story/month_event.h"
 #include "story/story_beat.h"
+#include "street/city_gate_layer.h"
+#include "street/dog_race_layers.h"
 #include "street/garden_layer.h"
 #include "street/go_street_layer.h"
 #include "street/goods_explain_layer.h"
 #include "street/hospital_layer.h"
+#include "street/imperial_house_layer.h"
+#include "street/kwun_yam_temple_layer.h"
+#include "street/li_chun_park_layer.h"
 #include "street/mansion_layers.h"
 #include "street/shop_front_layer.h"
 #include "street/shop_visit_layer.h"
@@ -61,12 +66,13 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
     static const std::vector<DialogueKey> independent = game::shippedIndependentBeats().playedDialogue();
     static const std::vector<DialogueKey> encounterRules = game::EncounterRules::dialogueKeys();
     static const std::vector<DialogueKey> towns = game::townDialogue();
-    // The gift-asking talks of the visits and of the brother's room, each from its place's row.
+    // The gift-asking talks of the visits, of the brother's room and of the imperial household,
+    // each from its place's row.
     static const std::vector<DialogueKey> talks = [] {
         std::vector<DialogueKey> keys;
         for (const auto* m : {&game::BakeryHouseLayer::Talk, &game::SalonLayer::Talk, &game::NanSanSuoLayer::Talk,
                               &game::QinFuLayer::Talk, &game::YuanBoFuLayer::Talk, &game::YunQiWeiFuLayer::Talk,
-                              &game::BrotherTalkLayer::Talk})
+                              &game::BrotherTalkLayer::Talk, &game::ImperialHouseLayer::Talk})
             for (const auto& k : game::AskGiftTalk::dialogueKeys(*m)) keys.push_back(k);
         return keys;
     }();
@@ -78,6 +84,11 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
         game::kGoStreetDialogue,
         game::kGardenDialogue,
         game::kHospitalDialogue,
+        game::kKwunYamTempleDialogue,
+        game::kLiChunParkDialogue,
+        game::kDogRaceDialogue,
+        game::kCityGateDialogue,
+        game::kImperialHouseDialogue,
         game::kEndingLayerDialogue,
         game::kCompetitionLayerDialogue,
         game::kQuestionLayerDialogue,

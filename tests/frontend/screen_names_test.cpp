@@ -98,9 +98,14 @@
 #include "story/choice_overlay.h"
 #include "story/event.h"
 #include "story/game_event.h"
+#include "street/city_gate_layer.h"
+#include "street/dog_race_layers.h"
 #include "street/garden_layer.h"
 #include "street/go_street_layer.h"
 #include "street/hospital_layer.h"
+#include "street/imperial_house_layer.h"
+#include "street/kwun_yam_temple_layer.h"
+#include "street/li_chun_park_layer.h"
 #include "street/mansion_layers.h"
 #include "street/shop_visit_layer.h"
 #include "support/game_screen.h"
@@ -288,6 +293,16 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"MeetNoblewomenInRisk", [] { return Ptr<Node>(game::MeetNoblewomenInRisk::create("images/event/Tu_1.png")); }},
         {"MeetBusinessmanLayer", [] { return Ptr<Node>(game::MeetBusinessmanLayer::create()); }},
         {"GirlBirthdayLayer", [] { return Ptr<Node>(game::GirlBirthdayLayer::create()); }},
+        {"KwunYamTempleLayer", [] { return Ptr<Node>(game::KwunYamTempleLayer::create()); }},
+        {"RuoBaiDuoJieTalkLayer", [] { return Ptr<Node>(game::RuoBaiDuoJieTalkLayer::create()); }},
+        {"LiChunParkLayer", [] { return Ptr<Node>(game::LiChunParkLayer::create()); }},
+        {"DogRaceParkOuterLayer", [] { return Ptr<Node>(game::DogRaceParkOuterLayer::create()); }},
+        {"DogRaceParkInnerLayer", [] { return Ptr<Node>(game::DogRaceParkInnerLayer::create()); }},
+        {"CityGateLayer", [] { return Ptr<Node>(game::CityGateLayer::create()); }},
+        {"ImperialHouseLayer", [] { return Ptr<Node>(game::ImperialHouseLayer::create()); }},
+        {"HongZhouPuDaoNvZhuLayer", [] { return Ptr<Node>(game::HongZhouPuDaoNvZhuLayer::create()); }},
+        {"LSNHelpServerLayer", [] { return Ptr<Node>(game::LSNHelpServerLayer::create()); }},
+        {"LuGongGongSendMoneyLayer", [] { return Ptr<Node>(game::LuGongGongSendMoneyLayer::create()); }},
         {"YunHaiTownLayer", [] { return Ptr<Node>(game::YunHaiTownLayer::create()); }},
         {"HeiShuiTownLayer", [] { return Ptr<Node>(game::HeiShuiTownLayer::create()); }},
         {"XiangHeTownLayer", [] { return Ptr<Node>(game::XiangHeTownLayer::create()); }},

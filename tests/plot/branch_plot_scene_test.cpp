@@ -60,6 +60,9 @@ Ptr<engine::Node> openMember(const std::string& name, const Ptr<BackActionDelega
         {"GoldSilverAxeLayer", &GoldSilverAxeLayer::open},
         {"MeetLSNLayer", &MeetLSNLayer::open},
         {"MeetWuMianOnStreetLayer", &MeetWuMianOnStreetLayer::open},
+        {"HongZhouPuDaoNvZhuLayer", &HongZhouPuDaoNvZhuLayer::open},
+        {"LSNHelpServerLayer", &LSNHelpServerLayer::open},
+        {"LuGongGongSendMoneyLayer", &LuGongGongSendMoneyLayer::open},
     };
     if (auto open = PlotScenes::launchScene(name)) return open(opener);
     auto it = others.find(name);
@@ -159,6 +162,13 @@ TEST_F(BranchPlotSceneTest, EveryChoiceAppliesItsEffectsBeforeTheBranchAndHandsB
         {"MeetWuMianOnStreetLayer", 1, First_Meet_WuMian_OnStreet, {}, {}},
         {"MeetWuMianOnStreetLayer", 2, First_Meet_WuMian_OnStreet, {}, {}},
         {"MeetWuMianOnStreetLayer", 3, First_Meet_WuMian_OnStreet, {}, {}},
+        // The household's scenes: the second choice of two of them leaves the opener's 1.
+        {"HongZhouPuDaoNvZhuLayer", 1, First_Zhou_FallowDown_Dau, {{First_Zhou_FallowDown_Dau, 2}}, {}},
+        {"HongZhouPuDaoNvZhuLayer", 2, First_Zhou_FallowDown_Dau, {{First_Zhou_FallowDown_Dau, 3}}, {}},
+        {"LSNHelpServerLayer", 1, First_ServeSelection_LSN, {{First_ServeSelection_LSN, 2}}, {}},
+        {"LSNHelpServerLayer", 2, First_ServeSelection_LSN, {{First_ServeSelection_LSN, 1}}, {}},
+        {"LuGongGongSendMoneyLayer", 1, First_LuGongGong_Send_Money, {{First_LuGongGong_Send_Money, 2}}, {}},
+        {"LuGongGongSendMoneyLayer", 2, First_LuGongGong_Send_Money, {{First_LuGongGong_Send_Money, 1}}, {}},
     };
     std::set<std::string> covered;
     for (const Case& c : cases) {

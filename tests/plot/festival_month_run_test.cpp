@@ -26,7 +26,7 @@ protected:
     // contest, the small envelope, the first answer.
     void playFestival(const std::string& name) {
         for (int guard = 0; guard < 400 && engine::findByName(name); ++guard) {
-            if (auto box = dialogueBox(); box && !engine::findByName("chooseLayer")) {
+            if (auto box = dialogueBox(); box && !engine::findByName("ChoiceOverlay")) {
                 for (int t = 0; t < 400 && !box->isTextComplete(); ++t) wait(0.05);
                 engine::tapNode(engine::findByName(box, "tapStrip"));
             } else if (auto contest = engine::findByName("contest1")) {
