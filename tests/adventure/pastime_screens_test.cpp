@@ -18,14 +18,6 @@ using towntest::TownTest;
 
 class PastimeScreensTest : public TownTest {
 protected:
-    static bool onScreen(const Ptr<engine::Node>& n) {
-        engine::Rect r = engine::screenBox(n);
-        return r.origin.x >= -0.5f && r.origin.y >= -0.5f && r.origin.x + r.size.width <= WIDTH + 0.5f &&
-               r.origin.y + r.size.height <= HEIGHT + 0.5f;
-    }
-    static bool apart(const Ptr<engine::Node>& a, const Ptr<engine::Node>& b) {
-        return !engine::screenBox(a).intersects(engine::screenBox(b));
-    }
     // The named choices are on screen and clear of the box on top.
     void expectChoices(const std::vector<std::string>& names) {
         for (const auto& name : names) {

@@ -119,6 +119,15 @@ protected:
         }
         return v;
     }
+    // Whether a node lies wholly on the screen, and two nodes' boxes do not meet.
+    static bool onScreen(const Ptr<engine::Node>& n) {
+        engine::Rect r = engine::screenBox(n);
+        return r.origin.x >= -0.5f && r.origin.y >= -0.5f && r.origin.x + r.size.width <= game::WIDTH + 0.5f &&
+               r.origin.y + r.size.height <= game::HEIGHT + 0.5f;
+    }
+    static bool apart(const Ptr<engine::Node>& a, const Ptr<engine::Node>& b) {
+        return !engine::screenBox(a).intersects(engine::screenBox(b));
+    }
     static int dayNow() { return game::RiskMapLayer::day; }
     static int riskCount() { return flag(game::Girl_Risk_Count); }
     static void setFavour(const char* who, int favour) {
