@@ -51,29 +51,4 @@ engine::Ptr<engine::Node> TownPlotScenes::make(const Factory& link, const char* 
     return scene;
 }
 
-std::map<std::string, TownPlaces::Factory>& TownPlaces::places() {
-    static std::map<std::string, Factory> p;
-    return p;
-}
-
-void TownPlaces::registerPlace(const std::string& className, Factory factory) {
-    places()[className] = std::move(factory);
-}
-
-void TownPlaces::clear() { places().clear(); }
-
-engine::Ptr<engine::Node> TownPlaces::create(const std::string& className, const engine::Ptr<BackActionDelegate>& hub) {
-    auto it = places().find(className);
-    if (it == places().end() || !it->second) {
-        engine::log("adventure: no town place " + className + " has been registered");
-        return nullptr;
-    }
-    auto place = it->second(hub);
-    if (!place) engine::log("adventure: the town place " + className + " could not be made");
-    return place;
-}
-
-const AskGiftTalk::Member* TownTalks::qiuXingyu = nullptr;
-TownTalks::ZhuXiaoLiuTalk TownTalks::createZhuXiaoLiuTalkLayer;
-
 }  // namespace game

@@ -42,7 +42,11 @@ void CampNight::night(const Night& variant, const Ptr<BackActionDelegate>& morni
         if (variant.onDaySpent) variant.onDaySpent();
     };
     auto morning = [variant, delegate] {
-        if (auto d = delegate.lock()) playDialog(riskDialog(morningKey(variant.morningKey)), variant.morningPortrait, d);
+        auto d = delegate.lock();
+        if (!d) return;
+        auto lines = Dialog::create(RiskDataFile, morningKey(variant.morningKey));
+        playDialog(variant.morningBackground.empty() ? lines->getDialogs_A() : lines->getDialogs_B(variant.morningBackground),
+                   variant.morningPortrait, d);
     };
     Weak<Sprite> weakBlack = black;
     auto over = [variant, weakBlack] {

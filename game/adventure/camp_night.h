@@ -6,7 +6,8 @@
 //      scene at DialogBoxZ + 1, grows over 0.3 s and goes; one adventure day is spent
 //      (RiskMapLayer::setChangeDaysLabel(1)) at the end of the growth or as the night starts.
 //   3. Morning: "backCity4" when the day is now 9, else the caller's morning key; it opens when
-//      the day is spent, under the sprite when that is as the night starts.
+//      the day is spent, under the sprite when that is as the night starts. The pastimes play
+//      it over their town's picture.
 // While the black sprite stands it takes every touch, so that nothing under it (the map's
 // place buttons after a robbery, a box already up) can start a second scene over the morning.
 #pragma once
@@ -34,6 +35,8 @@ public:
         bool dayAsNightStarts = false;  // the way home and the town hubs
         std::string morningKey = "newDay";
         engine::Vec2 morningPortrait{0, 0};
+        // Every line of the morning over this picture (none: as stored).
+        std::string morningBackground;
         // Run right after the day is spent, before the morning opens.
         std::function<void()> onDaySpent;
         // Run when the sprite has grown and gone.

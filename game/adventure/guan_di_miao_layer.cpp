@@ -1,8 +1,7 @@
 #include "adventure/guan_di_miao_layer.h"
 
 #include "adventure/adventure_dialogue.h"
-#include "adventure/adventure_links.h"
-#include "engine/log.h"
+#include "adventure/town_talks.h"
 #include "engine/sprite.h"
 #include "foundation/config.h"
 #include "model/friendly_npc.h"
@@ -120,14 +119,9 @@ void GuanDiMiaoLayer::onButton(int tag) {
                 playMonthEvent(kHadTalk);
                 break;
             }
-            if (!TownTalks::createZhuXiaoLiuTalkLayer) {
-                log("adventure: no town talk ZhuXiaoLiuTalkLayer has been registered");
-                break;
-            }
-            if (auto talk = TownTalks::createZhuXiaoLiuTalkLayer()) {
-                addChild(talk, TalkZ);
-                if (monthly) monthly->setEventStatus(1);
-            }
+            // Marked first: the talk starts at the favour step.
+            if (monthly) monthly->setEventStatus(1);
+            addChild(ZhuXiaoLiuTalkLayer::create(), TalkZ);
             break;
         }
         case ChengMengDieTag: playMonthEvent(kChengMengdie); break;

@@ -3,8 +3,8 @@
 #include "adventure/adventure_dialogue.h"
 #include "adventure/qxy_be_driven_layer.h"
 #include "adventure/risk_map_layer.h"
+#include "adventure/town_talks.h"
 #include "engine/director.h"
-#include "engine/log.h"
 #include "foundation/config.h"
 #include "model/friendly_npc.h"
 #include "story/event.h"
@@ -167,12 +167,7 @@ void ShiGuangWuLayer::onChoice(int position) {
     if (position == 0) {
         // The talk ends the visit, the gift question first if it asks one.
         m_isLeave = true;
-        if (!TownTalks::qiuXingyu) {
-            log("adventure: no town talk of Qiu Xingyu has been registered");
-            endVisit();
-            return;
-        }
-        m_talk.emplace(*TownTalks::qiuXingyu, selfAs<ShiGuangWuLayer>());
+        m_talk.emplace(TownTalks::QiuXingyu, selfAs<ShiGuangWuLayer>());
         m_talk->loadChatDialog();
         return;
     }

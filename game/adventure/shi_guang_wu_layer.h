@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
-#include "adventure/adventure_links.h"
 #include "adventure/town_events.h"
 #include "adventure/town_shop_layer.h"
+#include "home/ask_gift_talk.h"
 
 namespace game {
 

@@ -3,9 +3,14 @@
 #include "adventure/adventure_dialogue.h"
 #include "adventure/camp_night.h"
 #include "adventure/guan_di_miao_layer.h"
+#include "adventure/gui_fei_xiang_yu_layer.h"
+#include "adventure/jiu_li_fang_layer.h"
 #include "adventure/risk_map_layer.h"
+#include "adventure/tian_ji_fu_layer.h"
+#include "adventure/tong_chi_fang_layer.h"
 #include "adventure/town_shop_layer.h"
 #include "adventure/town_story_spots.h"
+#include "adventure/yi_hong_yuan_layer.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "foundation/config.h"
@@ -136,11 +141,11 @@ void TownHubLayer::openButton(int tag) {
             setVisible(false);
             loadStrollDialog();
             break;
-        case TownButton::GuiFeiXiangYu: openRegisteredPlace("GuiFeiXiangYuLayer"); break;
-        case TownButton::YiHongYuan: openRegisteredPlace("YiHongYuanLayer"); break;
-        case TownButton::TongChiFang: openRegisteredPlace("TongChiFangLayer"); break;
-        case TownButton::JiuLiFang: openRegisteredPlace("JiuLiFangLayer"); break;
-        case TownButton::TianJiFu: openRegisteredPlace("TianJiFuLayer"); break;
+        case TownButton::GuiFeiXiangYu: openPlace(GuiFeiXiangYuLayer::open(me)); break;
+        case TownButton::YiHongYuan: openPlace(YiHongYuanLayer::open(me)); break;
+        case TownButton::TongChiFang: openPlace(TongChiFangLayer::open(me)); break;
+        case TownButton::JiuLiFang: openPlace(JiuLiFangLayer::open(me)); break;
+        case TownButton::TianJiFu: openPlace(TianJiFuLayer::open(me)); break;
         case TownButton::GuanDiMiao: openPlace(GuanDiMiaoLayer::open(me)); break;
         case TownButton::TongTianXiang: openPlace(TongTianXiangLayer::open(me)); break;
         case TownButton::BaiLianGuan: openPlace(BaiLianGuanLayer::open(me)); break;
@@ -158,11 +163,6 @@ void TownHubLayer::openPlace(const Ptr<Node>& place) {
     if (!place || !running) return;
     setVisible(false);
     running->addChild(place, PlaceZ);
-}
-
-void TownHubLayer::openRegisteredPlace(const char* className) {
-    // Made before the hub hides, so that a place not yet to be had leaves the hub as it was.
-    openPlace(TownPlaces::create(className, selfAs<TownHubLayer>()));
 }
 
 void TownHubLayer::loadStrollDialog() {

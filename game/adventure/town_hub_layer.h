@@ -99,8 +99,6 @@ protected:
     void loadStrollDialog();
     // Hides the hub and puts the place up at PlaceZ; with no place the hub stays as it is.
     void openPlace(const engine::Ptr<engine::Node>& place);
-    // A place that later work builds, by class name (TownPlaces).
-    void openRegisteredPlace(const char* className);
     // An entry event's dialogue (as stored, portraits centred) or plot scene, over the hub.
     void playEntryEvent(const TakenTownEvent& event);
 

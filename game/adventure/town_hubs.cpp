@@ -2,10 +2,16 @@
 
 #include "adventure/adventure_dialogue.h"
 #include "adventure/guan_di_miao_layer.h"
+#include "adventure/gui_fei_xiang_yu_layer.h"
+#include "adventure/jiu_li_fang_layer.h"
 #include "adventure/meet_npc_layer.h"
 #include "adventure/shi_guang_wu_layer.h"
+#include "adventure/tian_ji_fu_layer.h"
+#include "adventure/tong_chi_fang_layer.h"
 #include "adventure/town_shop_layer.h"
 #include "adventure/town_story_spots.h"
+#include "adventure/town_talks.h"
+#include "adventure/yi_hong_yuan_layer.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "foundation/config.h"
@@ -278,6 +284,12 @@ std::vector<DialogueKey> townDialogue() {
     GuanDiMiaoLayer::addKeys(keys);
     TownShopLayer::addKeys(keys);
     ShiGuangWuLayer::addKeys(keys);
+    TongChiFangLayer::addKeys(keys);
+    YiHongYuanLayer::addKeys(keys);
+    GuiFeiXiangYuLayer::addKeys(keys);
+    JiuLiFangLayer::addKeys(keys);
+    TianJiFuLayer::addKeys(keys);
+    TownTalks::addKeys(keys);
     return keys;
 }
 

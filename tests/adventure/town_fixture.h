@@ -1,6 +1,6 @@
 // Shared set-up of the towns' tests: the adventure's play with the four hubs registered, stand-ins
-// for the town places and plot scenes that other work builds, and helpers that enter a town
-// from the map, find its hub and places, and read or tap through them by name.
+// for the plot scenes the towns open, and helpers that enter a town from the map, find its hub
+// and places, and read or tap through them by name.
 #pragma once
 
 #include <string>
@@ -16,34 +16,6 @@
 namespace towntest {
 
 using engine::Ptr;
-
-// A place of the towns that later work builds: it counts its openings and hands back to the hub
-// when the test says so, after spending a night if asked.
-class PlaceStandIn : public engine::Layer, public game::BackActionDelegate {
-public:
-    static inline int opened = 0;
-    static inline engine::Weak<PlaceStandIn> last;
-    engine::Weak<game::BackActionDelegate> hub;
-    static void registerAs(const std::string& className) {
-        game::TownPlaces::registerPlace(className, [className](const Ptr<game::BackActionDelegate>& hub) -> Ptr<engine::Node> {
-            auto place = std::make_shared<PlaceStandIn>();
-            place->init();
-            place->setName(className);
-            place->hub = hub;
-            ++opened;
-            last = place;
-            return place;
-        });
-    }
-    // Hands back, the night of day `spend` days spent first.
-    void leave(int spend = 0) {
-        auto keep = self();
-        if (spend) game::RiskMapLayer::setChangeDaysLabel(spend);
-        if (auto h = hub.lock()) h->getBackAction();
-        removeFromParent();
-    }
-    void getBackAction() override {}
-};
 
 // A plot scene of the towns: it counts its openings and hands back when the test says so.
 class SceneStandIn : public engine::Layer {
@@ -76,21 +48,13 @@ protected:
     void SetUp() override {
         AdventureTest::SetUp();
         game::registerTownHubs();
-        game::TownPlaces::clear();
-        PlaceStandIn::opened = SceneStandIn::opened = 0;
-        for (const char* place : {"GuiFeiXiangYuLayer", "YiHongYuanLayer", "TongChiFangLayer", "JiuLiFangLayer", "TianJiFuLayer"})
-            PlaceStandIn::registerAs(place);
+        SceneStandIn::opened = 0;
         game::TownPlotScenes::createMeetLSNLayer = SceneStandIn::factory("MeetLSNLayer");
         game::TownPlotScenes::createCongerStopLayer = SceneStandIn::factory("CongerStopLayer");
-        game::TownTalks::qiuXingyu = nullptr;
-        game::TownTalks::createZhuXiaoLiuTalkLayer = {};
     }
     void TearDown() override {
-        game::TownPlaces::clear();
         game::TownPlotScenes::createMeetLSNLayer = {};
         game::TownPlotScenes::createCongerStopLayer = {};
-        game::TownTalks::qiuXingyu = nullptr;
-        game::TownTalks::createZhuXiaoLiuTalkLayer = {};
         AdventureTest::TearDown();
     }
 
@@ -154,6 +118,15 @@ protected:
             v.push_back(t);
         }
         return v;
+    }
+    // Whether a node lies wholly on the screen, and two nodes' boxes do not meet.
+    static bool onScreen(const Ptr<engine::Node>& n) {
+        engine::Rect r = engine::screenBox(n);
+        return r.origin.x >= -0.5f && r.origin.y >= -0.5f && r.origin.x + r.size.width <= game::WIDTH + 0.5f &&
+               r.origin.y + r.size.height <= game::HEIGHT + 0.5f;
+    }
+    static bool apart(const Ptr<engine::Node>& a, const Ptr<engine::Node>& b) {
+        return !engine::screenBox(a).intersects(engine::screenBox(b));
     }
     static int dayNow() { return game::RiskMapLayer::day; }
     static int riskCount() { return flag(game::Girl_Risk_Count); }

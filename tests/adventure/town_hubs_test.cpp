@@ -20,14 +20,14 @@ namespace {
 
 using namespace game;
 using engine::Ptr;
-using towntest::PlaceStandIn;
 using towntest::SceneStandIn;
 using towntest::TownTest;
 
 class TownHubsTest : public TownTest {};
 
 TEST_F(TownHubsTest, EachButtonShowsItsLabelAndOpensItsPlaceWithoutSpendingADay) {
-    enum class Finish { Read, Close, StandIn };
+    // How the visit ends: its dialogue read, its close button, its choice's leave, the back button.
+    enum class Finish { Read, Close, Leave, Back };
     struct Row {
         int town;
         const char* name;
@@ -38,21 +38,21 @@ TEST_F(TownHubsTest, EachButtonShowsItsLabelAndOpensItsPlaceWithoutSpendingADay)
     };
     const Row rows[] = {
         {YunHai, "stroll", "yunhaiTown", 1, "", Finish::Read},
-        {YunHai, "guiFeiXiangYu", "yunhaiTown", 2, "GuiFeiXiangYuLayer", Finish::StandIn},
+        {YunHai, "guiFeiXiangYu", "yunhaiTown", 2, "GuiFeiXiangYuLayer", Finish::Leave},
         {YunHai, "guanDiMiao", "yunhaiTown", 3, "GuanDiMiaoLayer", Finish::Read},  // before Zhu Xiaoliu is here
         {HeiShui, "stroll", "heiShuiTown", 1, "", Finish::Read},
         {HeiShui, "tongTianXiang", "heiShuiTown", 2, "TongTianXiangLayer", Finish::Read},
         {HeiShui, "shiGuangWu", "heiShuiTownSGW", 1, "ShiGuangWuLayer", Finish::Read},  // closed on day index 0
         {XiangHe, "stroll", "xiangheTown", 1, "", Finish::Read},
-        {XiangHe, "yiHongYuan", "xiangheTown", 2, "YiHongYuanLayer", Finish::StandIn},
-        {XiangHe, "tongChiFang", "xiangheTown", 3, "TongChiFangLayer", Finish::StandIn},
+        {XiangHe, "yiHongYuan", "xiangheTown", 2, "YiHongYuanLayer", Finish::Read},  // too young
+        {XiangHe, "tongChiFang", "xiangheTown", 3, "TongChiFangLayer", Finish::Leave},
         {XiangHe, "yeShiJie", "xiangheTown", 4, "YeShiJieLayer", Finish::Close},
         {XiangHe, "mingGuWu", "xiangheTown", 5, "MingGuWuLayer", Finish::Close},
         {XiangHe, "tianZhuFang", "xiangheTown", 6, "TianZhuFangLayer", Finish::Close},
         {Yi, "stroll", "yiTown", 1, "", Finish::Read},
         {Yi, "baiLianGuan", "yiTown", 2, "BaiLianGuanLayer", Finish::Read},
-        {Yi, "jiuLiFang", "yiTown", 3, "JiuLiFangLayer", Finish::StandIn},
-        {Yi, "tianJiFu", "yiTown", 4, "TianJiFuLayer", Finish::StandIn},
+        {Yi, "jiuLiFang", "yiTown", 3, "JiuLiFangLayer", Finish::Close},
+        {Yi, "tianJiFu", "yiTown", 4, "TianJiFuLayer", Finish::Back},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(std::string(hubClass(r.town)) + " " + r.name);
@@ -79,9 +79,15 @@ TEST_F(TownHubsTest, EachButtonShowsItsLabelAndOpensItsPlaceWithoutSpendingADay)
                 tapNamed("close");
                 wait(0.35);
                 break;
-            case Finish::StandIn:
-                ASSERT_TRUE(PlaceStandIn::last.lock());
-                PlaceStandIn::last.lock()->leave();
+            case Finish::Leave:
+                readAll();
+                tapNamed("leave");
+                readAll();
+                break;
+            case Finish::Back:
+                readAll();
+                tapNamed("back");
+                wait(0.35);
                 break;
         }
         if (*r.opens) {
@@ -222,9 +228,12 @@ TEST_F(TownHubsTest, AMorningReadAsSoonAsItLetsItselfBeHandsBack) {
 TEST_F(TownHubsTest, APlaceThatHandsBackOnTheLastDayClosesTheHubAndTheMap) {
     auto h = enterTown(XiangHe, 8);
     readAll();
+    setMoneyTo(500);
     tapNamed("tongChiFang");
-    ASSERT_TRUE(PlaceStandIn::last.lock());
-    PlaceStandIn::last.lock()->leave(1);  // the den's night of day 8
+    readAll();
+    tapNamed("gamble");
+    readAll();  // the gamble, the den's night of day 8, its morning
+    EXPECT_EQ(dayNow(), 9);
     EXPECT_FALSE(hub());
     EXPECT_FALSE(map());
     EXPECT_EQ(ticker.executes, 1);

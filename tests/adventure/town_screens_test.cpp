@@ -14,17 +14,7 @@ using namespace game;
 using engine::Ptr;
 using towntest::TownTest;
 
-class TownScreensTest : public TownTest {
-protected:
-    static bool onScreen(const Ptr<engine::Node>& n) {
-        engine::Rect r = engine::screenBox(n);
-        return r.origin.x >= -0.5f && r.origin.y >= -0.5f && r.origin.x + r.size.width <= WIDTH + 0.5f &&
-               r.origin.y + r.size.height <= HEIGHT + 0.5f;
-    }
-    static bool apart(const Ptr<engine::Node>& a, const Ptr<engine::Node>& b) {
-        return !engine::screenBox(a).intersects(engine::screenBox(b));
-    }
-};
+class TownScreensTest : public TownTest {};
 
 TEST_F(TownScreensTest, HubsShopsTheRaceTheTempleAndTheQuestion) {
     for (auto [w, h] : {std::pair{1136, 640}, std::pair{853, 640}}) {

@@ -330,14 +330,7 @@ TEST_F(ShiGuangWuTest, TheShopRoadLeavesTheShopOpenUntilItsCloseAndTheNextVisitA
     EXPECT_TRUE(choiceUp());
 }
 
-// Qiu Xingyu's row as the next work gives it, here on the salon's lines.
-const AskGiftTalk::Member kQiuStandIn = {
-    Qiu_Xingyu, "jade", Every_Month_Qiu_Xingyu, StreetDialogFile, "mengSanJiaChated", "mengSanJiaNormal", 0,
-    "mengSanjianAskGift", "mengSanjianAskGift1", "mengSanjianAskGift2", "mengSanJian", "mengSanjianSendGift",
-    "mengSanjianNotSendGift", AskGiftTalk::ReplyPoint::Centre, 0, nullptr};
-
 TEST_F(ShiGuangWuTest, TheTalkEndsTheVisitAfterItsGiftQuestion) {
-    TownTalks::qiuXingyu = &kQiuStandIn;
     BagsGoodsLayer::m_PropArray.push_back(Prop::getPropOrGroceriesOrTreasuresById("treasures", 204));
     setFavour(Qiu_Xingyu, 1);
     auto shop = openShop(HeiShui, "shiGuangWu", ShiGuangWuLayer::OpenDay);
@@ -365,18 +358,6 @@ TEST_F(ShiGuangWuTest, TheTalkEndsTheVisitAfterItsGiftQuestion) {
     readAll();
     EXPECT_FALSE(named("ShiGuangWuLayer"));
     EXPECT_EQ(FriendlyNPC::getFriendlyNPCByName(Qiu_Xingyu)->getFriendlyAttr(), 2);
-    TownTalks::qiuXingyu = nullptr;
-}
-
-TEST_F(ShiGuangWuTest, WithoutItsTalkTheTalkButtonLogsAndTheVisitEnds) {
-    auto shop = openShop(HeiShui, "shiGuangWu", ShiGuangWuLayer::OpenDay);
-    readAll();
-    engine::logrec::clear();
-    tapNamed("talk");
-    EXPECT_TRUE(engine::logrec::contains("no town talk of Qiu Xingyu has been registered"));
-    EXPECT_FALSE(named("ShiGuangWuLayer"));
-    EXPECT_FALSE(topBox());
-    EXPECT_TRUE(hub()->isVisible());
 }
 
 }  // namespace

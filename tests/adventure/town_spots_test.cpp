@@ -203,57 +203,27 @@ TEST_F(TownSpotsTest, TheTemplesMenuHasChengMengdieInYearElevenAndLeavesOnItsLas
     }
 }
 
-// Zhu Xiaoliu's talk as the next work makes it: a layer that plays one line and goes.
-class TalkStandIn : public engine::Layer, public BackActionDelegate {
-public:
-    static inline int made = 0;
-    bool init() override {
-        Layer::init();
-        setName("ZhuXiaoLiuTalkLayer");
-        ++made;
-        auto line = Dialog::createNPCDialog(59, 0, "girlName姐，你来啦！");
-        auto box = DialogBoxLayer::create_A(makeDialogList({line}), {WIDTH / 2, 0});
-        engine::Director::shared().getRunningScene()->addChild(box, DialogBoxZ);
-        DialogBoxLayer::setDelegate(selfAs<TalkStandIn>());
-        return true;
-    }
-    void getBackAction() override { removeFromParent(); }
-};
-
 TEST_F(TownSpotsTest, ZhuXiaoliusTalkIsOnceAMonthAndTheTempleStaysThroughIt) {
-    TalkStandIn::made = 0;
-    TownTalks::createZhuXiaoLiuTalkLayer = [] { return Ptr<engine::Node>(engine::makeNode<TalkStandIn>()); };
     setCalendar(10, 6);
     setFlag(First_MeetAgain_Six, 1);
     setFlag(First_Meet_Six_inTemple, 1);
     auto temple = openSpot<GuanDiMiaoLayer>();
     tapNamed("zhuXiaoLiu");
-    EXPECT_EQ(TalkStandIn::made, 1);
     auto talk = engine::findByName(temple, "ZhuXiaoLiuTalkLayer");
     ASSERT_TRUE(talk);
     EXPECT_EQ(talk->getZOrder(), GuanDiMiaoLayer::TalkZ);
     EXPECT_EQ(flag(Every_Month_ZhuXiaoLiu), 1);
+    EXPECT_EQ(FriendlyNPC::getFriendlyNPCByName(Zhu_XiaoLiu)->getFriendlyAttr(), 1);
     readAll();
     EXPECT_FALSE(engine::findByName(temple, "ZhuXiaoLiuTalkLayer"));
     EXPECT_TRUE(temple->getParent());
     // Again in the same month: the refusal, no talk.
     tapNamed("zhuXiaoLiu");
-    EXPECT_EQ(TalkStandIn::made, 1);
+    EXPECT_FALSE(engine::findByName(temple, "ZhuXiaoLiuTalkLayer"));
     EXPECT_EQ(readAll(), monthEventLines("hadTalkWithZhuxiaoliu"));
+    EXPECT_EQ(FriendlyNPC::getFriendlyNPCByName(Zhu_XiaoLiu)->getFriendlyAttr(), 1);
     EXPECT_TRUE(temple->getParent());
     EXPECT_EQ(opener->backs, 0);
-}
-
-TEST_F(TownSpotsTest, WithoutItsTalkTheTemplesButtonOnlyLogs) {
-    setFlag(First_MeetAgain_Six, 1);
-    setFlag(First_Meet_Six_inTemple, 1);
-    auto temple = openSpot<GuanDiMiaoLayer>();
-    engine::logrec::clear();
-    tapNamed("zhuXiaoLiu");
-    EXPECT_TRUE(engine::logrec::contains("no town talk ZhuXiaoLiuTalkLayer has been registered"));
-    EXPECT_EQ(flag(Every_Month_ZhuXiaoLiu), 0);
-    EXPECT_FALSE(topBox());
-    EXPECT_TRUE(engine::isTouchable(engine::findByName(temple, "leave")));
 }
 
 class QXYBeDrivenTest : public TownTest {

@@ -2,15 +2,19 @@
 // one of its two one-label lists), ShiGuangWu's question two, each shop's title is there; the
 // nearby fight's place 30 and the groceries item 803 of Yi exist; Qiu Xingyu's scene offers
 // exactly its two choices; the new game's four shop stocks and the two pack lists name goods
-// that exist, of the kinds their lists hold; every line the towns play fits the box. (Every
+// that exist, of the kinds their lists hold; the pastimes' labels, line counts and companions
+// and the talks' alternatives and name tails are there; every line the towns play fits the box. (Every
 // dialogue key the hubs, spots and shops play is walked with the others in dialogue_check.cpp.)
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
+#include "adventure/adventure_dialogue.h"
 #include "adventure/town_hubs.h"
 #include "adventure/town_shop_layer.h"
+#include "adventure/town_talks.h"
+#include "adventure/yi_hong_yuan_layer.h"
 #include "data_check/box_fit.h"
 #include "data_check/tables_check.h"
 #include "foundation/data_registry.h"
@@ -96,6 +100,40 @@ TEST_F(TownsCheck, TheNewGamesShopStocksAndThePacksNameGoodsOfTheirKinds) {
         EXPECT_FALSE(pack.empty());
         EXPECT_EQ(game::Clothing::getDefaultClothingList(pack).size(), pack.size());
     }
+}
+
+TEST_F(TownsCheck, ThePastimesAndTalksHoldWhatTheyRead) {
+    EXPECT_EQ(labels("gamble"), 3u);
+    EXPECT_EQ(labels("yihongyuanNPC"), 5u);
+    EXPECT_EQ(labels("bathChoose1"), 2u);
+    EXPECT_EQ(labels("bathChoose2"), 4u);
+    EXPECT_GE(labels("TianJiFu"), 1u);
+    const Json& risk = *DataRegistry::RiskTxt;
+    for (const char* key : {"gambleResult0", "gambleResult1", "gambleResult2"}) EXPECT_GE(risk[key].size(), 1u) << key;
+    // The companion speaks the first and third lines; the scrub shows on the third and fourth.
+    EXPECT_GE(risk["yihongyuan4"].size(), 3u);
+    for (const char* key : {"bath700", "bath700_1", "bath400"}) EXPECT_GE(risk[key].size(), 4u) << key;
+    // Each companion is a speaker of the character table, under her own name.
+    const Json& speakers = (*DataRegistry::NPCTxt)["npc"];
+    const char* names[] = {"梅花", "菊花", "兰花", "荷花", "菜花"};
+    for (size_t i = 0; i < 5; ++i) {
+        const auto& her = game::YiHongYuanLayer::companions()[i];
+        ASSERT_LT(size_t(her.speaker), speakers.size());
+        EXPECT_EQ(speakers[size_t(her.speaker)]["name"], names[i]);
+    }
+    // The normal talks other than Qiu Xingyu's numbered ones are lists of alternatives.
+    for (const auto* row : {&game::TownTalks::LiConger, &game::TownTalks::HongZhan, &game::TownTalks::ZhuXiaoLiu}) {
+        const Json& table = row->fileName == std::string(game::RiskDataFile) ? risk : *DataRegistry::MonthEventTxt;
+        const Json& talks = table[row->normalTalk];
+        ASSERT_TRUE(talks.is_array()) << row->normalTalk;
+        EXPECT_GE(talks.size(), 2u) << row->normalTalk;
+        for (const auto& alternative : talks) EXPECT_TRUE(alternative.is_array() && !alternative.empty()) << row->normalTalk;
+    }
+    const Json& other = *DataRegistry::OtherTxt;
+    EXPECT_EQ(other["zhuXiaoLiu"], "朱小六吗？");
+    EXPECT_EQ(other["hongZhan"], "弘曕吗？");
+    EXPECT_EQ(other["liConger"], "李聪儿吗？");
+    EXPECT_EQ(other["qiuXingyu"], "邱星宇吗？");
 }
 
 TEST_F(TownsCheck, TheLinesTheTownsPlayFitTheBox) {

@@ -8,16 +8,22 @@
 #include "adventure/back_city_layer.h"
 #include "adventure/find_treasure_layer.h"
 #include "adventure/guan_di_miao_layer.h"
+#include "adventure/gui_fei_xiang_yu_layer.h"
 #include "adventure/hot_spring_layer.h"
+#include "adventure/jiu_li_fang_layer.h"
 #include "adventure/meet_npc_layer.h"
 #include "adventure/qxy_be_driven_layer.h"
 #include "adventure/rest_layer.h"
 #include "adventure/risk_map_layer.h"
 #include "adventure/shi_guang_wu_layer.h"
+#include "adventure/tian_ji_fu_layer.h"
+#include "adventure/tong_chi_fang_layer.h"
 #include "adventure/town_hubs.h"
 #include "adventure/town_shop_layer.h"
 #include "adventure/town_story_spots.h"
+#include "adventure/town_talks.h"
 #include "adventure/travel_holiday_layer.h"
+#include "adventure/yi_hong_yuan_layer.h"
 #include "engine/device.h"
 #include "engine/director.h"
 #include "engine/menu.h"
@@ -310,6 +316,13 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"YeShiJieLayer", [] { return Ptr<Node>(game::YeShiJieLayer::create()); }},
         {"MingGuWuLayer", [] { return Ptr<Node>(game::MingGuWuLayer::create()); }},
         {"TianZhuFangLayer", [] { return Ptr<Node>(game::TianZhuFangLayer::create()); }},
+        {"TongChiFangLayer", [] { return Ptr<Node>(game::TongChiFangLayer::create()); }},
+        {"YiHongYuanLayer", [] { return Ptr<Node>(game::YiHongYuanLayer::create()); }},
+        {"GuiFeiXiangYuLayer", [] { return Ptr<Node>(game::GuiFeiXiangYuLayer::create()); }},
+        {"JiuLiFangLayer", [] { return Ptr<Node>(game::JiuLiFangLayer::create()); }},
+        {"TianJiFuLayer", [] { return Ptr<Node>(game::TianJiFuLayer::create()); }},
+        {"LiCongerTalkLayer", [] { return Ptr<Node>(game::LiCongerTalkLayer::create()); }},
+        {"ZhuXiaoLiuTalkLayer", [] { return Ptr<Node>(game::ZhuXiaoLiuTalkLayer::create()); }},
     };
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.className);
