@@ -97,10 +97,13 @@ PROFESSIONS = [
          dialog=[C(GU_NANJUE, "长夜漫漫，我等的人就是你，girlName。"),
                  N("girlName随古男爵远渡重洋，住进了一座终年不见阳光的古堡。"),
                  N("听说那古堡里的舞会，一开就是整整一夜。")]),
+    # The empress of the new emperor: Hong Li is crowned only after the assassination that the
+    # girl's silence at the third audience let happen, and only while he has not gone to fetch
+    # Dun Er back, for whom he kept the first seat.
     dict(name="皇后一", bg="ChangJing_42.png", fortune="凤冠", marriage="Emperor_Empress",
-         condition=[eq("Buy_HongLi_ExtentPackage", 1), eq("First_ThirdTimeMeeting_Emperor", 1),
-                    eq("First_Li_AscendTheThrone", 1), gt("ceremony", 500), gt("temperament", 500), gt("charm", 500),
-                    gt("reputation", 800)],
+         condition=[eq("Buy_HongLi_ExtentPackage", 1), eq("First_ThirdTimeMeeting_Emperor", 2),
+                    eq("First_Li_AscendTheThrone", 1), lt("First_Li_GoFinding_Der", 2), gt("ceremony", 500),
+                    gt("temperament", 500), gt("charm", 500), gt("reputation", 800)],
          dialog=[C(HONG_LI, "朕的后宫，缺的是一位能与朕并肩而立的人。"),
                  N("册封大典上，girlName头戴凤冠，受百官朝拜，母仪天下。"),
                  F(1, "我的女儿……爹这辈子，值了。")]),
@@ -382,13 +385,14 @@ SPECIAL_MARRIAGES = [
 NORMAL_MARRIAGES = [
     dict(name="福晋一", condition=[eq("Buy_Duner_ExtentPackage", 1), eq("First_Der_Marry_1FuJing", 1),
                                    gt("DunEr_FAttr", 30)],
-         dialog=[C(DUN_ER, "girlName，我要你做我唯一的福晋！"),
-                 N("墩儿八抬大轿，把girlName风风光光地娶进了元伯府。")]),
+         dialog=[C(DUN_ER, "girlName，往后咱们就在一座院子里，谁也不许再分开！"),
+                 N("墩儿求了四阿哥，把girlName也迎进了府里。三只小雀儿，又停在了同一根枝头上。")]),
     dict(name="帮主夫人", condition=[eq("First_CJL_Become_Final_Boss", 1), gt("ChenJialuo_FAttr", 30)],
          dialog=[C(CHEN_JIALUO, "天下英雄虽多，陈某心中只有你一人。"),
                  N("girlName嫁给了红花会总舵主陈家洛，成了江湖人人敬重的帮主夫人。")]),
-    dict(name="嫁给墩儿", condition=[eq("Buy_Duner_ExtentPackage", 1), gt("DunEr_FAttr", 25)],
-         dialog=[N("青梅竹马的墩儿，终于鼓起勇气向girlName提了亲。")]),
+    dict(name="嫁给傅恒", condition=[eq("Buy_Duner_ExtentPackage", 1), gt("DunEr_FAttr", 25)],
+         dialog=[C(DUN_ER, "我哥哥呀，书念得好，人也老实，就是见了你就脸红！"),
+                 N("墩儿亲自做媒，把girlName说给了哥哥傅恒。一对好姐妹，从此成了一家人。")]),
     dict(name="嫁给陈家洛", condition=[gt("ChenJialuo_FAttr", 25), gt("ChenJialuo_GAttr", 3)],
          dialog=[N("girlName嫁给了陈家洛，从此随他浪迹江湖。")]),
     dict(name="嫁给弘昼", condition=[eq("Buy_HongZhou_ExtentPackage", 1), gt("HongZhou_FAttr", 25)],
@@ -517,6 +521,28 @@ FLAG_PHRASES = {
 }
 SIGNS = {1: ">", -1: "<", 0: "="}
 
+# What the dated story gives together, so that no row asks for a state no play can hold: Hong
+# Li ascends only after the assassination, which comes only when the girl kept silent at the
+# third audience (status 2) and Dun Er had fled (the flight's flag then moves on to 2).
+PLAY_IMPLIES = [
+    (("First_Li_AscendTheThrone", 1), [("First_Assassination_Emperor", 1), ("First_ThirdTimeMeeting_Emperor", 2),
+                                       ("First_Qin_CastFor_Der", 2)]),
+    (("First_Assassination_Emperor", 1), [("First_ThirdTimeMeeting_Emperor", 2), ("First_Qin_CastFor_Der", 2)]),
+]
+
+
+def unplayable(condition):
+    """The pairs of a row's equalities that the dated story never gives together."""
+    equal = {key: value for key, op, value in condition if op == 0}
+    clashes = []
+    for (key, value), implied in PLAY_IMPLIES:
+        if equal.get(key) != value:
+            continue
+        for other, needed in implied:
+            if other in equal and equal[other] != needed:
+                clashes.append("%s = %d with %s = %d" % (key, value, other, equal[other]))
+    return clashes
+
 
 def story_flags():
     """Name text and default status of every story flag, from the registry's source."""
@@ -625,6 +651,9 @@ def main():
 
     profiles = {"base": base, "world": [], "profession": [], "marriage": []}
     problems = []
+    for row in PROFESSIONS + NORMAL_MARRIAGES + WORLD:
+        for clash in unplayable(row["condition"]):
+            problems.append("%s asks for %s, which no play holds" % (row["name"], clash))
     profession_states = []
     for i, p in enumerate(PROFESSIONS):
         state, sets = profile_for(p["condition"], base)

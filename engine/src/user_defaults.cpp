@@ -80,7 +80,10 @@ void UserDefault::store(const std::string& key, Value value, bool writeNow) {
 bool UserDefault::flush() {
     ensureLoaded();
     Json out = Json::object();
-    for (auto& [k, v] : m_values) std::visit([&](const auto& x) { out[k] = x; }, v);
+    for (auto& entry : m_values) {
+        const std::string& key = entry.first;
+        std::visit([&](const auto& x) { out[key] = x; }, entry.second);
+    }
     if (m_damagedInPlace && !moveDamagedAside()) return false;
     try {
         FileUtils::shared().writeFile(m_loadedFrom, out.dump(2, ' ', false, Json::error_handler_t::replace));

@@ -2,6 +2,7 @@
 
 #include "engine/director.h"
 #include "foundation/config.h"
+#include "foundation/text_tables.h"
 #include "story/dialog_box_layer.h"
 
 namespace game {
@@ -67,6 +68,15 @@ Vec2 leftEdgePortrait() { return {0, 0}; }
 Vec2 centredPortrait() { return {WIDTH * 0.5f, 0}; }
 
 DialogList riskDialog(const std::string& key) { return Dialog::create(RiskDataFile, key)->getDialogs_A(); }
+
+std::vector<std::string> riskTexts(const char* key) {
+    std::vector<std::string> v;
+    const DataTable& t = DataRegistry::RiskTxt;
+    for (int i = 1, n = TextTables::listSize(t, key); i <= n; ++i) v.push_back(TextTables::listText(t, key, i).value_or(""));
+    return v;
+}
+
+std::string otherText(const char* key) { return TextTables::text(DataRegistry::OtherTxt, key).value_or(""); }
 
 Ptr<DialogBoxLayer> playDialog(const DialogList& lines, Vec2 portrait, const Ptr<BackActionDelegate>& delegate) {
     return putUp(DialogBoxLayer::create_A(lines, portrait), delegate);

@@ -7,6 +7,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/node.h"
 #include "story/back_action_delegate.h"
@@ -25,6 +26,10 @@ engine::Vec2 centredPortrait();
 
 // The lines of a risk.data key as stored.
 DialogList riskDialog(const std::string& key);
+// The texts of a list of the adventure table (button labels, day names), in order; and a text
+// of the shared text table.
+std::vector<std::string> riskTexts(const char* key);
+std::string otherText(const char* key);
 
 // Puts lines up with the delegate; the delegate's getBackAction() runs after the last tap.
 // Returns the box of the first line.

@@ -15,10 +15,7 @@ void TownHubs::clear() { hubs().clear(); }
 
 engine::Ptr<engine::Node> TownHubs::create(int townId, const engine::Ptr<BackActionDelegate>& opener) {
     auto it = hubs().find(townId);
-    if (it == hubs().end() || !it->second) {
-        engine::log("adventure: no town hub has been registered for place " + std::to_string(townId));
-        return nullptr;
-    }
+    if (it == hubs().end() || !it->second) return nullptr;
     auto hub = it->second(opener);
     if (!hub) engine::log("adventure: the town hub of place " + std::to_string(townId) + " could not be made");
     return hub;
@@ -39,5 +36,44 @@ engine::Ptr<engine::Node> EncounterPlotScenes::make(const Factory& link, const c
     if (!scene) engine::log(std::string("adventure: the plot scene ") + what + " could not be made");
     return scene;
 }
+
+TownPlotScenes::Factory TownPlotScenes::createMeetLSNLayer;
+TownPlotScenes::Factory TownPlotScenes::createCongerStopLayer;
+
+engine::Ptr<engine::Node> TownPlotScenes::make(const Factory& link, const char* what,
+                                               const engine::Ptr<BackActionDelegate>& opener) {
+    if (!link) {
+        engine::log(std::string("adventure: no plot scene ") + what + " has been registered");
+        return nullptr;
+    }
+    auto scene = link(opener);
+    if (!scene) engine::log(std::string("adventure: the plot scene ") + what + " could not be made");
+    return scene;
+}
+
+std::map<std::string, TownPlaces::Factory>& TownPlaces::places() {
+    static std::map<std::string, Factory> p;
+    return p;
+}
+
+void TownPlaces::registerPlace(const std::string& className, Factory factory) {
+    places()[className] = std::move(factory);
+}
+
+void TownPlaces::clear() { places().clear(); }
+
+engine::Ptr<engine::Node> TownPlaces::create(const std::string& className, const engine::Ptr<BackActionDelegate>& hub) {
+    auto it = places().find(className);
+    if (it == places().end() || !it->second) {
+        engine::log("adventure: no town place " + className + " has been registered");
+        return nullptr;
+    }
+    auto place = it->second(hub);
+    if (!place) engine::log("adventure: the town place " + className + " could not be made");
+    return place;
+}
+
+const AskGiftTalk::Member* TownTalks::qiuXingyu = nullptr;
+TownTalks::ZhuXiaoLiuTalk TownTalks::createZhuXiaoLiuTalkLayer;
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include "adventure/adventure_dialogue.h"
 #include "adventure/camp_night.h"
-#include "adventure/choice_overlay.h"
 #include "adventure/risk_map_layer.h"
 #include "engine/director.h"
 #include "engine/random.h"
@@ -12,6 +11,7 @@
 #include "foundation/text_tables.h"
 #include "home/girl_layer.h"
 #include "model/main_person_info.h"
+#include "story/choice_overlay.h"
 
 namespace game {
 
@@ -32,8 +32,10 @@ void BackCityLayer::createChooseLayer() {
     if (auto girl = GirlLayer::getSharedGirlLayer()) girl->setZOrder(DialogBoxNPCZ);
     std::vector<std::string> labels;
     for (int i = 1; i <= 3; ++i) labels.push_back(TextTables::listText(DataRegistry::OtherTxt, "backCity", i).value_or(""));
-    auto overlay = ChoiceOverlay::create(ChoiceOverlay::labelled({"goHome", "camp", "goOn"}, labels),
-                                         [this](int position) { onChoose(position); });
+    ChoiceOverlay::Options ask;
+    ask.buttons = ChoiceOverlay::named({"goHome", "camp", "goOn"}, labels);
+    ask.firstTag = 0;
+    auto overlay = ChoiceOverlay::create(ask, [this](int position) { onChoose(position); });
     if (auto scene = Director::shared().getRunningScene()) scene->addChild(overlay, DialogBoxZ + 1);
 }
 

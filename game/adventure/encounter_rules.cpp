@@ -172,6 +172,7 @@ bool holds(const RuleTest& t, int placeId) {
         }
         case T::CounterAbove: return flagStatus(t.name) > t.value;
         case T::DrawBelow: return engine::Random::range(0, 9) < t.value;
+        case T::StoredAbove: return GameDataHandle::getValueByKey(t.name) > t.value;
     }
     return false;
 }
@@ -205,19 +206,19 @@ std::optional<FiredRule> EncounterRules::judgeEvent(int placeId, EncounterKind k
             if (auto e = GameEvent::getEventByEventName(c.counter)) e->setEventStatus(e->getEventStatus() + 1);
 
     for (const auto& rule : table()) {
-        bool all = true;
-        for (const auto& t : rule.when)
-            if (!holds(t, placeId)) {
-                all = false;
-                break;
-            }
-        if (!all) continue;
+        if (!allHold(rule.when, placeId)) continue;
         if (rule.needsPack && !goodstables::shopMallOwned(rule.needsPack)) return std::nullopt;
         apply(rule);
         const char* key = kind == EncounterKind::Monster && rule.monsterKey ? rule.monsterKey : rule.key;
         return FiredRule{rule.number, rule.content, key ? key : "", rule.scene};
     }
     return std::nullopt;
+}
+
+bool EncounterRules::allHold(const std::vector<RuleTest>& when, int placeId) {
+    for (const auto& t : when)
+        if (!holds(t, placeId)) return false;
+    return true;
 }
 
 std::vector<DialogueKey> EncounterRules::dialogueKeys() {

@@ -29,6 +29,7 @@ struct RuleTest {
         KillsAtLeast,     // the defeat count of monster counter `name` ("monster1") is at least value
         CounterAbove,     // story counter `name` is above value
         DrawBelow,        // a draw of 0..9 is below value (made only when the tests before hold)
+        StoredAbove,      // the stored value of state key `name`, without worn goods, is above value
     };
     Kind kind;
     const char* name;
@@ -90,6 +91,10 @@ public:
 
     // The dialogue keys the rules play, with their forms, for the data check.
     static std::vector<DialogueKey> dialogueKeys();
+
+    // Whether every test holds, read left to right (a draw is made only when the tests before
+    // it hold); the towns' story rows use the same tests. A place test holds for placeId alone.
+    static bool allHold(const std::vector<RuleTest>& when, int placeId = 0);
 };
 
 }  // namespace game

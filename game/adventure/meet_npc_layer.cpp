@@ -5,7 +5,6 @@
 
 #include "adventure/adventure_dialogue.h"
 #include "adventure/adventure_links.h"
-#include "adventure/choice_overlay.h"
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/label.h"
@@ -15,12 +14,12 @@
 #include "foundation/config.h"
 #include "foundation/music.h"
 #include "foundation/sound_helper.h"
-#include "foundation/text_tables.h"
 #include "home/girl_layer.h"
 #include "model/bags_goods_layer.h"
 #include "model/game_data_handle.h"
 #include "model/girl.h"
 #include "model/property.h"
+#include "story/choice_overlay.h"
 #include "story/event.h"
 #include "story/game_event.h"
 #include "story/monster_event.h"
@@ -50,8 +49,6 @@ Vec2 girlSpot() { return {200 + OFFSET, 180}; }
 std::string fighting(const std::string& name) { return kFighting + name; }
 
 std::string effectSheet(int effect) { return fighting("specialEffects/fight_" + std::to_string(effect)); }
-
-std::string otherText(const char* key) { return TextTables::text(DataRegistry::OtherTxt, key).value_or(""); }
 
 int soundId(const std::string& text) {
     try {
@@ -273,14 +270,15 @@ void MeetNPCLayer::createChooseLayer() {
     if (!question->empty()) question->front()->setTalk(m_monster->getName() + question->front()->getTalk());
     auto box = askQuestion(question, centredPortrait(), selfAs<MeetNPCLayer>());
     if (box) box->addChild(monsterPicture(), -1);
-    std::vector<ChoiceOverlay::Button> buttons;
+    ChoiceOverlay::Options ask;
     const char* names[] = {"talk", "strike", "evade"};
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i);
-        buttons.push_back({names[i], "", fighting("choose_" + n + ".png"), fighting("choose_" + n + "_anxia.png")});
+        ask.buttons.push_back({names[i], "", fighting("choose_" + n + ".png"), fighting("choose_" + n + "_anxia.png")});
     }
-    ChoiceOverlay::Look look{fighting("duihuaAnniu.png"), fighting("duihuaAnniu_anxia.png")};
-    auto overlay = ChoiceOverlay::create(buttons, [this](int position) { onChoose(position); }, look);
+    ask.look = {fighting("duihuaAnniu.png"), fighting("duihuaAnniu_anxia.png")};
+    ask.firstTag = 0;
+    auto overlay = ChoiceOverlay::create(ask, [this](int position) { onChoose(position); });
     if (auto scene = Director::shared().getRunningScene()) scene->addChild(overlay, DialogBoxChooseLayerZ);
 }
 

@@ -6,7 +6,6 @@
 #include "adventure/adventure_links.h"
 #include "adventure/back_city_layer.h"
 #include "adventure/camp_night.h"
-#include "adventure/choice_overlay.h"
 #include "adventure/find_treasure_layer.h"
 #include "adventure/hot_spring_layer.h"
 #include "adventure/meet_npc_layer.h"
@@ -17,9 +16,9 @@
 #include "foundation/config.h"
 #include "foundation/music.h"
 #include "foundation/sound_helper.h"
-#include "foundation/text_tables.h"
 #include "model/game_data_handle.h"
 #include "model/main_person_info.h"
+#include "story/choice_overlay.h"
 #include "story/event.h"
 #include "story/game_event.h"
 
@@ -42,16 +41,6 @@ constexpr float kDragThreshold = 2;
 // it back (the menus' default priority would hear it first and keep it).
 constexpr int kPlaceMenuPriority = RiskMapLayer::DragPriority + 1;
 constexpr int kRobberyDraw = 0;
-
-std::vector<std::string> riskTexts(const char* key) {
-    std::vector<std::string> v;
-    const DataTable& t = DataRegistry::RiskTxt;
-    for (int i = 1, n = TextTables::listSize(t, key); i <= n; ++i) v.push_back(TextTables::listText(t, key, i).value_or(""));
-    return v;
-}
-
-std::string otherText(const char* key) { return TextTables::text(DataRegistry::OtherTxt, key).value_or(""); }
-
 
 }  // namespace
 
@@ -210,8 +199,10 @@ void RiskMapLayer::judgeTownMaShu() {
 }
 
 void RiskMapLayer::createChooseLayer() {
-    auto overlay = ChoiceOverlay::create(ChoiceOverlay::labelled({"acceptCaravan", "declineCaravan"}, riskTexts("isGoTownChoose")),
-                                         [this](int position) { onCaravan(position); });
+    ChoiceOverlay::Options ask;
+    ask.buttons = ChoiceOverlay::named({"acceptCaravan", "declineCaravan"}, riskTexts("isGoTownChoose"));
+    ask.firstTag = 0;
+    auto overlay = ChoiceOverlay::create(ask, [this](int position) { onCaravan(position); });
     if (auto scene = Director::shared().getRunningScene()) scene->addChild(overlay, DialogBoxZ);
 }
 

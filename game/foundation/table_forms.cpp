@@ -195,7 +195,10 @@ void otherForm(const Form& t) {
     });
 }
 
+// The imperial household: its staff, the words of an audience, and every other key a dialogue
+// entry of the household's scenes.
 void imperialHouseForm(const Form& t) {
+    static const std::set<std::string> ownKeys = {"imperialHouseNPC", "and", "succeedDialog", "failFirstTalk"};
     t.key("imperialHouseNPC").list().each([](const Form& row) {
         for (const char* f : {"id", "reputation", "add", "NPCId", "isStrike"}) row.key(f).whole();
         row.key("name").text();
@@ -203,6 +206,8 @@ void imperialHouseForm(const Form& t) {
     t.textKeys({"and"});
     t.key("succeedDialog").texts();
     t.key("failFirstTalk").texts();
+    for (auto it = t.value().begin(); it != t.value().end(); ++it)
+        if (!ownKeys.count(it.key())) dialogueEntry(t.key(it.key()));
 }
 
 void goodsTypeForm(const Form& t) {

@@ -13,6 +13,7 @@
 #include "frontend/return_menu_layer.h"
 #include "frontend/setup_layer.h"
 #include "frontend/workroom_logo_layer.h"
+#include "home/attendance_layer.h"
 #include "home/dressing_room_layer.h"
 #include "home/function_menu_links.h"
 #include "story/ending_links.h"
@@ -30,6 +31,7 @@ void registerStartUpScreens() {
     StartUpLinks::createMainSetLayer = [] { return MainSetLayer::create(); };
     setMainMenuFactory([] { return MainMenuLayer::create(); });
     FunctionMenuLinks::createSetupLayer = [] { return SetupLayer::create(); };
+    MainMenuLinks::createAttendanceLayer = [] { return engine::Ptr<engine::Node>(AttendanceLayer::create()); };
     MainMenuLinks::createDressingRoomLayer = [](const MainMenuLinks::Opener& menu) -> engine::Ptr<engine::Node> {
         auto wardrobe = DressingRoomLayer::create();
         if (wardrobe) DressingRoomLayer::setDelegate(menu);

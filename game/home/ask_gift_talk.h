@@ -40,6 +40,7 @@ inline constexpr const char* YuLianCheng_Gift_type = "ancient";
 inline constexpr const char* MengSanjian_Gift_type = "jade";
 inline constexpr const char* HongZhan_Gift_Type = "bo";
 inline constexpr const char* QinJianQuan_Gift_Type = "bo";
+inline constexpr const char* HongZhou_Gift_Type = "wood";
 
 class AskGiftTalk {
 public:

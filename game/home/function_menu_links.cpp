@@ -9,7 +9,5 @@ FunctionMenuLinks::Screen FunctionMenuLinks::createSetupLayer;
 FunctionMenuLinks::DiamondShop FunctionMenuLinks::diamondShop;
 FunctionMenuLinks::ScreenWithDelegate FunctionMenuLinks::createScheduleLayer;
 FunctionMenuLinks::Screen FunctionMenuLinks::createBagsLayer;
-FunctionMenuLinks::FamilyRoom FunctionMenuLinks::fatherRoom;
-FunctionMenuLinks::FamilyRoom FunctionMenuLinks::brotherRoom;
 
 }  // namespace game

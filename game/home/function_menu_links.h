@@ -4,8 +4,8 @@
 // (the front end) and the diamond shop (the online services). Each fills its link with one
 // assignment in its register…Services(), e.g.
 //     FunctionMenuLinks::createSetupLayer = [] { return SetupLayer::create(); };
-// Home's own later screens, the month plan screen, the bag screen and the father's and
-// brother's rooms, fill theirs the same way, in registerHomeServices().
+// Home's own later screens, the month plan screen and the bag screen, fill theirs the same way,
+// in registerHomeServices().
 //
 // Until a link is filled the menu opens a stand-in in the place's stead (PlaceStandInLayer): at
 // the place's drawing order, with its tag, hiding and showing what the place would, and closing
@@ -44,15 +44,6 @@ struct FunctionMenuLinks {
     // --- home's own ---
     static ScreenWithDelegate createScheduleLayer;  // ScheduleLayer, the month plan screen
     static Screen createBagsLayer;                  // BagsLayer, the bag screen
-
-    // A family room is a singleton: `shared` makes it on the first call and gives the same one
-    // until `release` forgets it (its m_shared… reference cleared).
-    struct FamilyRoom {
-        Screen shared;
-        std::function<void()> release;
-    };
-    static FamilyRoom fatherRoom;   // FatherRoomLayer
-    static FamilyRoom brotherRoom;  // BrotherRoomLayer
 };
 
 }  // namespace game

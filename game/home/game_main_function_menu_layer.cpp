@@ -12,6 +12,8 @@
 #include "foundation/option_services.h"
 #include "foundation/save_data.h"
 #include "foundation/sound_helper.h"
+#include "home/brother_room_layer.h"
+#include "home/father_room_layer.h"
 #include "home/function_menu_links.h"
 #include "home/game_main_scene.h"
 #include "home/girl_layer.h"
@@ -31,10 +33,6 @@ namespace {
 
 constexpr int kSlideActionTag = 7;
 
-// The stand-ins of the family rooms while their links are empty, singletons as the rooms are.
-Ptr<Node> g_fatherRoomStandIn;
-Ptr<Node> g_brotherRoomStandIn;
-
 // The place's screen, or, while its link is empty, its stand-in (logged). Nothing when a
 // filled link could not make its screen (logged too); the home screen then stays as it is.
 template <class Link, class... Args>
@@ -49,28 +47,15 @@ Ptr<Node> placeOrStandIn(const Link& link, const char* what, const char* title, 
     return PlaceStandInLayer::create(title, std::move(onClose));
 }
 
-Ptr<Node> sharedRoom(const FunctionMenuLinks::FamilyRoom& link, Ptr<Node>& standIn, const char* what,
-                     const char* title) {
-    if (link.shared) return link.shared();
-    if (!standIn) {
-        log(std::string("home menu: no ") + what + " has been registered; a stand-in opens in its place");
-        standIn = PlaceStandInLayer::create(title);
-    }
-    return standIn;
-}
-
-void releaseRoom(const FunctionMenuLinks::FamilyRoom& link, Ptr<Node>& standIn) {
-    if (link.release) link.release();
-    standIn = nullptr;
-}
-
-// Removes the running scene's child with the tag, if there is one, and forgets its room.
-void removeRoom(int tag, const FunctionMenuLinks::FamilyRoom& link, Ptr<Node>& standIn) {
+// Removes the family room under the tag from the running scene, if it is there, and forgets
+// its singleton, so the next visit builds it afresh.
+template <class Room>
+void removeRoom(int tag) {
     auto scene = Director::shared().getRunningScene();
     if (!scene) return;
     if (auto room = scene->getChildByTag(tag)) {
         room->removeFromParent();
-        releaseRoom(link, standIn);
+        Room::purge();
     }
 }
 
@@ -101,8 +86,8 @@ void GameMainFunctionMenuLayer::purge() {
     // The next play starts in the girl's room.
     isInFatherRoom = false;
     isInBrotherRoom = false;
-    g_fatherRoomStandIn = nullptr;
-    g_brotherRoomStandIn = nullptr;
+    FatherRoomLayer::purge();
+    BrotherRoomLayer::purge();
 }
 
 int GameMainFunctionMenuLayer::otherButtonCount() {
@@ -447,9 +432,8 @@ void GameMainFunctionMenuLayer::goFatherRoom() {
     setGirlFigureVisible(false);
     m_MainMenu->setVisible(false);
     m_OtherMenu->setVisible(false);
-    addToRunningScene(sharedRoom(FunctionMenuLinks::fatherRoom, g_fatherRoomStandIn, "father's room", "父亲的房间"), 1,
-                      FatherRoomLayerTag);
-    removeRoom(BrotherRoomLayerTag, FunctionMenuLinks::brotherRoom, g_brotherRoomStandIn);
+    addToRunningScene(FatherRoomLayer::sharedFatherRoomLayer(), 1, FatherRoomLayerTag);
+    removeRoom<BrotherRoomLayer>(BrotherRoomLayerTag);
     replaceRoomMenu(Room::Father);
     setInteractionMenuInitStatus();
 }
@@ -461,9 +445,8 @@ void GameMainFunctionMenuLayer::goBrotherRoom() {
     m_OtherMenu->setVisible(false);
     m_MainMenu->setVisible(false);
     setInteractionMenuInitStatus();
-    addToRunningScene(sharedRoom(FunctionMenuLinks::brotherRoom, g_brotherRoomStandIn, "brother's room", "哥哥的房间"),
-                      1, BrotherRoomLayerTag);
-    removeRoom(FatherRoomLayerTag, FunctionMenuLinks::fatherRoom, g_fatherRoomStandIn);
+    addToRunningScene(BrotherRoomLayer::sharedBrotherRoomLayer(), 1, BrotherRoomLayerTag);
+    removeRoom<FatherRoomLayer>(FatherRoomLayerTag);
     replaceRoomMenu(Room::Brother);
     setInteractionMenuInitStatus();
 }
@@ -473,8 +456,8 @@ void GameMainFunctionMenuLayer::goGirlRoom() {
     isInBrotherRoom = false;
     setGirlFigureVisible(true);
     m_MainMenu->setVisible(true);
-    removeRoom(FatherRoomLayerTag, FunctionMenuLinks::fatherRoom, g_fatherRoomStandIn);
-    removeRoom(BrotherRoomLayerTag, FunctionMenuLinks::brotherRoom, g_brotherRoomStandIn);
+    removeRoom<FatherRoomLayer>(FatherRoomLayerTag);
+    removeRoom<BrotherRoomLayer>(BrotherRoomLayerTag);
     replaceRoomMenu(Room::Girl);
     setInteractionMenuInitStatus();
 }
@@ -482,11 +465,11 @@ void GameMainFunctionMenuLayer::goGirlRoom() {
 void GameMainFunctionMenuLayer::closeFamilyRoom() {
     if (!isInFatherRoom && !isInBrotherRoom) return;
     if (isInFatherRoom) {
-        removeRoom(FatherRoomLayerTag, FunctionMenuLinks::fatherRoom, g_fatherRoomStandIn);
+        removeRoom<FatherRoomLayer>(FatherRoomLayerTag);
         isInFatherRoom = false;
     }
     if (isInBrotherRoom) {
-        removeRoom(BrotherRoomLayerTag, FunctionMenuLinks::brotherRoom, g_brotherRoomStandIn);
+        removeRoom<BrotherRoomLayer>(BrotherRoomLayerTag);
         isInBrotherRoom = false;
     }
     m_MainMenu->setVisible(true);

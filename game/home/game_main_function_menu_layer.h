@@ -41,7 +41,7 @@ public:
     static engine::Ptr<GameMainFunctionMenuLayer> sharedGameMainFunctionMenuLayer();
     // The menu, or nothing when none has been made.
     static engine::Ptr<GameMainFunctionMenuLayer> getSharedGameMainFunctionMenuLayer();
-    // Forgets the menu (and the stand-ins of the family rooms).
+    // Forgets the menu and the family rooms.
     static void purge();
 
     // True while the father's or the brother's room is shown; at most one of them.

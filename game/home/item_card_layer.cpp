@@ -18,7 +18,6 @@ constexpr Color3B kGreen{0, 204, 0};
 constexpr Color3B kYellow{255, 255, 0};
 constexpr Color3B kBlue{51, 153, 204};
 constexpr Color3B kTagOrange{255, 138, 0};
-constexpr Color3B kPriceOrange{255, 153, 0};
 constexpr float kCellX = 60;    // the goods cell's centre in the header
 constexpr float kTextX = 115;   // name and kind tag start here
 constexpr float kTextGap = 18;  // above and below the header's middle
@@ -30,10 +29,11 @@ bool isWearable(const std::string& t) { return t == "hair" || t == "clothes" || 
 bool isSmithy(const std::string& t) { return t == "weapon" || t == "equip"; }
 }  // namespace
 
-std::vector<ItemCardLayer::InfoRow> ItemCardLayer::infoRows(const std::vector<std::string>& lines, Color3B laterLines) {
+std::vector<ItemCardLayer::InfoRow> ItemCardLayer::infoRows(const std::vector<std::string>& lines, Color3B laterLines,
+                                                            Color3B secondLine) {
     std::vector<InfoRow> rows;
     for (size_t i = 0; i < lines.size(); ++i) {
-        Color3B color = i == 0 ? kWhite : i == 1 ? kPriceOrange : laterLines;
+        Color3B color = i == 0 ? kWhite : i == 1 ? secondLine : laterLines;
         auto cut = common::cutAtWholeCharacter(lines[i], common::ItemCardLineBytes);
         rows.push_back({cut.head, color, false});
         if (!cut.rest.empty()) rows.push_back({cut.rest, kWhite, true});
@@ -122,7 +122,7 @@ void ItemCardLayer::loadGoodsHead(Node& card, const Ptr<Sprite>& header, float& 
     name->setName("goodsName");
     name->setAnchorPoint({0, 0.5f});
     name->setPosition(kTextX, hs.height / 2 + kTextGap);
-    name->setColor(nameColor(m_GoodsType));
+    name->setColor(headerNameColor());
     header->addChild(name);
     if (auto tag = TextTables::goodsTypeTag(m_GoodsType)) {
         auto kind = Label::create(*tag, MVFONT, FontSize);

@@ -1,11 +1,13 @@
-// The look every item card of the bag and the wardrobe shares: a full-screen black layer at
-// opacity 125 that claims and swallows every touch, with a card in its middle: the header (the
-// goods cell with the item's icon, its name in its kind's colour, the kind tag in orange), one
-// strip per information row, and the bottom piece with the action button on the left and the
-// close button on the right, both in one menu that takes touches before the layer.
+// The look every item card shares (the bag's, the wardrobe's and the shops' goods pop-up): a
+// full-screen black layer at opacity 125 that claims and swallows every touch, with a card in
+// its middle: the header (the goods cell with the item's icon, its name in its kind's colour,
+// the kind tag in orange), one strip per information row, and the bottom piece with the action
+// button on the left and the close button on the right, both in one menu that takes touches
+// before the layer.
 //
-// A card built on this decides its rows and its buttons; the colours and the cut of a line are
-// the same for all.
+// A card built on this decides its rows and its buttons; the cut of a line is the same for
+// all, and so are the colours but where a card gives its own (the shops' name colour, the
+// pawnshop's offer line).
 #pragma once
 
 #include <string>
@@ -34,9 +36,12 @@ public:
         engine::Color3B color;
         bool continuation = false;
     };
-    // The strips of an item's lines: line 1 white, line 2 orange, later lines in the given
-    // colour; each line cut at the last whole character within 42 bytes.
-    static std::vector<InfoRow> infoRows(const std::vector<std::string>& lines, engine::Color3B laterLines);
+    // Line 2's colour unless a card gives its own (the pawnshop shows its offer there).
+    static constexpr engine::Color3B SecondLineColor{255, 153, 0};
+    // The strips of an item's lines: line 1 white, line 2 in `secondLine`, later lines in
+    // `laterLines`; each line cut at the last whole character within 42 bytes.
+    static std::vector<InfoRow> infoRows(const std::vector<std::string>& lines, engine::Color3B laterLines,
+                                         engine::Color3B secondLine = SecondLineColor);
 
     // The colours of a goods type: its name, and its information lines from the third on.
     static engine::Color3B nameColor(const std::string& goodsType);
@@ -54,6 +59,10 @@ public:
 protected:
     GoodsPtr m_Goods;
     std::string m_GoodsType;
+
+    // The colour of the name in the header; a card whose kinds are coloured otherwise says so.
+    // Asked while initCard builds the header, so a derived card's own answer counts.
+    virtual engine::Color3B headerNameColor() const { return nameColor(m_GoodsType); }
 
     // The dimmed layer, its touch claim and the card with its rows; `action` may be nothing.
     bool initCard(const GoodsPtr& item, std::vector<InfoRow> rows, engine::Ptr<engine::MenuItem> action,

@@ -7,7 +7,8 @@
 #include "foundation/config.h"
 #include "foundation/data_registry.h"
 #include "home/captioned_picture.h"
-#include "home/family_room_screen.h"
+#include "home/brother_room_layer.h"
+#include "home/father_room_layer.h"
 #include "home/first_time_guides.h"
 #include "home/game_main_function_menu_layer.h"
 #include "home/girl_layer.h"
@@ -194,9 +195,15 @@ void PropertyLayer::hideWhatLiesBeneath() {
     if (StreetHubs::isGarden)
         if (auto garden = StreetHubs::hubOnScene(GardenLayerTag)) garden->hideChildren();
     if (GameMainFunctionMenuLayer::isInFatherRoom)
-        if (auto room = FamilyRoomScreen::roomOnScene(FatherRoomLayerTag)) room->hideFigureAndMenu();
+        if (auto room = FatherRoomLayer::getSharedFatherRoomLayer()) {
+            room->getFatherSp()->setVisible(false);
+            room->getMenu()->setVisible(false);
+        }
     if (GameMainFunctionMenuLayer::isInBrotherRoom)
-        if (auto room = FamilyRoomScreen::roomOnScene(BrotherRoomLayerTag)) room->hideFigureAndMenu();
+        if (auto room = BrotherRoomLayer::getSharedBrotherRoomLayer()) {
+            room->getBrother()->setVisible(false);
+            room->getMenu()->setVisible(false);
+        }
 }
 
 void PropertyLayer::onDiet(int diet) {
@@ -227,11 +234,13 @@ void PropertyLayer::onClose() {
     getBackAction();
     if (auto girl = GirlLayer::getSharedGirlLayer()) girl->setVisible(true);
     removeFromParent();
-    for (auto [inRoom, tag] : {std::pair{GameMainFunctionMenuLayer::isInFatherRoom, int(FatherRoomLayerTag)},
-                               std::pair{GameMainFunctionMenuLayer::isInBrotherRoom, int(BrotherRoomLayerTag)}}) {
-        if (!inRoom) continue;
+    if (GameMainFunctionMenuLayer::isInFatherRoom) {
         if (auto girl = GirlLayer::getSharedGirlLayer()) girl->setVisible(false);
-        if (auto room = FamilyRoomScreen::roomOnScene(tag)) room->showAll();
+        if (auto room = FatherRoomLayer::getSharedFatherRoomLayer()) room->showAll();
+    }
+    if (GameMainFunctionMenuLayer::isInBrotherRoom) {
+        if (auto girl = GirlLayer::getSharedGirlLayer()) girl->setVisible(false);
+        if (auto room = BrotherRoomLayer::getSharedBrotherRoomLayer()) room->showAll();
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include "engine/log.h"
 #include "foundation/login_service.h"
+#include "home/attendance_links.h"
 #include "home/function_menu_links.h"
 #include "online/device.h"
 #include "online/login.h"
+#include "online/net_attendance.h"
 #include "online/net_game_ending.h"
 #include "online/net_user.h"
 #include "online/sdk_common.h"
@@ -33,6 +35,10 @@ void registerOnlineServices() {
     PhotoLinks::rewardedShare = RewardedShare;
     FunctionMenuLinks::diamondShop.updateUserInfo = [](std::function<void(const nlohmann::json&)> onReply) {
         netUser().updateUserInfo(std::move(onReply));
+    };
+    AttendanceLinks::updateUserInfo = [](AttendanceLinks::OnReply onReply) { netUser().updateUserInfo(std::move(onReply)); };
+    AttendanceLinks::attendance = [](int index, AttendanceLinks::OnReply onReply) {
+        netAttendance().attendance(index, std::move(onReply));
     };
     FunctionMenuLinks::diamondShop.createShopMallLayer = [] { return engine::Ptr<engine::Node>(ShopMallLayer::create()); };
     LoginService::loginPlatform = [](std::function<void(const std::string& uid)> onUser) {

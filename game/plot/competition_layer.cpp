@@ -4,9 +4,7 @@
 
 #include "engine/label.h"
 #include "engine/log.h"
-#include "engine/menu.h"
 #include "engine/random.h"
-#include "engine/sprite.h"
 #include "foundation/config.h"
 #include "foundation/data_registry.h"
 #include "foundation/text_tables.h"
@@ -14,7 +12,7 @@
 #include "model/girl.h"
 #include "model/main_person_info.h"
 #include "model/schedule_plan.h"
-#include "plot/festival_choice_overlay.h"
+#include "story/choice_overlay.h"
 #include "story/event.h"
 #include "story/game_event.h"
 
@@ -57,16 +55,6 @@ constexpr int kRankedRows = 6;
 
 std::string otherText(const char* key, int position) {
     return TextTables::listText(DataRegistry::OtherTxt, key, position).value_or("");
-}
-
-// A contest button: the frame with the contest's picture centred on it.
-Ptr<Node> framedPicture(const char* frame, const std::string& picture) {
-    auto sp = Sprite::create(frame);
-    auto pic = Sprite::create(picture);
-    pic->setAnchorPoint({0.5f, 0.5f});
-    pic->setPosition(sp->getContentSize().width / 2, sp->getContentSize().height / 2);
-    sp->addChild(pic);
-    return sp;
 }
 
 }  // namespace
@@ -132,25 +120,24 @@ void CompetitionLayer::showContests() {
     box->addChild(festival::background(), -1);
     m_dialogLayer = box;
 
-    std::vector<Ptr<MenuItem>> items;
-    Weak<CompetitionLayer> weak = selfAs<CompetitionLayer>();
+    // Each contest's picture on the festival's button frame, two to a row.
+    ChoiceOverlay::Options ask;
     for (int k = 0; k < int(Contests.size()); ++k) {
         const std::string picture = "images/festival/chongyangjie" + std::to_string(k);
-        auto item = MenuItemSprite::create(framedPicture(kButtonFrame, picture + ".png"),
-                                           framedPicture(kButtonFramePressed, picture + "_anxia.png"),
-                                           [weak, k](MenuItem*) {
-                                               if (auto self = weak.lock()) self->onContest(k + 1);
-                                           });
-        item->setName("contest" + std::to_string(k + 1));
-        item->setTag(k + 1);
-        item->setAnchorPoint({0, 1});
-        item->setPosition(kButtonLeft + OFFSET + kColumnStep * float(k % 2), kButtonTop - kRowStep * float(k / 2));
-        items.push_back(item);
+        ask.buttons.push_back({"contest" + std::to_string(k + 1), "", picture + ".png", picture + "_anxia.png"});
     }
-    auto menu = Menu::create(items);
-    menu->setName("contestMenu");
-    menu->setPosition(0, 0);
-    m_chooseLayer = festival::layChoiceOverlay(menu, DialogBoxZ + 1);
+    ask.look.normal = kButtonFrame;
+    ask.look.pressed = kButtonFramePressed;
+    ask.layout.topLeft = [](int k) {
+        return Vec2{kButtonLeft + OFFSET + kColumnStep * float(k % 2), kButtonTop - kRowStep * float(k / 2)};
+    };
+    Weak<CompetitionLayer> weak = selfAs<CompetitionLayer>();
+    m_chooseLayer = ChoiceOverlay::open(
+        ask,
+        [weak](int contest) {
+            if (auto self = weak.lock()) self->onContest(contest);
+        },
+        DialogBoxZ + 1);
 }
 
 void CompetitionLayer::onContest(int contest) {

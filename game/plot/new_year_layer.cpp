@@ -1,36 +1,14 @@
 #include "plot/new_year_layer.h"
 
-#include "engine/label.h"
-#include "engine/menu.h"
-#include "engine/sprite.h"
 #include "foundation/config.h"
 #include "foundation/data_registry.h"
 #include "foundation/text_tables.h"
 #include "model/main_person_info.h"
-#include "plot/festival_choice_overlay.h"
+#include "story/choice_overlay.h"
 
 namespace game {
 
 using namespace engine;
-
-namespace {
-
-constexpr const char* kButton = "images/Common/duihuaanniu.png";
-constexpr const char* kButtonPressed = "images/Common/duihuaanniu-anxia.png";
-constexpr float kButtonTextSize = 28;
-constexpr float kButtonGap = 15;
-
-// A button picture with its text centred on it.
-Ptr<Node> captioned(const char* picture, const std::string& text) {
-    auto sp = Sprite::create(picture);
-    auto label = Label::create(text, MVFONT, kButtonTextSize);
-    label->setAnchorPoint({0.5f, 0.5f});
-    label->setPosition(sp->getContentSize().width / 2, sp->getContentSize().height / 2);
-    sp->addChild(label);
-    return sp;
-}
-
-}  // namespace
 
 Ptr<NewYearLayer> NewYearLayer::create() {
     auto layer = makeNode<NewYearLayer>();
@@ -72,23 +50,17 @@ void NewYearLayer::showQuestion() {
     if (!box) return;
     m_dialogLayer = box;
 
-    std::vector<Ptr<MenuItem>> items;
+    // The two envelopes in one column above the question, tagged by their place in Envelopes.
+    ChoiceOverlay::Options ask;
+    for (int tag = 0; tag < int(Envelopes.size()); ++tag)
+        ask.buttons.push_back({Envelopes[size_t(tag)].control,
+                               TextTables::choiceText(DataRegistry::OtherTxt, "newYear", tag).value_or("")});
+    ask.layout.centre = Vec2{WIDTH * 0.5f, HEIGHT * 0.6f};
+    ask.firstTag = 0;
     Weak<NewYearLayer> weak = selfAs<NewYearLayer>();
-    for (int tag = 0; tag < int(Envelopes.size()); ++tag) {
-        const std::string text = TextTables::choiceText(DataRegistry::OtherTxt, "newYear", tag).value_or("");
-        auto item = MenuItemSprite::create(captioned(kButton, text), captioned(kButtonPressed, text),
-                                           [weak, tag](MenuItem*) {
-                                               if (auto self = weak.lock()) self->onChoose(tag);
-                                           });
-        item->setName(Envelopes[size_t(tag)].control);
-        item->setTag(tag);
-        items.push_back(item);
-    }
-    auto menu = Menu::create(items);
-    menu->setName("envelopeMenu");
-    menu->alignItemsVertically(kButtonGap);
-    menu->setPosition(WIDTH * 0.5f, HEIGHT * 0.6f);
-    m_chooseLayer = festival::layChoiceOverlay(menu, DialogBoxZ);
+    m_chooseLayer = ChoiceOverlay::open(ask, [weak](int tag) {
+        if (auto self = weak.lock()) self->onChoose(tag);
+    });
 }
 
 void NewYearLayer::onChoose(int tag) {

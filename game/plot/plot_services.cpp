@@ -2,7 +2,9 @@
 
 #include "plot/competition_layer.h"
 #include "plot/ending_layer.h"
+#include "plot/girl_birthday_layer.h"
 #include "plot/new_year_layer.h"
+#include "plot/plot_scenes.h"
 #include "plot/question_layer.h"
 #include "plot/season_layer.h"
 #include "story/story_links.h"
@@ -15,6 +17,8 @@ void registerPlotServices() {
     StoryLinks::createQuestionLayer = openQuestionLayer;
     StoryLinks::createCompetitionLayer = openCompetitionLayer;
     StoryLinks::createNewYearLayer = openNewYearLayer;
+    for (const auto& scene : PlotScenes::launchScenes()) StoryLinks::launchScenes[scene.className] = scene.open;
+    StoryLinks::createGirlBirthdayLayer = &GirlBirthdayLayer::open;
 }
 
 engine::Ptr<engine::Node> openQuestionLayer() { return QuestionLayer::create(); }

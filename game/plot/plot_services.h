@@ -1,6 +1,7 @@
 // Puts the plot scenes behind the links through which the story's runners reach them
-// (story/story_links.h): the ending check, the season banner and the three festivals. Start-up
-// calls it once, before the first scene; the tests call it too.
+// (story/story_links.h): the ending check, the season banner, the three festivals, the launch
+// chain's scenes and the girl's birthday. Start-up calls it once, before the first scene; the
+// tests call it too.
 #pragma once
 
 #include "engine/node.h"

@@ -145,8 +145,8 @@ void GardenLayer::loadPlace(size_t row) {
     if (row >= m_gardentArray.size()) return;
     const Row& r = m_gardentArray[row];
     const StreetPlace* place = StreetPlaces::byLabel(r.label);
-    if (!place || !place->open) {
-        log("garden: " + r.label + " (" + (place ? place->screen : "no place") + ") cannot be visited yet");
+    if (!place) {
+        log("garden: " + r.label + " names no place");
         m_tableView->setTouchEnabled(true);
         return;
     }

@@ -433,8 +433,8 @@ void GoStreetLayer::loadPlace(size_t row) {
         return;
     }
     const StreetPlace* place = StreetPlaces::byLabel(label);
-    if (!place || !place->open) {
-        log("street: " + label + " (" + (place ? place->screen : "no place") + ") cannot be visited yet");
+    if (!place) {
+        log("street: " + label + " names no place");
         m_tableView->setTouchEnabled(true);
         return;
     }

@@ -7,10 +7,8 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/log.h"
-#include "foundation/common.h"
 #include "foundation/config.h"
 #include "foundation/text_tables.h"
-#include "home/captioned_picture.h"
 #include "home/girl_layer.h"
 #include "model/bags_goods_layer.h"
 #include "model/goods/food.h"
@@ -34,15 +32,7 @@ Ptr<GoodsExplainLayer> GoodsExplainLayer::s_awaitingDialogue;
 namespace {
 
 constexpr Color3B kWhite{255, 255, 255};
-constexpr Color3B kGreen{0, 204, 0};
-constexpr Color3B kYellow{255, 255, 0};
-constexpr Color3B kBlue{51, 153, 204};
-constexpr Color3B kTagOrange{255, 138, 0};
-constexpr Color3B kPriceOrange{255, 153, 0};
 constexpr Color3B kSaleMagenta{255, 0, 255};
-constexpr float kFontSize = 20;
-constexpr float kTextLeft = 24;
-constexpr float kIndent = 20;
 
 const GoodsExplainLayer::PawnDeal kPawnDeals[] = {
     {"general", 2, nullptr, false},
@@ -51,7 +41,6 @@ const GoodsExplainLayer::PawnDeal kPawnDeals[] = {
     {"expensive", 0, "pawnshopExpensive", true},
 };
 
-bool isWearable(const std::string& t) { return t == "hair" || t == "clothes" || t == "earrings" || t == "necklace"; }
 bool isCarried(const std::string& t) {
     return t == "prop" || t == "groceries" || t == "treasures" || t == "weapon" || t == "equip";
 }
@@ -98,137 +87,44 @@ void GoodsExplainLayer::setDelegate(const Ptr<BackActionDelegate>& delegate) { m
 void GoodsExplainLayer::setShoppingDelegate(const Ptr<ShoppingDelegate>& delegate) { m_shoppingDelegate = delegate; }
 
 bool GoodsExplainLayer::init(const GoodsPtr& item) {
-    if (!LayerColor::init({0, 0, 0, 125}, WIDTH, HEIGHT)) return false;
-    setName("GoodsExplainLayer");
-    m_goods = item;
     const std::string& type = item->getGoodsType();
     m_operationType = type == "food" || type == "bakery" ? "eat" : "buy";
     m_pawnMode = PawnshopLayer::isSell;
-    m_rows = infoRows(*item, m_pawnMode);
-
-    TouchListener swallow;
-    swallow.priority = SwallowPriority;
-    swallow.swallowTouches = true;
-    swallow.onTouchBegan = [](const Touch&) { return true; };
-    addTouchListener(swallow);
-    build();
-    return true;
-}
-
-std::vector<GoodsExplainLayer::InfoRow> GoodsExplainLayer::infoRows(Goods& item, bool pawnMode) {
-    const std::string& type = item.getGoodsType();
-    Color3B effects = isWearable(type) ? kGreen : isSmithy(type) || type == "prop" ? kBlue : kWhite;
-    std::vector<InfoRow> rows;
-    auto lines = item.getAllInfo();
-    for (size_t i = 0; i < lines.size(); ++i) {
-        std::string text = lines[i];
-        Color3B color = i == 0 ? kWhite : i == 1 ? kPriceOrange : effects;
-        if (i == 1 && pawnMode) {
-            char buf[32];
-            std::snprintf(buf, sizeof buf, ":%d", item.getSell());
-            text = other("sell") + buf;
-            color = kSaleMagenta;
-        }
-        auto cut = common::cutAtWholeCharacter(text, common::ItemCardLineBytes);
-        rows.push_back({cut.head, color, false});
-        if (!cut.rest.empty()) rows.push_back({cut.rest, kWhite, true});
-    }
-    return rows;
-}
-
-Color3B GoodsExplainLayer::nameColor(const std::string& type) {
-    if (type == "hair" || type == "clothes") return kGreen;
-    if (type == "earrings" || type == "necklace") return kYellow;
-    return kWhite;  // props and groceries; and, as no colour is given them, every other kind
-}
-
-Ptr<MenuItem> GoodsExplainLayer::button(const std::string& word, const std::string& wordPressed, const char* name,
-                                        MenuItem::Callback cb) {
-    auto item = MenuItemSprite::create(captionedPicture("images/Bags/Prop/Anniu.png", word),
-                                       captionedPicture("images/Bags/Prop/AnniuAnxia.png", wordPressed),
-                                       std::move(cb));
-    item->setName(name);
-    return item;
-}
-
-void GoodsExplainLayer::build() {
-    // The card: header, one strip per row, footer, stacked downward and centred on the screen.
-    auto card = Node::create();
-    card->setName("goodsCard");
-    addChild(card);
-    auto header = Sprite::create("images/Bags/Prop/Shang.png");
-    auto footer = Sprite::create("images/Bags/Prop/Xia.png");
-    const float stripHeight = RowStep;
-    const float total = header->getContentSize().height + stripHeight * float(m_rows.size()) +
-                        footer->getContentSize().height;
-    float top = HEIGHT / 2 + total / 2;
-    const float x = WIDTH / 2;
-
-    header->setName("goodsHeader");
-    header->setAnchorPoint({0.5f, 1});
-    header->setPosition(x, top);
-    card->addChild(header);
-    Size hs = header->getContentSize();
-    auto cell = Sprite::create("images/Bags/Wupinge.png");
-    cell->setPosition(60, hs.height / 2);
-    header->addChild(cell);
-    auto icon = Sprite::create(BagsGoodsLayer::iconPath(*m_goods));
-    icon->setName("goodsIcon");
-    icon->setPosition(cell->getPosition());
-    header->addChild(icon);
-    auto name = Label::create(m_goods->getGoodsName(), MVFONT, kFontSize);
-    name->setName("goodsName");
-    name->setAnchorPoint({0, 0.5f});
-    name->setPosition(115, hs.height / 2 + 18);
-    name->setColor(nameColor(m_goods->getGoodsType()));
-    header->addChild(name);
-    if (auto tag = TextTables::goodsTypeTag(m_goods->getGoodsType())) {
-        auto tagLabel = Label::create(*tag, MVFONT, kFontSize);
-        tagLabel->setName("goodsKind");
-        tagLabel->setAnchorPoint({0, 0.5f});
-        tagLabel->setPosition(115, hs.height / 2 - 18);
-        tagLabel->setColor(kTagOrange);
-        header->addChild(tagLabel);
-    }
-    top -= hs.height;
-
-    for (const auto& row : m_rows) {
-        auto strip = Sprite::create("images/Bags/Prop/Zhong.png");
-        strip->setName("infoStrip");
-        strip->setAnchorPoint({0.5f, 1});
-        strip->setPosition(x, top);
-        card->addChild(strip);
-        auto text = Label::create(row.text, MVFONT, kFontSize);
-        text->setName("infoLine");
-        text->setAnchorPoint({0, 0.5f});
-        text->setPosition(kTextLeft + (row.continuation ? kIndent : 0), strip->getContentSize().height / 2);
-        text->setColor(row.color);
-        strip->addChild(text);
-        top -= stripHeight;
-    }
-
-    footer->setName("goodsFooter");
-    footer->setAnchorPoint({0.5f, 1});
-    footer->setPosition(x, top);
-    card->addChild(footer);
-    Size fs = footer->getContentSize();
-    Ptr<MenuItem> action;
     auto onAct = [this](MenuItem*) { onAction(); };
+    Ptr<MenuItem> action;
     if (m_pawnMode)
         action = button("images/Bags/Prop/sell.png", "images/Bags/Prop/sell-anxia.png", "sell", onAct);
     else if (m_operationType == "eat")
         action = button("images/Bags/Prop/eat.png", "images/Bags/Prop/eat.png", "eat", onAct);
     else
         action = button("images/Bags/Prop/buy.png", "images/Bags/Prop/buy-anxia.png", "buy", onAct);
-    action->setPosition(fs.width * 0.3f, fs.height / 2);
     auto close = button("images/Bags/Prop/Guanbi.png", "images/Bags/Prop/GuanbiAnxia.png", "closeGoods",
                         [this](MenuItem*) { onClose(); });
-    close->setPosition(fs.width * 0.7f, fs.height / 2);
-    auto menu = Menu::create({action, close});
-    menu->setName("goodsMenu");
-    menu->setPosition(0, 0);
-    menu->setTouchPriority(MenuPriority);
-    footer->addChild(menu);
+    if (!initCard(item, infoRows(*item, m_pawnMode), action, close)) return false;
+    setName("GoodsExplainLayer");
+    return true;
+}
+
+std::vector<GoodsExplainLayer::InfoRow> GoodsExplainLayer::infoRows(Goods& item, bool pawnMode) {
+    auto lines = item.getAllInfo();
+    if (!pawnMode || lines.size() < 2)
+        return ItemCardLayer::infoRows(lines, laterLinesColor(item.getGoodsType()));
+    char buf[32];
+    std::snprintf(buf, sizeof buf, ":%d", item.getSell());
+    lines[1] = other("sell") + buf;
+    return ItemCardLayer::infoRows(lines, laterLinesColor(item.getGoodsType()), kSaleMagenta);
+}
+
+Color3B GoodsExplainLayer::nameColor(const std::string& type) {
+    // No colour is given the smithy's goods here: they keep the plain white.
+    return isSmithy(type) ? kWhite : ItemCardLayer::nameColor(type);
+}
+
+Ptr<MenuItem> GoodsExplainLayer::button(const std::string& word, const std::string& wordPressed, const char* name,
+                                        MenuItem::Callback cb) {
+    auto item = createMenuItem(word, wordPressed, std::move(cb));
+    item->setName(name);
+    return item;
 }
 
 // --- buttons ---
@@ -254,7 +150,7 @@ void GoodsExplainLayer::finish() {
 
 bool GoodsExplainLayer::pay() {
     auto* info = MainPersonInfo::sharedMainPersonInfo();
-    const int price = m_goods->getPrice();
+    const int price = m_Goods->getPrice();
     if (info->getNumberMoney() < price) {
         createTooltip(other("lessMoney"));
         return false;
@@ -264,7 +160,7 @@ bool GoodsExplainLayer::pay() {
 }
 
 void GoodsExplainLayer::buy() {
-    if (BagsGoodsLayer::isHadGoods(*m_goods)) {
+    if (BagsGoodsLayer::isHadGoods(*m_Goods)) {
         createTooltip(other("haveGoods"));
         return;
     }
@@ -273,33 +169,33 @@ void GoodsExplainLayer::buy() {
         return;
     }
     if (!pay()) return;
-    const std::string& type = m_goods->getGoodsType();
+    const std::string& type = m_Goods->getGoodsType();
     if (type == "hair") {
         cutHair();
         return;
     }
     if (isCarried(type)) {
         if (isSmithy(type)) {
-            if (auto s = std::dynamic_pointer_cast<Smithy>(m_goods)) BagsGoodsLayer::m_EquipArray.push_back(s);
-        } else if (auto p = std::dynamic_pointer_cast<Prop>(m_goods)) {
+            if (auto s = std::dynamic_pointer_cast<Smithy>(m_Goods)) BagsGoodsLayer::m_EquipArray.push_back(s);
+        } else if (auto p = std::dynamic_pointer_cast<Prop>(m_Goods)) {
             BagsGoodsLayer::m_PropArray.push_back(p);
         }
         if (GemLaneLayer::isRecycle && GemLaneLayer::sellPropArray)
-            removeObject(*GemLaneLayer::sellPropArray, m_goods.get());
+            removeObject(*GemLaneLayer::sellPropArray, m_Goods.get());
         if (ShopLayer::CurGoodType == Once_Goods)
             if (auto count = GameEvent::getEventByEventName(First_StrangeUncle_ShoppingTime_Count))
                 count->setEventStatus(count->getEventStatus() + 1);
     } else if (type == "clothes") {
-        if (auto c = std::dynamic_pointer_cast<Clothing>(m_goods)) BagsGoodsLayer::m_ClothingArray.push_back(c);
+        if (auto c = std::dynamic_pointer_cast<Clothing>(m_Goods)) BagsGoodsLayer::m_ClothingArray.push_back(c);
     } else if (type == "earrings" || type == "necklace") {
-        if (auto d = std::dynamic_pointer_cast<Decorations>(m_goods)) BagsGoodsLayer::m_DecorationsArray.push_back(d);
+        if (auto d = std::dynamic_pointer_cast<Decorations>(m_Goods)) BagsGoodsLayer::m_DecorationsArray.push_back(d);
     }
     createTooltip(other("buySucceed"));
     if (auto shop = m_shoppingDelegate.lock()) shop->removeShopGoods();
 }
 
 void GoodsExplainLayer::eat() {
-    const bool canteen = m_goods->getGoodsType() == "food";
+    const bool canteen = m_Goods->getGoodsType() == "food";
     auto flag = GameEvent::getEventByEventName(canteen ? Every_Month_Eat : First_Nosh_PM);
     if (!flag) {
         log("goods pop-up: no story flags, no meal");
@@ -310,13 +206,13 @@ void GoodsExplainLayer::eat() {
         return;
     }
     if (!pay()) return;
-    auto dish = std::dynamic_pointer_cast<Dish>(m_goods);
+    auto dish = std::dynamic_pointer_cast<Dish>(m_Goods);
     if (dish) dish->addProperty();
     flag->setEventStatus(1);
 
     auto lines = makeDialogList();
     if (auto order = Dialog::getADialog_A(StreetDialogFile, canteen ? "order" : "orderBakery")) {
-        order->setTalk(order->getTalk() + m_goods->getGoodsName());
+        order->setTalk(order->getTalk() + m_Goods->getGoodsName());
         lines->push_back(order);
     }
     auto meal = Dialog::create(StreetDialogFile, canteen ? "eat" : "eatBakery")->getDialogs_A();
@@ -340,7 +236,7 @@ void GoodsExplainLayer::cutHair() {
     DialogBoxLayer::setDelegate(m_delegate.lock());
     addToRunningScene(box, DialogBoxZ);
 
-    auto hair = std::dynamic_pointer_cast<Hair>(m_goods);
+    auto hair = std::dynamic_pointer_cast<Hair>(m_Goods);
     if (!hair) return;
     Girl::sharedGirl()->setHair(hair->getFrame(), hair->getID());
     BagsGoodsLayer::changeBagHair(hair);
@@ -356,30 +252,30 @@ const GoodsExplainLayer::PawnDeal* GoodsExplainLayer::pawnDeal(const std::string
 }
 
 void GoodsExplainLayer::sell() {
-    const std::string label = labelOf(*m_goods);
+    const std::string label = labelOf(*m_Goods);
     const PawnDeal* deal = pawnDeal(label);
     // A label the pawnshop does not know would take the item for nothing: it stays in the bag.
     if (!deal) {
-        log("pawnshop: no deal for the label \"" + label + "\" of " + m_goods->getGoodsName() + "; it stays in the bag");
+        log("pawnshop: no deal for the label \"" + label + "\" of " + m_Goods->getGoodsName() + "; it stays in the bag");
         return;
     }
     auto playDeal = [this](const char* key) {
         auto lines = Dialog::create(StreetDialogFile, key)->getDialogs_A();
-        if (!lines->empty()) lines->front()->setTalk(m_goods->getGoodsName() + lines->front()->getTalk());
+        if (!lines->empty()) lines->front()->setTalk(m_Goods->getGoodsName() + lines->front()->getTalk());
         playOwnDialogue(lines, {0.5f * OFFSET, 0});
     };
     if (deal->refused) {
         playDeal(deal->dialogueKey);
         return;
     }
-    MainPersonInfo::sharedMainPersonInfo()->setMoney(pawnPrice(*deal, m_goods->getSell()));
+    MainPersonInfo::sharedMainPersonInfo()->setMoney(pawnPrice(*deal, m_Goods->getSell()));
     if (deal->dialogueKey) playDeal(deal->dialogueKey);
-    else createTooltip(other("sell") + m_goods->getGoodsName());
+    else createTooltip(other("sell") + m_Goods->getGoodsName());
 
     if (!GemLaneLayer::sellPropArray) GemLaneLayer::initGemLaneSellPropArray();
-    GemLaneLayer::sellPropArray->push_back(m_goods);
-    if (isSmithy(m_goods->getGoodsType())) removeObject(BagsGoodsLayer::m_EquipArray, m_goods.get());
-    else removeObject(BagsGoodsLayer::m_PropArray, m_goods.get());
+    GemLaneLayer::sellPropArray->push_back(m_Goods);
+    if (isSmithy(m_Goods->getGoodsType())) removeObject(BagsGoodsLayer::m_EquipArray, m_Goods.get());
+    else removeObject(BagsGoodsLayer::m_PropArray, m_Goods.get());
     if (auto shop = m_shoppingDelegate.lock()) shop->removeShopGoods();
 }
 

@@ -1,5 +1,7 @@
-// The goods pop-up that a shop opens for a tapped item: icon, name, kind tag and information
-// lines, an action button and a close button, over a dimmed screen that swallows every touch.
+// The goods pop-up that a shop opens for a tapped item: the item card of the bag (icon, name,
+// kind tag and information lines, an action button and a close button, over a dimmed screen
+// that swallows every touch), with the shops' own name colours and, in the pawnshop, the offer
+// on line 2.
 //
 // The action depends on where the pop-up stands and on the item: in the pawnshop it sells the
 // item from the bag (the price by the item's label, some deals with a word from the
@@ -20,7 +22,7 @@
 #include <vector>
 
 #include "engine/menu.h"
-#include "engine/sprite.h"
+#include "home/item_card_layer.h"
 #include "model/goods/goods.h"
 #include "story/back_action_delegate.h"
 #include "story/dialog.h"
@@ -51,15 +53,11 @@ inline constexpr DialogueKey kGoodsExplainDialogue[] = {
     {StreetDialogFile, "pawnshopExpensive", DialogForm::LineList},
 };
 
-class GoodsExplainLayer : public engine::LayerColor, public BackActionDelegate {
+class GoodsExplainLayer : public ItemCardLayer, public BackActionDelegate {
 public:
     // On the running scene: the pop-up, and the tip it shows.
-    static constexpr int PopUpZ = 4;
+    static constexpr int PopUpZ = CardZ;
     static constexpr int TipZ = 5;
-    // Its touch handler swallows every touch; its buttons' menu takes them first.
-    static constexpr int SwallowPriority = -129;
-    static constexpr int MenuPriority = -130;
-    static constexpr float RowStep = 30;
 
     // One constructor per goods family; each takes any item and shows it as it is.
     static engine::Ptr<GoodsExplainLayer> createClothes(const GoodsPtr& item);
@@ -76,7 +74,7 @@ public:
     // the pop-up off the screen if it still is.
     void getBackAction() override;
 
-    using engine::LayerColor::init;
+    using ItemCardLayer::init;
     bool init(const GoodsPtr& item);
     const char* className() const override { return "GoodsExplainLayer"; }
 
@@ -92,34 +90,26 @@ public:
     static const PawnDeal* pawnDeal(const std::string& label);
     static int pawnPrice(const PawnDeal& deal, int sell) { return deal.times2 * sell / 2; }
 
-    // One row of the information lines as drawn: a line's first row is coloured, the rest of a
-    // long line goes on an indented row in the default white.
-    struct InfoRow {
-        std::string text;
-        engine::Color3B color;
-        bool continuation = false;
-    };
     // The rows of an item's information lines, in pawn mode with the sale price on line 2.
     static std::vector<InfoRow> infoRows(Goods& item, bool pawnMode);
-    // The colour of an item's name.
+    // The colour of an item's name: the bag's, but white for weapons and armour.
     static engine::Color3B nameColor(const std::string& goodsType);
 
     // The tip bar of the shops: the text over "images/Common/tishitiao.png" at (0.5, 0.8) of
     // the screen, at TipZ on the running scene; at once, fading out over a second.
     static void createTooltip(const std::string& text);
 
-    const GoodsPtr& getGoods() const { return m_goods; }
     // "eat" for dishes and bakery items, "buy" for everything else.
     const std::string& getOperationType() const { return m_operationType; }
-    const std::vector<InfoRow>& getInfoRows() const { return m_rows; }
     // Whether it waits for a meal or pawn dialogue it started.
     static bool isAwaitingDialogue() { return static_cast<bool>(s_awaitingDialogue); }
 
+protected:
+    engine::Color3B headerNameColor() const override { return nameColor(m_GoodsType); }
+
 private:
-    GoodsPtr m_goods;
     std::string m_operationType;
     bool m_pawnMode = false;
-    std::vector<InfoRow> m_rows;
 
     static engine::Weak<BackActionDelegate> m_delegate;
     static engine::Weak<ShoppingDelegate> m_shoppingDelegate;
@@ -128,9 +118,8 @@ private:
     static engine::Ptr<GoodsExplainLayer> s_awaitingDialogue;
 
     static engine::Ptr<GoodsExplainLayer> make(const GoodsPtr& item);
-    void build();
-    engine::Ptr<engine::MenuItem> button(const std::string& word, const std::string& wordPressed,
-                                         const char* name, engine::MenuItem::Callback cb);
+    static engine::Ptr<engine::MenuItem> button(const std::string& word, const std::string& wordPressed,
+                                                const char* name, engine::MenuItem::Callback cb);
     void onAction();
     void onClose();
     void finish();

@@ -44,7 +44,7 @@ Ptr<TableViewCell> PlaceList::cellAtIndex(TableView* table, size_t idx) {
         label->setPosition(m_cellSize.width / 2, (m_cellSize.height - 1) / 2);
         cell->addChild(label, 1, RowLabelTag);
     }
-    cell->setName("place" + std::to_string(idx));
+    cell->setName(m_options.rowName + std::to_string(idx));
     return cell;
 }
 

@@ -26,6 +26,7 @@ public:
         bool pressedPicture = false;                       // the street's rows show it while touched
         std::function<void(size_t row)> onTap;
         std::function<void(engine::ScrollView*)> onScroll;  // every change of the offset
+        std::string rowName = "place";                      // row k is named rowName + k
     };
     explicit PlaceList(Options options);
 

@@ -111,14 +111,15 @@ void PlaceScreen::close(const Ptr<Node>& screen, const std::function<void()>& ha
                                         })}));
 }
 
-void PlaceScreen::playDialogue(const DialogList& lines, Vec2 point, const Ptr<BackActionDelegate>& delegate) {
+Ptr<DialogBoxLayer> PlaceScreen::playDialogue(const DialogList& lines, Vec2 point, const Ptr<BackActionDelegate>& delegate) {
     auto box = DialogBoxLayer::create_A(lines, point);
     DialogBoxLayer::setDelegate(delegate);
     if (auto scene = Director::shared().getRunningScene()) scene->addChild(box, DialogBoxZ);
+    return box;
 }
 
-void PlaceScreen::playDialogue(const char* key, Vec2 point, const Ptr<BackActionDelegate>& delegate) {
-    playDialogue(Dialog::create(StreetDialogFile, key)->getDialogs_A(), point, delegate);
+Ptr<DialogBoxLayer> PlaceScreen::playDialogue(const char* key, Vec2 point, const Ptr<BackActionDelegate>& delegate) {
+    return playDialogue(Dialog::create(StreetDialogFile, key)->getDialogs_A(), point, delegate);
 }
 
 void PlaceScreen::setStatusDisplayVisible(bool visible) {

@@ -11,6 +11,7 @@
 #include "engine/menu.h"
 #include "story/back_action_delegate.h"
 #include "story/dialog.h"
+#include "story/dialog_box_layer.h"
 
 namespace game {
 
@@ -51,9 +52,12 @@ struct PlaceScreen {
     static bool isClosing(const engine::Ptr<engine::Node>& screen);
 
     // A dialogue box over the lines (or the lines of a key of the street's table) on the
-    // running scene at DialogBoxZ, its portraits at point, the delegate told when it ends.
-    static void playDialogue(const DialogList& lines, engine::Vec2 point, const engine::Ptr<BackActionDelegate>& delegate);
-    static void playDialogue(const char* key, engine::Vec2 point, const engine::Ptr<BackActionDelegate>& delegate);
+    // running scene at DialogBoxZ, its portraits at point, the delegate told when it ends; the
+    // box of the first line.
+    static engine::Ptr<DialogBoxLayer> playDialogue(const DialogList& lines, engine::Vec2 point,
+                                                    const engine::Ptr<BackActionDelegate>& delegate);
+    static engine::Ptr<DialogBoxLayer> playDialogue(const char* key, engine::Vec2 point,
+                                                    const engine::Ptr<BackActionDelegate>& delegate);
     // Shows or hides the status display, when there is one.
     static void setStatusDisplayVisible(bool visible);
     // The status of a story flag (0 when the registry has no such flag), and its assignment.

@@ -1,7 +1,12 @@
 #include "street/street_places.h"
 
+#include "street/city_gate_layer.h"
+#include "street/dog_race_layers.h"
 #include "street/gem_lane_layer.h"
 #include "street/hospital_layer.h"
+#include "street/imperial_house_layer.h"
+#include "street/kwun_yam_temple_layer.h"
+#include "street/li_chun_park_layer.h"
 #include "street/mansion_layers.h"
 #include "street/pawnshop_layer.h"
 #include "street/shop_front_layer.h"
@@ -22,8 +27,8 @@ Ptr<Node> openScreen(const Ptr<BackActionDelegate>& hub) {
 
 // The street's ten places and the bakery, then the garden's five and its four mansions.
 constexpr StreetPlace kPlaces[] = {
-    {"内务府", "ImperialHouseLayer", nullptr},
-    {"城门口", "CityGateLayer", nullptr},
+    {"内务府", "ImperialHouseLayer", &openScreen<ImperialHouseLayer>},
+    {"城门口", "CityGateLayer", &openScreen<CityGateLayer>},
     {"锦绣阁", "GreateLoftLayer", &openScreen<GreateLoftLayer>},
     {"金玉轩", "GoldLoftLayer", &openScreen<GoldLoftLayer>},
     {"耳饰店", "EarringLoftLayer", &openScreen<EarringLoftLayer>},
@@ -37,9 +42,9 @@ constexpr StreetPlace kPlaces[] = {
 
     {"典当行", "PawnshopLayer", &openScreen<PawnshopLayer>},
     {"珍宝坊", "GemLaneLayer", &openScreen<GemLaneLayer>},
-    {"梨春园", "LiChunParkLayer", nullptr},
-    {"赛狗场", "DogRaceParkOuterLayer", nullptr},
-    {"观音庙", "KwunYamTempleLayer", nullptr},
+    {"梨春园", "LiChunParkLayer", &openScreen<LiChunParkLayer>},
+    {"赛狗场", "DogRaceParkOuterLayer", &openScreen<DogRaceParkOuterLayer>},
+    {"观音庙", "KwunYamTempleLayer", &openScreen<KwunYamTempleLayer>},
     {"元伯府", "YuanBoFuLayer", &openScreen<YuanBoFuLayer>},
     {"云骑尉府", "YunQiWeiFuLayer", &openScreen<YunQiWeiFuLayer>},
     {"秦府", "QinFuLayer", &openScreen<QinFuLayer>},

@@ -3,8 +3,8 @@
 // NanSanSuo). A hub opens a place as every place screen expects: made by its create(), told
 // the hub through setDelegate, then added to the running scene at PlaceZ without a tag.
 //
-// A place whose screen is not built yet has no opener; a hub that is asked for it logs a line
-// and stays as it was.
+// A row whose text names no place (a data fault the data check rules out) makes its hub log a
+// line and stay as it was.
 #pragma once
 
 #include <span>
@@ -18,7 +18,7 @@ namespace game {
 struct StreetPlace {
     const char* label;   // the row's text
     const char* screen;  // the place screen's class
-    // Makes the screen and hands it the hub; none while the screen is not built.
+    // Makes the screen and hands it the hub.
     engine::Ptr<engine::Node> (*open)(const engine::Ptr<BackActionDelegate>& hub);
 };
 

@@ -1,15 +1,9 @@
 // The two plot scenes that the street's entry event opens: Dun Er's haircut (year 8, month 6)
-// and the meeting with the faceless man (year 11, month 11). They are built with the other
-// plot scenes; until then these links are empty and the street skips the two entry rules as if
-// they did not hold (one log line each time), so a later rule may take the entry.
-//
-// The plot scenes' work fills them in registerStreetServices() (street/street_services.h):
-//     StreetPlotScenes::createDunErHairCutLayer = [](const engine::Ptr<BackActionDelegate>& hub) {
-//         auto scene = DunErHairCutLayer::create();
-//         DunErHairCutLayer::setDelegate(hub);
-//         return engine::Ptr<engine::Node>(scene);
-//     };
-// The street adds the scene to the running scene at drawing order 0.
+// and the meeting with the faceless man (year 11, month 11), built with the other plot scenes
+// and given to the street by registerStreetServices() (street/street_services.h). A link left
+// empty makes the street skip its entry rule as if it did not hold (one log line each time),
+// so a later rule may take the entry. The street adds the scene to the running scene at
+// drawing order 0.
 #pragma once
 
 #include <functional>

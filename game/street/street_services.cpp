@@ -1,9 +1,14 @@
 #include "street/street_services.h"
 
 #include "home/function_menu_links.h"
+#include "plot/branch_plot_members.h"
+#include "plot/dun_er_hair_cut_layer.h"
+#include "plot/plot_links.h"
 #include "story/gem_lane_link.h"
 #include "street/gem_lane_layer.h"
 #include "street/go_street_layer.h"
+#include "street/shop_layer.h"
+#include "street/street_plot_scenes.h"
 
 namespace game {
 
@@ -16,6 +21,9 @@ void registerStreetServices() {
         if (hub) GoStreetLayer::setDelegate(menu);
         return hub;
     };
+    PlotLinks::createShop = &ShopLayer::create;
+    StreetPlotScenes::createDunErHairCutLayer = &DunErHairCutLayer::open;
+    StreetPlotScenes::createMeetWuMianOnStreetLayer = &MeetWuMianOnStreetLayer::open;
 }
 
 }  // namespace game

@@ -65,6 +65,15 @@ void VisitLayer::addScenePicture(const char* path, int z) {
     addChild(picture, z);
 }
 
+Ptr<Sprite> VisitLayer::addFigure(const char* path, Vec2 anchor, Vec2 point, int z) {
+    auto figure = Sprite::create(path);
+    figure->setName("figure");
+    figure->setAnchorPoint(anchor);
+    figure->setPosition(point);
+    addChild(figure, z);
+    return figure;
+}
+
 void VisitLayer::close() { PlaceScreen::close(self(), opener()); }
 
 }  // namespace game

@@ -1,13 +1,16 @@
-// What the places where a befriendable character is visited share: the character's gift-asking
-// talk (home/ask_gift_talk.h), which takes every end of a dialogue first; the dated entry
-// dialogues, as rows; and the way the place closes. The bakery and the salon (shops with a
-// talk) and the four mansions of the garden are built on it.
+// What the places of the streets that show a picture, someone there and a few buttons share:
+// a befriendable character's gift-asking talk when the place has one (home/ask_gift_talk.h),
+// which takes every end of a dialogue first; the dated entry dialogues, as rows; the picture and
+// the figure; and the way the place closes. The bakery and the salon (shops with a talk), the
+// four mansions, the temple, the theatre, the dog track, the city gate and the imperial household
+// are built on it.
 #pragma once
 
 #include <optional>
 #include <span>
 
 #include "engine/node.h"
+#include "engine/sprite.h"
 #include "home/ask_gift_talk.h"
 #include "story/back_action_delegate.h"
 #include "story/dialog.h"
@@ -55,6 +58,8 @@ protected:
     void playDialogue(const DialogList& lines, engine::Vec2 point);
     // The place's picture at twice its size, centred, named "scenePicture".
     void addScenePicture(const char* path, int z);
+    // Someone standing at the place: the picture's anchor put at the point, named "figure".
+    engine::Ptr<engine::Sprite> addFigure(const char* path, engine::Vec2 anchor, engine::Vec2 point, int z);
     // No more taps, the opener's continuation at once, the closing animation, then gone.
     void close();
 };

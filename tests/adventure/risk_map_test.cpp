@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "adventure/back_city_layer.h"
-#include "adventure/choice_overlay.h"
+#include "story/choice_overlay.h"
 #include "adventure/meet_npc_layer.h"
 #include "adventure_fixture.h"
 #include "engine/touch.h"

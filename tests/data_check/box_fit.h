@@ -23,7 +23,8 @@ inline size_t characters(std::string text) {
     return size_t(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-// The rows of the entry a key plays (every alternative's rows for a list of alternatives).
+// The rows of the entry a key plays (every alternative's rows for a list of alternatives; the
+// intro, the question and every answer of a branching entry).
 inline std::vector<const nlohmann::json*> rowsOf(const game::DialogueKey& k) {
     std::vector<const nlohmann::json*> rows;
     const nlohmann::json* entry = game::DialogTables::entry(k.fileName, k.key);
@@ -33,6 +34,13 @@ inline std::vector<const nlohmann::json*> rowsOf(const game::DialogueKey& k) {
             for (const auto& r : alt) rows.push_back(&r);
     } else if (k.form == game::DialogForm::SingleLine) {
         rows.push_back(entry);
+    } else if (k.form == game::DialogForm::Branching) {
+        for (const char* part : {"dialog1", "dialog2"})
+            if (entry->contains(part))
+                for (const auto& r : entry->at(part)) rows.push_back(&r);
+        if (entry->contains("branch"))
+            for (const auto& answer : entry->at("branch"))
+                for (const auto& r : answer) rows.push_back(&r);
     } else {
         for (const auto& r : *entry) rows.push_back(&r);
     }

@@ -11,14 +11,21 @@
 
 #include "adventure/adventure_dialogue.h"
 #include "adventure/encounter_rules.h"
+#include "adventure/rest_layer.h"
+#include "adventure/town_hubs.h"
+#include "adventure/travel_holiday_layer.h"
 #include "foundation/data_registry.h"
 #include "foundation/music.h"
 #include "foundation/table_forms.h"
+#include "home/brother_room_layer.h"
+#include "home/brother_room_talks.h"
+#include "home/father_room_layer.h"
 #include "home/kitchen_layer.h"
 #include "home/month_diet_layer.h"
 #include "plot/competition_layer.h"
 #include "plot/ending_layer.h"
 #include "plot/new_year_layer.h"
+#include "plot/plot_dialogue.h"
 #include "plot/question_layer.h"
 #include "story/daily_event.h"
 #include "story/daily_status_lines.h"
@@ -26,10 +33,15 @@
 #include "story/dialogue_keys.h"
 #include "story/month_event.h"
 #include "story/story_beat.h"
+#include "street/city_gate_layer.h"
+#include "street/dog_race_layers.h"
 #include "street/garden_layer.h"
 #include "street/go_street_layer.h"
 #include "street/goods_explain_layer.h"
 #include "street/hospital_layer.h"
+#include "street/imperial_house_layer.h"
+#include "street/kwun_yam_temple_layer.h"
+#include "street/li_chun_park_layer.h"
 #include "street/mansion_layers.h"
 #include "street/shop_front_layer.h"
 #include "street/shop_visit_layer.h"
@@ -53,11 +65,14 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
     static const std::vector<DialogueKey> chain = game::shippedDatedStoryChain().playedDialogue();
     static const std::vector<DialogueKey> independent = game::shippedIndependentBeats().playedDialogue();
     static const std::vector<DialogueKey> encounterRules = game::EncounterRules::dialogueKeys();
-    // The gift-asking talks of the visits, each from its place's row.
+    static const std::vector<DialogueKey> towns = game::townDialogue();
+    // The gift-asking talks of the visits, of the brother's room and of the imperial household,
+    // each from its place's row.
     static const std::vector<DialogueKey> talks = [] {
         std::vector<DialogueKey> keys;
         for (const auto* m : {&game::BakeryHouseLayer::Talk, &game::SalonLayer::Talk, &game::NanSanSuoLayer::Talk,
-                              &game::QinFuLayer::Talk, &game::YuanBoFuLayer::Talk, &game::YunQiWeiFuLayer::Talk})
+                              &game::QinFuLayer::Talk, &game::YuanBoFuLayer::Talk, &game::YunQiWeiFuLayer::Talk,
+                              &game::BrotherTalkLayer::Talk, &game::ImperialHouseLayer::Talk})
             for (const auto& k : game::AskGiftTalk::dialogueKeys(*m)) keys.push_back(k);
         return keys;
     }();
@@ -69,6 +84,11 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
         game::kGoStreetDialogue,
         game::kGardenDialogue,
         game::kHospitalDialogue,
+        game::kKwunYamTempleDialogue,
+        game::kLiChunParkDialogue,
+        game::kDogRaceDialogue,
+        game::kCityGateDialogue,
+        game::kImperialHouseDialogue,
         game::kEndingLayerDialogue,
         game::kCompetitionLayerDialogue,
         game::kQuestionLayerDialogue,
@@ -76,6 +96,7 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
         game::kShopVisitDialogue,
         game::kMansionDialogue,
         talks,
+        game::kPlotSceneDialogue,
         chain,
         independent,
         game::kDailyEventDialogue,
@@ -84,6 +105,11 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
         game::adventureMapDialogue(),
         game::monsterEncounterDialogue(),
         encounterRules,
+        game::kRestLayerDialogue,
+        game::kTravelHolidayLayerDialogue,
+        game::kFatherRoomDialogue,
+        game::kBrotherRoomDialogue,
+        towns,
     };
     return tables;
 }

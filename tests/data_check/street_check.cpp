@@ -143,9 +143,12 @@ TEST_F(StreetCheck, EveryRowOfTheStreetAndTheGardenNamesAPlace) {
     }
     EXPECT_LE(gardenRows, size_t(game::SHOWCOUNT));
     EXPECT_EQ(list("gardenArray").size(), 5u);
-    // Labels name one place each.
+    // Labels name one place each, and every place opens.
     std::set<std::string> labels;
-    for (const auto& p : places) EXPECT_TRUE(labels.insert(p.label).second) << p.label;
+    for (const auto& p : places) {
+        EXPECT_TRUE(labels.insert(p.label).second) << p.label;
+        EXPECT_TRUE(p.open) << p.label;
+    }
     EXPECT_EQ(list("hospitalArray").front(), "治疗");
 }
 

@@ -6,11 +6,18 @@
 #include <nlohmann/json.hpp>
 
 #include "adventure/back_city_layer.h"
-#include "adventure/choice_overlay.h"
 #include "adventure/find_treasure_layer.h"
+#include "adventure/guan_di_miao_layer.h"
 #include "adventure/hot_spring_layer.h"
 #include "adventure/meet_npc_layer.h"
+#include "adventure/qxy_be_driven_layer.h"
+#include "adventure/rest_layer.h"
 #include "adventure/risk_map_layer.h"
+#include "adventure/shi_guang_wu_layer.h"
+#include "adventure/town_hubs.h"
+#include "adventure/town_shop_layer.h"
+#include "adventure/town_story_spots.h"
+#include "adventure/travel_holiday_layer.h"
 #include "engine/device.h"
 #include "engine/director.h"
 #include "engine/menu.h"
@@ -44,14 +51,20 @@
 #include "frontend/start_up_screens.h"
 #include "frontend/titles_play_layer.h"
 #include "frontend/workroom_logo_layer.h"
+#include "home/attendance_layer.h"
 #include "home/bags_goods_explain_layer.h"
 #include "home/bags_goods_grid_layer.h"
 #include "home/bags_layer.h"
+#include "home/brother_room_layer.h"
+#include "home/brother_room_talks.h"
 #include "home/camera_layer.h"
 #include "home/dressing_room_goods_explain_layer.h"
 #include "home/dressing_room_goods_layer.h"
 #include "home/dressing_room_layer.h"
 #include "home/game_main_background_layer.h"
+#include "home/father_guide_layer.h"
+#include "home/father_room_layer.h"
+#include "home/father_room_talks.h"
 #include "home/girl_layer.h"
 #include "home/kitchen_layer.h"
 #include "home/main_person_info_layer.h"
@@ -63,18 +76,30 @@
 #include "home/schedule_plan_layer.h"
 #include "model/bags_goods_layer.h"
 #include "model/girl.h"
+#include "model/main_person_info.h"
+#include "model/risk_map_info.h"
 #include "model/schedule_plan.h"
+#include "plot/branch_plot_members.h"
 #include "plot/competition_layer.h"
+#include "plot/dun_er_hair_cut_layer.h"
+#include "plot/fortunetelling_layer.h"
+#include "plot/girl_birthday_layer.h"
+#include "plot/meet_businessman_layer.h"
+#include "plot/meet_noblewomen_in_risk.h"
 #include "plot/new_year_layer.h"
 #include "plot/question_layer.h"
 #include "plot/season_layer.h"
+#include "story/choice_overlay.h"
+#include "story/event.h"
+#include "story/game_event.h"
+#include "street/city_gate_layer.h"
+#include "street/dog_race_layers.h"
 #include "street/garden_layer.h"
 #include "street/go_street_layer.h"
 #include "street/hospital_layer.h"
-#include "model/risk_map_info.h"
-#include "story/event.h"
-#include "model/main_person_info.h"
-#include "story/game_event.h"
+#include "street/imperial_house_layer.h"
+#include "street/kwun_yam_temple_layer.h"
+#include "street/li_chun_park_layer.h"
 #include "street/mansion_layers.h"
 #include "street/shop_visit_layer.h"
 #include "support/game_screen.h"
@@ -215,9 +240,29 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"FindTreasureLayer", [] { return Ptr<Node>(game::FindTreasureLayer::create(*game::RiskMapInfo::getRiskMapInfoById(1))); }},
         {"HotSpringLayer", [] { return Ptr<Node>(game::HotSpringLayer::create(*game::RiskMapInfo::getRiskMapInfoById(1))); }},
         {"MeetNPCLayer", [] { return Ptr<Node>(game::MeetNPCLayer::create(*game::RiskMapInfo::getRiskMapInfoById(1))); }},
-        {"ChoiceOverlay", [] {
-             return Ptr<Node>(game::ChoiceOverlay::create(game::ChoiceOverlay::labelled({"yes", "no"}, {"是", "否"}), {}));
+        {"FatherRoomLayer", [] { return Ptr<Node>(engine::makeNode<game::FatherRoomLayer>()); }},
+        {"CriticismLayer", [] { return Ptr<Node>(game::CriticismLayer::create()); }},
+        {"SmallTalkLayer", [] { return Ptr<Node>(game::SmallTalkLayer::create()); }},
+        {"PinMoneyLayer", [] {
+             // With its question and choice up.
+             auto pin = game::PinMoneyLayer::create();
+             pin->getBackAction();
+             return Ptr<Node>(pin);
          }},
+        {"FatherGuideLayer", [] { return Ptr<Node>(game::FatherGuideLayer::create()); }},
+        {"BrotherRoomLayer", [] { return Ptr<Node>(engine::makeNode<game::BrotherRoomLayer>()); }},
+        {"BrotherTalkLayer", [] { return Ptr<Node>(game::BrotherTalkLayer::create()); }},
+        {"FactionEventLayer", [] { return Ptr<Node>(game::FactionEventLayer::create()); }},
+        {"AttendanceLayer", [] { return Ptr<Node>(game::AttendanceLayer::create()); }},
+        // The plot scenes draw nothing under their roots but the merchant; their questions lay
+        // the choice overlay on the running scene.
+        {"ChoiceOverlay", [] {
+             game::ChoiceOverlay::Options ask;
+             ask.buttons = game::ChoiceOverlay::labelled({"是", "否"});
+             return Ptr<Node>(game::ChoiceOverlay::create(ask, [](int) {}));
+         }},
+        {"RestLayer", [] { return Ptr<Node>(game::RestLayer::create()); }},
+        {"TravelHolidayLayer", [] { return Ptr<Node>(game::TravelHolidayLayer::create()); }},
         {"CompetitionLayer", [] { return Ptr<Node>(game::CompetitionLayer::create()); }},
         {"QuestionLayer", [] { return Ptr<Node>(game::QuestionLayer::create()); }},
         {"NewYearLayer", [] { return Ptr<Node>(game::NewYearLayer::create()); }},
@@ -234,6 +279,37 @@ TEST(ScreenNames, EveryScreenNamesItsRootAfterItsClassAndEveryControlAfterItsRol
         {"QinFuLayer", [] { return Ptr<Node>(game::QinFuLayer::create()); }},
         {"YuanBoFuLayer", [] { return Ptr<Node>(game::YuanBoFuLayer::create()); }},
         {"YunQiWeiFuLayer", [] { return Ptr<Node>(game::YunQiWeiFuLayer::create()); }},
+        {"XiangChuQuLayer", [] { return Ptr<Node>(game::XiangChuQuLayer::create()); }},
+        {"LongNvWishLayer", [] { return Ptr<Node>(game::LongNvWishLayer::create()); }},
+        {"FortunetellingLayer", [] { return Ptr<Node>(game::FortunetellingLayer::create()); }},
+        {"MeetLSNLayer", [] { return Ptr<Node>(game::MeetLSNLayer::create()); }},
+        {"DunErHairCutLayer", [] { return Ptr<Node>(game::DunErHairCutLayer::create()); }},
+        {"MeetNoblewomenInRisk", [] { return Ptr<Node>(game::MeetNoblewomenInRisk::create("images/event/Tu_1.png")); }},
+        {"MeetBusinessmanLayer", [] { return Ptr<Node>(game::MeetBusinessmanLayer::create()); }},
+        {"GirlBirthdayLayer", [] { return Ptr<Node>(game::GirlBirthdayLayer::create()); }},
+        {"KwunYamTempleLayer", [] { return Ptr<Node>(game::KwunYamTempleLayer::create()); }},
+        {"RuoBaiDuoJieTalkLayer", [] { return Ptr<Node>(game::RuoBaiDuoJieTalkLayer::create()); }},
+        {"LiChunParkLayer", [] { return Ptr<Node>(game::LiChunParkLayer::create()); }},
+        {"DogRaceParkOuterLayer", [] { return Ptr<Node>(game::DogRaceParkOuterLayer::create()); }},
+        {"DogRaceParkInnerLayer", [] { return Ptr<Node>(game::DogRaceParkInnerLayer::create()); }},
+        {"CityGateLayer", [] { return Ptr<Node>(game::CityGateLayer::create()); }},
+        {"ImperialHouseLayer", [] { return Ptr<Node>(game::ImperialHouseLayer::create()); }},
+        {"HongZhouPuDaoNvZhuLayer", [] { return Ptr<Node>(game::HongZhouPuDaoNvZhuLayer::create()); }},
+        {"LSNHelpServerLayer", [] { return Ptr<Node>(game::LSNHelpServerLayer::create()); }},
+        {"LuGongGongSendMoneyLayer", [] { return Ptr<Node>(game::LuGongGongSendMoneyLayer::create()); }},
+        {"YunHaiTownLayer", [] { return Ptr<Node>(game::YunHaiTownLayer::create()); }},
+        {"HeiShuiTownLayer", [] { return Ptr<Node>(game::HeiShuiTownLayer::create()); }},
+        {"XiangHeTownLayer", [] { return Ptr<Node>(game::XiangHeTownLayer::create()); }},
+        {"YiTownLayer", [] { return Ptr<Node>(game::YiTownLayer::create()); }},
+        {"OldHouseLayer", [] { return Ptr<Node>(game::OldHouseLayer::create()); }},
+        {"TongTianXiangLayer", [] { return Ptr<Node>(game::TongTianXiangLayer::create()); }},
+        {"BaiLianGuanLayer", [] { return Ptr<Node>(game::BaiLianGuanLayer::create()); }},
+        {"GuanDiMiaoLayer", [] { return Ptr<Node>(game::GuanDiMiaoLayer::create()); }},
+        {"QXYBeDrivenLayer", [] { return Ptr<Node>(game::QXYBeDrivenLayer::create()); }},
+        {"ShiGuangWuLayer", [] { return Ptr<Node>(game::ShiGuangWuLayer::create()); }},
+        {"YeShiJieLayer", [] { return Ptr<Node>(game::YeShiJieLayer::create()); }},
+        {"MingGuWuLayer", [] { return Ptr<Node>(game::MingGuWuLayer::create()); }},
+        {"TianZhuFangLayer", [] { return Ptr<Node>(game::TianZhuFangLayer::create()); }},
     };
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.className);

@@ -1,11 +1,13 @@
 // The home function menu on a continued play's game scene: the five buttons and the
 // sub-menu's slide on the desktop and on Android, the save, every place opened through its link
 // or its stand-in and closed again, the hand-back, and the room switcher with its flags, tags
-// and singletons.
+// and the family rooms' singletons.
 #include <filesystem>
 
 #include "engine/files.h"
 #include "foundation/option_services.h"
+#include "home/brother_room_layer.h"
+#include "home/father_room_layer.h"
 #include "home/home_fixture.h"
 #include "home/place_stand_in_layer.h"
 #include "story/home_view_links.h"
@@ -364,8 +366,7 @@ TEST_F(FunctionMenuTest, FamilyRoomsSetTheFlagsSwapTheTaggedRoomsAndForgetTheirS
     auto father = scene->getChildByTag(FatherRoomLayerTag);
     ASSERT_TRUE(father);
     EXPECT_EQ(father->getZOrder(), 1);
-    EXPECT_EQ(std::static_pointer_cast<PlaceStandInLayer>(father)->getTitle(), "父亲的房间");
-    EXPECT_TRUE(logged("no father's room has been registered"));
+    EXPECT_EQ(father, FatherRoomLayer::getSharedFatherRoomLayer());
     EXPECT_FALSE(girl->isVisible());
     EXPECT_FALSE(menu()->m_MainMenu->isVisible());
     EXPECT_FALSE(menu()->m_OtherMenu->isVisible());
@@ -383,9 +384,11 @@ TEST_F(FunctionMenuTest, FamilyRoomsSetTheFlagsSwapTheTaggedRoomsAndForgetTheirS
     EXPECT_FALSE(Menu::isInFatherRoom);
     EXPECT_TRUE(Menu::isInBrotherRoom);
     EXPECT_FALSE(scene->getChildByTag(FatherRoomLayerTag));
+    EXPECT_FALSE(FatherRoomLayer::getSharedFatherRoomLayer());
     auto brother = scene->getChildByTag(BrotherRoomLayerTag);
     ASSERT_TRUE(brother);
     EXPECT_EQ(brother->getZOrder(), 1);
+    EXPECT_EQ(brother, BrotherRoomLayer::getSharedBrotherRoomLayer());
     EXPECT_EQ(roomButton(1)->getName(), "girlRoom");
     EXPECT_EQ(roomButton(2)->getName(), "fatherRoom");
 
@@ -403,38 +406,13 @@ TEST_F(FunctionMenuTest, FamilyRoomsSetTheFlagsSwapTheTaggedRoomsAndForgetTheirS
     EXPECT_FALSE(Menu::isInBrotherRoom);
     EXPECT_FALSE(scene->getChildByTag(FatherRoomLayerTag));
     EXPECT_FALSE(scene->getChildByTag(BrotherRoomLayerTag));
+    EXPECT_FALSE(FatherRoomLayer::getSharedFatherRoomLayer());
+    EXPECT_FALSE(BrotherRoomLayer::getSharedBrotherRoomLayer());
     EXPECT_TRUE(girl->isVisible());
     EXPECT_TRUE(menu()->m_MainMenu->isVisible());
     EXPECT_FALSE(menu()->m_OtherMenu->isVisible());  // closed, though it was open before
     EXPECT_EQ(roomButton(1)->getName(), "fatherRoom");
     EXPECT_EQ(roomButton(2)->getName(), "brotherRoom");
-}
-
-TEST_F(FunctionMenuTest, RegisteredRoomsAreSingletonsReleasedWhenLeft) {
-    int made = 0, releases = 0;
-    Ptr<engine::Node> shared;
-    FunctionMenuLinks::fatherRoom = {[&] {
-                                         if (!shared) {
-                                             shared = engine::Layer::create();
-                                             ++made;
-                                         }
-                                         return shared;
-                                     },
-                                     [&] {
-                                         shared = nullptr;
-                                         ++releases;
-                                     }};
-    openRoomMenu();
-    tap("fatherRoom");
-    EXPECT_EQ(scene->getChildByTag(FatherRoomLayerTag), shared);
-    openRoomMenu();
-    tap("girlRoom");
-    EXPECT_EQ(releases, 1);
-    EXPECT_FALSE(shared);
-    openRoomMenu();
-    tap("fatherRoom");
-    EXPECT_EQ(made, 2);
-    EXPECT_TRUE(standIns().empty());
 }
 
 TEST_F(FunctionMenuTest, TheKitchensReloadLeavesOneClosedRoomMenu) {

@@ -66,8 +66,6 @@ inline void clearLinks() {
     game::FunctionMenuLinks::diamondShop = {};
     game::FunctionMenuLinks::createScheduleLayer = nullptr;
     game::FunctionMenuLinks::createBagsLayer = nullptr;
-    game::FunctionMenuLinks::fatherRoom = {};
-    game::FunctionMenuLinks::brotherRoom = {};
     game::HomeScreenLinks::runMonthEvent = nullptr;
     game::HomeScreenLinks::createPropertySheet = nullptr;
     game::GemLaneLink::initGemLaneSellPropArray = nullptr;

@@ -1,5 +1,5 @@
 // Headless screenshots of the screens built for the home: the home screen with its menu, the
-// sub-menu and the room menu open, a family room's stand-in and the guides, at 1136 x 640 and
+// sub-menu and the room menu open, the father's room and the guides, at 1136 x 640 and
 // 853 x 640; every control the player touches lies on the screen and the column clears the
 // status display.
 #include <filesystem>
@@ -45,7 +45,7 @@ TEST_F(HomeScreenshotsTest, TheHomeScreenItsMenusARoomAndTheGuides) {
 
         tap("fatherRoom");
         wait(0.1);
-        hometest::shoot("father_room_stand_in", w, h);
+        hometest::shoot("father_room_from_the_menu", w, h);
 
         scene->addChild(PropsGuid::create(), 5);
         wait(0.1);

@@ -5,7 +5,8 @@
 // body effects.
 #include "engine/random.h"
 #include "foundation/music.h"
-#include "home/family_room_screen.h"
+#include "home/brother_room_layer.h"
+#include "home/father_room_layer.h"
 #include "home/month_fixture.h"
 #include "home/street_hubs.h"
 #include "model/game_data_handle.h"
@@ -28,12 +29,6 @@ public:
     int hides = 0, shows = 0;
     void hideChildren() override { ++hides; }
     void showChildren() override { ++shows; }
-};
-class CountingRoom : public engine::Layer, public FamilyRoomScreen {
-public:
-    int hides = 0, shows = 0;
-    void hideFigureAndMenu() override { ++hides; }
-    void showAll() override { ++shows; }
 };
 
 class PropertyLayerTest : public monthtest::MonthTest {
@@ -296,17 +291,43 @@ TEST_F(PropertyLayerTest, OnTheStreetsOwnHubsTheSheetHidesThemAndTheKitchenTakes
 }
 
 TEST_F(PropertyLayerTest, InAFamilyRoomTheFigureAndMenuGoWhileTheSheetIsUp) {
-    auto room = engine::makeNode<CountingRoom>();
-    FunctionMenuLinks::fatherRoom = {[&] { return Ptr<engine::Node>(room); }, [] {}};
-    menu()->goFatherRoom();
-    openSheet();
-    EXPECT_EQ(room->hides, 1);
-    tap("close");
-    frame();
-    EXPECT_EQ(room->shows, 1);
-    EXPECT_FALSE(GirlLayer::getSharedGirlLayer()->isVisible());
-    EXPECT_TRUE(status()->isVisible());
-    EXPECT_TRUE(menu()->isVisible());
+    struct Case {
+        bool father;
+        int brotherTalk;  // First_Brother_Talk
+        bool figureBack;  // the figure after the close, by the room's own rule
+    };
+    const Case cases[] = {
+        {true, 0, true},
+        {false, 1, true},
+        // Away from home: the brother's room keeps him hidden after the sheet too.
+        {false, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "father " << c.father << " brother talk " << c.brotherTalk);
+        homeScreen();
+        household()->setMonth(2);
+        GameEvent::getEventByEventName(First_Brother_Talk)->setEventStatus(c.brotherTalk);
+        Ptr<engine::Node> figure, column;
+        if (c.father) {
+            menu()->goFatherRoom();
+            figure = FatherRoomLayer::getSharedFatherRoomLayer()->getFatherSp();
+            column = FatherRoomLayer::getSharedFatherRoomLayer()->getMenu();
+        } else {
+            menu()->goBrotherRoom();
+            figure = BrotherRoomLayer::getSharedBrotherRoomLayer()->getBrother();
+            column = BrotherRoomLayer::getSharedBrotherRoomLayer()->getMenu();
+        }
+        openSheet();
+        EXPECT_FALSE(figure->isVisible());
+        EXPECT_FALSE(column->isVisible());
+        tap("close");
+        frame();
+        EXPECT_EQ(figure->isVisible(), c.figureBack);
+        EXPECT_TRUE(column->isVisible());
+        EXPECT_FALSE(GirlLayer::getSharedGirlLayer()->isVisible());
+        EXPECT_TRUE(status()->isVisible());
+        EXPECT_TRUE(menu()->isVisible());
+    }
 }
 
 TEST_F(PropertyLayerTest, EachDietChargesItsFoodAndSpeaksItsLine) {

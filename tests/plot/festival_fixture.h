@@ -125,7 +125,7 @@ protected:
             if (auto c = std::dynamic_pointer_cast<T>(n)) return c;
         return nullptr;
     }
-    Ptr<engine::Node> chooseLayer() const { return engine::findByName(scene, "chooseLayer"); }
+    Ptr<engine::Node> chooseLayer() const { return engine::findByName(scene, "ChoiceOverlay"); }
 
     // Types the line on show out and taps it away; the line's raw text is recorded in `shown`.
     void advance() {

@@ -10,6 +10,7 @@
 #include "plot/new_year_layer.h"
 #include "plot/plot_services.h"
 #include "plot/question_layer.h"
+#include "story/choice_overlay.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ protected:
     // contest, the small envelope, the first answer.
     void playFestival(const std::string& name) {
         for (int guard = 0; guard < 400 && engine::findByName(name); ++guard) {
-            if (auto box = dialogueBox(); box && !engine::findByName("chooseLayer")) {
+            if (auto box = dialogueBox(); box && !engine::findByName("ChoiceOverlay")) {
                 for (int t = 0; t < 400 && !box->isTextComplete(); ++t) wait(0.05);
                 engine::tapNode(engine::findByName(box, "tapStrip"));
             } else if (auto contest = engine::findByName("contest1")) {
@@ -38,6 +39,18 @@ protected:
             frame();
         }
         ASSERT_FALSE(engine::findByName(name)) << name << " did not end";
+    }
+    // Plays a day's dialogue; a plot scene's question (the month's launch chain, the girl's
+    // birthday) is answered with its last button.
+    void playTheDay() {
+        if (auto overlay = std::dynamic_pointer_cast<game::ChoiceOverlay>(engine::findByName("ChoiceOverlay"))) {
+            engine::tapNode(overlay->getMenu()->getChildren().back());
+            frame();
+        } else if (dialogueBox()) {
+            playThroughDialogue();
+        } else {
+            wait(0.05);
+        }
     }
 };
 
@@ -68,10 +81,7 @@ TEST_F(FestivalMonthRunTest, EachFestivalDayPlaysTheFestivalMusicAndResumesTheMo
         engine::NotificationCenter::shared().addObserver(this, game::EXECUTE_EVENT, [&] { ++executes; });
 
         // The days run, with whatever each day plays, up to the festival.
-        for (int guard = 0; guard < 4000 && !engine::findByName(c.scene); ++guard) {
-            if (dialogueBox()) playThroughDialogue();
-            else wait(0.05);
-        }
+        for (int guard = 0; guard < 4000 && !engine::findByName(c.scene); ++guard) playTheDay();
         ASSERT_TRUE(engine::findByName(c.scene));
         EXPECT_EQ(r->getCurDay(), c.day);
         EXPECT_FALSE(r->isTicking());
@@ -85,8 +95,7 @@ TEST_F(FestivalMonthRunTest, EachFestivalDayPlaysTheFestivalMusicAndResumesTheMo
         // The rest of the month, and no festival again.
         for (int guard = 0; guard < 4000 && !r->isFinished(); ++guard) {
             EXPECT_FALSE(engine::findByName(c.scene));
-            if (dialogueBox()) playThroughDialogue();
-            else wait(0.05);
+            playTheDay();
         }
         EXPECT_TRUE(r->isFinished());
         engine::NotificationCenter::shared().removeAllObservers(this);

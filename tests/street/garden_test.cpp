@@ -77,21 +77,18 @@ TEST_F(GardenTest, TheRowsFollowTheThreeFlagsEachGroupInItsPlace) {
     }
 }
 
-TEST_F(GardenTest, EachRowOpensThePlaceItsLabelNamesAndThePlacesBuiltLaterLogTheirLine) {
+TEST_F(GardenTest, EachRowOpensThePlaceItsLabelNames) {
     setFlag(First_Meet_Friend, 1);
     setFlag(First_Open_QinFu, 1);
     setFlag(First_Open_NanSanSuo, 1);
     struct Case {
         const char* label;
-        const char* screen;  // none while not built
-        const char* missing;
+        const char* screen;
     };
     const Case rows[] = {
-        {"典当行", "PawnshopLayer", nullptr},       {"珍宝坊", "GemLaneLayer", nullptr},
-        {"梨春园", nullptr, "LiChunParkLayer"},     {"赛狗场", nullptr, "DogRaceParkOuterLayer"},
-        {"观音庙", nullptr, "KwunYamTempleLayer"},  {"元伯府", "YuanBoFuLayer", nullptr},
-        {"云骑尉府", "YunQiWeiFuLayer", nullptr},   {"秦府", "QinFuLayer", nullptr},
-        {"南三所", "NanSanSuoLayer", nullptr},
+        {"典当行", "PawnshopLayer"},    {"珍宝坊", "GemLaneLayer"},      {"梨春园", "LiChunParkLayer"},
+        {"赛狗场", "DogRaceParkOuterLayer"}, {"观音庙", "KwunYamTempleLayer"}, {"元伯府", "YuanBoFuLayer"},
+        {"云骑尉府", "YunQiWeiFuLayer"}, {"秦府", "QinFuLayer"},          {"南三所", "NanSanSuoLayer"},
     };
     auto status = MainPersonInfoLayer::sharedMainPersonInfoLayer();
     scene->addChild(status, 3, 99);
@@ -101,13 +98,6 @@ TEST_F(GardenTest, EachRowOpensThePlaceItsLabelNamesAndThePlacesBuiltLaterLogThe
         SCOPED_TRACE(rows[i].label);
         engine::logrec::clear();
         tapRow(g->getTableView(), i);
-        if (!rows[i].screen) {
-            EXPECT_TRUE(logged(std::string(rows[i].missing) + ") cannot be visited yet"));
-            EXPECT_FALSE(placeOnStage());
-            EXPECT_TRUE(g->isVisible());
-            EXPECT_TRUE(touchable(g->getTableView()));
-            continue;
-        }
         auto place = placeOnStage();
         ASSERT_TRUE(place);
         EXPECT_EQ(place->getName(), rows[i].screen);

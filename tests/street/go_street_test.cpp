@@ -334,21 +334,18 @@ TEST_F(GoStreetTest, OneEvaluationAMonthAcrossBothHubs) {
 
 // --- the places ---
 
-TEST_F(GoStreetTest, EachRowOpensThePlaceItsLabelNamesAndThePlacesBuiltLaterLogTheirLine) {
+TEST_F(GoStreetTest, EachRowOpensThePlaceItsLabelNames) {
     setDate(11, 6);
     setFlag(First_West_Open, 1);
     struct Case {
         const char* label;
-        const char* screen;  // the place screen, or none while it is not built
-        const char* missing;
+        const char* screen;
     };
     const Case rows[] = {
-        {"内务府", nullptr, "ImperialHouseLayer"}, {"城门口", nullptr, "CityGateLayer"},
-        {"锦绣阁", "GreateLoftLayer", nullptr},     {"金玉轩", "GoldLoftLayer", nullptr},
-        {"耳饰店", "EarringLoftLayer", nullptr},    {"南北货", "NorthSouthGoodsLayer", nullptr},
-        {"铁匠铺", "SmithyLayer", nullptr},         {"美发屋", "SalonLayer", nullptr},
-        {"一品楼", "CanteenLayer", nullptr},        {"回春堂", "HospitalLayer", nullptr},
-        {"西点屋", "BakeryHouseLayer", nullptr},
+        {"内务府", "ImperialHouseLayer"}, {"城门口", "CityGateLayer"},    {"锦绣阁", "GreateLoftLayer"},
+        {"金玉轩", "GoldLoftLayer"},      {"耳饰店", "EarringLoftLayer"}, {"南北货", "NorthSouthGoodsLayer"},
+        {"铁匠铺", "SmithyLayer"},        {"美发屋", "SalonLayer"},       {"一品楼", "CanteenLayer"},
+        {"回春堂", "HospitalLayer"},      {"西点屋", "BakeryHouseLayer"},
     };
     auto hub = openHub();
     ASSERT_EQ(hub->getStreetArray().size(), std::size(rows));
@@ -358,13 +355,6 @@ TEST_F(GoStreetTest, EachRowOpensThePlaceItsLabelNamesAndThePlacesBuiltLaterLogT
         engine::logrec::clear();
         opener->backs = 0;
         tapRow(hub->getTableView(), i);
-        if (!rows[i].screen) {
-            EXPECT_TRUE(logged(std::string(rows[i].missing) + ") cannot be visited yet"));
-            EXPECT_FALSE(placeOnStage());
-            EXPECT_TRUE(hub->isVisible());
-            EXPECT_TRUE(touchable(hub->getTableView()));
-            continue;
-        }
         auto place = placeOnStage();
         ASSERT_TRUE(place);
         EXPECT_EQ(place->getName(), rows[i].screen);

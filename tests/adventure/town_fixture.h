@@ -1,0 +1,165 @@
+// Shared set-up of the towns' tests: the adventure's play with the four hubs registered, stand-ins
+// for the town places and plot scenes that other work builds, and helpers that enter a town
+// from the map, find its hub and places, and read or tap through them by name.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "adventure/adventure_links.h"
+#include "adventure/town_hubs.h"
+#include "adventure_fixture.h"
+#include "engine/testing.h"
+#include "model/schedule_plan.h"
+#include "story/event.h"
+
+namespace towntest {
+
+using engine::Ptr;
+
+// A place of the towns that later work builds: it counts its openings and hands back to the hub
+// when the test says so, after spending a night if asked.
+class PlaceStandIn : public engine::Layer, public game::BackActionDelegate {
+public:
+    static inline int opened = 0;
+    static inline engine::Weak<PlaceStandIn> last;
+    engine::Weak<game::BackActionDelegate> hub;
+    static void registerAs(const std::string& className) {
+        game::TownPlaces::registerPlace(className, [className](const Ptr<game::BackActionDelegate>& hub) -> Ptr<engine::Node> {
+            auto place = std::make_shared<PlaceStandIn>();
+            place->init();
+            place->setName(className);
+            place->hub = hub;
+            ++opened;
+            last = place;
+            return place;
+        });
+    }
+    // Hands back, the night of day `spend` days spent first.
+    void leave(int spend = 0) {
+        auto keep = self();
+        if (spend) game::RiskMapLayer::setChangeDaysLabel(spend);
+        if (auto h = hub.lock()) h->getBackAction();
+        removeFromParent();
+    }
+    void getBackAction() override {}
+};
+
+// A plot scene of the towns: it counts its openings and hands back when the test says so.
+class SceneStandIn : public engine::Layer {
+public:
+    engine::Weak<game::BackActionDelegate> opener;
+    static inline int opened = 0;
+    static inline engine::Weak<SceneStandIn> last;
+    static game::TownPlotScenes::Factory factory(const std::string& name) {
+        return [name](const Ptr<game::BackActionDelegate>& o) -> Ptr<engine::Node> {
+            auto s = std::make_shared<SceneStandIn>();
+            s->init();
+            s->setName(name);
+            s->opener = o;
+            ++opened;
+            last = s;
+            return s;
+        };
+    }
+    void handBack() {
+        auto keep = self();
+        if (auto o = opener.lock()) o->getBackAction();
+        removeFromParent();
+    }
+};
+
+class TownTest : public advtest::AdventureTest {
+protected:
+    static constexpr int YunHai = 26, HeiShui = 27, XiangHe = 28, Yi = 29;
+
+    void SetUp() override {
+        AdventureTest::SetUp();
+        game::registerTownHubs();
+        game::TownPlaces::clear();
+        PlaceStandIn::opened = SceneStandIn::opened = 0;
+        for (const char* place : {"GuiFeiXiangYuLayer", "YiHongYuanLayer", "TongChiFangLayer", "JiuLiFangLayer", "TianJiFuLayer"})
+            PlaceStandIn::registerAs(place);
+        game::TownPlotScenes::createMeetLSNLayer = SceneStandIn::factory("MeetLSNLayer");
+        game::TownPlotScenes::createCongerStopLayer = SceneStandIn::factory("CongerStopLayer");
+        game::TownTalks::qiuXingyu = nullptr;
+        game::TownTalks::createZhuXiaoLiuTalkLayer = {};
+    }
+    void TearDown() override {
+        game::TownPlaces::clear();
+        game::TownPlotScenes::createMeetLSNLayer = {};
+        game::TownPlotScenes::createCongerStopLayer = {};
+        game::TownTalks::qiuXingyu = nullptr;
+        game::TownTalks::createZhuXiaoLiuTalkLayer = {};
+        AdventureTest::TearDown();
+    }
+
+    static const char* hubClass(int townId) {
+        switch (townId) {
+            case YunHai: return "YunHaiTownLayer";
+            case HeiShui: return "HeiShuiTownLayer";
+            case XiangHe: return "XiangHeTownLayer";
+            default: return "YiTownLayer";
+        }
+    }
+    // The hub on the running scene, if one is.
+    Ptr<game::TownHubLayer> hub() const {
+        for (const auto& n : scene->getChildren())
+            if (auto h = std::dynamic_pointer_cast<game::TownHubLayer>(n)) return h;
+        return nullptr;
+    }
+    // Enters a town from the map of the running adventure (opened if none runs) on a day
+    // index, with the riding grade for it; the entry's dialogue is not read.
+    Ptr<game::TownHubLayer> enterTown(int townId, int day = 0) {
+        if (!map()) openAdventure();
+        game::RiskMapLayer::day = day;
+        setRiding(100);
+        tapPlace(townId);
+        for (int i = 0; i < 10 && !hub(); ++i) read();
+        auto h = hub();
+        EXPECT_TRUE(h) << "no hub for town " << townId;
+        if (h) {
+            EXPECT_EQ(h->getName(), hubClass(townId));
+        }
+        return h;
+    }
+    // A node of that name on the running scene.
+    Ptr<engine::Node> named(const std::string& name) const { return engine::findByName(scene, name); }
+    // The button of the hub's column or its leave button, by name.
+    Ptr<engine::Node> button(const std::string& name) const {
+        auto h = hub();
+        return h ? engine::findByName(h, name) : nullptr;
+    }
+    std::string buttonLabel(const std::string& name) const {
+        auto b = button(name);
+        if (!b) return "";
+        auto label = std::dynamic_pointer_cast<engine::Label>(engine::findByName(b, "buttonLabel"));
+        return label ? label->getString() : "";
+    }
+    // Reads the lines up to the end (at most n), returning what each box showed.
+    std::vector<std::string> readLines(int n = 60) { return readAll(n); }
+    static std::vector<std::string> shownLines(const std::string& key) {
+        std::vector<std::string> v;
+        for (size_t i = 1; i <= (*game::DataRegistry::RiskTxt)[key].size(); ++i) v.push_back(shown(key, i));
+        return v;
+    }
+    // The lines of rows as the box shows them, the girl's name in place.
+    static std::vector<std::string> shownRows(const game::Json& rows) {
+        std::vector<std::string> v;
+        const std::string mark = "girlName", name = game::Girl::sharedGirl()->getName();
+        for (const auto& row : rows) {
+            std::string t = game::withLineBreaks(row["talk"].get<std::string>());
+            for (size_t at = t.find(mark); at != std::string::npos; at = t.find(mark, at + name.size()))
+                t.replace(at, mark.size(), name);
+            v.push_back(t);
+        }
+        return v;
+    }
+    static int dayNow() { return game::RiskMapLayer::day; }
+    static int riskCount() { return flag(game::Girl_Risk_Count); }
+    static void setFavour(const char* who, int favour) {
+        game::FriendlyNPC::getFriendlyNPCByName(who)->setFriendlyAttr(favour);
+    }
+};
+
+}  // namespace towntest

@@ -1,0 +1,187 @@
+// The data of the temple, the theatre, the dog track, the city gate and the imperial household:
+// every line they play fits the box, the Hong Zhou gift lines finished with the longest name
+// of wood goods included; the race has sixteen result lines and a one-line bet prompt; the
+// opera is sung by the troupe's two players in paired roles; the monk speaks in every talk of
+// his; the household's lines have the speakers and pictures the screen relies on, and its
+// question asks in Hong Zhou's name; the flags, favour records and goods the places name exist.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "data_check/box_fit.h"
+#include "foundation/data_registry.h"
+#include "foundation/text_tables.h"
+#include "model/friendly_npc.h"
+#include "model/goods/decorations.h"
+#include "model/goods/prop.h"
+#include "story/dialog_tables.h"
+#include "story/event.h"
+#include "story/game_event.h"
+#include "street/city_gate_layer.h"
+#include "street/dog_race_layers.h"
+#include "street/imperial_house_layer.h"
+#include "street/kwun_yam_temple_layer.h"
+#include "street/li_chun_park_layer.h"
+#include "support/test_env.h"
+
+namespace {
+
+using game::DataRegistry;
+using game::DialogTables;
+using game::Json;
+
+class GardenPlacesCheck : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        jhtest::useSourceResources();
+        DataRegistry::loadAllTables();
+    }
+    void SetUp() override {
+        DataRegistry::DefaultTxt = DataRegistry::defaultTemplate();
+        DataRegistry::RecordTxt = DataRegistry::recordTemplate();
+        game::Event::initEventData(true);
+    }
+    void TearDown() override { game::Event::releaseEventData(); }
+
+    static const Json& street(const char* key) { return *DialogTables::entry(game::StreetDialogFile, key); }
+    static const Json& house(const char* key) { return *DialogTables::entry(game::ImperialHouseDialogFile, key); }
+    static std::vector<int> speakers(const Json& rows) {
+        std::vector<int> ids;
+        for (const auto& r : rows) ids.push_back(r.value("id", -1));
+        return ids;
+    }
+};
+
+TEST_F(GardenPlacesCheck, EveryLineThePlacesPlayFitsTheBox) {
+    std::vector<game::DialogueKey> keys;
+    for (auto table : {std::span<const game::DialogueKey>(game::kKwunYamTempleDialogue),
+                       std::span<const game::DialogueKey>(game::kLiChunParkDialogue),
+                       std::span<const game::DialogueKey>(game::kDogRaceDialogue),
+                       std::span<const game::DialogueKey>(game::kCityGateDialogue),
+                       std::span<const game::DialogueKey>(game::kImperialHouseDialogue)})
+        keys.insert(keys.end(), table.begin(), table.end());
+    for (const auto& k : game::AskGiftTalk::dialogueKeys(game::ImperialHouseLayer::Talk)) keys.push_back(k);
+    size_t lines = 0;
+    for (const auto& k : keys) {
+        ASSERT_TRUE(DialogTables::entry(k.fileName, k.key)) << k.key;
+        lines += boxfit::rowsOf(k).size();
+        for (const auto& p : boxfit::problems(k)) ADD_FAILURE() << p;
+    }
+    EXPECT_GT(lines, 200u);
+    // The notices the girl reads out at the gate.
+    for (const auto& row : (*DataRegistry::HuangBangTxt)["huangbang"])
+        EXPECT_LE(boxfit::characters(row["info"].get<std::string>()), boxfit::kMostCharacters) << row["id"];
+    // Hong Zhou's asking and question lines as the talk finishes them, with the longest wood.
+    std::string longest;
+    for (const auto* table : {&DataRegistry::PropTxt, &DataRegistry::GroceriesTxt, &DataRegistry::TreasuresTxt})
+        for (const auto& [module, rows] : (**table).items())
+            for (const auto& r : rows)
+                if (r.value("classify", "") == game::HongZhou_Gift_Type &&
+                    boxfit::characters(r.value("name", "")) > boxfit::characters(longest))
+                    longest = r.value("name", "");
+    ASSERT_FALSE(longest.empty());
+    auto other = [](const char* key) { return game::TextTables::text(DataRegistry::OtherTxt, key).value_or(""); };
+    EXPECT_LE(boxfit::characters(house("askGift1").value("talk", "") + longest + other("ILike")), boxfit::kMostCharacters);
+    EXPECT_LE(boxfit::characters(house("askGift2").value("talk", "") + longest + other("send") + other("hongZhou")),
+              boxfit::kMostCharacters);
+    // The success line of an audience, with the longest staff name.
+    size_t name = 0;
+    for (const auto& r : (*DataRegistry::ImperialHouseTxt)["imperialHouseNPC"])
+        name = std::max(name, boxfit::characters(r["name"].get<std::string>()));
+    const Json& succeed = (*DataRegistry::ImperialHouseTxt)["succeedDialog"];
+    ASSERT_EQ(succeed.size(), 3u);
+    for (const auto& t : succeed) EXPECT_LE(boxfit::characters(t.get<std::string>()) + 1 + name, boxfit::kMostCharacters);
+    EXPECT_EQ((*DataRegistry::ImperialHouseTxt)["failFirstTalk"].size(), 2u);
+}
+
+TEST_F(GardenPlacesCheck, TheRaceHasSixteenResultLinesAndAOneLineBetPrompt) {
+    // By the winner, then by the dog bet on.
+    EXPECT_EQ(street("dogRace5").size(), size_t(game::DogRaceParkInnerLayer::Lanes * game::DogRaceParkInnerLayer::Lanes));
+    // The prompt's box is the whole entry: a second line would never show under the buttons.
+    EXPECT_EQ(street("dogRace2").size(), 1u);
+    for (const char* k : {"dogRace1", "dogRace3", "dogRace4", "dogRace6"}) EXPECT_FALSE(street(k).empty()) << k;
+    EXPECT_EQ(game::TextTables::listSize(DataRegistry::GostreetstringsTxt, "dogs"), 4);
+    EXPECT_EQ(game::TextTables::listSize(DataRegistry::GostreetstringsTxt, "bet"), 4);
+}
+
+TEST_F(GardenPlacesCheck, TheOperaIsSungByTheTwoPlayersInPairedRolesAndTheMonkSpeaksInEachTalk) {
+    const Json& operas = street("traditionakOpera");
+    ASSERT_GE(operas.size(), 2u);
+    for (size_t k = 0; k < operas.size(); ++k) {
+        SCOPED_TRACE(k);
+        std::set<int> roles;
+        std::set<int> singers;
+        for (const auto& r : operas[k]) {
+            const int id = r["id"].get<int>(), e = r["expression"].get<int>();
+            EXPECT_TRUE(id == 0 || id == game::Dialog::NarratorId || id == 53 || id == 54) << id;
+            if (id == 53 || id == 54) {
+                // The roles 1 to 12 (or their 30 to 41); one pair per opera.
+                EXPECT_TRUE((e >= 1 && e <= 12) || (e >= 30 && e <= 41)) << e;
+                roles.insert(e >= 30 ? e - 29 : e);
+                singers.insert(id);
+            }
+        }
+        EXPECT_EQ(roles.size(), 1u);
+        EXPECT_EQ(singers, (std::set<int>{53, 54}));
+    }
+    for (const auto& talk : street("ruobaiduojieTalk")) {
+        auto ids = speakers(talk);
+        EXPECT_NE(std::find(ids.begin(), ids.end(), 96), ids.end());
+    }
+}
+
+TEST_F(GardenPlacesCheck, TheHouseholdsLinesHaveTheSpeakersAndPicturesItsScreenShows) {
+    EXPECT_EQ(speakers(house("noHaveToken")), (std::vector<int>{29, 0, 29}));
+    // The girl's remark, the door guard and the girl hurt, the last two over the gate's inset.
+    const Json& beat = house("beatUp");
+    EXPECT_EQ(speakers(beat), (std::vector<int>{0, 29, 0}));
+    EXPECT_EQ(beat[2]["expression"], 5);
+    for (size_t k : {size_t(1), size_t(2)}) EXPECT_EQ(beat[k]["inset"], "images/event/NeiWuFu_0.png");
+    // A place caption, then four lines between Hong Zhou and the girl.
+    EXPECT_EQ(speakers(house("meetHongZhou2")), (std::vector<int>{33, 69, 0, 69, 0}));
+    for (int k = 0; k < game::ImperialHouseLayer::OrdinaryMeetings; ++k)
+        EXPECT_FALSE(house(("meetHongZhou" + std::to_string(k)).c_str()).empty()) << k;
+    for (int k = 1; k <= game::ImperialHouseLayer::DrunkMeetings; ++k)
+        EXPECT_FALSE(house(("meetDrunkHongZhou" + std::to_string(k)).c_str()).empty()) << k;
+    EXPECT_EQ(house("askGift")["id"], 0);
+    EXPECT_EQ(house("askGift1")["id"], 69);
+    EXPECT_EQ(house("askGift2")["id"], 0);
+    EXPECT_EQ(game::TextTables::text(DataRegistry::OtherTxt, "hongZhou").value_or(""),
+              (*DataRegistry::NPCTxt)["npc"][69]["name"].get<std::string>() + "吗？");
+    // Lv SiNiang speaks in the household in her palace guise.
+    for (const auto& r : house("First_Meet_LSN_inPalace")) {
+        if (r["id"] == 68) {
+            EXPECT_EQ(r["expression"], 1);
+        }
+    }
+}
+
+TEST_F(GardenPlacesCheck, TheFlagsFavourRecordsAndGoodsThePlacesNameExist) {
+    for (const auto& e : game::ImperialHouseLayer::entryEvents()) {
+        EXPECT_TRUE(game::GameEvent::getEventByEventName(e.flag)) << e.flag;
+        if (e.needs.flag) {
+            EXPECT_TRUE(game::GameEvent::getEventByEventName(e.needs.flag)) << e.needs.flag;
+        }
+        // A dialogue or a scene, never both.
+        EXPECT_NE(e.dialogue == nullptr, e.scene == game::ImperialHouseEvent::Scene::None) << e.flag;
+    }
+    for (const char* f : {game::Every_Month_Donate, game::First_Donate_Count, game::First_FaZhang_Gift, game::First_Meet_NBDJ,
+                          game::First_Enter_KwunYamTemple, game::First_Chat_NBDJ_PM, game::First_Theatre_Shutdown,
+                          game::First_JingXian_GiveTicket, game::First_Playgoing, game::Every_Year_HuangBang,
+                          game::Every_Month_NeiWuFu_OpenClose, game::First_Meet_HongZhou, game::First_Zhou_Leave,
+                          game::First_Assassination_Emperor})
+        EXPECT_TRUE(game::GameEvent::getEventByEventName(f)) << f;
+    // A new game: no notice up, the household open.
+    EXPECT_EQ(game::GameEvent::getEventByEventName(game::Every_Year_HuangBang)->getEventStatus(), -1);
+    EXPECT_EQ(game::GameEvent::getEventByEventName(game::Every_Month_NeiWuFu_OpenClose)->getEventStatus(), 1);
+    const auto& members = game::FriendlyNPC::members();
+    for (const char* who : {game::RuoBai_DuoJie, game::Hong_Zhou, game::Lu_GongGong})
+        EXPECT_NE(std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.name == std::string(who); }),
+                  members.end())
+            << who;
+    EXPECT_TRUE(game::Decorations::getDecorationsByTypeAndId("necklace", game::KwunYamTempleLayer::AbbotNecklace));
+    for (int id : {game::LiChunParkLayer::TicketId, game::ImperialHouseLayer::TokenId})
+        EXPECT_TRUE(game::Prop::getPropOrGroceriesOrTreasuresById("groceries", id)) << id;
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+// The plot scenes' data: every branching scene's entry can play (an intro, a question of one
+// line, as many labels as the scene has choices, a branch for each), every flag, state key and
+// good its choices name exists, the labels and the closing lines the calendar scenes read are
+// there in their number, the merchant's every id is a good, and every line fits the box.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "foundation/data_registry.h"
+#include "foundation/text_tables.h"
+#include "model/game_data_handle.h"
+#include "model/goods/goods.h"
+#include "model/goods/prop.h"
+#include "plot/branch_plot_scene.h"
+#include "plot/girl_birthday_layer.h"
+#include "plot/meet_businessman_layer.h"
+#include "plot/plot_dialogue.h"
+#include "story/dialog_tables.h"
+#include "story/event.h"
+#include "story/game_event.h"
+#include "support/test_env.h"
+
+namespace {
+
+using game::BranchPlotScene;
+using game::DataRegistry;
+using game::DialogTables;
+using game::Json;
+using game::PlotEffect;
+
+class PlotCheck : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        jhtest::useSourceResources();
+        DataRegistry::loadAllTables();
+    }
+    void SetUp() override {
+        DataRegistry::DefaultTxt = DataRegistry::defaultTemplate();
+        DataRegistry::RecordTxt = DataRegistry::recordTemplate();
+        game::Event::initEventData(true);
+    }
+    void TearDown() override { game::Event::releaseEventData(); }
+};
+
+// What keeps a branching entry from playing as its scene has it, or "".
+std::string branchingFault(const Json* entry, size_t choices) {
+    if (!entry || !entry->is_object()) return "no branching entry";
+    for (const char* part : {"dialog1", "dialog2", "choose", "branch"})
+        if (!entry->contains(part) || !(*entry)[part].is_array() || (*entry)[part].empty())
+            return std::string("no ") + part;
+    // Only the question's first line shows while the buttons are up.
+    if ((*entry)["dialog2"].size() != 1) return "a question of " + std::to_string((*entry)["dialog2"].size()) + " lines";
+    if ((*entry)["choose"].size() != choices)
+        return std::to_string((*entry)["choose"].size()) + " labels for " + std::to_string(choices) + " choices";
+    if ((*entry)["branch"].size() != choices) return std::to_string((*entry)["branch"].size()) + " branches";
+    for (size_t k = 0; k < choices; ++k)
+        if (!(*entry)["branch"][k].is_array() || (*entry)["branch"][k].empty()) return "an empty branch " + std::to_string(k + 1);
+    return "";
+}
+
+TEST_F(PlotCheck, EveryBranchingSceneHasAnEntryItCanPlay) {
+    for (const auto& row : BranchPlotScene::members()) {
+        SCOPED_TRACE(row.className);
+        EXPECT_EQ(branchingFault(DialogTables::entry(row.fileName, row.key), row.choices.size()), "");
+    }
+    // The faults are seen.
+    Json entry = {{"dialog1", Json::array({1})}, {"dialog2", Json::array({1, 2})}, {"choose", {"a"}}, {"branch", {{1}}}};
+    EXPECT_EQ(branchingFault(&entry, 1), "a question of 2 lines");
+    entry["dialog2"] = Json::array({1});
+    EXPECT_EQ(branchingFault(&entry, 2), "1 labels for 2 choices");
+    entry["branch"] = Json::array({Json::array()});
+    EXPECT_EQ(branchingFault(&entry, 1), "an empty branch 1");
+    EXPECT_EQ(branchingFault(nullptr, 1), "no branching entry");
+}
+
+TEST_F(PlotCheck, EveryEffectNamesAFlagAStateOrAGoodThatExists) {
+    std::set<std::string> classNames;
+    for (const auto& row : BranchPlotScene::members()) {
+        SCOPED_TRACE(row.className);
+        EXPECT_TRUE(classNames.insert(row.className).second) << "a second row";
+        for (const auto& choice : row.choices)
+            for (const PlotEffect& e : choice) {
+                switch (e.kind) {
+                    case PlotEffect::Kind::Flag: EXPECT_TRUE(game::GameEvent::getEventByEventName(e.name)) << e.name; break;
+                    case PlotEffect::Kind::Key:
+                    case PlotEffect::Kind::DrawnKey: {
+                        const std::string key = e.name;
+                        const auto& kinds = game::GameDataHandle::goodsKindKeys();
+                        if (std::find(kinds.begin(), kinds.end(), key) != kinds.end()) {
+                            // "groceries", "weapon", ...: the value is the good's id.
+                            EXPECT_TRUE(game::getGoodsByTypeAndId(key, e.value)) << key << " " << e.value;
+                        } else {
+                            EXPECT_TRUE(game::GameDataHandle::isStoredValueKey(key)) << key;
+                        }
+                        break;
+                    }
+                    case PlotEffect::Kind::Grocery:
+                    case PlotEffect::Kind::RemoveProp:
+                        EXPECT_TRUE(game::Prop::getPropOrGroceriesOrTreasuresById("groceries", e.value)) << e.value;
+                        break;
+                    case PlotEffect::Kind::Garment: EXPECT_TRUE(game::getGoodsByTypeAndId("clothes", e.value)) << e.value; break;
+                    default: break;
+                }
+            }
+    }
+}
+
+TEST_F(PlotCheck, TheCalendarScenesFindTheirLabelsAndClosingLines) {
+    using game::TextTables;
+    EXPECT_EQ(TextTables::listSize(DataRegistry::OtherTxt, "birthdayGift"), int(game::GirlBirthdayLayer::meals().size()));
+    EXPECT_EQ(TextTables::listSize(DataRegistry::OtherTxt, "browseOrNo"), 2);
+    EXPECT_EQ(TextTables::listSize(DataRegistry::OtherTxt, "DunErHaircut"), 3);
+    EXPECT_TRUE(TextTables::text(DataRegistry::OtherTxt, "mysteriousBusinessman"));
+    // One closing line per meal.
+    const Json* closing = DialogTables::entry(game::PlotDialogFiles::Daily, "girlBirthday4");
+    ASSERT_TRUE(closing);
+    EXPECT_EQ(closing->size(), game::GirlBirthdayLayer::meals().size());
+    // Questions of one line: the rest would never show under the buttons.
+    for (const char* key : {"girlBirthday2", "meetBusinessman1"})
+        EXPECT_EQ(DialogTables::entry(game::PlotDialogFiles::Daily, key)->size(), 1u) << key;
+}
+
+TEST_F(PlotCheck, EveryIdOfTheMerchantsListIsAGoodAndHeHasEnoughForAVisit) {
+    const Json& list = (*DataRegistry::ShopDefaultTxt)["mysteriousBusinessman"];
+    std::set<int> ids;
+    for (const auto& id : list) {
+        ids.insert(id.get<int>());
+        EXPECT_EQ(game::Prop::getPropOrGroceriesOrTreasures({id.get<int>()}).size(), 1u) << id;
+    }
+    EXPECT_EQ(ids.size(), list.size()) << "an id listed twice";
+    EXPECT_GE(ids.size(), size_t(game::MeetBusinessmanLayer::Show_Business_Goods_Count));
+}
+
+TEST_F(PlotCheck, EveryLineTheScenesPlayFitsTheBox) {
+    constexpr int kGirlFaces = 12;
+    // Three rows of the box at 853 points wide, with room for a name of four characters.
+    constexpr size_t kMostCharacters = 72;
+    auto characters = [](std::string text) {
+        for (size_t at = text.find("girlName"); at != std::string::npos; at = text.find("girlName"))
+            text.replace(at, 8, "四个字名");
+        return size_t(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    };
+    auto checkRows = [&](const Json& rows, const std::string& where) {
+        for (const auto& r : rows) {
+            const std::string talk = r.value("talk", "");
+            if (r.value("id", -1) == 0) {
+                EXPECT_LT(r.value("expression", -1), kGirlFaces) << where << ": " << talk;
+            }
+            EXPECT_LE(characters(talk), kMostCharacters) << where << ": " << talk;
+        }
+    };
+    size_t entries = 0;
+    for (const auto& k : game::kPlotSceneDialogue) {
+        const Json* entry = DialogTables::entry(k.fileName, k.key);
+        ASSERT_TRUE(entry) << k.key;
+        ++entries;
+        if (k.form == game::DialogForm::Branching) {
+            checkRows((*entry)["dialog1"], k.key);
+            checkRows((*entry)["dialog2"], k.key);
+            for (const auto& branch : (*entry)["branch"]) checkRows(branch, k.key);
+            // The buttons hold a label of up to eight characters.
+            for (const auto& label : (*entry)["choose"]) EXPECT_LE(characters(label.get<std::string>()), 11u) << label;
+        } else if (k.form == game::DialogForm::SingleLine) {
+            checkRows(Json::array({*entry}), k.key);
+        } else {
+            checkRows(*entry, k.key);
+        }
+    }
+    EXPECT_EQ(entries, std::size(game::kPlotSceneDialogue));
+
+    // The prediction reads on from the success's first line: the longest word still fits.
+    const Json& professions = (*DataRegistry::EndingTxt)["professionEnding"];
+    size_t longest = 0;
+    for (const auto& p : professions) longest = std::max(longest, characters(p["ending"]["fortunetelling"].get<std::string>()));
+    const Json* success = DialogTables::entry(game::PlotDialogFiles::Daily, "First_Fortune_Telling_Success");
+    ASSERT_TRUE(success && !success->empty());
+    EXPECT_LE(characters((*success)[0]["talk"].get<std::string>()) + longest, kMostCharacters);
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+// The towns' data: every hub has one label for each button of its column (HeiShui's fourth from
+// one of its two one-label lists), ShiGuangWu's question two, each shop's title is there; the
+// nearby fight's place 30 and the groceries item 803 of Yi exist; Qiu Xingyu's scene offers
+// exactly its two choices; the new game's four shop stocks and the two pack lists name goods
+// that exist, of the kinds their lists hold; every line the towns play fits the box. (Every
+// dialogue key the hubs, spots and shops play is walked with the others in dialogue_check.cpp.)
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "adventure/town_hubs.h"
+#include "data_check/box_fit.h"
+#include "adventure/town_shop_layer.h"
+#include "foundation/data_registry.h"
+#include "model/goods/clothing.h"
+#include "model/goods/decorations.h"
+#include "model/goods/goods_tables.h"
+#include "model/goods/prop.h"
+#include "model/goods/smithy.h"
+#include "model/risk_map_info.h"
+#include "story/dialog_tables.h"
+#include "support/test_env.h"
+
+namespace {
+
+using game::DataRegistry;
+using game::Json;
+
+class TownsCheck : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        jhtest::useSourceResources();
+        DataRegistry::loadAllTables();
+    }
+    static size_t labels(const char* key) {
+        const Json& list = (*DataRegistry::RiskTxt)[key];
+        return list.is_array() ? list.size() : 0;
+    }
+};
+
+TEST_F(TownsCheck, EveryHubHasALabelForEachButtonAndEveryShopItsTitle) {
+    for (const game::TownSettings* s : {&game::YunHaiTownLayer::settings(), &game::HeiShuiTownLayer::settings(),
+                                        &game::XiangHeTownLayer::settings(), &game::YiTownLayer::settings()}) {
+        SCOPED_TRACE(s->className);
+        size_t fixed = s->buttons.size();
+        if (s == &game::HeiShuiTownLayer::settings()) {
+            // The fourth comes from the old house's list or the shop's.
+            --fixed;
+            EXPECT_EQ(labels("heiShuiTownPW"), 1u);
+            EXPECT_EQ(labels("heiShuiTownSGW"), 1u);
+        }
+        EXPECT_EQ(labels(s->labels), fixed);
+        EXPECT_TRUE(game::RiskMapInfo::getRiskMapInfoById(s->mapId)) << s->mapId;
+    }
+    EXPECT_EQ(labels("shiguangwu"), 2u);
+    EXPECT_EQ((*DataRegistry::RiskTxt)["leaveTown"], "离开城镇");
+    for (const game::TownShopRow* row : {&game::TownShopLayer::shiGuangWuRow(), &game::TownShopLayer::yeShiJieRow(),
+                                         &game::TownShopLayer::mingGuWuRow(), &game::TownShopLayer::tianZhuFangRow()})
+        EXPECT_GE(labels(row->titleList), size_t(row->titleEntry)) << row->className;
+}
+
+TEST_F(TownsCheck, TheNearbyFightsPlaceAndYisKeepsakeExist) {
+    auto place = game::RiskMapInfo::getRiskMapInfoById(game::HeiShuiTownLayer::NearbyPlaceId);
+    ASSERT_TRUE(place);
+    EXPECT_NE(place->getLabel(), "town");
+    EXPECT_NE(place->getLabel(), "backCity");
+    EXPECT_FALSE(place->getName().empty());
+    auto keepsake = game::Prop::getPropOrGroceriesOrTreasuresById("groceries", 803);
+    ASSERT_TRUE(keepsake);
+    EXPECT_EQ(keepsake->getGoodsName(), "叔父遗物");
+}
+
+TEST_F(TownsCheck, QiuXingyusSceneOffersExactlyItsTwoChoices) {
+    const Json* risk = game::DialogTables::table("json/data/risk.data");
+    ASSERT_TRUE(risk);
+    const Json& entry = (*risk)["First_QXY_BeDriven_Event"];
+    ASSERT_TRUE(entry.is_object());
+    EXPECT_EQ(entry["choose"].size(), 2u);
+    EXPECT_EQ(entry["branch"].size(), 2u);
+}
+
+TEST_F(TownsCheck, TheNewGamesShopStocksAndThePacksNameGoodsOfTheirKinds) {
+    const Json& stock = DataRegistry::defaultTemplate();
+    for (const char* key : {"shiguangwu", "yeshijie", "mingguwu", "tianzhufang"}) {
+        SCOPED_TRACE(key);
+        const Json& record = stock[key];
+        ASSERT_TRUE(record.is_object());
+        auto ids = [&](const char* list) { return game::goodstables::idList(record.contains(list) ? &record[list] : nullptr); };
+        EXPECT_EQ(game::Clothing::getDefaultClothingList(ids("clothing")).size(), ids("clothing").size());
+        EXPECT_EQ(game::Decorations::getDefaultDecorationsList(ids("necklace"), "necklace").size(), ids("necklace").size());
+        EXPECT_EQ(game::Decorations::getDefaultDecorationsList(ids("earrings"), "earrings").size(), ids("earrings").size());
+        EXPECT_EQ(game::Prop::getPropOrGroceriesOrTreasures(ids("prop")).size(), ids("prop").size());
+        EXPECT_EQ(game::Smithy::getDefaultSmithyList(ids("equip")).size(), ids("equip").size());
+    }
+    EXPECT_FALSE(stock["yeshijie"].contains("clothing"));
+    for (const game::TownShopRow* row : {&game::TownShopLayer::mingGuWuRow(), &game::TownShopLayer::tianZhuFangRow()}) {
+        SCOPED_TRACE(row->packList);
+        auto pack = game::goodstables::shopList(row->packList);
+        EXPECT_FALSE(pack.empty());
+        EXPECT_EQ(game::Clothing::getDefaultClothingList(pack).size(), pack.size());
+    }
+}
+
+TEST_F(TownsCheck, TheLinesTheTownsPlayFitTheBox) {
+    size_t lines = 0;
+    for (const auto& k : game::townDialogue()) {
+        lines += boxfit::rowsOf(k).size();
+        for (const auto& p : boxfit::problems(k)) ADD_FAILURE() << p;
+    }
+    EXPECT_GT(lines, 200u);
+}
+
+}  // namespace
