@@ -137,6 +137,20 @@ std::string sceneSummary() {
     return out;
 }
 
+// The visible named nodes under a node, indented by depth, the ones a tap would reach marked:
+// what a player stuck there could have tapped.
+std::string outline(const Ptr<Node>& n, int depth = 0) {
+    if (!n->isVisible() || depth > 10) return {};
+    std::string out;
+    if (!n->getName().empty()) {
+        out = "    " + std::string(size_t(depth) * 2, ' ') + n->className() + "@" + n->getName();
+        if (std::dynamic_pointer_cast<engine::MenuItem>(n) && engine::isTouchable(n)) out += " (touchable)";
+        out += "\n";
+    }
+    for (const auto& c : n->getChildren()) out += outline(c, depth + 1);
+    return out;
+}
+
 // The work whose days at the temple lower her rebelliousness.
 constexpr int kTempleWork = 3;
 
@@ -157,7 +171,7 @@ public:
             if (m_report.gameSeconds - m_lastProgress > kStuckSeconds)
                 problem("nothing moved for " + std::to_string(int(kStuckSeconds)) + " s of game time at " +
                         std::to_string(household()->getNumberYear()) + "/" + std::to_string(household()->getRealMonth()) +
-                        ": " + sceneSummary());
+                        ": " + sceneSummary() + "\n" + outline(scene()));
         }
         if (!m_endingSeen) {
             m_report.year = household()->getNumberYear();
@@ -178,6 +192,8 @@ private:
     int m_lastDay = -1;
     std::vector<std::weak_ptr<Node>> m_seen;
     bool m_endingSeen = false;
+    std::weak_ptr<Node> m_merchant;  // the merchant's visit under way, and the goods looked at in it
+    int m_goodsLooked = 0;
 
     int roll(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_rng); }
     template <class T>
@@ -190,16 +206,19 @@ private:
         return std::to_string(info->getNumberYear()) + "/" + std::to_string(info->getRealMonth()) + "/" +
                std::to_string(run ? run->getCurDay() : 0);
     }
-    // Notes each screen of the days as it first shows.
+    // Notes each screen of the days as it first shows: whatever stands on the scene beside the
+    // home's own layers, the month run, the dialogue boxes and the choices.
     void noteScreens() {
-        static const char* const screens[] = {"QuestionLayer", "CompetitionLayer", "NewYearLayer", "RiskMapLayer",
-                                              "MeetNPCLayer",  "FindTreasureLayer", "HotSpringLayer", "EndingLayer"};
+        static const char* const standing[] = {"GirlLayer",          "GameMainBackgroundLayer", "GameMainFunctionMenuLayer",
+                                               "MainPersonInfoLayer", "ScheduleDailyLayer",      "QuitLayer",
+                                               "DialogBoxLayer",      "ChoiceOverlay"};
         auto s = scene();
         if (!s) return;
         std::erase_if(m_seen, [](const auto& w) { return w.expired(); });
         for (const auto& c : s->getChildren()) {
             const std::string cls = c->className();
-            if (std::find(std::begin(screens), std::end(screens), cls) == std::end(screens)) continue;
+            if (std::find(std::begin(standing), std::end(standing), cls) != std::end(standing)) continue;
+            if (cls == "Sprite" || cls == "Menu" || cls == "Node" || cls == "Label") continue;  // a screen's pieces
             if (std::any_of(m_seen.begin(), m_seen.end(), [&](const auto& w) { return w.lock() == c; })) continue;
             m_seen.push_back(c);
             m_report.screensMet.push_back(today() + " " + cls);
@@ -267,6 +286,8 @@ private:
                 return true;
             }
         }
+        if (auto card = onScene("GoodsExplainLayer")) return goodsCard(card);
+        if (auto merchant = onScene("MeetBusinessmanLayer")) return merchantShop(merchant);
         if (auto festival = festivalScreen()) return playFestival(festival);
         if (auto map = onScene("RiskMapLayer")) return adventure(map);
         if (auto run = std::dynamic_pointer_cast<ScheduleDailyLayer>(onScene("ScheduleDailyLayer"))) return monthRun(run);
@@ -314,6 +335,41 @@ private:
         if (items.empty()) return false;  // still coming in
         ++m_report.choices;
         tap(pick(items));
+        return true;
+    }
+
+    // --- the travelling merchant's shop: a look at a good or two, then the close button ---
+    bool merchantShop(const Ptr<Node>& merchant) {
+        if (m_merchant.lock() != merchant) {
+            m_merchant = merchant;
+            m_goodsLooked = 0;
+        }
+        if (auto cells = engine::findByName(merchant, "goodsCells"); cells && m_goodsLooked < 2 && roll(2) == 0) {
+            auto items = touchableItems(cells);
+            if (!items.empty()) {
+                ++m_goodsLooked;
+                ++m_report.choices;
+                tap(pick(items));  // an empty cell shows nothing, as for the player
+                return true;
+            }
+        }
+        return leave(merchant, "close");
+    }
+    // A good's card: bought now and then while the purse allows, otherwise closed.
+    bool goodsCard(const Ptr<Node>& card) {
+        const bool buy = household()->getNumberMoney() > 1500 && roll(2) == 0;
+        if (buy && leave(card, "buy")) {
+            ++m_report.purchases;
+            return true;
+        }
+        return leave(card, "closeGoods");
+    }
+
+    // A screen left by its own button once nothing of it plays.
+    bool leave(const Ptr<Node>& screen, const std::string& button) {
+        auto b = engine::findByName(screen, button);
+        if (!b || !engine::isTouchable(b)) return false;
+        tap(b);
         return true;
     }
 

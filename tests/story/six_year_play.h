@@ -46,6 +46,7 @@ struct PlayReport {
     int festivals = 0;     // quiz, contest and New Year screens met
     int adventures = 0;    // adventure maps met
     int placesVisited = 0; // taps on the adventure map's places
+    int purchases = 0;     // taps on a good's buy button
     int illDays = 0;       // the ill-day counter at the end
     long frames = 0;
     double gameSeconds = 0;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "engine/director.h"
@@ -74,9 +75,19 @@ TEST_P(SixYearPlayTest, ANewGamePlaysToTheRegularEndThroughTheEndingSequenceWith
     EXPECT_GT(r.adventures, 0) << listed(r.screensMet);
     EXPECT_GT(r.placesVisited, 0);
     EXPECT_GT(r.linesRead, 1000);
-    std::printf("seed %u: %.1f s wall, %.0f s of game time, %ld frames; %d lines, %d choices, %d adventures; %s, %s, %s\n",
-                options.seed, wall, r.gameSeconds, r.frames, r.linesRead, r.choices, r.adventures, r.world.c_str(),
+    // The travelling merchant's six visits, each left through his shop's close button or a no.
+    EXPECT_EQ(std::count_if(r.screensMet.begin(), r.screensMet.end(),
+                            [](const std::string& m) { return m.ends_with(" MeetBusinessmanLayer"); }),
+              6)
+        << listed(r.screensMet);
+    std::printf("seed %u: %.1f s wall, %.0f s of game time, %ld frames; %d lines, %d choices, %d adventures, %d purchases; %s, %s, %s\n",
+                options.seed, wall, r.gameSeconds, r.frames, r.linesRead, r.choices, r.adventures, r.purchases, r.world.c_str(),
                 r.profession.c_str(), r.marriage.c_str());
+    std::map<std::string, int> screens;
+    for (const auto& m : r.screensMet) ++screens[m.substr(m.find(' ') + 1)];
+    std::printf("  screens:");
+    for (const auto& [cls, n] : screens) std::printf(" %s %d", cls.c_str(), n);
+    std::printf("\n");
     for (const auto& l : r.unfilledLinks) std::printf("  still unfilled: %s\n", l.c_str());
 }
 
