@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_stage.h"
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/label.h"
@@ -14,16 +15,7 @@
 using namespace engine;
 
 namespace {
-void setUp() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    logrec::setQuiet(true);
-    FileUtils::shared().setupDefaultSearchPaths(nullptr);
-    AppOptions o;
-    o.headless = true;
-    Director::shared().init(o);
-}
+void setUp() { benchstage::headless(); }
 
 // A busy screen over the whole 1136 x 640 picture: 300 small sprites of 20 pictures and 30
 // Chinese labels.

@@ -67,7 +67,18 @@ _TTF_Font* FontCache::font(const std::string& fontName, int pixelSize) {
     std::string key = path + "#" + std::to_string(pixelSize);
     for (auto& [k, f] : m_fonts)
         if (k == key) return f;
-    TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
+    std::shared_ptr<const std::string> bytes;
+    for (auto& [p, b] : m_files)
+        if (p == path) bytes = b;
+    if (!bytes) {
+        if (auto read = FileUtils::shared().readFile(path)) {
+            bytes = std::make_shared<const std::string>(std::move(*read));
+            m_files.emplace_back(path, bytes);
+        }
+    }
+    // The bytes stay in m_files for as long as any font made from them is open.
+    TTF_Font* f = bytes ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, pixelSize)
+                        : TTF_OpenFont(path.c_str(), pixelSize);
     if (!f) {
         log("font cannot be opened: " + path + ": " + TTF_GetError());
         return nullptr;
@@ -80,6 +91,7 @@ void FontCache::clear() {
     for (auto& [k, f] : m_fonts)
         if (TTF_WasInit()) TTF_CloseFont(f);
     m_fonts.clear();
+    m_files.clear();
 }
 
 bool Label::init(const std::string& text, const std::string& font, float size, Size dimensions, TextHAlignment h,

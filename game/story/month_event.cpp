@@ -373,7 +373,8 @@ void MonthEvent::getBackAction() {
     });
     *catcherRef = catcher.menu;
     if (scene) {
-        catcher.menu->setName(GuideCatcherName);
+        // The name goes on the button the tap reaches, so that scripts can tap it by name.
+        catcher.item->setName(GuideCatcherName);
         scene->addChild(catcher.menu, GuideCatcherZ);
     }
     setStatus(First_Start_Explain, 1);

@@ -62,7 +62,7 @@ public:
     // Drawing orders of the first month's guide and of its tap catcher on the running scene.
     static constexpr int MainGuideZ = 10;
     static constexpr int GuideCatcherZ = 4;
-    // The name of the catcher's menu, for scripts and tests.
+    // The name of the catcher's full-screen button, for scripts and tests.
     static constexpr const char* GuideCatcherName = "mainGuideCatcher";
     // A father of this name finds 500 more in the purse at the end of the first month.
     static constexpr const char* LuckyFatherName = "京华";

@@ -284,7 +284,9 @@ TEST_F(MonthEventTest, ANewGameMovesIntoItsHomeSceneAndTheFirstMonthsGuideRunsTh
         EXPECT_EQ(guide->getZOrder(), MonthEvent::MainGuideZ);
         auto catcher = engine::findByName(MonthEvent::GuideCatcherName);
         ASSERT_TRUE(catcher);
-        EXPECT_EQ(catcher->getZOrder(), MonthEvent::GuideCatcherZ);
+        EXPECT_TRUE(engine::isTouchable(catcher)) << "a script taps it by name";
+        ASSERT_TRUE(catcher->getParent());
+        EXPECT_EQ(catcher->getParent()->getZOrder(), MonthEvent::GuideCatcherZ);
 
         // A tap anywhere: the guide goes, and the month runs again without the new game's lines.
         setFlag(Every_Month_Eat, 1);

@@ -1,16 +1,26 @@
 // Runs the real program headless with an automation script, for the tests that play it
 // whole: a fresh folder per run holding the script, the data directory, the log and what
 // the script writes. Only test binaries that know the program's path (JINGHUA_BIN) run it.
+// A ProgramSession runs it on --script - instead, for a driver that reads the tree the game
+// writes and decides each next step from it.
 #pragma once
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "support/test_env.h"
 
@@ -75,6 +85,101 @@ inline nlohmann::json readTree(const std::string& path) {
     return nlohmann::json::parse(in, nullptr, false);
 }
 
+// The real program headless under --strict on --script -, fed one step at a time: the game's
+// clock waits for each step, so the driver can read a tree, think and send the next. Step
+// times count on from the step before (`until` included: later steps count from the moment
+// its node showed). The run's folder, data directory and log are as runProgram's.
+class ProgramSession {
+public:
+    explicit ProgramSession(const std::string& prefix = "jhsession") {
+#ifdef JINGHUA_BIN
+        // A program that has ended (a failed step under --strict) is told of by the status, not
+        // by a signal that would end the test.
+        std::signal(SIGPIPE, SIG_IGN);
+        m_run.dir = makeTempDir(prefix);
+        int in[2];
+        if (::pipe(in) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        posix_spawn_file_actions_addclose(&actions, in[1]);
+        const std::string log = m_run.file("log.txt"), data = m_run.file("data"), bin = JINGHUA_BIN;
+        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        const char* argv[] = {bin.c_str(), "--headless", "--seed", "7", "--strict", "--data-dir", data.c_str(),
+                              "--script", "-", nullptr};
+        if (posix_spawn(&m_pid, bin.c_str(), &actions, nullptr, const_cast<char**>(argv), environ) != 0) m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(in[0]);
+        m_in = in[1];
+#else
+        (void)prefix;
+#endif
+    }
+    ProgramSession(const ProgramSession&) = delete;
+    ProgramSession& operator=(const ProgramSession&) = delete;
+    ~ProgramSession() { finish(); }
+
+    // Sends one step, `after` seconds of game time after the step before.
+    void step(const std::string& s, double after = 0) {
+        m_time += after;
+        std::ostringstream line;
+        line << m_time << ' ' << s << '\n';
+        const std::string text = line.str();
+        if (m_in >= 0 && ::write(m_in, text.data(), text.size()) != ssize_t(text.size())) closeInput();
+    }
+    // The node tree `after` seconds on; nothing when the program has ended.
+    nlohmann::json tree(double after = 0) {
+        const std::string path = m_run.file("tree" + std::to_string(++m_trees) + ".json");
+        step("tree " + path, after);
+        // A program that writes no tree within a minute of wall time is stuck: it is ended.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!std::filesystem::exists(path)) {
+            if (!running()) return nullptr;
+            if (std::chrono::steady_clock::now() > until) {
+                ::kill(m_pid, SIGKILL);
+                finish();
+                return nullptr;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        auto t = readTree(path);
+        std::filesystem::remove(path);
+        return t;
+    }
+    bool running() {
+        if (m_pid <= 0) return false;
+        int status = 0;
+        pid_t done = ::waitpid(m_pid, &status, WNOHANG);
+        if (done == 0) return true;
+        m_run.status = done == m_pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        m_pid = -1;
+        return false;
+    }
+    // Ends the input (which ends the run once every step has run) and waits for the program.
+    const ProgramRun& finish() {
+        closeInput();
+        if (m_pid > 0) {
+            int status = 0;
+            if (::waitpid(m_pid, &status, 0) == m_pid) m_run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            m_pid = -1;
+        }
+        return m_run;
+    }
+    const ProgramRun& run() const { return m_run; }
+
+private:
+    ProgramRun m_run;
+    pid_t m_pid = -1;
+    int m_in = -1;
+    double m_time = 0;
+    int m_trees = 0;
+    void closeInput() {
+        if (m_in >= 0) ::close(m_in);
+        m_in = -1;
+    }
+};
+
 inline bool hasChildOfClass(const nlohmann::json& scene, const std::string& cls) {
     if (!scene.is_object()) return false;
     for (const auto& c : scene["children"])
@@ -88,6 +193,16 @@ inline const nlohmann::json* findNamed(const nlohmann::json& n, const std::strin
     if (n.value("name", "") == name) return &n;
     for (const auto& c : n["children"])
         if (auto f = findNamed(c, name)) return f;
+    return nullptr;
+}
+
+// The first label in a dumped tree whose text is that.
+inline const nlohmann::json* findLabelText(const nlohmann::json& n, const std::string& text) {
+    if (!n.is_object()) return nullptr;
+    if (n.value("class", "") == "Label" && n.value("text", "") == text) return &n;
+    if (n.contains("children"))
+        for (const auto& c : n["children"])
+            if (auto f = findLabelText(c, text)) return f;
     return nullptr;
 }
 

@@ -1,7 +1,10 @@
 // TTF text labels (UTF-8, Chinese included), with wrapping and alignment.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/node.h"
 
@@ -25,6 +28,10 @@ public:
 private:
     struct Entry;
     std::vector<std::pair<std::string, _TTF_Font*>> m_fonts;
+    // Each font file's bytes, read once and shared by its sizes. FreeType reads glyphs from the
+    // font as it draws them; from the file itself that costs a seek and a read for every glyph
+    // not cached, which made the typing of Chinese text mostly system calls.
+    std::vector<std::pair<std::string, std::shared_ptr<const std::string>>> m_files;
 };
 
 class Label : public Node {

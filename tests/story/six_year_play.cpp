@@ -1,0 +1,576 @@
+#include "story/six_year_play.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <random>
+
+#include "adventure/adventure_services.h"
+#include "adventure/camp_night.h"
+#include "adventure/risk_map_layer.h"
+#include "engine/director.h"
+#include "engine/log.h"
+#include "engine/menu.h"
+#include "engine/random.h"
+#include "engine/testing.h"
+#include "engine/user_defaults.h"
+#include "foundation/config.h"
+#include "foundation/data_registry.h"
+#include "foundation/main_menu_stub.h"
+#include "foundation/save_data.h"
+#include "frontend/ending_list_layer.h"
+#include "frontend/start_up_screens.h"
+#include "home/game_main_function_menu_layer.h"
+#include "home/game_main_scene.h"
+#include "home/home_services.h"
+#include "home/main_person_info_layer.h"
+#include "home/schedule_daily_layer.h"
+#include "model/father.h"
+#include "model/girl.h"
+#include "model/main_person_info.h"
+#include "model/property.h"
+#include "model/schedule_plan.h"
+#include "online/online_services.h"
+#include "plot/ending_layer.h"
+#include "plot/plot_services.h"
+#include "story/daily_event.h"
+#include "story/dialog_box_layer.h"
+#include "story/ending.h"
+#include "story/ending_links.h"
+#include "story/event.h"
+#include "story/game_event.h"
+#include "story/month_event.h"
+#include "story/story_services.h"
+#include "street/street_services.h"
+
+namespace sixyear {
+
+using engine::Director;
+using engine::Node;
+using engine::Ptr;
+using namespace game;
+
+void registerGameServices() {
+    registerStartUpScreens();
+    registerOnlineServices();
+    registerStoryServices();
+    registerHomeServices();
+    registerStreetServices();
+    registerPlotServices();
+    registerAdventureServices();
+    registerEndingListLayer();
+}
+
+bool isProblemLine(const std::string& line) {
+    static const char* const kinds[] = {
+        "ERROR: ",                     // the top-level error handler
+        "dialogue: no entry",          // a key no dialogue table holds
+        "dialogue: table ",            // a dialogue table that is missing
+        "dialogue: entry ",            // an entry of the wrong form
+        "dialogue: no speaker",        // a speaker id without its row
+        "dialogue box: no line",       // a box given nothing to show
+        "no story flag",               // a beat, rule or talk naming a flag the registry lacks
+        "no cross-play flag",
+        "has no text",                 // a text table without the key asked for
+        "has no tip",
+        "data table missing",
+        "girl figure: no placement",
+        "imperial notices: no notice",
+    };
+    for (const char* k : kinds)
+        if (line.find(k) != std::string::npos) return true;
+    return false;
+}
+
+namespace {
+
+// The whole game's state as far as the driver reads it.
+MainPersonInfo* household() { return MainPersonInfo::sharedMainPersonInfo(); }
+
+int flagStatus(const char* name) {
+    auto e = GameEvent::getEventByEventName(name);
+    return e ? e->getEventStatus() : 0;
+}
+
+Ptr<engine::Scene> scene() { return Director::shared().getRunningScene(); }
+
+// The topmost child of the running scene of that class.
+Ptr<Node> onScene(const std::string& cls) {
+    auto s = scene();
+    if (!s) return nullptr;
+    Ptr<Node> top;
+    for (const auto& c : s->getChildren())
+        if (c->className() == cls) top = c;
+    return top;
+}
+
+bool anyOnScene(std::initializer_list<const char*> classes) {
+    for (const char* c : classes)
+        if (onScene(c)) return true;
+    return false;
+}
+
+// Every menu item under a node that a tap would reach.
+std::vector<Ptr<Node>> touchableItems(const Ptr<Node>& root) {
+    std::vector<Ptr<Node>> out;
+    std::function<void(const Ptr<Node>&)> walk = [&](const Ptr<Node>& n) {
+        if (!n->isVisible()) return;
+        if (std::dynamic_pointer_cast<engine::MenuItem>(n) && engine::isTouchable(n)) out.push_back(n);
+        for (const auto& c : n->getChildren()) walk(c);
+    };
+    walk(root);
+    return out;
+}
+
+// What stands on the running scene, for a report of a stuck play.
+std::string sceneSummary() {
+    auto s = scene();
+    if (!s) return "no running scene";
+    std::string out = std::string(s->className());
+    for (const auto& c : s->getChildren()) {
+        out += " | ";
+        out += c->className();
+        if (!c->getName().empty() && c->getName() != c->className()) out += "@" + c->getName();
+        out += " z" + std::to_string(c->getZOrder());
+        if (!c->isVisible()) out += " hidden";
+    }
+    return out;
+}
+
+// The visible named nodes under a node, indented by depth, the ones a tap would reach marked:
+// what a player stuck there could have tapped.
+std::string outline(const Ptr<Node>& n, int depth = 0) {
+    if (!n->isVisible() || depth > 10) return {};
+    std::string out;
+    if (!n->getName().empty()) {
+        out = "    " + std::string(size_t(depth) * 2, ' ') + n->className() + "@" + n->getName();
+        if (std::dynamic_pointer_cast<engine::MenuItem>(n) && engine::isTouchable(n)) out += " (touchable)";
+        out += "\n";
+    }
+    for (const auto& c : n->getChildren()) out += outline(c, depth + 1);
+    return out;
+}
+
+// The work whose days at the temple lower her rebelliousness.
+constexpr int kTempleWork = 3;
+
+class Player {
+public:
+    explicit Player(const PlayOptions& o) : m_options(o), m_rng(o.seed) {}
+
+    PlayReport play() {
+        engine::logrec::clear();
+        newGame();
+        while (m_report.problems.empty() && !m_done) {
+            if (m_report.gameSeconds > m_options.gameSecondsLimit) {
+                problem("the play did not end within " + std::to_string(int(m_options.gameSecondsLimit)) + " s of game time");
+                break;
+            }
+            noteScreens();
+            if (!act()) wait();
+            if (m_report.gameSeconds - m_lastProgress > kStuckSeconds)
+                problem("nothing moved for " + std::to_string(int(kStuckSeconds)) + " s of game time at " +
+                        std::to_string(household()->getNumberYear()) + "/" + std::to_string(household()->getRealMonth()) +
+                        ": " + sceneSummary() + "\n" + outline(scene()));
+        }
+        if (!m_endingSeen) {
+            m_report.year = household()->getNumberYear();
+            m_report.month = household()->getRealMonth();
+            m_report.illDays = flagStatus(Girl_Ill_Count);
+        }
+        readLog();
+        return m_report;
+    }
+
+private:
+    static constexpr double kStuckSeconds = 30;
+    PlayOptions m_options;
+    std::mt19937 m_rng;
+    PlayReport m_report;
+    bool m_done = false;
+    double m_lastProgress = 0;
+    int m_lastDay = -1;
+    std::vector<std::weak_ptr<Node>> m_seen;
+    bool m_endingSeen = false;
+    std::weak_ptr<Node> m_merchant;  // the merchant's visit under way, and the goods looked at in it
+    int m_goodsLooked = 0;
+
+    int roll(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_rng); }
+    template <class T>
+    const T& pick(const std::vector<T>& v) { return v[size_t(roll(int(v.size())))]; }
+
+    void problem(const std::string& what) { m_report.problems.push_back(what); }
+    std::string today() const {
+        auto* info = household();
+        auto run = std::dynamic_pointer_cast<ScheduleDailyLayer>(onScene("ScheduleDailyLayer"));
+        return std::to_string(info->getNumberYear()) + "/" + std::to_string(info->getRealMonth()) + "/" +
+               std::to_string(run ? run->getCurDay() : 0);
+    }
+    // Notes each screen of the days as it first shows: whatever stands on the scene beside the
+    // home's own layers, the month run, the dialogue boxes and the choices.
+    void noteScreens() {
+        static const char* const standing[] = {"GirlLayer",          "GameMainBackgroundLayer", "GameMainFunctionMenuLayer",
+                                               "MainPersonInfoLayer", "ScheduleDailyLayer",      "QuitLayer",
+                                               "DialogBoxLayer",      "ChoiceOverlay"};
+        auto s = scene();
+        if (!s) return;
+        std::erase_if(m_seen, [](const auto& w) { return w.expired(); });
+        for (const auto& c : s->getChildren()) {
+            const std::string cls = c->className();
+            if (std::find(std::begin(standing), std::end(standing), cls) != std::end(standing)) continue;
+            if (cls == "Sprite" || cls == "Menu" || cls == "Node" || cls == "Label") continue;  // a screen's pieces
+            if (std::any_of(m_seen.begin(), m_seen.end(), [&](const auto& w) { return w.lock() == c; })) continue;
+            m_seen.push_back(c);
+            m_report.screensMet.push_back(today() + " " + cls);
+            if (cls == "RiskMapLayer") ++m_report.adventures;
+            else if (cls == "QuestionLayer" || cls == "CompetitionLayer" || cls == "NewYearLayer") ++m_report.festivals;
+        }
+    }
+    void progress() { m_lastProgress = m_report.gameSeconds; }
+    void wait() {
+        Director::shared().runFrame(m_options.frameSeconds);
+        ++m_report.frames;
+        m_report.gameSeconds += m_options.frameSeconds;
+    }
+    void tap(const Ptr<Node>& n) {
+        engine::tapNode(n);
+        progress();
+        wait();
+    }
+
+    // --- a new game, as the main menu's new game and the setup's confirmation make it ---
+    void newGame() {
+        engine::Random::seed(m_options.seed);
+        // A first play on the device: what earlier plays left in the global record (endings,
+        // cross-play flags) would make a seed's game depend on what ran before it.
+        DataRegistry::RecordTxt = DataRegistry::recordTemplate();
+        dropFunctionMenuSingleton();
+        common::useSlotSaveTemplate();
+        Event::initEventData(true);
+        common::deleteSlotSave();
+
+        static const char* const girls[] = {"林小满", "沈青禾", "苏若棠", "顾南枝", "叶知秋", "宋晚晴"};
+        static const char* const fathers[] = {"林大山", "沈望川", "苏明远", "顾长风", "叶承安", "宋守拙"};
+        Father* father = Father::sharedFather();
+        father->setDay(1 + roll(30));
+        father->setMonth(1 + roll(12));
+        father->setName(fathers[roll(6)]);
+        father->saveFatherData();
+        Girl* girl = Girl::sharedGirl();
+        girl->setDay(1 + roll(30));
+        girl->setMonth(1 + roll(12));
+        girl->setAnimal(roll(12));
+        girl->setName(girls[roll(6)]);
+        girl->saveGirlData();
+
+        auto game = GameMainScene::create();
+        if (!game) {
+            problem("the game scene could not be made");
+            return;
+        }
+        Director::shared().replaceScene(game);
+        wait();
+        progress();
+    }
+
+    // One thing a player would do now; false when the game is busy and the player waits.
+    // The screens are told apart by the running scene's own children; a deeper search is made
+    // only where one of them says it is worth it.
+    bool act() {
+        if (auto ending = onScene("EndingLayer"); ending && engine::findByName(ending, "endMenu")) return endOfGame();
+        if (auto overlay = choiceOverlay()) return choose(overlay);
+        if (auto box = topBox()) return read(box);
+        if (onScene("MainGuideLayer")) {
+            if (auto catcher = engine::findByName(scene(), MonthEvent::GuideCatcherName)) {
+                tap(catcher);
+                return true;
+            }
+        }
+        if (auto card = onScene("GoodsExplainLayer")) return goodsCard(card);
+        if (auto merchant = onScene("MeetBusinessmanLayer")) return merchantShop(merchant);
+        if (auto festival = festivalScreen()) return playFestival(festival);
+        if (auto map = onScene("RiskMapLayer")) return adventure(map);
+        if (auto run = std::dynamic_pointer_cast<ScheduleDailyLayer>(onScene("ScheduleDailyLayer"))) return monthRun(run);
+        if (homeIsIdle()) {
+            planMonth();
+            return true;
+        }
+        return false;
+    }
+
+    // --- dialogue ---
+    Ptr<DialogBoxLayer> topBox() {
+        auto s = scene();
+        if (!s) return nullptr;
+        Ptr<DialogBoxLayer> top;
+        for (const auto& c : s->getChildren())
+            if (auto b = std::dynamic_pointer_cast<DialogBoxLayer>(c)) top = b;
+        return top;
+    }
+    bool read(const Ptr<DialogBoxLayer>& box) {
+        if (!box->isTextComplete()) return false;
+        auto strip = engine::findByName(box, "tapStrip");
+        if (!strip) {
+            problem("a dialogue box without its tap strip: " + sceneSummary());
+            return true;
+        }
+        ++m_report.linesRead;
+        tap(strip);
+        return true;
+    }
+
+    // --- choices: the shared overlays of the adventure and the festivals ---
+    Ptr<Node> choiceOverlay() {
+        auto s = scene();
+        if (!s) return nullptr;
+        Ptr<Node> top;
+        for (const auto& c : s->getChildren()) {
+            const std::string cls = c->className(), name = c->getName();
+            if (cls == "ChoiceOverlay" || name == "chooseLayer") top = c;
+        }
+        return top;
+    }
+    bool choose(const Ptr<Node>& overlay) {
+        auto items = touchableItems(overlay);
+        if (items.empty()) return false;  // still coming in
+        ++m_report.choices;
+        tap(pick(items));
+        return true;
+    }
+
+    // --- the travelling merchant's shop: a look at a good or two, then the close button ---
+    bool merchantShop(const Ptr<Node>& merchant) {
+        if (m_merchant.lock() != merchant) {
+            m_merchant = merchant;
+            m_goodsLooked = 0;
+        }
+        if (auto cells = engine::findByName(merchant, "goodsCells"); cells && m_goodsLooked < 2 && roll(2) == 0) {
+            auto items = touchableItems(cells);
+            if (!items.empty()) {
+                ++m_goodsLooked;
+                ++m_report.choices;
+                tap(pick(items));  // an empty cell shows nothing, as for the player
+                return true;
+            }
+        }
+        return leave(merchant, "close");
+    }
+    // A good's card: bought now and then while the purse allows, otherwise closed.
+    bool goodsCard(const Ptr<Node>& card) {
+        const bool buy = household()->getNumberMoney() > 1500 && roll(2) == 0;
+        if (buy && leave(card, "buy")) {
+            ++m_report.purchases;
+            return true;
+        }
+        return leave(card, "closeGoods");
+    }
+
+    // A screen left by its own button once nothing of it plays.
+    bool leave(const Ptr<Node>& screen, const std::string& button) {
+        auto b = engine::findByName(screen, button);
+        if (!b || !engine::isTouchable(b)) return false;
+        tap(b);
+        return true;
+    }
+
+    // --- festivals: the quiz's answers come when no line plays ---
+    Ptr<Node> festivalScreen() {
+        for (const char* cls : {"QuestionLayer", "CompetitionLayer", "NewYearLayer"})
+            if (auto f = onScene(cls)) return f;
+        return nullptr;
+    }
+    bool playFestival(const Ptr<Node>& festival) {
+        auto items = touchableItems(festival);
+        if (items.empty()) return false;
+        ++m_report.choices;
+        tap(pick(items));
+        return true;
+    }
+
+    // --- the adventure ---
+    bool adventure(const Ptr<Node>& node) {
+        auto map = std::dynamic_pointer_cast<RiskMapLayer>(node);
+        auto encounter = onScene("MeetNPCLayer");
+        if (auto fight = encounter ? engine::findByName(encounter, "fightMenu") : nullptr) {
+            auto buttons = touchableItems(fight);
+            if (buttons.empty()) return false;  // the turn is playing
+            // Mostly strikes; now and then a rest or a try at running.
+            static const std::vector<std::string> moves = {"attack", "attack", "magic", "magic", "attack", "recover", "escape"};
+            const std::string move = pick(moves);
+            Ptr<Node> button;
+            for (const auto& b : buttons)
+                if (b->getName() == move) button = b;
+            ++m_report.choices;
+            tap(button ? button : buttons.front());
+            return true;
+        }
+        // An encounter or the night still playing.
+        if (anyOnScene({"MeetNPCLayer", "FindTreasureLayer", "HotSpringLayer", "BackCityLayer"}) ||
+            engine::findByName(CampNight::NightName))
+            return false;
+        if (!map) return false;
+        // A place to explore; the way home now and then. Towns are left out.
+        std::vector<Ptr<Node>> places;
+        Ptr<Node> wayHome;
+        for (const auto& place : map->getPlaces()) {
+            auto button = engine::findByName(map->getPlaceMenu(), "place" + std::to_string(place.getId()));
+            if (!button || !engine::isTouchable(button)) continue;
+            if (place.getId() == 0) wayHome = button;
+            else if (place.getLabel() != "town") places.push_back(button);
+        }
+        if (places.empty() && !wayHome) return false;
+        ++m_report.placesVisited;
+        tap(wayHome && (places.empty() || roll(6) == 0) ? wayHome : pick(places));
+        return true;
+    }
+
+    // --- the month run ---
+    bool monthRun(const Ptr<ScheduleDailyLayer>& run) {
+        if (run->getCurDay() != m_lastDay) {
+            m_lastDay = run->getCurDay();
+            progress();
+        }
+        if (!run->isFinished()) return false;
+        auto confirm = engine::findByName(run, "confirm");
+        if (!confirm || !engine::isTouchable(confirm)) return false;
+        ++m_report.monthsRun;
+        m_lastDay = -1;
+        tap(confirm);
+        return true;
+    }
+
+    bool homeIsIdle() {
+        auto s = scene();
+        if (!s || std::string(s->className()) != "GameMainScene") return false;
+        auto menu = GameMainFunctionMenuLayer::getSharedGameMainFunctionMenuLayer();
+        if (!menu || !menu->isVisible()) return false;
+        if (MonthEvent::getRunningMonthEvent() || DailyEvent::getRunningDailyEvent()) return false;
+        return !anyOnScene({"ScheduleDailyLayer", "MonthDietLayer", "EndingLayer", "MainGuideLayer"});
+    }
+
+    // The three activities of the month: rest when she is tired, the temple when she grows
+    // rebellious, paid work when money runs short, otherwise works, lessons, now and then a
+    // holiday or an adventure, drawn from what is open.
+    void planMonth() {
+        auto* info = household();
+        auto* property = Property::sharedProperty();
+        const auto works = SchedulePlan::getSchedulePlanArrayByType("work");
+        const auto lessons = SchedulePlan::getSchedulePlanArrayByType("study");
+        const auto others = SchedulePlan::getSchedulePlanArrayByType("other");
+        auto other = [&](int id) -> SchedulePlan::Ptr {
+            for (const auto& o : others)
+                if (o->getID() == id) return o;
+            return nullptr;
+        };
+        SchedulePlan::Ptr temple;  // the temple's work calms her
+        for (const auto& w : works)
+            if (w->getID() == kTempleWork) temple = w;
+        const double limit = info->getIllFatigueLimit();
+        double fatigue = info->getNumberFatigue();
+        double money = info->getNumberMoney();
+        bool adventurePlanned = false;
+
+        ScheduleDailyLayer::SlotMap slots;
+        for (int slot = 1; slot <= 3; ++slot) {
+            SchedulePlan::Ptr plan;
+            const int r = roll(100);
+            if (fatigue > 0.45 * limit || info->getIsIll()) {
+                auto holiday = other(1);
+                plan = holiday && info->getIsHealing() && money > 1500 && r < 30 ? holiday : other(0);
+            } else if (property->getTreason() > 120 && temple) {
+                plan = temple;
+            } else if (money < 400 && !works.empty()) {
+                auto paid = works;
+                std::sort(paid.begin(), paid.end(), [](const auto& a, const auto& b) { return a->getSalary() > b->getSalary(); });
+                paid.resize(std::min<size_t>(paid.size(), 3));
+                plan = pick(paid);
+            } else if (r < 8 && m_options.adventures && other(2) && !adventurePlanned && fatigue < 0.25 * limit) {
+                plan = other(2);
+                adventurePlanned = true;
+            } else if (r < 50 && !lessons.empty() && money > 800) {
+                plan = pick(lessons);
+            } else if (!works.empty()) {
+                plan = pick(works);
+            }
+            if (!plan) plan = other(0);
+            if (!plan) {
+                problem("no activity to plan at " + std::to_string(info->getNumberYear()) + "/" +
+                        std::to_string(info->getRealMonth()));
+                return;
+            }
+            // What ten days of it will roughly do to her and the purse.
+            const bool rest = plan->getPlanType() == "other";
+            fatigue += rest ? -60 : plan->getExpend() * 9;
+            money += rest ? 0 : plan->getSalary() * 9;
+            slots[std::to_string(slot)] = plan;
+        }
+        auto run = ScheduleDailyLayer::create(slots);
+        if (!run) {
+            problem("the month run could not be made at " + std::to_string(info->getNumberYear()) + "/" +
+                    std::to_string(info->getRealMonth()));
+            return;
+        }
+        // As the plan screen does: the home menu and the status display give way to the run.
+        if (auto menu = GameMainFunctionMenuLayer::getSharedGameMainFunctionMenuLayer()) menu->setVisible(false);
+        if (auto status = MainPersonInfoLayer::getSharedMainPersonInfoLayer()) status->setVisible(false);
+        scene()->addChild(run, 3);
+        m_lastDay = -1;
+        progress();
+        wait();
+    }
+
+    // --- the end ---
+    bool endOfGame() {
+        auto controller = std::dynamic_pointer_cast<EndingLayer>(onScene("EndingLayer"));
+        auto back = engine::findByName("saveAndReturn");
+        if (!controller || !back || !engine::isTouchable(back)) return false;
+        if (!m_endingSeen) {
+            m_endingSeen = true;
+            auto* info = household();
+            m_report.year = info->getNumberYear();
+            m_report.month = info->getRealMonth();
+            m_report.illDays = flagStatus(Girl_Ill_Count);
+            m_report.ending = flagStatus(Girl_Ill_Count) > 120    ? "illness"
+                              : info->getNumberMoney() < -3000    ? "debt"
+                              : flagStatus(First_Girl_Lost) == 1  ? "lost"
+                                                                  : "regular";
+            if (auto e = controller->getEnding()) m_report.world = e->getWorldName();
+            m_report.profession = controller->getProfessionEnding();
+            m_report.marriage = controller->getMarriageEnding();
+        }
+        tap(back);
+        for (int i = 0; i < 30; ++i) wait();
+        m_report.backAtMainMenu = engine::findByName("MainMenuLayer") != nullptr;
+        m_done = true;
+        return true;
+    }
+
+    void readLog() {
+        for (const auto& line : engine::logrec::lines()) {
+            if (isProblemLine(line)) m_report.problems.push_back(line);
+            if (line.find("has been registered") != std::string::npos &&
+                std::find(m_report.unfilledLinks.begin(), m_report.unfilledLinks.end(), line) == m_report.unfilledLinks.end())
+                m_report.unfilledLinks.push_back(line);
+        }
+    }
+};
+
+}  // namespace
+
+PlayReport playSixYears(const PlayOptions& options) {
+    Player player(options);
+    // The ranking service is not part of the game: the upload reaches a stand-in that answers
+    // as an unreachable service does.
+    auto keptPush = EndingLinks::saveEndingData;
+    std::string pushed;
+    EndingLinks::saveEndingData = [&pushed](const std::string& info, EndingLinks::RankingReply reply) {
+        pushed = info;
+        reply(7, "couldn't connect to the ranking service", std::nullopt);
+    };
+    PlayReport report = player.play();
+    EndingLinks::saveEndingData = keptPush;
+    report.endingRecord = pushed;
+    return report;
+}
+
+}  // namespace sixyear
