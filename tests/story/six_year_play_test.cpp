@@ -25,11 +25,7 @@ class SixYearPlayTest : public ::testing::TestWithParam<uint32_t> {
 protected:
     static void SetUpTestSuite() {
         jhtest::initGameHeadless();
-        static bool loaded = false;
-        if (!loaded) {
-            game::DataRegistry::loadAllTables();
-            loaded = true;
-        }
+        game::DataRegistry::loadAllTables();
     }
     void SetUp() override {
         jhtest::resetStage();

@@ -70,7 +70,6 @@ private:
     Ptr<Texture> m_texture;
     float m_texScale = 1;
     int m_lines = 0;
-    bool m_dirty = true;
     void rebuild();
 };
 
