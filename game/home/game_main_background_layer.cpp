@@ -28,7 +28,11 @@ struct FlowerpotPlace {
     Vec2 point;
     bool mirrored;
 };
-// Bottom-left corner of the flowerpot in each room, in screen points.
+// Bottom-left corner of the flowerpot in each room, in screen points of a 1136-wide screen
+// (the mirrored pot of room 2 reaches left from its point). A pot in the right half keeps its
+// distance from the right edge on other widths, as the home's right-hand controls do, so that
+// it stays on a 4:3 screen; the others keep theirs from the left edge.
+constexpr float kFlowerpotScreenWidth = 1136;
 constexpr FlowerpotPlace kFlowerpot[6] = {{{204, 169}, false}, {{1045, 14}, true}, {{202, 166}, false},
                                           {{-3, 73}, false},   {{210, 163}, false}, {{207, 166}, false}};
 }  // namespace
@@ -114,7 +118,9 @@ void GameMainBackgroundLayer::setFlowerpot(const std::string& path) {
     m_FlowerpotSp = Sprite::create(path);
     if (!m_FlowerpotSp) return;
     m_FlowerpotSp->setAnchorPoint({0, 0});
-    m_FlowerpotSp->setPosition(place.point);
+    Vec2 point = place.point;
+    if (point.x > kFlowerpotScreenWidth / 2) point.x += WIDTH - kFlowerpotScreenWidth;
+    m_FlowerpotSp->setPosition(point);
     if (place.mirrored) m_FlowerpotSp->setScaleX(-1);
     addChild(m_FlowerpotSp, 2);
 }

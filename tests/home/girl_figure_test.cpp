@@ -457,6 +457,30 @@ TEST_F(HomeViewTest, FigureStandsInTheRoomAtEveryAgeAndScreen) {
     jhtest::useScreen(1136, 640);
 }
 
+TEST_F(HomeViewTest, EveryRoomsFlowerpotStaysOnEveryScreen) {
+    for (auto [w, h] : kScreens) {
+        jhtest::useScreen(w, h);
+        for (int r = 1; r <= 6; ++r) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + ", room " + std::to_string(r));
+            GameMainBackgroundLayer::purge();
+            DataRegistry::DefaultTxt["curScene"] = r;
+            auto room = GameMainBackgroundLayer::sharedGameMainBackgroundLayer();
+            room->setSeasonByMonth(6);
+            auto pot = room->getFlowerpotSp();
+            ASSERT_TRUE(pot);
+            engine::Rect b = engine::screenBox(pot);
+            EXPECT_GE(b.minX(), -3);  // room 4's pot leans 3 points past the left edge on every screen
+            EXPECT_LE(b.maxX(), WIDTH);
+            EXPECT_GE(b.minY(), 0);
+            // Room 2's mirrored pot, in the right half, keeps its 91 points from the right edge.
+            if (r == 2) {
+                EXPECT_FLOAT_EQ(pot->getPositionX(), WIDTH - 91);
+            }
+        }
+    }
+    jhtest::useScreen(1136, 640);
+}
+
 TEST_F(HomeViewTest, ScreenshotOfTheHomeScreen) {
     std::string art = jhtest::makeTempDir("jhart");
     writeStandInArt(art);
