@@ -41,6 +41,22 @@ std::vector<std::string> codepoints(const std::string& s) {
     }
     return out;
 }
+
+// Punctuation that may not open a line, and marks that may not end one.
+bool opensNoLine(const std::string& cp) {
+    static const char* marks[] = {"，", "。", "、", "！", "？", "；", "：", "”", "’", "）", "》", "」", "』",
+                                  "…", "～", "—", "·", ",", ".", "!", "?", ";", ":", ")"};
+    for (const char* m : marks)
+        if (cp == m) return true;
+    return false;
+}
+
+bool endsNoLine(const std::string& cp) {
+    static const char* marks[] = {"“", "‘", "（", "《", "「", "『", "("};
+    for (const char* m : marks)
+        if (cp == m) return true;
+    return false;
+}
 }  // namespace
 
 FontCache& FontCache::shared() {
@@ -144,46 +160,60 @@ void Label::rebuild() {
         auto cps = codepoints(m_text);
         setContentSize(m_dimensions.width > 0 ? m_dimensions : Size{m_fontSize * float(cps.size()), m_fontSize});
         m_lines = 1;
+        m_lineTexts = {m_text};
         return;
     }
     int wrapPx = m_dimensions.width > 0 ? int(m_dimensions.width * scale) : 0;
     std::vector<std::string> lines;
-    std::string cur;
+    std::vector<std::string> cur;  // the line being filled, a character each
     int curW = 0;
     auto width = [&](const std::string& s) {
         int w = 0, h = 0;
         TTF_SizeUTF8(f, s.c_str(), &w, &h);
         return w;
     };
+    auto joined = [](auto from, auto to) {
+        std::string out;
+        for (auto it = from; it != to; ++it) out += *it;
+        return out;
+    };
+    // Ends the line after its first `keep` characters; the rest open the next one.
+    auto breakAfter = [&](size_t keep) {
+        lines.push_back(joined(cur.begin(), cur.begin() + long(keep)));
+        cur.erase(cur.begin(), cur.begin() + long(keep));
+        curW = cur.empty() ? 0 : width(joined(cur.begin(), cur.end()));
+    };
     for (const auto& cp : codepoints(m_text)) {
         if (cp == "\n") {
-            lines.push_back(cur);
-            cur.clear();
-            curW = 0;
+            breakAfter(cur.size());
             continue;
         }
         if (cp == "\r") continue;
         int w = width(cp);
         if (wrapPx > 0 && curW + w > wrapPx && !cur.empty()) {
             // Break at the last space of a Latin run when there is one.
-            size_t sp = cur.rfind(' ');
-            if (cp != " " && sp != std::string::npos && sp > 0) {
-                std::string rest = cur.substr(sp + 1);
-                lines.push_back(cur.substr(0, sp));
-                cur = rest;
-                curW = width(cur);
+            auto sp = std::find(cur.rbegin(), cur.rend(), std::string(" "));
+            if (cp != " " && sp != cur.rend() && sp.base() - 1 != cur.begin()) {
+                size_t at = size_t(sp.base() - 1 - cur.begin());
+                breakAfter(at);
+                cur.erase(cur.begin());  // the space itself
+                curW = cur.empty() ? 0 : width(joined(cur.begin(), cur.end()));
             } else {
-                lines.push_back(cur);
-                cur.clear();
-                curW = 0;
-                if (cp == " ") continue;
+                // Chinese typesetting keeps closing punctuation off a line's start and opening
+                // marks off its end: such a break takes the character before it down too.
+                size_t keep = cur.size();
+                if (opensNoLine(cp) && keep > 1) --keep;
+                while (keep > 1 && endsNoLine(cur[keep - 1])) --keep;
+                breakAfter(keep);
+                if (cp == " " && cur.empty()) continue;
             }
         }
-        cur += cp;
+        cur.push_back(cp);
         curW += w;
     }
-    lines.push_back(cur);
+    breakAfter(cur.size());
     m_lines = int(lines.size());
+    m_lineTexts = lines;
 
     int skip = TTF_FontLineSkip(f);
     int maxW = 0;

@@ -568,6 +568,25 @@ TEST_F(SceneGraph, LabelWrapsInsideItsBoxAndAlignsItsLines) {
     EXPECT_EQ(wrapped->getContentSize().width, 64);
     EXPECT_NEAR(wrapped->getContentSize().height, wrapped->getLineCount() * one->getContentSize().height, 4);
 
+    // Closing punctuation never opens a line and an opening mark never ends one: the break
+    // takes the character before it down instead, and no character is lost or doubled.
+    float three = Label::create("京华城", "", 20)->getContentSize().width + 1;
+    for (const char* text : {"京华城，里的", "京华城。", "京华“城里”的", "京华（城）里", "京华城！？里的女儿"}) {
+        SCOPED_TRACE(text);
+        auto l = Label::create(text, "", 20, Size{three, 0});
+        std::string all;
+        for (const auto& line : l->getLines()) {
+            SCOPED_TRACE(line);
+            ASSERT_FALSE(line.empty());
+            for (const char* closing : {"，", "。", "！", "？", "”", "）"}) EXPECT_NE(line.rfind(closing, 0), 0u);
+            for (const char* opening : {"“", "（"})
+                EXPECT_FALSE(line.size() >= 3 && line.compare(line.size() - 3, 3, opening) == 0);
+            all += line;
+        }
+        EXPECT_EQ(all, text);
+        EXPECT_GE(l->getLineCount(), 2);
+    }
+
     struct Case {
         TextHAlignment h;
         int brightThird;  // 0 left, 1 middle, 2 right

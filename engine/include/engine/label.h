@@ -58,6 +58,8 @@ public:
     void setVerticalAlignment(TextVAlignment a);
     // Number of lines after wrapping.
     int getLineCount();
+    // The text of each line as drawn, after wrapping.
+    const std::vector<std::string>& getLines() const { return m_lineTexts; }
 
     void draw(Renderer& r, const Affine& world, uint8_t opacity, Color3B color) override;
 
@@ -70,6 +72,7 @@ private:
     Ptr<Texture> m_texture;
     float m_texScale = 1;
     int m_lines = 0;
+    std::vector<std::string> m_lineTexts;
     void rebuild();
 };
 
