@@ -1,5 +1,6 @@
 #include "support/test_env.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -92,6 +93,32 @@ engine::Color4B pixelAt(engine::Vec2 design) {
     uint8_t px[4] = {0, 0, 0, 0};
     SDL_RenderReadPixels(r.sdl(), &rc, SDL_PIXELFORMAT_RGBA32, px, 4);
     return {px[0], px[1], px[2], px[3]};
+}
+
+int pixelsDrawnBy(const engine::Ptr<engine::Node>& n) {
+    if (!n || !n->isRunning() || !n->isVisibleInTree()) return 0;
+    auto& d = engine::Director::shared();
+    auto& r = d.renderer();
+    const engine::Rect box = n->worldBoundingBox();
+    engine::Vec2 a = r.toPixels({box.minX(), box.maxY()}), b = r.toPixels({box.maxX(), box.minY()});
+    SDL_Rect area{int(a.x), int(a.y), std::max(1, int(b.x - a.x)), std::max(1, int(b.y - a.y))};
+    SDL_Rect frame{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(r.sdl(), &frame.w, &frame.h);
+    if (!SDL_IntersectRect(&area, &frame, &area)) return 0;
+    auto read = [&] {
+        d.drawFrame();
+        std::vector<uint32_t> px(size_t(area.w) * size_t(area.h));
+        if (SDL_RenderReadPixels(r.sdl(), &area, SDL_PIXELFORMAT_RGBA32, px.data(), area.w * 4) != 0) px.clear();
+        return px;
+    };
+    n->setVisible(false);
+    const auto without = read();
+    n->setVisible(true);
+    const auto with = read();
+    if (without.size() != with.size()) return 0;
+    int changed = 0;
+    for (size_t i = 0; i < with.size(); ++i) changed += with[i] != without[i];
+    return changed;
 }
 
 void StageTest::SetUp() {

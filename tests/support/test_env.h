@@ -33,6 +33,10 @@ bool stepUntil(const std::function<bool()>& done, double maxSeconds = 3.0);
 
 // The colour of the pixel under a design point of the frame drawn last.
 engine::Color4B pixelAt(engine::Vec2 design);
+// How many pixels of the node's box on screen the node itself changes: a frame drawn with it
+// hidden against one with it shown. None for a node that draws nothing there: hidden or off the
+// stage, without a picture, under something opaque or off the screen.
+int pixelsDrawnBy(const engine::Ptr<engine::Node>& n);
 
 // A test on an empty running scene of its own, headless.
 class StageTest : public ::testing::Test {

@@ -70,6 +70,7 @@ private:
     Ptr<Texture> m_texture;
     float m_texScale = 1;
     int m_lines = 0;
+    bool m_withoutFonts = false;  // built while no font system was up: sized by estimate only
     void rebuild();
 };
 
