@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 #include <filesystem>
@@ -27,6 +28,49 @@ public:
     void TearDown() override { engine::Director::shared().shutdown(); }
 };
 [[maybe_unused]] ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new HeadlessEnvironment);
+
+// Every folder makeTempDir made, removed when the test binary ends: not sooner, because a folder
+// can serve the tests after the one that made it (the writable directory stays the game's until
+// the next fresh one; a search path stays added). The folders a failed test made are kept, and
+// named, for its run's log, data and pictures to be looked at.
+class TempDirCleaner : public ::testing::EmptyTestEventListener {
+public:
+    static void made(const std::string& dir) {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        dirs().push_back({dir, test ? std::string(test->test_suite_name()) + "." + test->name() : std::string()});
+    }
+
+private:
+    struct Made {
+        std::string dir, test;  // the test is empty for a folder made outside any test
+    };
+    static std::vector<Made>& dirs() {
+        static std::vector<Made> d;
+        return d;
+    }
+    void OnTestEnd(const ::testing::TestInfo& info) override {
+        if (!info.result()->Failed()) return;
+        const std::string test = std::string(info.test_suite_name()) + "." + info.name();
+        for (auto& m : dirs())
+            if (m.test == test) {
+                std::printf("kept for %s: %s\n", test.c_str(), m.dir.c_str());
+                m.dir.clear();
+            }
+    }
+    void OnTestProgramEnd(const ::testing::UnitTest& unit) override {
+        for (const auto& m : dirs()) {
+            // One made outside any test (a suite's set-up) is kept when anything failed.
+            if (m.dir.empty() || (m.test.empty() && unit.Failed())) continue;
+            std::error_code ignored;
+            std::filesystem::remove_all(m.dir, ignored);
+        }
+        dirs().clear();
+    }
+};
+[[maybe_unused]] const bool g_cleaner = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TempDirCleaner);
+    return true;
+}();
 }  // namespace
 
 bool stepUntil(const std::function<bool()>& done, double maxSeconds) {
@@ -46,7 +90,9 @@ std::string makeTempDir(const std::string& prefix) {
     std::vector<char> buf(tmpl.begin(), tmpl.end());
     buf.push_back('\0');
     char* d = ::mkdtemp(buf.data());
-    return d ? std::string(d) : tmpl;
+    if (!d) return tmpl;
+    TempDirCleaner::made(d);
+    return d;
 }
 
 std::string freshWritableDir() {
