@@ -29,45 +29,81 @@ public:
 };
 [[maybe_unused]] ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new HeadlessEnvironment);
 
-// Every folder makeTempDir made, removed when the test binary ends: not sooner, because a folder
-// can serve the tests after the one that made it (the writable directory stays the game's until
-// the next fresh one; a search path stays added). The folders a failed test made are kept, and
-// named, for its run's log, data and pictures to be looked at.
+// The folders makeTempDir makes sit in one folder of the test binary's run, removed when the
+// binary ends: not sooner, because a folder can serve the tests after the one that made it (the
+// writable directory stays the game's until the next fresh one; a search path stays added). The
+// folders a failed test made are kept, and named, for its run's log, data and pictures to be
+// looked at. Children of death tests make theirs in the same folder (a re-run binary finds it in
+// the environment) and end without cleaning: the parent's removal takes theirs too.
 class TempDirCleaner : public ::testing::EmptyTestEventListener {
 public:
+    static constexpr const char* RootVariable = "JH_TEST_TEMP_ROOT";
+    static const std::filesystem::path& root() { return state().root; }
     static void made(const std::string& dir) {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dirs().push_back({dir, test ? std::string(test->test_suite_name()) + "." + test->name() : std::string()});
+        state().made.push_back({dir, test ? std::string(test->test_suite_name()) + "." + test->name() : std::string()});
     }
 
 private:
     struct Made {
         std::string dir, test;  // the test is empty for a folder made outside any test
     };
-    static std::vector<Made>& dirs() {
-        static std::vector<Made> d;
-        return d;
+    struct State {
+        std::filesystem::path root;
+        bool owner = false;  // this process made the root and removes it
+        std::vector<Made> made;
+        std::vector<std::string> kept;
+    };
+    static State& state() {
+        static State s = [] {
+            State st;
+            if (const char* inherited = std::getenv(RootVariable); inherited && *inherited) {
+                st.root = inherited;
+                return st;
+            }
+            std::string tmpl = (std::filesystem::temp_directory_path() / "jhtests-XXXXXX").string();
+            std::vector<char> buf(tmpl.begin(), tmpl.end());
+            buf.push_back('\0');
+            if (const char* d = ::mkdtemp(buf.data())) {
+                st.root = d;
+                st.owner = true;
+                ::setenv(RootVariable, d, 1);
+            } else {
+                st.root = std::filesystem::temp_directory_path();
+            }
+            return st;
+        }();
+        return s;
     }
     void OnTestEnd(const ::testing::TestInfo& info) override {
         if (!info.result()->Failed()) return;
         const std::string test = std::string(info.test_suite_name()) + "." + info.name();
-        for (auto& m : dirs())
+        for (const auto& m : state().made)
             if (m.test == test) {
                 std::printf("kept for %s: %s\n", test.c_str(), m.dir.c_str());
-                m.dir.clear();
+                state().kept.push_back(m.dir);
             }
     }
     void OnTestProgramEnd(const ::testing::UnitTest& unit) override {
-        for (const auto& m : dirs()) {
-            // One made outside any test (a suite's set-up) is kept when anything failed.
-            if (m.dir.empty() || (m.test.empty() && unit.Failed())) continue;
-            std::error_code ignored;
-            std::filesystem::remove_all(m.dir, ignored);
+        State& st = state();
+        if (!st.owner) return;
+        // One made outside any test (a suite's set-up) is kept when anything failed.
+        if (unit.Failed())
+            for (const auto& m : st.made)
+                if (m.test.empty()) st.kept.push_back(m.dir);
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(st.root, ec)) {
+            const std::string path = entry.path().string();
+            if (std::find(st.kept.begin(), st.kept.end(), path) == st.kept.end()) {
+                std::error_code ignored;
+                std::filesystem::remove_all(entry.path(), ignored);
+            }
         }
-        dirs().clear();
+        std::filesystem::remove(st.root, ec);  // only when nothing was kept in it
     }
 };
 [[maybe_unused]] const bool g_cleaner = [] {
+    TempDirCleaner::root();  // before any test forks a child that would make a root of its own
     ::testing::UnitTest::GetInstance()->listeners().Append(new TempDirCleaner);
     return true;
 }();
@@ -86,7 +122,7 @@ bool stepUntil(const std::function<bool()>& done, double maxSeconds) {
 void useSourceResources() { engine::FileUtils::shared().addSearchPath(std::string(JH_SOURCE_DIR) + "/res"); }
 
 std::string makeTempDir(const std::string& prefix) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    std::string tmpl = (TempDirCleaner::root() / (prefix + "-XXXXXX")).string();
     std::vector<char> buf(tmpl.begin(), tmpl.end());
     buf.push_back('\0');
     char* d = ::mkdtemp(buf.data());

@@ -18,8 +18,9 @@ void initHeadless();
 // Closes the headless director and opens it again with a picture of the given size (the
 // running scene, pictures and fonts go with it).
 void reopenHeadless(int width = 1136, int height = 640);
-// A new empty directory under the system's temporary folder, removed with everything in it
-// when the test binary ends (kept, and named in the output, when the test that made it failed).
+// A new empty directory in the test binary's folder under the system's temporary folder,
+// removed with everything in it when the binary ends (kept, and named in the output, when the
+// test that made it failed).
 std::string makeTempDir(const std::string& prefix = "jhtest");
 // Makes a fresh writable directory the game's, and returns it.
 std::string freshWritableDir();
