@@ -152,6 +152,7 @@ int Label::getLineCount() { return m_lines; }
 
 void Label::rebuild() {
     m_texture = nullptr;
+    m_withoutFonts = !TTF_WasInit();
     float scale = std::max(1.f, Director::shared().renderer().scale());
     int px = std::max(1, int(std::lround(m_fontSize * scale)));
     TTF_Font* f = FontCache::shared().font(m_font, px);
@@ -254,6 +255,10 @@ void Label::rebuild() {
 }
 
 void Label::draw(Renderer& r, const Affine& world, uint8_t opacity, Color3B color) {
+    // A label can outlive the renderer its picture was made for, or come before any: the
+    // household's shared labels go from screen to screen while the window may be opened
+    // again (at another size, say). Its text is then drawn again for the renderer of now.
+    if (m_texture ? m_texture->isReleased() : m_withoutFonts && TTF_WasInit()) rebuild();
     if (!m_texture) return;
     r.drawTexture(*m_texture, {0, 0, float(m_texture->width()), float(m_texture->height())}, m_size, world,
                   {color.r, color.g, color.b, opacity});

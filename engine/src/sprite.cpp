@@ -40,6 +40,7 @@ void Texture::releaseAllHandles() {
     for (Texture* t : liveTextures()) {
         if (t->m_tex) SDL_DestroyTexture(t->m_tex);
         t->m_tex = nullptr;
+        t->m_released = true;
     }
 }
 

@@ -212,6 +212,29 @@ TEST_F(JiuLiFangTest, MakingTakesOneOfEachIngredientPaysTheFeeAddsTheProductAndE
     EXPECT_EQ(w->getRemindLabel()->getString(), "材料不足，无法进行制作");
 }
 
+// The play and its money come before the window opens at its size, as between screenshots: the
+// label is older than the renderer that draws it.
+TEST_F(JiuLiFangTest, TheMoneyShowsBesideTheCoinAndFollowsTheFeeAtEachSize) {
+    for (auto [w, h] : {std::pair{1136, 640}, std::pair{853, 640}}) {
+        SCOPED_TRACE(w);
+        dropPlayAndStartAgain();
+        setMoneyTo(250);
+        freshStage(w, h);
+        setFlag(First_Enter_JiuLiFang, 1);
+        putFirstRecipesIngredients();
+        auto label = MainPersonInfo::sharedMainPersonInfo()->getMoneyNumberLabel();
+        auto workshop = openWorkshop();
+        readAll();
+        expectMoneyShown(label, workshop);
+        choose(1);
+        tapNamed("make");
+        EXPECT_EQ(money(), 150);
+        expectMoneyShown(label, workshop);
+        readAll();
+    }
+    jhtest::useScreen(1136, 640);
+}
+
 TEST_F(JiuLiFangTest, TheFirstVisitGreetsOnceAndIsMarkedWhenItsGreetingEnds) {
     setFlag(First_Enter_JiuLiFang, 0);
     openWorkshop();

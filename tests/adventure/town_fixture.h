@@ -128,6 +128,18 @@ protected:
     static bool apart(const Ptr<engine::Node>& a, const Ptr<engine::Node>& b) {
         return !engine::screenBox(a).intersects(engine::screenBox(b));
     }
+    // The household's money label as the player sees it on a screen: held by that screen,
+    // visible, wholly on screen, drawn, showing the money as it stands.
+    static void expectMoneyShown(const Ptr<engine::Label>& label, const Ptr<engine::Node>& screen) {
+        ASSERT_TRUE(label && screen);
+        bool held = false;
+        for (engine::Node* p = label->getParent(); p && !held; p = p->getParent()) held = p == screen.get();
+        EXPECT_TRUE(held);
+        EXPECT_TRUE(label->isRunning() && label->isVisibleInTree());
+        EXPECT_TRUE(onScreen(label));
+        EXPECT_EQ(label->getString(), std::to_string(static_cast<long long>(money())));
+        EXPECT_GT(jhtest::pixelsDrawnBy(label), 20);
+    }
     static int dayNow() { return game::RiskMapLayer::day; }
     static int riskCount() { return flag(game::Girl_Risk_Count); }
     static void setFavour(const char* who, int favour) {

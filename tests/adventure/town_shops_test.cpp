@@ -139,6 +139,26 @@ TEST_F(TownShopsTest, TheFirstVisitsDialoguePlaysOverTheShopOnceAPlay) {
     }
 }
 
+// The play and its money come before the window opens at its size, as between screenshots: the
+// label is older than the renderer that draws it.
+TEST_F(TownShopsTest, TheMoneyShowsBesideTheCoinAndFollowsAPurchaseAtEachSize) {
+    for (auto [w, h] : {std::pair{1136, 640}, std::pair{853, 640}}) {
+        SCOPED_TRACE(w);
+        dropPlayAndStartAgain();
+        setMoneyTo(100000);
+        freshStage(w, h);
+        auto label = MainPersonInfo::sharedMainPersonInfo()->getMoneyNumberLabel();
+        auto shop = openShop(XiangHe, "yeShiJie");
+        readAll();
+        expectMoneyShown(label, shop);
+        buy(shop, 2);
+        EXPECT_LT(money(), 100000);
+        expectMoneyShown(label, shop);
+        close();
+    }
+    jhtest::useScreen(1136, 640);
+}
+
 TEST_F(TownShopsTest, AGoodBoughtIsGoneForThePlayAlsoAfterASaveAndALoad) {
     jhtest::freshWritableDir();
     setMoneyTo(100000);

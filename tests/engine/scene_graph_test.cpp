@@ -47,6 +47,21 @@ Ptr<Layer> recorder(int priority, bool claims, std::vector<std::string>& log, st
     return l;
 }
 
+// How many bright pixels the label's rectangle holds in a frame drawn now.
+int brightPixelsOf(const Ptr<Label>& label) {
+    Director::shared().drawFrame();
+    Rect r = label->worldBoundingBox();
+    SDL_Renderer* ren = Director::shared().renderer().sdl();
+    Vec2 topLeft = Director::shared().renderer().toPixels({r.minX(), r.maxY()});
+    SDL_Rect area{int(topLeft.x), int(topLeft.y), int(r.size.width), int(r.size.height)};
+    std::vector<uint32_t> px(size_t(area.w * area.h));
+    if (SDL_RenderReadPixels(ren, &area, SDL_PIXELFORMAT_RGBA32, px.data(), area.w * 4) != 0) return -1;
+    int bright = 0;
+    for (uint32_t p : px)
+        if ((p & 0xff) > 128) ++bright;
+    return bright;
+}
+
 }  // namespace
 
 TEST_F(SceneGraph, TouchOrderFollowsPriorityThenNewestRegistration) {
@@ -359,19 +374,28 @@ TEST_F(SceneGraph, ChineseLabelDrawsPixels) {
     ASSERT_TRUE(Director::shared().screenshot(path));
     SDL_Surface* s = SDL_LoadBMP_RW(nullptr, 0);  // keeps SDL's error state clean
     (void)s;
-    // Count bright pixels in the label's rectangle of the frame.
-    Director::shared().drawFrame();
-    Rect r = label->worldBoundingBox();
-    SDL_Renderer* ren = Director::shared().renderer().sdl();
-    Vec2 topLeft = Director::shared().renderer().toPixels({r.minX(), r.maxY()});
-    SDL_Rect area{int(topLeft.x), int(topLeft.y), int(r.size.width), int(r.size.height)};
-    std::vector<uint32_t> px(size_t(area.w * area.h));
-    ASSERT_EQ(SDL_RenderReadPixels(ren, &area, SDL_PIXELFORMAT_RGBA32, px.data(), area.w * 4), 0);
-    int bright = 0;
-    for (uint32_t p : px)
-        if ((p & 0xff) > 128) ++bright;
-    EXPECT_GT(bright, 200);
+    EXPECT_GT(brightPixelsOf(label), 200);
     EXPECT_TRUE(std::filesystem::file_size(path) > 0);
+}
+
+// A label kept from one window to the next (the game's shared money label goes from screen to
+// screen) draws its text for the renderer of now: one made under a renderer that has gone, and
+// one made while no window was open at all.
+TEST_F(SceneGraph, ALabelOutlivingItsWindowDrawsInTheNextOne) {
+    for (bool madeWithoutWindow : {false, true}) {
+        SCOPED_TRACE(madeWithoutWindow ? "made with no window" : "made under the old window");
+        if (madeWithoutWindow) Director::shared().shutdown();
+        auto label = Label::create("1500", "FZCuYuan-M03S.ttf", 40);
+        jhtest::reopenHeadless(853, 640);
+        auto stage = Scene::create();
+        Director::shared().replaceScene(stage);
+        stage->addChild(LayerColor::create({0, 0, 0, 255}));
+        label->setPosition(200, 200);
+        stage->addChild(label);
+        EXPECT_GT(brightPixelsOf(label), 100);
+        EXPECT_GT(label->getContentSize().width, 40);
+        jhtest::reopenHeadless();
+    }
 }
 
 TEST_F(SceneGraph, ErrorInATouchHandlerIsFramedInTheLogAndTheGameGoesOn) {

@@ -1,6 +1,7 @@
 // Runs the real program headless with an automation script, for the tests that play it
 // whole: a fresh folder per run holding the script, the data directory, the log and what
-// the script writes. Only test binaries that know the program's path (JINGHUA_BIN) run it.
+// the script writes (gone when the test binary ends, kept when the test failed: see
+// makeTempDir). Only test binaries that know the program's path (JINGHUA_BIN) run it.
 // A ProgramSession runs it on --script - instead, for a driver that reads the tree the game
 // writes and decides each next step from it.
 #pragma once

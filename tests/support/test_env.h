@@ -18,7 +18,9 @@ void initHeadless();
 // Closes the headless director and opens it again with a picture of the given size (the
 // running scene, pictures and fonts go with it).
 void reopenHeadless(int width = 1136, int height = 640);
-// A new empty directory under the system's temporary folder.
+// A new empty directory in the test binary's folder under the system's temporary folder,
+// removed with everything in it when the binary ends (kept, and named in the output, when the
+// test that made it failed).
 std::string makeTempDir(const std::string& prefix = "jhtest");
 // Makes a fresh writable directory the game's, and returns it.
 std::string freshWritableDir();
@@ -33,6 +35,10 @@ bool stepUntil(const std::function<bool()>& done, double maxSeconds = 3.0);
 
 // The colour of the pixel under a design point of the frame drawn last.
 engine::Color4B pixelAt(engine::Vec2 design);
+// How many pixels of the node's box on screen the node itself changes: a frame drawn with it
+// hidden against one with it shown. None for a node that draws nothing there: hidden or off the
+// stage, without a picture, under something opaque or off the screen.
+int pixelsDrawnBy(const engine::Ptr<engine::Node>& n);
 
 // A test on an empty running scene of its own, headless.
 class StageTest : public ::testing::Test {

@@ -28,12 +28,15 @@ public:
     // Drops every live texture's SDL handle (the renderer that owns them is going away);
     // textures still held by nodes then draw nothing and free nothing.
     static void releaseAllHandles();
+    // True once its handle went with its renderer: whoever made it can make it again.
+    bool isReleased() const { return m_released; }
 
 private:
     SDL_Texture* m_tex;
     int m_w, m_h;
     std::string m_path;
     bool m_placeholder;
+    bool m_released = false;
 };
 
 class TextureCache {
