@@ -196,9 +196,8 @@ void Label::rebuild() {
             auto sp = std::find(cur.rbegin(), cur.rend(), std::string(" "));
             if (cp != " " && sp != cur.rend() && sp.base() - 1 != cur.begin()) {
                 size_t at = size_t(sp.base() - 1 - cur.begin());
+                cur.erase(cur.begin() + long(at));  // the space itself goes with the break
                 breakAfter(at);
-                cur.erase(cur.begin());  // the space itself
-                curW = cur.empty() ? 0 : width(joined(cur.begin(), cur.end()));
             } else {
                 // Chinese typesetting keeps closing punctuation off a line's start and opening
                 // marks off its end: such a break takes the character before it down too.

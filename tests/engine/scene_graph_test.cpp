@@ -610,6 +610,10 @@ TEST_F(SceneGraph, LabelWrapsInsideItsBoxAndAlignsItsLines) {
         EXPECT_EQ(all, text);
         EXPECT_GE(l->getLineCount(), 2);
     }
+    // A Latin run breaks at its last space, which goes with the break.
+    float twoWords = Label::create("aaa bbb", "", 20)->getContentSize().width + 1;
+    EXPECT_EQ(Label::create("aaa bbb ccc", "", 20, Size{twoWords, 0})->getLines(),
+              (std::vector<std::string>{"aaa bbb", "ccc"}));
 
     struct Case {
         TextHAlignment h;
