@@ -41,6 +41,7 @@
 #include "story/game_event.h"
 #include "story/month_event.h"
 #include "story/story_services.h"
+#include "street/place_screen.h"
 #include "street/street_services.h"
 
 namespace sixyear {
@@ -151,6 +152,53 @@ std::string outline(const Ptr<Node>& n, int depth = 0) {
     return out;
 }
 
+// What a player taps on a screen: every item a tap would reach, and every other named node
+// that takes a tap of its own (the rows of a place list) with nothing tappable under it. An
+// item's own pieces are not counted apart.
+std::vector<Ptr<Node>> tappables(const Ptr<Node>& root) {
+    std::vector<Ptr<Node>> out;
+    std::function<bool(const Ptr<Node>&)> walk = [&](const Ptr<Node>& n) {
+        if (!n->isVisible()) return false;
+        if (std::dynamic_pointer_cast<engine::MenuItem>(n)) {
+            if (!engine::isTouchable(n)) return false;
+            out.push_back(n);
+            return true;
+        }
+        bool below = false;
+        for (const auto& c : n->getChildren()) below = walk(c) || below;
+        if (!below && n != root && !n->getName().empty() && engine::isTouchable(n)) {
+            out.push_back(n);
+            return true;
+        }
+        return below;
+    };
+    walk(root);
+    return out;
+}
+
+// The home's own layers, the month run, the dialogue boxes and the choices, and a screen's
+// loose pieces: what stands on the scene beside the screens of the days.
+bool isStanding(const std::string& cls) {
+    static const char* const standing[] = {"GirlLayer",          "GameMainBackgroundLayer", "GameMainFunctionMenuLayer",
+                                           "MainPersonInfoLayer", "ScheduleDailyLayer",      "QuitLayer",
+                                           "DialogBoxLayer",      "ChoiceOverlay",           "Sprite",
+                                           "Menu",                "Node",                    "Label"};
+    return std::find(std::begin(standing), std::end(standing), cls) != std::end(standing);
+}
+
+// The buttons that take a player out of a place, a shop, a card or a town.
+bool isWayOut(const std::string& name) {
+    static const char* const ways[] = {"close", "back", "leave", "closeGoods", "goHome", "leaveTown"};
+    return std::find(std::begin(ways), std::end(ways), name) != std::end(ways);
+}
+
+// The hubs a player walks between places: the capital's street and garden, the four towns.
+bool isHub(const std::string& cls) {
+    static const char* const hubs[] = {"GoStreetLayer", "GardenLayer",     "YunHaiTownLayer",
+                                       "YiTownLayer",   "HeiShuiTownLayer", "XiangHeTownLayer"};
+    return std::find(std::begin(hubs), std::end(hubs), cls) != std::end(hubs);
+}
+
 // The work whose days at the temple lower her rebelliousness.
 constexpr int kTempleWork = 3;
 
@@ -184,6 +232,14 @@ public:
 
 private:
     static constexpr double kStuckSeconds = 30;
+    // A hub's or a place's visit: the taps made in it, how many of its own it gets before
+    // the way out, when it began and when it was last tapped.
+    struct Visit {
+        std::weak_ptr<Node> screen;
+        int taps = 0, budget = 0;
+        bool fresh = true;
+        double since = 0, lastTap = 0;
+    };
     PlayOptions m_options;
     std::mt19937 m_rng;
     PlayReport m_report;
@@ -192,6 +248,7 @@ private:
     int m_lastDay = -1;
     std::vector<std::weak_ptr<Node>> m_seen;
     bool m_endingSeen = false;
+    int m_streetMonth = -1;  // the month the street was last walked, as year * 100 + month
     std::weak_ptr<Node> m_merchant;  // the merchant's visit under way, and the goods looked at in it
     int m_goodsLooked = 0;
 
@@ -209,16 +266,12 @@ private:
     // Notes each screen of the days as it first shows: whatever stands on the scene beside the
     // home's own layers, the month run, the dialogue boxes and the choices.
     void noteScreens() {
-        static const char* const standing[] = {"GirlLayer",          "GameMainBackgroundLayer", "GameMainFunctionMenuLayer",
-                                               "MainPersonInfoLayer", "ScheduleDailyLayer",      "QuitLayer",
-                                               "DialogBoxLayer",      "ChoiceOverlay"};
         auto s = scene();
         if (!s) return;
         std::erase_if(m_seen, [](const auto& w) { return w.expired(); });
         for (const auto& c : s->getChildren()) {
             const std::string cls = c->className();
-            if (std::find(std::begin(standing), std::end(standing), cls) != std::end(standing)) continue;
-            if (cls == "Sprite" || cls == "Menu" || cls == "Node" || cls == "Label") continue;  // a screen's pieces
+            if (isStanding(cls)) continue;
             if (std::any_of(m_seen.begin(), m_seen.end(), [&](const auto& w) { return w.lock() == c; })) continue;
             m_seen.push_back(c);
             m_report.screensMet.push_back(today() + " " + cls);
@@ -290,12 +343,105 @@ private:
         if (auto merchant = onScene("MeetBusinessmanLayer")) return merchantShop(merchant);
         if (auto festival = festivalScreen()) return playFestival(festival);
         if (auto map = onScene("RiskMapLayer")) return adventure(map);
+        if (anyOnScene({"GoStreetLayer", "GardenLayer"})) return walk();
         if (auto run = std::dynamic_pointer_cast<ScheduleDailyLayer>(onScene("ScheduleDailyLayer"))) return monthRun(run);
         if (homeIsIdle()) {
+            if (const int month = household()->getNumberYear() * 100 + household()->getRealMonth();
+                month != m_streetMonth && m_options.streetEvery > 0 && roll(m_options.streetEvery) == 0) {
+                m_streetMonth = month;
+                if (auto street = engine::findTouchable("street")) {
+                    ++m_report.streetWalks;
+                    tap(street);
+                    return true;
+                }
+            }
             planMonth();
             return true;
         }
         return false;
+    }
+
+    // --- the street, the garden and the towns: hubs of places ---
+    // The topmost screen of the days on the scene.
+    Ptr<Node> topScreen() {
+        auto s = scene();
+        if (!s) return nullptr;
+        Ptr<Node> top;
+        for (const auto& c : s->getChildren())
+            if (c->isVisible() && !isStanding(c->className())) top = c;
+        return top;
+    }
+    // What a player does on the street or in a town: in a place, its own business; on a hub,
+    // a few of its places, then the way home or out of town.
+    bool walk() {
+        auto top = topScreen();
+        if (!top) return false;
+        if (isHub(top->className())) return hubStep(top);
+        return visitPlace(top);
+    }
+    bool hubStep(const Ptr<Node>& hub) {
+        Visit& v = visitOf(hub);
+        if (v.fresh) v.budget = 1 + roll(3);
+        if (!paced(v, hub)) return false;
+        std::vector<Ptr<Node>> ways, places;
+        for (const auto& n : tappables(hub)) (isWayOut(n->getName()) ? ways : places).push_back(n);
+        if (ways.empty() && places.empty()) return false;  // a place is open or a line plays
+        v.lastTap = m_report.gameSeconds;
+        if (v.taps < v.budget && !places.empty()) {
+            ++v.taps;
+            ++m_report.hubVisits;
+            tap(pick(places));
+            return true;
+        }
+        if (ways.empty()) return false;
+        tap(ways.front());
+        return true;
+    }
+    // A place, a shop, a pastime: a few of its buttons, then its way out. A shop's goods open
+    // their card, which goodsCard answers. A screen with nothing to tap but itself (a race
+    // waiting for a tap to go on) is tapped.
+    bool visitPlace(const Ptr<Node>& place) {
+        if (PlaceScreen::isClosing(place)) return false;
+        Visit& v = visitOf(place);
+        if (v.fresh) v.budget = roll(4);
+        if (!paced(v, place)) return false;
+        std::vector<Ptr<Node>> ways, others;
+        for (const auto& n : tappables(place)) (isWayOut(n->getName()) ? ways : others).push_back(n);
+        if (ways.empty() && others.empty()) {
+            if (!engine::isTouchable(place)) return false;
+            others.push_back(place);
+        }
+        v.lastTap = m_report.gameSeconds;
+        ++m_report.placeTaps;
+        if (v.taps++ < v.budget && !others.empty()) tap(pick(others));
+        else tap(ways.empty() ? pick(others) : ways.front());
+        return true;
+    }
+    // A player's pace on a hub or in a place: a tap every half second at most. A visit still
+    // going after kVisitSeconds has failed: the player could not get out.
+    bool paced(Visit& v, const Ptr<Node>& screen) {
+        if (v.fresh) {
+            v.fresh = false;
+            v.since = m_report.gameSeconds;
+            v.lastTap = -1;
+        }
+        if (m_report.gameSeconds - v.since > kVisitSeconds) {
+            problem(std::string("could not leave ") + screen->className() + " at " + today() + "\n" + outline(screen));
+            v.since = m_report.gameSeconds;
+            return false;
+        }
+        return m_report.gameSeconds - v.lastTap >= 0.5;
+    }
+    static constexpr double kVisitSeconds = 300;
+    std::vector<Visit> m_visits;
+    // The visit of a screen, kept while the screen lives, so that coming back to it from a
+    // place it opened goes on with the same visit.
+    Visit& visitOf(const Ptr<Node>& screen) {
+        std::erase_if(m_visits, [](const Visit& v) { return v.screen.expired(); });
+        for (auto& v : m_visits)
+            if (v.screen.lock() == screen) return v;
+        m_visits.push_back(Visit{screen});
+        return m_visits.back();
     }
 
     // --- dialogue ---
@@ -409,18 +555,26 @@ private:
             engine::findByName(CampNight::NightName))
             return false;
         if (!map) return false;
-        // A place to explore; the way home now and then. Towns are left out.
-        std::vector<Ptr<Node>> places;
+        // In a town, or in what it opened.
+        if (auto top = topScreen(); top && top != map) {
+            if (isHub(top->className()) && visitOf(top).fresh) ++m_report.townsEntered;
+            return walk();
+        }
+        // A place to explore, now and then a town; the way home now and then.
+        std::vector<Ptr<Node>> places, towns;
         Ptr<Node> wayHome;
         for (const auto& place : map->getPlaces()) {
             auto button = engine::findByName(map->getPlaceMenu(), "place" + std::to_string(place.getId()));
             if (!button || !engine::isTouchable(button)) continue;
             if (place.getId() == 0) wayHome = button;
-            else if (place.getLabel() != "town") places.push_back(button);
+            else (place.getLabel() == "town" ? towns : places).push_back(button);
         }
-        if (places.empty() && !wayHome) return false;
+        if (places.empty() && !wayHome && towns.empty()) return false;
         ++m_report.placesVisited;
-        tap(wayHome && (places.empty() || roll(6) == 0) ? wayHome : pick(places));
+        if (m_options.towns && !towns.empty() && (places.empty() || roll(4) == 0)) tap(pick(towns));
+        else if (wayHome && (places.empty() || roll(6) == 0)) tap(wayHome);
+        else if (!places.empty()) tap(pick(places));
+        else tap(wayHome);
         return true;
     }
 

@@ -1,7 +1,10 @@
 // A whole game played headless, as a player would play it: a new game from the setup into the
 // game scene, then every month planned (three activities handed to the real month run), every
 // dialogue box read and tapped away, every choice, festival game, adventure map and fight
-// answered, the first month's guide tapped, every month confirmed, until the real ending
+// answered, the street walked between plans on some months (a few of its places and the
+// garden's, their shops' goods looked at and now and then bought, their visits' talks and
+// choices taken), the towns of the adventure map entered and used (a shop, a pastime, the
+// workshop, a talk), the first month's guide tapped, every month confirmed, until the real ending
 // sequence shows its panel and its save and return leads to the main menu. The choices come
 // from a generator seeded with the play's seed, and the game's own generator is seeded with it
 // too, so a seed always plays the same game.
@@ -30,6 +33,10 @@ struct PlayOptions {
     uint32_t seed = 1;
     // Plan adventure blocks once the adventure has opened.
     bool adventures = true;
+    // Walk the street between plans, on about one month in this many (0: never).
+    int streetEvery = 4;
+    // Enter the towns the adventure map shows.
+    bool towns = true;
     // Game time one driver frame advances. The game's fastest timers (typing, the day ticker)
     // catch up to four runs a frame, so 0.04 s keeps every one of their runs.
     double frameSeconds = 0.04;
@@ -47,6 +54,10 @@ struct PlayReport {
     int adventures = 0;    // adventure maps met
     int placesVisited = 0; // taps on the adventure map's places
     int purchases = 0;     // taps on a good's buy button
+    int streetWalks = 0;   // months the home's street button was tapped
+    int townsEntered = 0;  // town hubs the adventure map opened
+    int hubVisits = 0;     // taps on a street's, the garden's or a town's places and buttons
+    int placeTaps = 0;     // taps inside the places, shops and pastimes they opened
     int illDays = 0;       // the ill-day counter at the end
     long frames = 0;
     double gameSeconds = 0;
