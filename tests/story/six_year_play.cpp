@@ -9,6 +9,7 @@
 #include "adventure/camp_night.h"
 #include "adventure/risk_map_layer.h"
 #include "engine/director.h"
+#include "engine/label.h"
 #include "engine/log.h"
 #include "engine/menu.h"
 #include "engine/random.h"
@@ -41,6 +42,7 @@
 #include "story/game_event.h"
 #include "story/month_event.h"
 #include "story/story_services.h"
+#include "street/place_list.h"
 #include "street/place_screen.h"
 #include "street/street_services.h"
 
@@ -237,9 +239,11 @@ private:
     struct Visit {
         std::weak_ptr<Node> screen;
         int taps = 0, budget = 0;
-        bool fresh = true;
+        bool fresh = true, scrolled = false;
         double since = 0, lastTap = 0;
     };
+    static constexpr const char* kDoctorLabel = "回春堂";
+    bool m_toDoctor = false;  // the street walk of the month is for the doctor
     PlayOptions m_options;
     std::mt19937 m_rng;
     PlayReport m_report;
@@ -346,9 +350,14 @@ private:
         if (anyOnScene({"GoStreetLayer", "GardenLayer"})) return walk();
         if (auto run = std::dynamic_pointer_cast<ScheduleDailyLayer>(onScene("ScheduleDailyLayer"))) return monthRun(run);
         if (homeIsIdle()) {
-            if (const int month = household()->getNumberYear() * 100 + household()->getRealMonth();
-                month != m_streetMonth && m_options.streetEvery > 0 && roll(m_options.streetEvery) == 0) {
+            // Ill and not under a cure: to the doctor on the street, as the month's lines urge.
+            auto* info = household();
+            m_toDoctor = false;
+            const bool toDoctor = info->getIsIll() && !info->getIsHealing() && m_options.streetEvery > 0;
+            if (const int month = info->getNumberYear() * 100 + info->getRealMonth();
+                month != m_streetMonth && (toDoctor || (m_options.streetEvery > 0 && roll(m_options.streetEvery) == 0))) {
                 m_streetMonth = month;
+                m_toDoctor = toDoctor;
                 if (auto street = engine::findTouchable("street")) {
                     ++m_report.streetWalks;
                     tap(street);
@@ -383,11 +392,32 @@ private:
         Visit& v = visitOf(hub);
         if (v.fresh) v.budget = 1 + roll(3);
         if (!paced(v, hub)) return false;
+        auto list = engine::findByName(hub, "placeList");
         std::vector<Ptr<Node>> ways, places;
-        for (const auto& n : tappables(hub)) (isWayOut(n->getName()) ? ways : places).push_back(n);
+        for (const auto& n : tappables(hub)) {
+            if (isWayOut(n->getName())) ways.push_back(n);
+            else if (!list || std::string(n->className()) != "TableViewCell" || inView(n, list)) places.push_back(n);
+        }
         if (ways.empty() && places.empty()) return false;  // a place is open or a line plays
         v.lastTap = m_report.gameSeconds;
+        if (m_toDoctor && list) {
+            // The doctor's row, scrolled into reach.
+            if (auto row = placeRow(list, kDoctorLabel); row && engine::isTouchable(row)) {
+                ++m_report.hubVisits;
+                tap(row);
+            } else {
+                scrollList(list, 120);
+            }
+            return true;
+        }
         if (v.taps < v.budget && !places.empty()) {
+            // The list shows a few places at a time; now and then a player scrolls it first.
+            if (list && roll(3) == 0 && !v.scrolled) {
+                v.scrolled = true;
+                scrollList(list, roll(2) == 0 ? 60 + roll(200) : -(60 + roll(200)));
+                return true;
+            }
+            v.scrolled = false;
             ++v.taps;
             ++m_report.hubVisits;
             tap(pick(places));
@@ -413,9 +443,38 @@ private:
         }
         v.lastTap = m_report.gameSeconds;
         ++m_report.placeTaps;
+        if (m_toDoctor && std::string(place->className()) == "HospitalLayer") {
+            auto treat = engine::findByName(place, "treat");
+            if (!treat || !engine::isTouchable(treat)) return false;  // the doctor's welcome first
+            m_toDoctor = false;
+            ++m_report.cures;
+            tap(treat);
+            return true;
+        }
         if (v.taps++ < v.budget && !others.empty()) tap(pick(others));
         else tap(ways.empty() ? pick(others) : ways.front());
         return true;
+    }
+    // The row of a place list that bears the name.
+    static Ptr<Node> placeRow(const Ptr<Node>& list, const std::string& label) {
+        for (const auto& row : engine::findAllByClass(list, "TableViewCell")) {
+            auto name = std::dynamic_pointer_cast<engine::Label>(row->getChildByTag(PlaceList::RowLabelTag));
+            if (name && name->getString() == label && inView(row, list)) return row;
+        }
+        return nullptr;
+    }
+    // Whether a row's middle shows in its list's frame, where a finger can reach it.
+    static bool inView(const Ptr<Node>& row, const Ptr<Node>& list) {
+        const engine::Rect r = engine::screenBox(row);
+        return engine::screenBox(list).containsPoint({r.minX() + r.size.width / 2, r.minY() + r.size.height / 2});
+    }
+    // A finger drawn up the list (down for a negative distance), as far as it will go.
+    void scrollList(const Ptr<Node>& list, float distance) {
+        const engine::Rect box = engine::screenBox(list);
+        const engine::Vec2 mid{box.minX() + box.size.width / 2, box.minY() + box.size.height / 2};
+        engine::dragFromTo({mid.x, mid.y - distance / 2}, {mid.x, mid.y + distance / 2}, 8);
+        progress();
+        for (int i = 0; i < 10; ++i) wait();
     }
     // A player's pace on a hub or in a place: a tap every half second at most. A visit still
     // going after kVisitSeconds has failed: the player could not get out.

@@ -58,6 +58,7 @@ struct PlayReport {
     int townsEntered = 0;  // town hubs the adventure map opened
     int hubVisits = 0;     // taps on a street's, the garden's or a town's places and buttons
     int placeTaps = 0;     // taps inside the places, shops and pastimes they opened
+    int cures = 0;         // taps on the doctor's treatment
     int illDays = 0;       // the ill-day counter at the end
     long frames = 0;
     double gameSeconds = 0;
