@@ -26,6 +26,7 @@
 #include "home/home_services.h"
 #include "home/main_person_info_layer.h"
 #include "home/schedule_daily_layer.h"
+#include "model/bags_goods_layer.h"
 #include "model/father.h"
 #include "model/girl.h"
 #include "model/main_person_info.h"
@@ -42,6 +43,7 @@
 #include "story/game_event.h"
 #include "story/month_event.h"
 #include "story/story_services.h"
+#include "street/goods_explain_layer.h"
 #include "street/place_list.h"
 #include "street/place_screen.h"
 #include "street/street_services.h"
@@ -155,8 +157,9 @@ std::string outline(const Ptr<Node>& n, int depth = 0) {
 }
 
 // What a player taps on a screen: every item a tap would reach, and every other named node
-// that takes a tap of its own (the rows of a place list) with nothing tappable under it. An
-// item's own pieces are not counted apart.
+// that takes a tap of its own (a row of a list, a picture with its own handler) with nothing
+// tappable under it. An item's own pieces are not counted apart, nor the pictures that only
+// lie over a screen that swallows every touch.
 std::vector<Ptr<Node>> tappables(const Ptr<Node>& root) {
     std::vector<Ptr<Node>> out;
     std::function<bool(const Ptr<Node>&)> walk = [&](const Ptr<Node>& n) {
@@ -168,7 +171,8 @@ std::vector<Ptr<Node>> tappables(const Ptr<Node>& root) {
         }
         bool below = false;
         for (const auto& c : n->getChildren()) below = walk(c) || below;
-        if (!below && n != root && !n->getName().empty() && engine::isTouchable(n)) {
+        const bool ownTap = n->hasActiveTouchListener() || std::string(n->className()) == "TableViewCell";
+        if (!below && n != root && ownTap && !n->getName().empty() && engine::isTouchable(n)) {
             out.push_back(n);
             return true;
         }
@@ -290,6 +294,7 @@ private:
         m_report.gameSeconds += m_options.frameSeconds;
     }
     void tap(const Ptr<Node>& n) {
+        ++m_report.taps[n->getName().empty() ? std::string(n->className()) : n->getName()];
         engine::tapNode(n);
         progress();
         wait();
@@ -560,14 +565,56 @@ private:
         }
         return leave(merchant, "close");
     }
-    // A good's card: bought now and then while the purse allows, otherwise closed.
-    bool goodsCard(const Ptr<Node>& card) {
-        const bool buy = household()->getNumberMoney() > 1500 && roll(2) == 0;
-        if (buy && leave(card, "buy")) {
+    // A good's card: bought (or eaten, at the eating places) now and then while the purse
+    // allows, now and then sold at the pawnshop, otherwise closed. What the purse and the bag
+    // show after it is checked against the good's price.
+    bool goodsCard(const Ptr<Node>& node) {
+        auto card = std::dynamic_pointer_cast<GoodsExplainLayer>(node);
+        auto goods = card ? card->getGoods() : nullptr;
+        const double money = household()->getNumberMoney();
+        const bool spend = money > 1500 && roll(2) == 0;
+        const size_t bag = bagCount();
+        if (goods && spend && leave(node, "buy")) {
             ++m_report.purchases;
+            checkPurchase(*goods, money, bag);
             return true;
         }
-        return leave(card, "closeGoods");
+        if (goods && spend && leave(node, "eat")) {
+            ++m_report.purchases;
+            if (household()->getNumberMoney() > money || bagCount() != bag)
+                problem("a meal of " + goods->getGoodsName() + " at " + today() + " changed the purse from " +
+                        std::to_string(money) + " to " + std::to_string(household()->getNumberMoney()) + " or the bag");
+            return true;
+        }
+        if (goods && roll(3) == 0 && leave(node, "sell")) {
+            ++m_report.sales;
+            const double after = household()->getNumberMoney();
+            // A sale pays and the good leaves the bag; a refusal leaves both as they were.
+            if (after < money || (after > money) != (bagCount() + 1 == bag))
+                problem("a sale of " + goods->getGoodsName() + " at " + today() + ": the purse " + std::to_string(money) +
+                        " to " + std::to_string(after) + ", the bag " + std::to_string(bag) + " to " + std::to_string(bagCount()));
+            return true;
+        }
+        return leave(node, "closeGoods");
+    }
+    static size_t bagCount() {
+        return BagsGoodsLayer::m_PropArray.size() + BagsGoodsLayer::m_ClothingArray.size() +
+               BagsGoodsLayer::m_DecorationsArray.size() + BagsGoodsLayer::m_EquipArray.size();
+    }
+    // A purchase takes the price and puts the good in the bag (a haircut is worn at once); a
+    // good she has already, or one the purse cannot pay, changes neither.
+    void checkPurchase(const Goods& goods, double money, size_t bag) {
+        const double price = goods.getPrice(), after = household()->getNumberMoney();
+        const bool hair = goods.getGoodsType() == "hair";
+        const bool bought = after != money;
+        std::string wrong;
+        if (bought && after != money - price) wrong = "the purse went from " + std::to_string(money) + " to " + std::to_string(after);
+        else if (!bought && money >= price && !BagsGoodsLayer::isHadGoods(goods)) wrong = "nothing was paid";
+        else if (bought && !hair && bagCount() != bag + 1) wrong = "the bag holds " + std::to_string(bagCount()) + " after " + std::to_string(bag);
+        else if (!bought && bagCount() != bag) wrong = "the bag changed with nothing paid";
+        if (!wrong.empty())
+            problem("a purchase of " + goods.getGoodsName() + " (" + goods.getGoodsType() + ", " + std::to_string(int(price)) +
+                    ") at " + today() + ": " + wrong);
     }
 
     // A screen left by its own button once nothing of it plays.

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,8 @@ struct PlayReport {
     int festivals = 0;     // quiz, contest and New Year screens met
     int adventures = 0;    // adventure maps met
     int placesVisited = 0; // taps on the adventure map's places
-    int purchases = 0;     // taps on a good's buy button
+    int purchases = 0;     // taps on a good's buy or eat button
+    int sales = 0;         // taps on a good's sell button at the pawnshop
     int streetWalks = 0;   // months the home's street button was tapped
     int townsEntered = 0;  // town hubs the adventure map opened
     int hubVisits = 0;     // taps on a street's, the garden's or a town's places and buttons
@@ -76,6 +78,8 @@ struct PlayReport {
     std::vector<std::string> problems;
     // The screens the days opened, as "year/month/day Class", in order.
     std::vector<std::string> screensMet;
+    // What the play tapped, by node name (a nameless node by its class), and how often.
+    std::map<std::string, int> taps;
     // The links still unfilled that the play met (their one log line each).
     std::vector<std::string> unfilledLinks;
 };

@@ -82,13 +82,16 @@ TEST_P(SixYearPlayTest, ANewGamePlaysToTheRegularEndThroughTheEndingSequenceWith
                             [](const std::string& m) { return m.ends_with(" MeetBusinessmanLayer"); }),
               6)
         << listed(r.screensMet);
-    std::printf("seed %u: %.1f s wall, %.0f s of game time, %ld frames; %d lines, %d choices, %d adventures, %d purchases; %d street walks, %d towns, %d hub taps, %d place taps; %s, %s, %s\n",
-                options.seed, wall, r.gameSeconds, r.frames, r.linesRead, r.choices, r.adventures, r.purchases, r.streetWalks, r.townsEntered, r.hubVisits, r.placeTaps, r.world.c_str(),
+    std::printf("seed %u: %.1f s wall, %.0f s of game time, %ld frames; %d lines, %d choices, %d adventures, %d purchases, %d sales; %d street walks, %d towns, %d hub taps, %d place taps; %s, %s, %s\n",
+                options.seed, wall, r.gameSeconds, r.frames, r.linesRead, r.choices, r.adventures, r.purchases, r.sales, r.streetWalks, r.townsEntered, r.hubVisits, r.placeTaps, r.world.c_str(),
                 r.profession.c_str(), r.marriage.c_str());
     std::map<std::string, int> screens;
     for (const auto& m : r.screensMet) ++screens[m.substr(m.find(' ') + 1)];
     std::printf("  screens:");
     for (const auto& [cls, n] : screens) std::printf(" %s %d", cls.c_str(), n);
+    std::printf("\n");
+    std::printf("  taps:");
+    for (const auto& [name, n] : r.taps) std::printf(" %s %d", name.c_str(), n);
     std::printf("\n");
     for (const auto& l : r.unfilledLinks) std::printf("  still unfilled: %s\n", l.c_str());
 }
