@@ -677,7 +677,7 @@ private:
         }
         if (places.empty() && !wayHome && towns.empty()) return false;
         ++m_report.placesVisited;
-        if (m_options.towns && !towns.empty() && (places.empty() || roll(4) == 0)) tap(pick(towns));
+        if (m_options.townEvery > 0 && !towns.empty() && (places.empty() || roll(m_options.townEvery) == 0)) tap(pick(towns));
         else if (wayHome && (places.empty() || roll(6) == 0)) tap(wayHome);
         else if (!places.empty()) tap(pick(places));
         else tap(wayHome);

@@ -36,8 +36,8 @@ struct PlayOptions {
     bool adventures = true;
     // Walk the street between plans, on about one month in this many (0: never).
     int streetEvery = 4;
-    // Enter the towns the adventure map shows.
-    bool towns = true;
+    // Enter a town the adventure map shows on about one tap of the map in this many (0: never).
+    int townEvery = 4;
     // Game time one driver frame advances. The game's fastest timers (typing, the day ticker)
     // catch up to four runs a frame, so 0.04 s keeps every one of their runs.
     double frameSeconds = 0.04;
