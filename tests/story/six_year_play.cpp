@@ -357,6 +357,7 @@ private:
         if (homeIsIdle()) {
             // Ill and not under a cure: to the doctor on the street, as the month's lines urge.
             auto* info = household();
+            checkPurseShown();
             m_toDoctor = false;
             const bool toDoctor = info->getIsIll() && !info->getIsHealing() && m_options.streetEvery > 0;
             if (const int month = info->getNumberYear() * 100 + info->getRealMonth();
@@ -373,6 +374,15 @@ private:
             return true;
         }
         return false;
+    }
+
+    // The home's status display shows the purse as it stands, whatever the street took.
+    void checkPurseShown() {
+        auto status = MainPersonInfoLayer::getSharedMainPersonInfoLayer();
+        auto label = status ? status->getMoneyLabel() : nullptr;
+        if (label && label->getString() != household()->getMoney())
+            problem("at " + today() + " the home shows the purse as \"" + label->getString() + "\", not \"" +
+                    household()->getMoney() + "\"");
     }
 
     // --- the street, the garden and the towns: hubs of places ---
