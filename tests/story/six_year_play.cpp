@@ -256,6 +256,9 @@ private:
     int m_lastDay = -1;
     std::vector<std::weak_ptr<Node>> m_seen;
     bool m_endingSeen = false;
+    std::vector<SchedulePlan::Ptr> m_planQueue;  // the month's activities still to pick on the plan screen
+    std::string m_planTab;                       // the kind of the plan screen's open tab
+    int m_planTaps = 0;
     int m_streetMonth = -1;  // the month the street was last walked, as year * 100 + month
     std::weak_ptr<Node> m_merchant;  // the merchant's visit under way, and the goods looked at in it
     int m_goodsLooked = 0;
@@ -353,6 +356,7 @@ private:
         if (auto festival = festivalScreen()) return playFestival(festival);
         if (auto map = onScene("RiskMapLayer")) return adventure(map);
         if (anyOnScene({"GoStreetLayer", "GardenLayer"})) return walk();
+        if (auto plan = onScene("ScheduleLayer")) return planScreen(plan);
         if (auto run = std::dynamic_pointer_cast<ScheduleDailyLayer>(onScene("ScheduleDailyLayer"))) return monthRun(run);
         if (homeIsIdle()) {
             // Ill and not under a cure: to the doctor on the street, as the month's lines urge.
@@ -485,6 +489,7 @@ private:
     }
     // A finger drawn up the list (down for a negative distance), as far as it will go.
     void scrollList(const Ptr<Node>& list, float distance) {
+        ++m_report.taps[list->getName()];
         const engine::Rect box = engine::screenBox(list);
         const engine::Vec2 mid{box.minX() + box.size.width / 2, box.minY() + box.size.height / 2};
         engine::dragFromTo({mid.x, mid.y - distance / 2}, {mid.x, mid.y + distance / 2}, 8);
@@ -715,12 +720,12 @@ private:
         auto menu = GameMainFunctionMenuLayer::getSharedGameMainFunctionMenuLayer();
         if (!menu || !menu->isVisible()) return false;
         if (MonthEvent::getRunningMonthEvent() || DailyEvent::getRunningDailyEvent()) return false;
-        return !anyOnScene({"ScheduleDailyLayer", "MonthDietLayer", "EndingLayer", "MainGuideLayer"});
+        return !anyOnScene({"ScheduleLayer", "ScheduleDailyLayer", "MonthDietLayer", "EndingLayer", "MainGuideLayer"});
     }
 
     // The three activities of the month: rest when she is tired, the temple when she grows
     // rebellious, paid work when money runs short, otherwise works, lessons, now and then a
-    // holiday or an adventure, drawn from what is open.
+    // holiday or an adventure, drawn from what is open; then the plan screen, which picks them.
     void planMonth() {
         auto* info = household();
         auto* property = Property::sharedProperty();
@@ -774,19 +779,63 @@ private:
             money += rest ? 0 : plan->getSalary() * 9;
             slots[std::to_string(slot)] = plan;
         }
-        auto run = ScheduleDailyLayer::create(slots);
-        if (!run) {
-            problem("the month run could not be made at " + std::to_string(info->getNumberYear()) + "/" +
-                    std::to_string(info->getRealMonth()));
+        // Into the plan screen with them.
+        auto schedule = engine::findTouchable("schedule");
+        if (!schedule) {
+            problem("the home's plan button is not there to tap at " + today());
             return;
         }
-        // As the plan screen does: the home menu and the status display give way to the run.
-        if (auto menu = GameMainFunctionMenuLayer::getSharedGameMainFunctionMenuLayer()) menu->setVisible(false);
-        if (auto status = MainPersonInfoLayer::getSharedMainPersonInfoLayer()) status->setVisible(false);
-        scene()->addChild(run, 3);
+        m_planQueue.clear();
+        for (const auto& [slot, plan] : slots) m_planQueue.push_back(plan);
+        m_planTab.clear();
+        m_planTaps = 0;
         m_lastDay = -1;
-        progress();
-        wait();
+        tap(schedule);
+    }
+
+    // The plan screen: each activity of the month from its tab (the page turned to it when it
+    // is on the second), then the confirm.
+    bool planScreen(const Ptr<Node>& screen) {
+        if (auto guide = engine::findTouchable("SchduleGuideLayer")) {
+            tap(guide);
+            return true;
+        }
+        if (++m_planTaps > 60) {
+            problem("the plan screen took no plan at " + today() + "\n" + outline(screen));
+            return true;
+        }
+        if (m_planQueue.empty()) return leave(screen, "confirm");
+        const auto plan = m_planQueue.front();
+        static const std::map<std::string, std::string> tabs = {{"work", "works"}, {"study", "lessons"}, {"other", "others"}};
+        if (m_planTab != plan->getPlanType()) {
+            if (!leave(screen, tabs.at(plan->getPlanType()))) return false;
+            m_planTab = plan->getPlanType();
+            return true;
+        }
+        const auto list = SchedulePlan::getSchedulePlanArrayByType(plan->getPlanType());
+        const auto at = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p->getID() == plan->getID(); });
+        auto area = engine::findByName(screen, "choiceArea");
+        auto view = area ? engine::findByName(area, "planScroll") : nullptr;
+        auto button = area ? engine::findByName(area, "activity" + std::to_string(at - list.begin() + 1)) : nullptr;
+        if (at == list.end() || !view || !button) {
+            problem("the plan screen shows no button for " + plan->getName() + " at " + today() + "\n" + outline(screen));
+            return true;
+        }
+        const engine::Rect box = engine::screenBox(view), b = engine::screenBox(button);
+        const engine::Vec2 mid{b.minX() + b.size.width / 2, b.minY() + b.size.height / 2};
+        if (!box.containsPoint(mid)) {
+            // A swipe across the view towards the page that holds it.
+            const float y = box.minY() + box.size.height / 2, from = mid.x > box.maxX() ? box.maxX() - 20 : box.minX() + 20;
+            ++m_report.taps["planScroll"];
+            engine::dragFromTo({from, y}, {from + (mid.x > box.maxX() ? -1 : 1) * (box.size.width - 40), y}, 10);
+            progress();
+            for (int i = 0; i < 15; ++i) wait();
+            return true;
+        }
+        if (!engine::isTouchable(button)) return false;
+        tap(button);
+        m_planQueue.erase(m_planQueue.begin());
+        return true;
     }
 
     // --- the end ---

@@ -1,17 +1,20 @@
 // A whole game played headless, as a player would play it: a new game from the setup into the
-// game scene, then every month planned (three activities handed to the real month run), every
+// game scene, then every month planned on the plan screen (three activities from its tabs and
+// pages, then its confirm, which starts the real month run), every
 // dialogue box read and tapped away, every choice, festival game, adventure map and fight
 // answered, the street walked between plans on some months (a few of its places and the
-// garden's, their shops' goods looked at and now and then bought, their visits' talks and
-// choices taken), the towns of the adventure map entered and used (a shop, a pastime, the
+// garden's, their shops' goods looked at and now and then bought, eaten or sold, their visits'
+// talks and choices taken, the doctor seen whenever she is ill), the towns of the adventure map entered and used (a shop, a pastime, the
 // workshop, a talk), the first month's guide tapped, every month confirmed, until the real ending
 // sequence shows its panel and its save and return leads to the main menu. The choices come
 // from a generator seeded with the play's seed, and the game's own generator is seeded with it
 // too, so a seed always plays the same game.
 //
-// The driver knows the game's screens by their node names and classes only. What it meets and
-// cannot answer (a screen that waits for something it does not know, a month that stops) ends
-// the play with a problem naming what was on the scene.
+// The driver knows the game's screens by their node names and classes only, and acts on them
+// by taps and swipes. What it meets and cannot answer (a screen that waits for something it
+// does not know, a month that stops, a place it cannot leave) ends the play with a problem
+// naming what was on the scene; so does a purchase, meal or sale whose purse or bag is wrong,
+// or a home display that shows another purse than the household's.
 //
 // The six-year test (six_year_play_test.cpp) and the benchmark (bench/) both play through it,
 // so it uses nothing of the test framework.
@@ -78,7 +81,7 @@ struct PlayReport {
     std::vector<std::string> problems;
     // The screens the days opened, as "year/month/day Class", in order.
     std::vector<std::string> screensMet;
-    // What the play tapped, by node name (a nameless node by its class), and how often.
+    // What the play tapped or swiped, by node name (a nameless node by its class), and how often.
     std::map<std::string, int> taps;
     // The links still unfilled that the play met (their one log line each).
     std::vector<std::string> unfilledLinks;
