@@ -9,6 +9,7 @@
 #include "adventure/camp_night.h"
 #include "adventure/risk_map_layer.h"
 #include "engine/director.h"
+#include "engine/label.h"
 #include "engine/log.h"
 #include "engine/menu.h"
 #include "engine/random.h"
@@ -25,6 +26,7 @@
 #include "home/home_services.h"
 #include "home/main_person_info_layer.h"
 #include "home/schedule_daily_layer.h"
+#include "model/bags_goods_layer.h"
 #include "model/father.h"
 #include "model/girl.h"
 #include "model/main_person_info.h"
@@ -41,6 +43,9 @@
 #include "story/game_event.h"
 #include "story/month_event.h"
 #include "story/story_services.h"
+#include "street/goods_explain_layer.h"
+#include "street/place_list.h"
+#include "street/place_screen.h"
 #include "street/street_services.h"
 
 namespace sixyear {
@@ -151,6 +156,55 @@ std::string outline(const Ptr<Node>& n, int depth = 0) {
     return out;
 }
 
+// What a player taps on a screen: every item a tap would reach, and every other named node
+// that takes a tap of its own (a row of a list, a picture with its own handler) with nothing
+// tappable under it. An item's own pieces are not counted apart, nor the pictures that only
+// lie over a screen that swallows every touch.
+std::vector<Ptr<Node>> tappables(const Ptr<Node>& root) {
+    std::vector<Ptr<Node>> out;
+    std::function<bool(const Ptr<Node>&)> walk = [&](const Ptr<Node>& n) {
+        if (!n->isVisible()) return false;
+        if (std::dynamic_pointer_cast<engine::MenuItem>(n)) {
+            if (!engine::isTouchable(n)) return false;
+            out.push_back(n);
+            return true;
+        }
+        bool below = false;
+        for (const auto& c : n->getChildren()) below = walk(c) || below;
+        const bool ownTap = n->hasActiveTouchListener() || std::string(n->className()) == "TableViewCell";
+        if (!below && n != root && ownTap && !n->getName().empty() && engine::isTouchable(n)) {
+            out.push_back(n);
+            return true;
+        }
+        return below;
+    };
+    walk(root);
+    return out;
+}
+
+// The home's own layers, the month run, the dialogue boxes and the choices, and a screen's
+// loose pieces: what stands on the scene beside the screens of the days.
+bool isStanding(const std::string& cls) {
+    static const char* const standing[] = {"GirlLayer",          "GameMainBackgroundLayer", "GameMainFunctionMenuLayer",
+                                           "MainPersonInfoLayer", "ScheduleDailyLayer",      "QuitLayer",
+                                           "DialogBoxLayer",      "ChoiceOverlay",           "Sprite",
+                                           "Menu",                "Node",                    "Label"};
+    return std::find(std::begin(standing), std::end(standing), cls) != std::end(standing);
+}
+
+// The buttons that take a player out of a place, a shop, a card or a town.
+bool isWayOut(const std::string& name) {
+    static const char* const ways[] = {"close", "back", "leave", "closeGoods", "goHome", "leaveTown"};
+    return std::find(std::begin(ways), std::end(ways), name) != std::end(ways);
+}
+
+// The hubs a player walks between places: the capital's street and garden, the four towns.
+bool isHub(const std::string& cls) {
+    static const char* const hubs[] = {"GoStreetLayer", "GardenLayer",     "YunHaiTownLayer",
+                                       "YiTownLayer",   "HeiShuiTownLayer", "XiangHeTownLayer"};
+    return std::find(std::begin(hubs), std::end(hubs), cls) != std::end(hubs);
+}
+
 // The work whose days at the temple lower her rebelliousness.
 constexpr int kTempleWork = 3;
 
@@ -184,6 +238,16 @@ public:
 
 private:
     static constexpr double kStuckSeconds = 30;
+    // A hub's or a place's visit: the taps made in it, how many of its own it gets before
+    // the way out, when it began and when it was last tapped.
+    struct Visit {
+        std::weak_ptr<Node> screen;
+        int taps = 0, budget = 0;
+        bool fresh = true, scrolled = false;
+        double since = 0, lastTap = 0;
+    };
+    static constexpr const char* kDoctorLabel = "回春堂";
+    bool m_toDoctor = false;  // the street walk of the month is for the doctor
     PlayOptions m_options;
     std::mt19937 m_rng;
     PlayReport m_report;
@@ -192,6 +256,10 @@ private:
     int m_lastDay = -1;
     std::vector<std::weak_ptr<Node>> m_seen;
     bool m_endingSeen = false;
+    std::vector<SchedulePlan::Ptr> m_planQueue;  // the month's activities still to pick on the plan screen
+    std::string m_planTab;                       // the kind of the plan screen's open tab
+    int m_planTaps = 0;
+    int m_streetMonth = -1;  // the month the street was last walked, as year * 100 + month
     std::weak_ptr<Node> m_merchant;  // the merchant's visit under way, and the goods looked at in it
     int m_goodsLooked = 0;
 
@@ -209,16 +277,12 @@ private:
     // Notes each screen of the days as it first shows: whatever stands on the scene beside the
     // home's own layers, the month run, the dialogue boxes and the choices.
     void noteScreens() {
-        static const char* const standing[] = {"GirlLayer",          "GameMainBackgroundLayer", "GameMainFunctionMenuLayer",
-                                               "MainPersonInfoLayer", "ScheduleDailyLayer",      "QuitLayer",
-                                               "DialogBoxLayer",      "ChoiceOverlay"};
         auto s = scene();
         if (!s) return;
         std::erase_if(m_seen, [](const auto& w) { return w.expired(); });
         for (const auto& c : s->getChildren()) {
             const std::string cls = c->className();
-            if (std::find(std::begin(standing), std::end(standing), cls) != std::end(standing)) continue;
-            if (cls == "Sprite" || cls == "Menu" || cls == "Node" || cls == "Label") continue;  // a screen's pieces
+            if (isStanding(cls)) continue;
             if (std::any_of(m_seen.begin(), m_seen.end(), [&](const auto& w) { return w.lock() == c; })) continue;
             m_seen.push_back(c);
             m_report.screensMet.push_back(today() + " " + cls);
@@ -233,6 +297,7 @@ private:
         m_report.gameSeconds += m_options.frameSeconds;
     }
     void tap(const Ptr<Node>& n) {
+        ++m_report.taps[n->getName().empty() ? std::string(n->className()) : n->getName()];
         engine::tapNode(n);
         progress();
         wait();
@@ -290,12 +355,172 @@ private:
         if (auto merchant = onScene("MeetBusinessmanLayer")) return merchantShop(merchant);
         if (auto festival = festivalScreen()) return playFestival(festival);
         if (auto map = onScene("RiskMapLayer")) return adventure(map);
+        if (anyOnScene({"GoStreetLayer", "GardenLayer"})) return walk();
+        if (auto plan = onScene("ScheduleLayer")) return planScreen(plan);
         if (auto run = std::dynamic_pointer_cast<ScheduleDailyLayer>(onScene("ScheduleDailyLayer"))) return monthRun(run);
         if (homeIsIdle()) {
+            // Ill and not under a cure: to the doctor on the street, as the month's lines urge.
+            auto* info = household();
+            checkPurseShown();
+            m_toDoctor = false;
+            const bool toDoctor = info->getIsIll() && !info->getIsHealing() && m_options.streetEvery > 0;
+            if (const int month = info->getNumberYear() * 100 + info->getRealMonth();
+                month != m_streetMonth && (toDoctor || (m_options.streetEvery > 0 && roll(m_options.streetEvery) == 0))) {
+                m_streetMonth = month;
+                m_toDoctor = toDoctor;
+                if (auto street = engine::findTouchable("street")) {
+                    ++m_report.streetWalks;
+                    tap(street);
+                    return true;
+                }
+            }
             planMonth();
             return true;
         }
         return false;
+    }
+
+    // The home's status display shows the purse as it stands, whatever the street took.
+    void checkPurseShown() {
+        auto status = MainPersonInfoLayer::getSharedMainPersonInfoLayer();
+        auto label = status ? status->getMoneyLabel() : nullptr;
+        if (label && label->getString() != household()->getMoney())
+            problem("at " + today() + " the home shows the purse as \"" + label->getString() + "\", not \"" +
+                    household()->getMoney() + "\"");
+    }
+
+    // --- the street, the garden and the towns: hubs of places ---
+    // The topmost screen of the days on the scene.
+    Ptr<Node> topScreen() {
+        auto s = scene();
+        if (!s) return nullptr;
+        Ptr<Node> top;
+        for (const auto& c : s->getChildren())
+            if (c->isVisible() && !isStanding(c->className())) top = c;
+        return top;
+    }
+    // What a player does on the street or in a town: in a place, its own business; on a hub,
+    // a few of its places, then the way home or out of town.
+    bool walk() {
+        auto top = topScreen();
+        if (!top) return false;
+        if (isHub(top->className())) return hubStep(top);
+        return visitPlace(top);
+    }
+    bool hubStep(const Ptr<Node>& hub) {
+        Visit& v = visitOf(hub);
+        if (v.fresh) v.budget = 1 + roll(3);
+        if (!paced(v, hub)) return false;
+        auto list = engine::findByName(hub, "placeList");
+        std::vector<Ptr<Node>> ways, places;
+        for (const auto& n : tappables(hub)) {
+            if (isWayOut(n->getName())) ways.push_back(n);
+            else if (!list || std::string(n->className()) != "TableViewCell" || inView(n, list)) places.push_back(n);
+        }
+        if (ways.empty() && places.empty()) return false;  // a place is open or a line plays
+        v.lastTap = m_report.gameSeconds;
+        if (m_toDoctor && list) {
+            // The doctor's row, scrolled into reach.
+            if (auto row = placeRow(list, kDoctorLabel); row && engine::isTouchable(row)) {
+                ++m_report.hubVisits;
+                tap(row);
+            } else {
+                scrollList(list, 120);
+            }
+            return true;
+        }
+        if (v.taps < v.budget && !places.empty()) {
+            // The list shows a few places at a time; now and then a player scrolls it first.
+            if (list && roll(3) == 0 && !v.scrolled) {
+                v.scrolled = true;
+                scrollList(list, roll(2) == 0 ? 60 + roll(200) : -(60 + roll(200)));
+                return true;
+            }
+            v.scrolled = false;
+            ++v.taps;
+            ++m_report.hubVisits;
+            tap(pick(places));
+            return true;
+        }
+        if (ways.empty()) return false;
+        tap(ways.front());
+        return true;
+    }
+    // A place, a shop, a pastime: a few of its buttons, then its way out. A shop's goods open
+    // their card, which goodsCard answers. A screen with nothing to tap but itself (a race
+    // waiting for a tap to go on) is tapped.
+    bool visitPlace(const Ptr<Node>& place) {
+        if (PlaceScreen::isClosing(place)) return false;
+        Visit& v = visitOf(place);
+        if (v.fresh) v.budget = roll(4);
+        if (!paced(v, place)) return false;
+        std::vector<Ptr<Node>> ways, others;
+        for (const auto& n : tappables(place)) (isWayOut(n->getName()) ? ways : others).push_back(n);
+        if (ways.empty() && others.empty()) {
+            if (!engine::isTouchable(place)) return false;
+            others.push_back(place);
+        }
+        v.lastTap = m_report.gameSeconds;
+        ++m_report.placeTaps;
+        if (m_toDoctor && std::string(place->className()) == "HospitalLayer") {
+            auto treat = engine::findByName(place, "treat");
+            if (!treat || !engine::isTouchable(treat)) return false;  // the doctor's welcome first
+            m_toDoctor = false;
+            ++m_report.cures;
+            tap(treat);
+            return true;
+        }
+        if (v.taps++ < v.budget && !others.empty()) tap(pick(others));
+        else tap(ways.empty() ? pick(others) : ways.front());
+        return true;
+    }
+    // The row of a place list that bears the name.
+    static Ptr<Node> placeRow(const Ptr<Node>& list, const std::string& label) {
+        for (const auto& row : engine::findAllByClass(list, "TableViewCell")) {
+            auto name = std::dynamic_pointer_cast<engine::Label>(row->getChildByTag(PlaceList::RowLabelTag));
+            if (name && name->getString() == label && inView(row, list)) return row;
+        }
+        return nullptr;
+    }
+    // Whether a row's middle shows in its list's frame, where a finger can reach it.
+    static bool inView(const Ptr<Node>& row, const Ptr<Node>& list) {
+        const engine::Rect r = engine::screenBox(row);
+        return engine::screenBox(list).containsPoint({r.minX() + r.size.width / 2, r.minY() + r.size.height / 2});
+    }
+    // A finger drawn up the list (down for a negative distance), as far as it will go.
+    void scrollList(const Ptr<Node>& list, float distance) {
+        ++m_report.taps[list->getName()];
+        const engine::Rect box = engine::screenBox(list);
+        const engine::Vec2 mid{box.minX() + box.size.width / 2, box.minY() + box.size.height / 2};
+        engine::dragFromTo({mid.x, mid.y - distance / 2}, {mid.x, mid.y + distance / 2}, 8);
+        progress();
+        for (int i = 0; i < 10; ++i) wait();
+    }
+    // A player's pace on a hub or in a place: a tap every half second at most. A visit still
+    // going after kVisitSeconds has failed: the player could not get out.
+    bool paced(Visit& v, const Ptr<Node>& screen) {
+        if (v.fresh) {
+            v.fresh = false;
+            v.since = m_report.gameSeconds;
+            v.lastTap = -1;
+        }
+        if (m_report.gameSeconds - v.since > kVisitSeconds) {
+            problem(std::string("could not leave ") + screen->className() + " at " + today() + "\n" + outline(screen));
+            v.since = m_report.gameSeconds;
+            return false;
+        }
+        return m_report.gameSeconds - v.lastTap >= 0.5;
+    }
+    static constexpr double kVisitSeconds = 300;
+    std::vector<Visit> m_visits;
+    // The visit of a screen, kept while the screen lives, so that coming back to it from a
+    // place it opened goes on with the same visit.
+    Visit& visitOf(const Ptr<Node>& screen) {
+        std::erase_if(m_visits, [](const Visit& v) { return v.screen.expired(); });
+        for (auto& v : m_visits)
+            if (v.screen.lock() == screen) return v;
+        m_visits.push_back(Visit{screen});
+        return m_visits.back();
     }
 
     // --- dialogue ---
@@ -355,14 +580,56 @@ private:
         }
         return leave(merchant, "close");
     }
-    // A good's card: bought now and then while the purse allows, otherwise closed.
-    bool goodsCard(const Ptr<Node>& card) {
-        const bool buy = household()->getNumberMoney() > 1500 && roll(2) == 0;
-        if (buy && leave(card, "buy")) {
+    // A good's card: bought (or eaten, at the eating places) now and then while the purse
+    // allows, now and then sold at the pawnshop, otherwise closed. What the purse and the bag
+    // show after it is checked against the good's price.
+    bool goodsCard(const Ptr<Node>& node) {
+        auto card = std::dynamic_pointer_cast<GoodsExplainLayer>(node);
+        auto goods = card ? card->getGoods() : nullptr;
+        const double money = household()->getNumberMoney();
+        const bool spend = money > 1500 && roll(2) == 0;
+        const size_t bag = bagCount();
+        if (goods && spend && leave(node, "buy")) {
             ++m_report.purchases;
+            checkPurchase(*goods, money, bag);
             return true;
         }
-        return leave(card, "closeGoods");
+        if (goods && spend && leave(node, "eat")) {
+            ++m_report.purchases;
+            if (household()->getNumberMoney() > money || bagCount() != bag)
+                problem("a meal of " + goods->getGoodsName() + " at " + today() + " changed the purse from " +
+                        std::to_string(money) + " to " + std::to_string(household()->getNumberMoney()) + " or the bag");
+            return true;
+        }
+        if (goods && roll(3) == 0 && leave(node, "sell")) {
+            ++m_report.sales;
+            const double after = household()->getNumberMoney();
+            // A sale pays and the good leaves the bag; a refusal leaves both as they were.
+            if (after < money || (after > money) != (bagCount() + 1 == bag))
+                problem("a sale of " + goods->getGoodsName() + " at " + today() + ": the purse " + std::to_string(money) +
+                        " to " + std::to_string(after) + ", the bag " + std::to_string(bag) + " to " + std::to_string(bagCount()));
+            return true;
+        }
+        return leave(node, "closeGoods");
+    }
+    static size_t bagCount() {
+        return BagsGoodsLayer::m_PropArray.size() + BagsGoodsLayer::m_ClothingArray.size() +
+               BagsGoodsLayer::m_DecorationsArray.size() + BagsGoodsLayer::m_EquipArray.size();
+    }
+    // A purchase takes the price and puts the good in the bag (a haircut is worn at once); a
+    // good she has already, or one the purse cannot pay, changes neither.
+    void checkPurchase(const Goods& goods, double money, size_t bag) {
+        const double price = goods.getPrice(), after = household()->getNumberMoney();
+        const bool hair = goods.getGoodsType() == "hair";
+        const bool bought = after != money;
+        std::string wrong;
+        if (bought && after != money - price) wrong = "the purse went from " + std::to_string(money) + " to " + std::to_string(after);
+        else if (!bought && money >= price && !BagsGoodsLayer::isHadGoods(goods)) wrong = "nothing was paid";
+        else if (bought && !hair && bagCount() != bag + 1) wrong = "the bag holds " + std::to_string(bagCount()) + " after " + std::to_string(bag);
+        else if (!bought && bagCount() != bag) wrong = "the bag changed with nothing paid";
+        if (!wrong.empty())
+            problem("a purchase of " + goods.getGoodsName() + " (" + goods.getGoodsType() + ", " + std::to_string(int(price)) +
+                    ") at " + today() + ": " + wrong);
     }
 
     // A screen left by its own button once nothing of it plays.
@@ -409,18 +676,26 @@ private:
             engine::findByName(CampNight::NightName))
             return false;
         if (!map) return false;
-        // A place to explore; the way home now and then. Towns are left out.
-        std::vector<Ptr<Node>> places;
+        // In a town, or in what it opened.
+        if (auto top = topScreen(); top && top != map) {
+            if (isHub(top->className()) && visitOf(top).fresh) ++m_report.townsEntered;
+            return walk();
+        }
+        // A place to explore, now and then a town; the way home now and then.
+        std::vector<Ptr<Node>> places, towns;
         Ptr<Node> wayHome;
         for (const auto& place : map->getPlaces()) {
             auto button = engine::findByName(map->getPlaceMenu(), "place" + std::to_string(place.getId()));
             if (!button || !engine::isTouchable(button)) continue;
             if (place.getId() == 0) wayHome = button;
-            else if (place.getLabel() != "town") places.push_back(button);
+            else (place.getLabel() == "town" ? towns : places).push_back(button);
         }
-        if (places.empty() && !wayHome) return false;
+        if (places.empty() && !wayHome && towns.empty()) return false;
         ++m_report.placesVisited;
-        tap(wayHome && (places.empty() || roll(6) == 0) ? wayHome : pick(places));
+        if (m_options.townEvery > 0 && !towns.empty() && (places.empty() || roll(m_options.townEvery) == 0)) tap(pick(towns));
+        else if (wayHome && (places.empty() || roll(6) == 0)) tap(wayHome);
+        else if (!places.empty()) tap(pick(places));
+        else tap(wayHome);
         return true;
     }
 
@@ -445,12 +720,12 @@ private:
         auto menu = GameMainFunctionMenuLayer::getSharedGameMainFunctionMenuLayer();
         if (!menu || !menu->isVisible()) return false;
         if (MonthEvent::getRunningMonthEvent() || DailyEvent::getRunningDailyEvent()) return false;
-        return !anyOnScene({"ScheduleDailyLayer", "MonthDietLayer", "EndingLayer", "MainGuideLayer"});
+        return !anyOnScene({"ScheduleLayer", "ScheduleDailyLayer", "MonthDietLayer", "EndingLayer", "MainGuideLayer"});
     }
 
     // The three activities of the month: rest when she is tired, the temple when she grows
     // rebellious, paid work when money runs short, otherwise works, lessons, now and then a
-    // holiday or an adventure, drawn from what is open.
+    // holiday or an adventure, drawn from what is open; then the plan screen, which picks them.
     void planMonth() {
         auto* info = household();
         auto* property = Property::sharedProperty();
@@ -504,19 +779,63 @@ private:
             money += rest ? 0 : plan->getSalary() * 9;
             slots[std::to_string(slot)] = plan;
         }
-        auto run = ScheduleDailyLayer::create(slots);
-        if (!run) {
-            problem("the month run could not be made at " + std::to_string(info->getNumberYear()) + "/" +
-                    std::to_string(info->getRealMonth()));
+        // Into the plan screen with them.
+        auto schedule = engine::findTouchable("schedule");
+        if (!schedule) {
+            problem("the home's plan button is not there to tap at " + today());
             return;
         }
-        // As the plan screen does: the home menu and the status display give way to the run.
-        if (auto menu = GameMainFunctionMenuLayer::getSharedGameMainFunctionMenuLayer()) menu->setVisible(false);
-        if (auto status = MainPersonInfoLayer::getSharedMainPersonInfoLayer()) status->setVisible(false);
-        scene()->addChild(run, 3);
+        m_planQueue.clear();
+        for (const auto& [slot, plan] : slots) m_planQueue.push_back(plan);
+        m_planTab.clear();
+        m_planTaps = 0;
         m_lastDay = -1;
-        progress();
-        wait();
+        tap(schedule);
+    }
+
+    // The plan screen: each activity of the month from its tab (the page turned to it when it
+    // is on the second), then the confirm.
+    bool planScreen(const Ptr<Node>& screen) {
+        if (auto guide = engine::findTouchable("SchduleGuideLayer")) {
+            tap(guide);
+            return true;
+        }
+        if (++m_planTaps > 60) {
+            problem("the plan screen took no plan at " + today() + "\n" + outline(screen));
+            return true;
+        }
+        if (m_planQueue.empty()) return leave(screen, "confirm");
+        const auto plan = m_planQueue.front();
+        static const std::map<std::string, std::string> tabs = {{"work", "works"}, {"study", "lessons"}, {"other", "others"}};
+        if (m_planTab != plan->getPlanType()) {
+            if (!leave(screen, tabs.at(plan->getPlanType()))) return false;
+            m_planTab = plan->getPlanType();
+            return true;
+        }
+        const auto list = SchedulePlan::getSchedulePlanArrayByType(plan->getPlanType());
+        const auto at = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p->getID() == plan->getID(); });
+        auto area = engine::findByName(screen, "choiceArea");
+        auto view = area ? engine::findByName(area, "planScroll") : nullptr;
+        auto button = area ? engine::findByName(area, "activity" + std::to_string(at - list.begin() + 1)) : nullptr;
+        if (at == list.end() || !view || !button) {
+            problem("the plan screen shows no button for " + plan->getName() + " at " + today() + "\n" + outline(screen));
+            return true;
+        }
+        const engine::Rect box = engine::screenBox(view), b = engine::screenBox(button);
+        const engine::Vec2 mid{b.minX() + b.size.width / 2, b.minY() + b.size.height / 2};
+        if (!box.containsPoint(mid)) {
+            // A swipe across the view towards the page that holds it.
+            const float y = box.minY() + box.size.height / 2, from = mid.x > box.maxX() ? box.maxX() - 20 : box.minX() + 20;
+            ++m_report.taps["planScroll"];
+            engine::dragFromTo({from, y}, {from + (mid.x > box.maxX() ? -1 : 1) * (box.size.width - 40), y}, 10);
+            progress();
+            for (int i = 0; i < 15; ++i) wait();
+            return true;
+        }
+        if (!engine::isTouchable(button)) return false;
+        tap(button);
+        m_planQueue.erase(m_planQueue.begin());
+        return true;
     }
 
     // --- the end ---

@@ -1,20 +1,27 @@
 // A whole game played headless, as a player would play it: a new game from the setup into the
-// game scene, then every month planned (three activities handed to the real month run), every
+// game scene, then every month planned on the plan screen (three activities from its tabs and
+// pages, then its confirm, which starts the real month run), every
 // dialogue box read and tapped away, every choice, festival game, adventure map and fight
-// answered, the first month's guide tapped, every month confirmed, until the real ending
+// answered, the street walked between plans on some months (a few of its places and the
+// garden's, their shops' goods looked at and now and then bought, eaten or sold, their visits'
+// talks and choices taken, the doctor seen whenever she is ill), the towns of the adventure map entered and used (a shop, a pastime, the
+// workshop, a talk), the first month's guide tapped, every month confirmed, until the real ending
 // sequence shows its panel and its save and return leads to the main menu. The choices come
 // from a generator seeded with the play's seed, and the game's own generator is seeded with it
 // too, so a seed always plays the same game.
 //
-// The driver knows the game's screens by their node names and classes only. What it meets and
-// cannot answer (a screen that waits for something it does not know, a month that stops) ends
-// the play with a problem naming what was on the scene.
+// The driver knows the game's screens by their node names and classes only, and acts on them
+// by taps and swipes. What it meets and cannot answer (a screen that waits for something it
+// does not know, a month that stops, a place it cannot leave) ends the play with a problem
+// naming what was on the scene; so does a purchase, meal or sale whose purse or bag is wrong,
+// or a home display that shows another purse than the household's.
 //
 // The six-year test (six_year_play_test.cpp) and the benchmark (bench/) both play through it,
 // so it uses nothing of the test framework.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +37,10 @@ struct PlayOptions {
     uint32_t seed = 1;
     // Plan adventure blocks once the adventure has opened.
     bool adventures = true;
+    // Walk the street between plans, on about one month in this many (0: never).
+    int streetEvery = 4;
+    // Enter a town the adventure map shows on about one tap of the map in this many (0: never).
+    int townEvery = 4;
     // Game time one driver frame advances. The game's fastest timers (typing, the day ticker)
     // catch up to four runs a frame, so 0.04 s keeps every one of their runs.
     double frameSeconds = 0.04;
@@ -46,7 +57,13 @@ struct PlayReport {
     int festivals = 0;     // quiz, contest and New Year screens met
     int adventures = 0;    // adventure maps met
     int placesVisited = 0; // taps on the adventure map's places
-    int purchases = 0;     // taps on a good's buy button
+    int purchases = 0;     // taps on a good's buy or eat button
+    int sales = 0;         // taps on a good's sell button at the pawnshop
+    int streetWalks = 0;   // months the home's street button was tapped
+    int townsEntered = 0;  // town hubs the adventure map opened
+    int hubVisits = 0;     // taps on a street's, the garden's or a town's places and buttons
+    int placeTaps = 0;     // taps inside the places, shops and pastimes they opened
+    int cures = 0;         // taps on the doctor's treatment
     int illDays = 0;       // the ill-day counter at the end
     long frames = 0;
     double gameSeconds = 0;
@@ -64,6 +81,8 @@ struct PlayReport {
     std::vector<std::string> problems;
     // The screens the days opened, as "year/month/day Class", in order.
     std::vector<std::string> screensMet;
+    // What the play tapped or swiped, by node name (a nameless node by its class), and how often.
+    std::map<std::string, int> taps;
     // The links still unfilled that the play met (their one log line each).
     std::vector<std::string> unfilledLinks;
 };

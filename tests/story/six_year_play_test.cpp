@@ -1,5 +1,6 @@
 // Six years of play through the real game under three seeds (six_year_play.h): from a new
 // game through 73 month runs, every dialogue, festival, adventure and choice the days bring,
+// walks on the street between plans and visits to the towns of the adventure map,
 // to the regular end in month 2 of year 14, through the real ending sequence and its panel to
 // the main menu, with no error, no missing dialogue key and no missing text or flag in the
 // log. Each seed runs as a ctest entry of its own (tests/CMakeLists.txt), so the three play at
@@ -71,18 +72,26 @@ TEST_P(SixYearPlayTest, ANewGamePlaysToTheRegularEndThroughTheEndingSequenceWith
     EXPECT_GT(r.adventures, 0) << listed(r.screensMet);
     EXPECT_GT(r.placesVisited, 0);
     EXPECT_GT(r.linesRead, 1000);
+    // The street walked on some months and the towns entered, their places used.
+    EXPECT_GT(r.streetWalks, 5) << listed(r.screensMet);
+    EXPECT_GT(r.townsEntered, 0) << listed(r.screensMet);
+    EXPECT_GT(r.hubVisits, r.streetWalks);
+    EXPECT_GT(r.placeTaps, 0);
     // The travelling merchant's six visits, each left through his shop's close button or a no.
     EXPECT_EQ(std::count_if(r.screensMet.begin(), r.screensMet.end(),
                             [](const std::string& m) { return m.ends_with(" MeetBusinessmanLayer"); }),
               6)
         << listed(r.screensMet);
-    std::printf("seed %u: %.1f s wall, %.0f s of game time, %ld frames; %d lines, %d choices, %d adventures, %d purchases; %s, %s, %s\n",
-                options.seed, wall, r.gameSeconds, r.frames, r.linesRead, r.choices, r.adventures, r.purchases, r.world.c_str(),
+    std::printf("seed %u: %.1f s wall, %.0f s of game time, %ld frames; %d lines, %d choices, %d adventures, %d purchases, %d sales; %d street walks, %d towns, %d hub taps, %d place taps; %s, %s, %s\n",
+                options.seed, wall, r.gameSeconds, r.frames, r.linesRead, r.choices, r.adventures, r.purchases, r.sales, r.streetWalks, r.townsEntered, r.hubVisits, r.placeTaps, r.world.c_str(),
                 r.profession.c_str(), r.marriage.c_str());
     std::map<std::string, int> screens;
     for (const auto& m : r.screensMet) ++screens[m.substr(m.find(' ') + 1)];
     std::printf("  screens:");
     for (const auto& [cls, n] : screens) std::printf(" %s %d", cls.c_str(), n);
+    std::printf("\n");
+    std::printf("  taps:");
+    for (const auto& [name, n] : r.taps) std::printf(" %s %d", name.c_str(), n);
     std::printf("\n");
     for (const auto& l : r.unfilledLinks) std::printf("  still unfilled: %s\n", l.c_str());
 }
