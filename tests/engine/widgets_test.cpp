@@ -121,6 +121,20 @@ TEST_F(Widgets, TableViewMakesOnlyTheCellsInSight) {
     }
 }
 
+TEST_F(Widgets, ACellCutAwayByItsViewTakesNoTap) {
+    Rows rows;
+    auto t = TableView::create(&rows, {200, 120});
+    t->setPosition(100, 100);
+    scene->addChild(t);
+    t->reloadData();
+    // Rows 0 and 1 stand in the view; row 2 is made (its top shows) but its centre is cut away.
+    ASSERT_EQ(liveCells(t), (std::set<size_t>{0, 1, 2}));
+    EXPECT_TRUE(isTouchable(t->cellAtIndex(0)));
+    EXPECT_TRUE(isTouchable(t->cellAtIndex(1)));
+    EXPECT_FALSE(isTouchable(t->cellAtIndex(2)));
+    EXPECT_EQ(findTouchable("row2"), nullptr);
+}
+
 TEST_F(Widgets, TableViewFirstCellAtTopAndScrollingReusesCells) {
     Rows rows;
     auto t = TableView::create(&rows, {200, 120});

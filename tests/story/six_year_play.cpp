@@ -415,13 +415,13 @@ private:
         std::vector<Ptr<Node>> ways, places;
         for (const auto& n : tappables(hub)) {
             if (isWayOut(n->getName())) ways.push_back(n);
-            else if (!list || std::string(n->className()) != "TableViewCell" || inView(n, list)) places.push_back(n);
+            else places.push_back(n);
         }
         if (ways.empty() && places.empty()) return false;  // a place is open or a line plays
         v.lastTap = m_report.gameSeconds;
         if (m_toDoctor && list) {
             // The doctor's row, scrolled into reach.
-            if (auto row = placeRow(list, kDoctorLabel); row && engine::isTouchable(row)) {
+            if (auto row = placeRow(list, kDoctorLabel)) {
                 ++m_report.hubVisits;
                 tap(row);
             } else {
@@ -478,14 +478,9 @@ private:
     static Ptr<Node> placeRow(const Ptr<Node>& list, const std::string& label) {
         for (const auto& row : engine::findAllByClass(list, "TableViewCell")) {
             auto name = std::dynamic_pointer_cast<engine::Label>(row->getChildByTag(PlaceList::RowLabelTag));
-            if (name && name->getString() == label && inView(row, list)) return row;
+            if (name && name->getString() == label && engine::isTouchable(row)) return row;
         }
         return nullptr;
-    }
-    // Whether a row's middle shows in its list's frame, where a finger can reach it.
-    static bool inView(const Ptr<Node>& row, const Ptr<Node>& list) {
-        const engine::Rect r = engine::screenBox(row);
-        return engine::screenBox(list).containsPoint({r.minX() + r.size.width / 2, r.minY() + r.size.height / 2});
     }
     // A finger drawn up the list (down for a negative distance), as far as it will go.
     void scrollList(const Ptr<Node>& list, float distance) {

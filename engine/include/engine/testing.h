@@ -32,7 +32,8 @@ Rect screenBox(const Ptr<Node>& n);
 // True when a tap at the centre of the node's box would be taken: the node is in the running
 // scene, visible with all its parents, touches are not held back (a scene change), and the
 // node or one of its parents is an enabled item of an enabled menu that holds the point, or
-// has a touch handler of its own registered (outside menus).
+// has a touch handler of its own registered (outside menus); a node whose centre a scroll view
+// or clipping node above it cuts away is not.
 bool isTouchable(const Ptr<Node>& n);
 Ptr<Node> findByTag(int tag);
 Ptr<Label> findLabel(const std::string& text);
