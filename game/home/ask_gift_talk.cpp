@@ -160,10 +160,7 @@ void AskGiftTalk::createChooseLayer() {
     ask.buttons = ChoiceOverlay::named({"giveGift", "keepGift"}, {giveOrNot(GiveTag + 1), giveOrNot(KeepTag + 1)});
     ask.firstTag = GiveTag;
     ask.layout.centre = Vec2{WIDTH * 0.5f, HEIGHT * 0.6f};
-    auto overlay = ChoiceOverlay::open(ask, [this](int tag) { choose(tag); }, DialogBoxZ + 1);
-    // Named as the places' scripts and tests have always reached it.
-    if (overlay) overlay->setName("chooseLayer");
-    m_chooseLayer = overlay;
+    m_chooseLayer = ChoiceOverlay::open(ask, [this](int tag) { choose(tag); }, DialogBoxZ + 1);
 }
 
 // The question beneath the overlay: its head, the goods, " 赠送给" and the character's name.

@@ -20,7 +20,7 @@ inline std::vector<std::string> playUntilQuestion(const engine::Ptr<engine::Node
         return nullptr;
     };
     std::vector<std::string> shown;
-    for (int guard = 0; guard < 100 && !stage->getChildByName("chooseLayer"); ++guard) {
+    for (int guard = 0; guard < 100 && !stage->getChildByName("ChoiceOverlay"); ++guard) {
         auto b = box();
         if (!b) break;
         for (int i = 0; i < 2000 && !b->isTextComplete(); ++i) engine::Director::shared().step(1.0 / 60);

@@ -122,7 +122,7 @@ TEST_F(AskGiftTalkTest, TheStepsOfAnAskTheOverlaysButtonsAndTheReplysPortraitPoi
 
         auto overlay = place->talk->getChooseLayer();
         ASSERT_TRUE(overlay);
-        EXPECT_EQ(overlay, scene->getChildByName("chooseLayer"));
+        EXPECT_EQ(overlay, scene->getChildByName("ChoiceOverlay"));
         EXPECT_EQ(overlay->getZOrder(), DialogBoxZ + 1);
         EXPECT_EQ(place->talk->getDialogLayer(), box());
         EXPECT_EQ(box()->getDialog()->getTalk(), "要把 " + gift->getGoodsName() + " 赠送给弘昼吗？");
@@ -142,7 +142,7 @@ TEST_F(AskGiftTalkTest, TheStepsOfAnAskTheOverlaysButtonsAndTheReplysPortraitPoi
 
         engine::tapNode(std::string(c.button) == "giveGift" ? give : keep);
         EXPECT_FALSE(place->talk->getChooseLayer());
-        EXPECT_FALSE(scene->getChildByName("chooseLayer"));
+        EXPECT_FALSE(scene->getChildByName("ChoiceOverlay"));
         ASSERT_TRUE(box() && box()->getNPCSp());
         const engine::Vec2 point = c.reply == AskGiftTalk::ReplyPoint::Corner ? engine::Vec2{0, 0}
                                                                                : engine::Vec2{WIDTH * 0.5f, 0};

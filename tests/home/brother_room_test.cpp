@@ -108,7 +108,7 @@ TEST_F(BrotherRoomTest, TheFirstMonthsTalkAsksForNothing) {
     auto shown = playThrough();
     EXPECT_EQ(keysOf(shown), std::vector<std::string>{"firstTalkWithBrother"});
     EXPECT_EQ(shown.size(), entryLines("firstTalkWithBrother"));
-    EXPECT_FALSE(engine::findByName("chooseLayer"));
+    EXPECT_FALSE(engine::findByName("ChoiceOverlay"));
     EXPECT_EQ(BagsGoodsLayer::m_PropArray, bag);
     EXPECT_EQ(favour(), before + 1);
     EXPECT_EQ(statusOf(Every_Month_HuDong), 1);
@@ -161,12 +161,12 @@ TEST_F(BrotherRoomTest, HeAsksForOneOfTheCopiesAndTheVeryOneAskedForGoes) {
         ASSERT_TRUE(talk);
         const PropPtr wanted = talk->getProp();
         asked[wanted == first ? "first" : wanted == second ? "second" : "other"]++;
-        auto overlay = engine::findByName("chooseLayer");
+        auto overlay = engine::findByName("ChoiceOverlay");
         ASSERT_TRUE(overlay);
         EXPECT_EQ(overlay->getZOrder(), DialogBoxZ + 1);
         tap(give ? "giveGift" : "keepGift");
         frame();
-        EXPECT_FALSE(engine::findByName("chooseLayer"));
+        EXPECT_FALSE(engine::findByName("ChoiceOverlay"));
         EXPECT_EQ(keysOf(playThrough()), std::vector<std::string>{give ? "brotherSendGift" : "brotherNotSendGift"});
         auto& bag = BagsGoodsLayer::m_PropArray;
         if (give) {

@@ -545,8 +545,7 @@ private:
         if (!s) return nullptr;
         Ptr<Node> top;
         for (const auto& c : s->getChildren()) {
-            const std::string cls = c->className(), name = c->getName();
-            if (cls == "ChoiceOverlay" || name == "chooseLayer") top = c;
+            if (std::string(c->className()) == "ChoiceOverlay") top = c;
         }
         return top;
     }

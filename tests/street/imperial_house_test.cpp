@@ -346,7 +346,7 @@ TEST_F(ImperialHouseTest, WithWoodInTheBagHongZhouAsksForItAndTheReplyClosesTheV
                                  TextTables::text(DataRegistry::OtherTxt, "ILike").value());
         EXPECT_FALSE(house->getTableView()->isVisible());
         // The question beneath the overlay.
-        auto overlay = scene->getChildByName("chooseLayer");
+        auto overlay = scene->getChildByName("ChoiceOverlay");
         ASSERT_TRUE(overlay);
         EXPECT_EQ(overlay->getZOrder(), DialogBoxZ + 1);
         ASSERT_TRUE(box());

@@ -68,7 +68,7 @@ public:
     }
 
     // The talk's overlay and the question's box beneath it, while the question is open.
-    engine::Ptr<engine::Node> chooseLayer() const { return scene->getChildByName("chooseLayer"); }
+    engine::Ptr<engine::Node> chooseLayer() const { return scene->getChildByName("ChoiceOverlay"); }
     // The talks (before display marks) of an entry of the street's table: a line list, or each
     // alternative of a list of alternatives.
     static std::vector<std::vector<std::string>> alternatives(const char* key) {
