@@ -143,10 +143,14 @@ TEST_F(HomeViewTest, APictureWithoutARowIsLoggedOnceAndDrawnAtItsPartsPlace) {
     auto figure = GirlLayer::sharedGirlLayer(girl);
     scene->addChild(figure, 1);
     engine::logrec::clear();
-    girl->setEarrings(9876, 1);
-    girl->setEarrings(9876, 1);
+    // The log is once a process: a picture of its own for each run keeps the test repeatable.
+    static int run = 0;
+    const int id = 9876 + run++;
+    girl->setEarrings(id, 1);
+    girl->setEarrings(id, 1);
     int told = 0;
-    for (auto& l : engine::logrec::lines()) told += l.find("no placement for images/Dialog/Person/12/erhuan/9876.png") != std::string::npos;
+    const std::string line = "no placement for images/Dialog/Person/12/erhuan/" + std::to_string(id) + ".png";
+    for (auto& l : engine::logrec::lines()) told += l.find(line) != std::string::npos;
     EXPECT_EQ(told, 1);
     Vec2 r = row("images/Dialog/Person/12/erhuan/1.png");
     EXPECT_FLOAT_EQ(figure->getEarringsSp()->getPositionX(), r.x - 142.5f + offset());
