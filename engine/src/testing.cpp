@@ -7,7 +7,6 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/menu.h"
-#include "engine/scroll_view.h"
 #include "engine/sprite.h"
 #include "engine/touch.h"
 
@@ -93,18 +92,11 @@ bool isTouchable(const Ptr<Node>& n) {
     if (!n || !n->isRunning() || !n->isVisibleInTree() || !TouchDispatcher::shared().isEnabled()) return false;
     Rect box = screenBox(n);
     Vec2 centre{box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
-    // A node clipped out of a scroll view or clipping node is drawn nowhere, and a tap at its
-    // centre lands outside the view that would pass it on.
-    for (Node* a = n->getParent(); a; a = a->getParent()) {
-        Rect clip;
-        if (auto* view = dynamic_cast<ScrollView*>(a))
-            clip = uprightWorldRect(view->nodeToWorldTransform(), view->getViewSize());
-        else if (dynamic_cast<ClippingNode*>(a))
-            clip = uprightWorldRect(a->nodeToWorldTransform(), a->getContentSize());
-        else
-            continue;
-        if (!clip.containsPoint(centre)) return false;
-    }
+    // A node clipped out of a parent's rectangle is drawn nowhere, and a tap at its centre
+    // lands outside the view that would pass it on.
+    for (Node* a = n->getParent(); a; a = a->getParent())
+        if (a->clipsChildren() && !uprightWorldRect(a->nodeToWorldTransform(), a->getContentSize()).containsPoint(centre))
+            return false;
     for (Node* a = n.get(); a; a = a->getParent()) {
         if (auto* item = dynamic_cast<MenuItem*>(a)) {
             auto* menu = dynamic_cast<Menu*>(item->getParent());

@@ -15,6 +15,7 @@ public:
     const char* className() const override { return "ClippingNode"; }
 
     void visit(Renderer& r, const Affine& parentWorld, uint8_t parentOpacity, Color3B parentColor) override;
+    bool clipsChildren() const override { return true; }
 };
 
 // The upright box, in world space, around a rectangle (0, 0, size) placed by a transform.

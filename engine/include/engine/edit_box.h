@@ -62,6 +62,7 @@ public:
 
     void onExit() override;
     void visit(Renderer& r, const Affine& parentWorld, uint8_t parentOpacity, Color3B parentColor) override;
+    bool clipsChildren() const override { return true; }
 
 private:
     std::string m_text, m_placeholder, m_font;

@@ -164,6 +164,9 @@ public:
     // Draws this node alone (children are drawn by visit).
     virtual void draw(Renderer& r, const Affine& world, uint8_t opacity, Color3B color);
     virtual void visit(Renderer& r, const Affine& parentWorld, uint8_t parentOpacity, Color3B parentColor);
+    // Whether visit draws the children only inside the node's own rectangle (its content size,
+    // upright on screen), so that what lies outside it shows nowhere and takes no tap.
+    virtual bool clipsChildren() const { return false; }
 
     // Engine internals (Director).
     void updateTimers(float dt, uint64_t frame);

@@ -74,6 +74,7 @@ public:
 
     void onExit() override;
     void visit(Renderer& r, const Affine& parentWorld, uint8_t parentOpacity, Color3B parentColor) override;
+    bool clipsChildren() const override { return true; }
 
 protected:
     // The touch steps, for views built on this one; each calls the base first.
