@@ -148,7 +148,7 @@ void Label::setVerticalAlignment(TextVAlignment a) {
     m_v = a;
     rebuild();
 }
-int Label::getLineCount() { return m_lines; }
+int Label::getLineCount() { return int(m_lineTexts.size()); }
 
 void Label::rebuild() {
     m_texture = nullptr;
@@ -160,12 +160,12 @@ void Label::rebuild() {
         // No font system (pure logic tests): keep a size estimate so layout still works.
         auto cps = codepoints(m_text);
         setContentSize(m_dimensions.width > 0 ? m_dimensions : Size{m_fontSize * float(cps.size()), m_fontSize});
-        m_lines = 1;
         m_lineTexts = {m_text};
         return;
     }
     int wrapPx = m_dimensions.width > 0 ? int(m_dimensions.width * scale) : 0;
-    std::vector<std::string> lines;
+    std::vector<std::string>& lines = m_lineTexts;
+    lines.clear();
     std::vector<std::string> cur;  // the line being filled, a character each
     int curW = 0;
     auto width = [&](const std::string& s) {
@@ -212,8 +212,6 @@ void Label::rebuild() {
         curW += w;
     }
     breakAfter(cur.size());
-    m_lines = int(lines.size());
-    m_lineTexts = lines;
 
     int skip = TTF_FontLineSkip(f);
     int maxW = 0;

@@ -71,7 +71,6 @@ private:
     TextVAlignment m_v = TextVAlignment::Top;
     Ptr<Texture> m_texture;
     float m_texScale = 1;
-    int m_lines = 0;
     std::vector<std::string> m_lineTexts;
     bool m_withoutFonts = false;  // built while no font system was up: sized by estimate only
     void rebuild();
