@@ -20,13 +20,14 @@ namespace {
 
 bool shown(const Ptr<Node>& n) { return n && n->isVisibleInTree(); }
 
-// The topmost visible screen on the running scene.
+// The topmost visible screen on the running scene (the quit prompt's layer stands over every
+// screen and draws nothing until the back key asks).
 Ptr<Node> topScreen() {
     auto scene = Director::shared().getRunningScene();
     if (!scene) return nullptr;
     const auto& kids = scene->getChildren();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-        if ((*it)->isVisible()) return *it;
+        if ((*it)->isVisible() && std::string((*it)->className()) != "QuitLayer") return *it;
     return nullptr;
 }
 
