@@ -20,14 +20,16 @@ namespace {
 
 bool shown(const Ptr<Node>& n) { return n && n->isVisibleInTree(); }
 
-// The topmost visible screen on the running scene (the quit prompt's layer stands over every
-// screen and draws nothing until the back key asks).
+// The topmost visible screen on the running scene, past the two layers that stand over every
+// screen: the quit prompt's (it draws nothing until the back key asks) and the status display.
 Ptr<Node> topScreen() {
     auto scene = Director::shared().getRunningScene();
     if (!scene) return nullptr;
     const auto& kids = scene->getChildren();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-        if ((*it)->isVisible() && std::string((*it)->className()) != "QuitLayer") return *it;
+        if ((*it)->isVisible() && std::string((*it)->className()) != "QuitLayer" &&
+            std::string((*it)->className()) != "MainPersonInfoLayer")
+            return *it;
     return nullptr;
 }
 
@@ -36,8 +38,9 @@ bool isTop(const char* name) {
     return top && top->getName() == name;
 }
 
-// Plays seed 1 until `ready` has held for a second of game time, then times drawn frames of
-// what the screen shows.
+// Plays seed 1 until `ready` holds a second of game time or more after it first held (the
+// screen's entrance is over; the driver answers a screen at once, so it may not hold long),
+// then times drawn frames of what the screen shows.
 void timeFramesAt(benchmark::State& state, const std::function<bool(const sixyear::PlayReport&)>& ready) {
     benchstage::game();
     sixyear::PlayOptions options;
@@ -45,10 +48,7 @@ void timeFramesAt(benchmark::State& state, const std::function<bool(const sixyea
     double since = -1;
     bool timed = false;
     options.watch = [&](const sixyear::PlayReport& sofar) {
-        if (!ready(sofar)) {
-            since = -1;
-            return false;
-        }
+        if (!ready(sofar)) return false;
         if (since < 0) since = sofar.gameSeconds;
         if (sofar.gameSeconds - since < 1) return false;
         for (auto _ : state) Director::shared().drawFrame();
@@ -69,7 +69,7 @@ static void BM_FrameHome(benchmark::State& state) {
         if (r.monthsRun < 1 || !shown(findByName("GameMainFunctionMenuLayer"))) return false;
         for (const char* over : {"SchedulePlanLayer", "ScheduleDailyLayer", "DialogBoxLayer", "ChoiceOverlay"})
             if (shown(findByName(over))) return false;
-        return isTop("GameMainFunctionMenuLayer") || isTop("MainPersonInfoLayer");
+        return isTop("GameMainFunctionMenuLayer");
     });
 }
 BENCHMARK(BM_FrameHome)->Unit(benchmark::kMillisecond);
