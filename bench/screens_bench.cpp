@@ -4,6 +4,7 @@
 // does); and the dialogue box typing one line of 200 and of 2,000 characters.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -41,20 +42,25 @@ bool isTop(const char* name) {
 // Plays seed 1 until `ready` holds a second of game time or more after it first held (the
 // screen's entrance is over; the driver answers a screen at once, so it may not hold long),
 // then times drawn frames of what the screen shows.
-void timeFramesAt(benchmark::State& state, const std::function<bool(const sixyear::PlayReport&)>& ready) {
+void timeFramesAt(benchmark::State& state, const char* screen, const std::function<bool(const sixyear::PlayReport&)>& ready) {
     benchstage::game();
     sixyear::PlayOptions options;
     options.seed = 1;
     double since = -1;
     bool timed = false;
+    // The play goes on to its end after the timing: one stopped halfway would leave the game's
+    // state to the next play.
     options.watch = [&](const sixyear::PlayReport& sofar) {
-        if (!ready(sofar)) return false;
+        if (timed || !ready(sofar)) return false;
         if (since < 0) since = sofar.gameSeconds;
         if (sofar.gameSeconds - since < 1) return false;
         for (auto _ : state) Director::shared().drawFrame();
         state.counters["draw_calls"] = double(Director::shared().renderer().drawCalls());
+        // JH_BENCH_SHOTS=DIR keeps a picture of each timed screen there, to compare by eye.
+        if (const char* dir = std::getenv("JH_BENCH_SHOTS"))
+            Director::shared().screenshot(std::string(dir) + "/" + screen + ".png");
         timed = true;
-        return true;
+        return false;
     };
     sixyear::playSixYears(options);
     if (!timed) state.SkipWithError("the play never showed the screen");
@@ -65,7 +71,7 @@ void timeFramesAt(benchmark::State& state, const std::function<bool(const sixyea
 }  // namespace
 
 static void BM_FrameHome(benchmark::State& state) {
-    timeFramesAt(state, [](const sixyear::PlayReport& r) {
+    timeFramesAt(state, "home", [](const sixyear::PlayReport& r) {
         if (r.monthsRun < 1 || !shown(findByName("GameMainFunctionMenuLayer"))) return false;
         for (const char* over : {"SchedulePlanLayer", "ScheduleDailyLayer", "DialogBoxLayer", "ChoiceOverlay"})
             if (shown(findByName(over))) return false;
@@ -75,7 +81,7 @@ static void BM_FrameHome(benchmark::State& state) {
 BENCHMARK(BM_FrameHome)->Unit(benchmark::kMillisecond);
 
 static void BM_FrameMonthRun(benchmark::State& state) {
-    timeFramesAt(state, [](const sixyear::PlayReport& r) {
+    timeFramesAt(state, "monthRun", [](const sixyear::PlayReport& r) {
         auto run = std::dynamic_pointer_cast<game::ScheduleDailyLayer>(findByName("ScheduleDailyLayer"));
         return r.monthsRun >= 1 && shown(run) && run->getCurDay() >= 8 && !shown(findByName("DialogBoxLayer"));
     });
@@ -83,24 +89,24 @@ static void BM_FrameMonthRun(benchmark::State& state) {
 BENCHMARK(BM_FrameMonthRun)->Unit(benchmark::kMillisecond);
 
 static void BM_FrameStreetHub(benchmark::State& state) {
-    timeFramesAt(state, [](const sixyear::PlayReport&) { return isTop("GoStreetLayer"); });
+    timeFramesAt(state, "streetHub", [](const sixyear::PlayReport&) { return isTop("GoStreetLayer"); });
 }
 BENCHMARK(BM_FrameStreetHub)->Unit(benchmark::kMillisecond);
 
 static void BM_FrameShopGrid(benchmark::State& state) {
-    timeFramesAt(state, [](const sixyear::PlayReport&) {
+    timeFramesAt(state, "shopGrid", [](const sixyear::PlayReport&) {
         return shown(findByName("ShopLayer")) && !shown(findByName("DialogBoxLayer"));
     });
 }
 BENCHMARK(BM_FrameShopGrid)->Unit(benchmark::kMillisecond);
 
 static void BM_FrameAdventureMap(benchmark::State& state) {
-    timeFramesAt(state, [](const sixyear::PlayReport&) { return isTop("RiskMapLayer"); });
+    timeFramesAt(state, "adventureMap", [](const sixyear::PlayReport&) { return isTop("RiskMapLayer"); });
 }
 BENCHMARK(BM_FrameAdventureMap)->Unit(benchmark::kMillisecond);
 
 static void BM_FrameFight(benchmark::State& state) {
-    timeFramesAt(state, [](const sixyear::PlayReport&) {
+    timeFramesAt(state, "fight", [](const sixyear::PlayReport&) {
         auto fight = findByName("fightMenu");
         return shown(fight) && isTouchable(findByName(fight, "attack"));
     });
