@@ -1,7 +1,5 @@
 #include "frontend/achieve_layer.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/log.h"

@@ -1,7 +1,5 @@
 #include "frontend/main_menu_layer.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/log.h"

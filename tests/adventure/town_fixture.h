@@ -3,6 +3,7 @@
 // and places, and read or tap through them by name.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -5,7 +5,6 @@
 // draws name; and every line of both fits the dialogue box.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "adventure/rest_layer.h"

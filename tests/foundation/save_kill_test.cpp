@@ -3,6 +3,7 @@
 // time the file must decode to a whole record, never older than the one found before, and what
 // the killed writes left behind is only stray temporaries, which start-up removes.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -11,7 +12,6 @@
 #include <chrono>
 #include <random>
 #include <thread>
-#include <nlohmann/json.hpp>
 
 #include "engine/files.h"
 #include "engine/log.h"

@@ -3,13 +3,13 @@
 // file and the field, and the temporaries of killed writes are removed. Each test that swaps a
 // template or a table runs in a fresh process, where nothing has been parsed yet.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 
 #include "engine/director.h"
 #include "engine/files.h"

@@ -2,7 +2,6 @@
 #include <SDL_image.h>
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 
 #include "engine/director.h"
 #include "foundation/config.h"

@@ -1,7 +1,5 @@
 #include "household_fixture.h"
 
-#include <nlohmann/json.hpp>
-
 using namespace game;
 using hhtest::HouseholdTest;
 
