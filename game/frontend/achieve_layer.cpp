@@ -1,5 +1,7 @@
 #include "frontend/achieve_layer.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/log.h"

@@ -1,5 +1,7 @@
 #include "frontend/main_menu_layer.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/log.h"

@@ -3,6 +3,7 @@
 // ill or rebellious, a lesson without money, pay and fatigue as the ceiling of the double
 // products, experience at and below the cap, the work-advance days, the row colours, and two
 // slots of one activity keeping both their gains.
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/random.h"

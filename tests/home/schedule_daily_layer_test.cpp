@@ -3,6 +3,8 @@
 // execute starts nothing), the confirm button one tick after day 30, the figures' colours, and
 // the month's end: calendar, home screen, month runner, diet effects, renewals and season.
 #include "foundation/music.h"
+
+#include <nlohmann/json.hpp>
 #include "home/month_fixture.h"
 #include "model/goods/food.h"
 #include "model/goods/prop.h"

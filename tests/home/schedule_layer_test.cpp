@@ -4,6 +4,8 @@
 // and views; the plan screen's guide once per new game.
 #include "home/month_fixture.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 using namespace game;

@@ -1,5 +1,7 @@
 #include "household_fixture.h"
 
+#include <nlohmann/json.hpp>
+
 using namespace game;
 using hhtest::HouseholdTest;
 

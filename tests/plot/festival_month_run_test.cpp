@@ -3,6 +3,8 @@
 // music, gives the month back exactly once when it ends and leaves the scene; the month then
 // runs to its end without opening it again.
 #include "engine/notifications.h"
+
+#include <nlohmann/json.hpp>
 #include "foundation/music.h"
 #include "foundation/option_services.h"
 #include "home/month_fixture.h"

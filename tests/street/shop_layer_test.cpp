@@ -3,6 +3,8 @@
 // in display order, and nothing written by any other shop.
 #include "street/street_fixture.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 using namespace game;
