@@ -20,6 +20,7 @@
 #include "story/event.h"
 #include "story/game_event.h"
 #include "story/month_event.h"
+#include "story/story_beat.h"
 
 namespace {
 
@@ -80,8 +81,9 @@ protected:
 };
 
 TEST_F(RunnersCheck, TheLinesTheRunnersPlayFitTheBox) {
+    const std::vector<game::DialogueKey> monthStart = game::shippedMonthStart().playedDialogue();
     const std::span<const game::DialogueKey> tables[] = {game::kDailyEventDialogue, game::kDailyStatusLinesDialogue,
-                                                         game::kMonthEventDialogue};
+                                                         monthStart};
     size_t lines = 0;
     for (const auto& keys : tables)
         for (const auto& k : keys) {
