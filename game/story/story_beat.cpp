@@ -422,4 +422,18 @@ const StoryBeatTable& shippedMonthStart() {
     return shippedBeatTable("storyBeats", "monthStart", form);
 }
 
+const StoryBeatTable& shippedStatusRemarks() {
+    static const BeatForm form = [] {
+        using K = BeatEffect::Kind;
+        BeatForm f;
+        f.name = "storyBeats statusRemarks";
+        f.needsDateAndFlag = false;
+        f.terms = {BeatTerm::Subject::Key};
+        f.effects = {K::Goods, K::OpenWork};
+        f.words = {"season"};
+        return f;
+    }();
+    return shippedBeatTable("storyBeats", "statusRemarks", form);
+}
+
 }  // namespace game

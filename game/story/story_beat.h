@@ -236,5 +236,9 @@ const StoryBeatTable& shippedLaunchChain();
 // warnings, the news of the month (one row whose outcomes are tested first to last), the gifts
 // and the notices. Its lines are entries of json/data/monthEvent.data.
 const StoryBeatTable& shippedMonthStart();
+// The last of the day's status remarks (storyBeats.json `statusRemarks`), every one that holds
+// played in row order: the hidden works that open once the work they grow from reaches its
+// grade, and the one-off remarks when attributes or money pass marked levels.
+const StoryBeatTable& shippedStatusRemarks();
 
 }  // namespace game

@@ -65,6 +65,7 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
     static const std::vector<DialogueKey> chain = game::shippedDatedStoryChain().playedDialogue();
     static const std::vector<DialogueKey> independent = game::shippedIndependentBeats().playedDialogue();
     static const std::vector<DialogueKey> monthStart = game::shippedMonthStart().playedDialogue();
+    static const std::vector<DialogueKey> statusRemarks = game::shippedStatusRemarks().playedDialogue();
     static const std::vector<DialogueKey> encounterRules = game::EncounterRules::dialogueKeys();
     static const std::vector<DialogueKey> towns = game::townDialogue();
     // The gift-asking talks of the visits, of the brother's room and of the imperial household,
@@ -103,6 +104,7 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
         game::kDailyEventDialogue,
         game::kDailyStatusLinesDialogue,
         monthStart,
+        statusRemarks,
         game::adventureMapDialogue(),
         game::monsterEncounterDialogue(),
         encounterRules,
