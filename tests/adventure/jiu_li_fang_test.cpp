@@ -2,9 +2,9 @@
 // grade equal to a minimum, the remind line around the fee and for a missing ingredient, an
 // equipped weapon not counting, making (the bag, a duplicate losing only one, the money, the
 // product, the visit ending), the two greetings, and the scroll block of a list that fits.
-#include "adventure/adventure_dialogue.h"
-
 #include <nlohmann/json.hpp>
+
+#include "adventure/adventure_dialogue.h"
 #include "adventure/jiu_li_fang_layer.h"
 #include "home/scroll_slider.h"
 #include "model/bags_goods_layer.h"

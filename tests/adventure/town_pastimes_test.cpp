@@ -4,9 +4,9 @@
 // house's refusals (age before the disguise), its prices and the night spent either way; the bath
 // house's actor meeting, its two offers around the eighth bath, their costs with the money going
 // below 0, and the scrub's pictures by age; a pastime on the last day ending the adventure.
-#include "adventure/adventure_dialogue.h"
-
 #include <nlohmann/json.hpp>
+
+#include "adventure/adventure_dialogue.h"
 #include "adventure/gui_fei_xiang_yu_layer.h"
 #include "adventure/tong_chi_fang_layer.h"
 #include "adventure/town_talks.h"

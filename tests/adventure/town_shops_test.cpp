@@ -3,9 +3,9 @@
 // dialogue, the packs' clothes added once and kept after a visit without a purchase, and
 // ShiGuangWu: closed off its day, its greeting, Qiu Xingyu's six rules at their thresholds and
 // the question's two roads, the talk holding a gift question before the visit ends.
-#include "adventure/shi_guang_wu_layer.h"
-
 #include <nlohmann/json.hpp>
+
+#include "adventure/shi_guang_wu_layer.h"
 #include "adventure/town_shop_layer.h"
 #include "foundation/save_data.h"
 #include "model/goods/goods.h"

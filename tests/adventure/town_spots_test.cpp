@@ -2,9 +2,9 @@
 // the temple before and after Zhu Xiaoliu is met again (one story event a visit, in order; the
 // year-11 button; the talk and its monthly refusal), and Qiu Xingyu driven out, helped or
 // refused.
-#include "adventure/adventure_services.h"
-
 #include <nlohmann/json.hpp>
+
+#include "adventure/adventure_services.h"
 #include "adventure/guan_di_miao_layer.h"
 #include "adventure/qxy_be_driven_layer.h"
 #include "adventure/shi_guang_wu_layer.h"

@@ -2,9 +2,9 @@
 // talk in the month, a talk with no gift in the bag, the gift kept, and the gift given with two
 // such goods in the bag; each ending where its place says. And TianJiFu: its first visit by
 // year, its talk button, Hong Zhan gone from year 10 on, the month shared with the capital.
-#include "adventure/adventure_dialogue.h"
-
 #include <nlohmann/json.hpp>
+
+#include "adventure/adventure_dialogue.h"
 #include "adventure/guan_di_miao_layer.h"
 #include "adventure/shi_guang_wu_layer.h"
 #include "adventure/tian_ji_fu_layer.h"

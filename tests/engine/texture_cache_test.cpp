@@ -173,6 +173,37 @@ TEST_F(TextureCacheTest, OneAtlasIsDroppedWhileItsFramesAreShownAndComesBackWhen
     frames.removeSpriteFramesFromFile("cache_test_kept.plist");
 }
 
+// A whole play is one scene: a screen that leaves it (a place, a hub, the month run) lets go
+// of the pictures only it showed, at the end of that frame; what another screen still shows
+// stays, and a node leaving a screen that stays sweeps nothing.
+TEST_F(TextureCacheTest, AScreenLeavingTheSceneLetsGoOfThePicturesOnlyItShowed) {
+    auto& cache = TextureCache::shared();
+    Director::shared().step(Director::kFrame);
+    const size_t empty = cache.residentBytes(), box = 100 * 100 * 4;
+    auto home = Layer::create();
+    home->addChild(Sprite::create("images/sweep_test/room.png"));
+    scene->addChild(home);
+    auto place = Layer::create();
+    place->addChild(Sprite::create("images/sweep_test/place.png"));
+    place->addChild(Sprite::create("images/sweep_test/room.png"));
+    auto button = Sprite::create("images/sweep_test/button.png");
+    place->addChild(button);
+    scene->addChild(place);
+    Director::shared().step(Director::kFrame);
+    EXPECT_EQ(cache.residentBytes(), empty + 3 * box);
+
+    button->removeFromParent();  // a node leaving a screen that stays
+    button = nullptr;
+    Director::shared().step(Director::kFrame);
+    EXPECT_EQ(cache.residentBytes(), empty + 3 * box);
+
+    place->removeFromParent();  // the screen leaving
+    place = nullptr;
+    EXPECT_EQ(cache.residentBytes(), empty + 3 * box);  // at the frame's end
+    Director::shared().step(Director::kFrame);
+    EXPECT_EQ(cache.residentBytes(), empty + box);  // the room the home still shows
+}
+
 // Pictures that need no blending say so: those without alpha, or whose alpha is full
 // everywhere; a translucent pixel, a stand-in or a text does not.
 TEST_F(TextureCacheTest, APictureKnowsWhetherItIsOpaque) {

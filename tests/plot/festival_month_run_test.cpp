@@ -2,9 +2,9 @@
 // and on its day the runner opens the festival, which stops the day ticker, plays the festival
 // music, gives the month back exactly once when it ends and leaves the scene; the month then
 // runs to its end without opening it again.
-#include "engine/notifications.h"
-
 #include <nlohmann/json.hpp>
+
+#include "engine/notifications.h"
 #include "foundation/music.h"
 #include "foundation/option_services.h"
 #include "home/month_fixture.h"
