@@ -33,6 +33,17 @@ void resetStage();
 // True when it held.
 bool stepUntil(const std::function<bool()>& done, double maxSeconds = 3.0);
 
+// What a hostile data folder may hold where one of the game's files goes.
+enum class NotAFile {
+    Fifo,        // a FIFO nobody writes to: opening it for reading waits for ever
+    Oversized,   // a (sparse) regular file of 100 MB
+    DeviceLink,  // a link to /dev/zero, which never ends
+};
+// Puts one at the path, in place of what was there. A name for messages: "a FIFO" ...
+void putInPlace(const std::string& path, NotAFile kind);
+const char* describe(NotAFile kind);
+constexpr NotAFile kNotAFile[] = {NotAFile::Fifo, NotAFile::Oversized, NotAFile::DeviceLink};
+
 // The colour of the pixel under a design point of the frame drawn last.
 engine::Color4B pixelAt(engine::Vec2 design);
 // How many pixels of the node's box on screen the node itself changes: a frame drawn with it
