@@ -1,40 +1,31 @@
 // One seeded six-year play through the real game, from a new game to the main menu after its
-// ending (tests/story/six_year_play.h): the time a whole game takes headless, without drawing.
+// ending (tests/story/six_year_play.h): the time a whole game takes headless, without drawing,
+// and the resident memory it needs (its peak, and the memory after months 12, 36 and 72).
+// Run it alone (--benchmark_filter=SixYear) for memory figures of the play only.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <map>
 #include <string>
 
-#include "bench_stage.h"
-#include "engine/files.h"
-#include "foundation/config.h"
-#include "foundation/data_registry.h"
-#include "story/six_year_play.h"
-
-namespace {
-
-void playStage() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    benchstage::headless();
-    game::loadScreenSize();
-    std::string dir = (std::filesystem::temp_directory_path() / "jinghua-bench-XXXXXX").string();
-    if (::mkdtemp(dir.data())) engine::FileUtils::shared().setWritablePath(dir);
-    game::DataRegistry::loadAllTables();
-    sixyear::registerGameServices();
-}
-
-}  // namespace
+#include "game_stage.h"
 
 static void BM_SixYearPlay(benchmark::State& state) {
-    playStage();
+    benchstage::game();
     sixyear::PlayReport report;
+    std::map<int, double> byMonth;
+    double peak = 0;
     for (auto _ : state) {
+        byMonth.clear();
+        benchstage::resetPeakMemory();
         sixyear::PlayOptions options;
         options.seed = uint32_t(state.range(0));
+        options.watch = [&byMonth](const sixyear::PlayReport& sofar) {
+            for (int month : {1, 12, 36, 72})
+                if (sofar.monthsRun == month && !byMonth.count(month)) byMonth[month] = benchstage::statusMegabytes("VmRSS");
+            return false;
+        };
         report = sixyear::playSixYears(options);
+        peak = benchstage::statusMegabytes("VmHWM");
         if (report.ending.empty() || !report.problems.empty()) {
             state.SkipWithError(report.problems.empty() ? "the play reached no ending" : report.problems.front().c_str());
             break;
@@ -44,5 +35,8 @@ static void BM_SixYearPlay(benchmark::State& state) {
     state.counters["lines"] = report.linesRead;
     state.counters["frames"] = double(report.frames);
     state.counters["game_seconds"] = report.gameSeconds;
+    state.counters["peak_MB"] = peak;
+    for (const auto& [month, mb] : byMonth) state.counters["MB_month" + std::to_string(month)] = mb;
+    state.counters["MB_end"] = benchstage::statusMegabytes("VmRSS");
 }
 BENCHMARK(BM_SixYearPlay)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);

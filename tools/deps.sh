@@ -3,7 +3,7 @@
 set -euo pipefail
 PKGS=(build-essential cmake ninja-build ccache pkg-config
       libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-      nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libpng-dev libcpp-httplib-dev
+      nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libdeflate-dev libcpp-httplib-dev
       libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei)
 missing=()
 for p in "${PKGS[@]}"; do

@@ -92,6 +92,10 @@ void Node::addChild(const Ptr<Node>& child, int z, int tag) {
 }
 
 void Node::detachChild(const Ptr<Node>& child, bool cleanupChild) {
+    // A screen leaving the running scene (a place, a hub, the month run) lets go of the
+    // pictures only it showed: a whole play is one scene, so waiting for a scene change would
+    // keep every picture of the play.
+    if (child->m_running && this == Director::shared().getRunningScene().get()) Director::shared().releaseUnusedTextures();
     if (child->m_running) child->onExit();
     if (cleanupChild) child->cleanup();
     child->m_parent = nullptr;

@@ -1,57 +1,38 @@
 #include "png_writer.h"
 
 #include <SDL.h>
-#include <png.h>
+#include <libdeflate.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace engine {
 
 namespace {
 
-struct PngFailure {
-    char message[256];
-};
-
-[[noreturn]] void onError(png_structp png, png_const_charp text) {
-    auto* failure = static_cast<PngFailure*>(png_get_error_ptr(png));
-    std::snprintf(failure->message, sizeof failure->message, "%s", text ? text : "libpng error");
-    png_longjmp(png, 1);
+void put32(std::vector<unsigned char>& out, uint32_t v) {
+    out.push_back(uint8_t(v >> 24));
+    out.push_back(uint8_t(v >> 16));
+    out.push_back(uint8_t(v >> 8));
+    out.push_back(uint8_t(v));
 }
 
-void onWarning(png_structp, png_const_charp) {}
+// One chunk: its length, type, data and the CRC of type and data.
+void chunk(std::vector<unsigned char>& out, const char* type, const unsigned char* data, size_t size) {
+    put32(out, uint32_t(size));
+    size_t from = out.size();
+    out.insert(out.end(), type, type + 4);
+    if (size) out.insert(out.end(), data, data + size);
+    put32(out, uint32_t(libdeflate_crc32(0, out.data() + from, size + 4)));
+}
 
-// libpng reports errors by longjmp, so nothing here may need a destructor; the caller's
-// strings are only touched after the jump target.
-bool writeRows(std::FILE* file, const unsigned char* pixels, int width, int height, int pitch, bool alpha,
-               PngFailure* failure) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, failure, onError, onWarning);
-    if (!png) {
-        std::snprintf(failure->message, sizeof failure->message, "libpng cannot start");
-        return false;
-    }
-    png_infop info = png_create_info_struct(png);
-    volatile bool done = false;
-    if (info && setjmp(png_jmpbuf(png)) == 0) {
-        png_init_io(png, file);
-        // The lowest zlib level and no row filter: about six milliseconds for a 1136 x 640
-        // screen instead of thirty-five, in a file a little larger than the default's.
-        png_set_compression_level(png, 1);
-        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-        png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8,
-                     alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                     PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-        png_write_info(png, info);
-        if (!alpha) png_set_filler(png, 0, PNG_FILLER_AFTER);  // the rows still hold four bytes a pixel
-        for (int y = 0; y < height; ++y) png_write_row(png, pixels + size_t(y) * size_t(pitch));
-        png_write_end(png, nullptr);
-        done = true;
-    } else if (!info) {
-        std::snprintf(failure->message, sizeof failure->message, "libpng cannot start");
-    }
-    png_destroy_write_struct(&png, info ? &info : nullptr);
-    return done;
+// The fastest level: a picture the game takes is read back once or twice and thrown away.
+libdeflate_compressor* compressor() {
+    static libdeflate_compressor* c = libdeflate_alloc_compressor(1);
+    return c;
 }
 
 }  // namespace
@@ -61,23 +42,65 @@ bool writePng(const std::string& path, SDL_Surface* rgba, PngAlpha alpha, std::s
         if (error) *error = "not an RGBA picture";
         return false;
     }
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
+    if (!compressor()) {
+        if (error) *error = "no compressor";
+        return false;
+    }
+    const bool keep = alpha == PngAlpha::Keep;
+    const size_t w = size_t(rgba->w), h = size_t(rgba->h), channels = keep ? 4 : 3;
+    // The rows as the format has them: each after its filter byte (none), its pixels packed.
+    const size_t rowBytes = 1 + w * channels;
+    std::vector<unsigned char> raw(rowBytes * h);
+    if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
+    for (size_t y = 0; y < h; ++y) {
+        const auto* src = static_cast<const unsigned char*>(rgba->pixels) + y * size_t(rgba->pitch);
+        unsigned char* dst = raw.data() + y * rowBytes;
+        *dst++ = 0;
+        if (keep) {
+            std::memcpy(dst, src, w * 4);
+        } else {
+            for (size_t x = 0; x < w; ++x, src += 4, dst += 3) {
+                dst[0] = src[0];
+                dst[1] = src[1];
+                dst[2] = src[2];
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
+
+    std::vector<unsigned char> packed(libdeflate_zlib_compress_bound(compressor(), raw.size()));
+    size_t packedSize = libdeflate_zlib_compress(compressor(), raw.data(), raw.size(), packed.data(), packed.size());
+    if (packedSize == 0) {
+        if (error) *error = "the picture cannot be compressed";
+        return false;
+    }
+
+    std::vector<unsigned char> file;
+    file.reserve(packedSize + 64);
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    file.insert(file.end(), signature, signature + 8);
+    std::vector<unsigned char> header;
+    put32(header, uint32_t(w));
+    put32(header, uint32_t(h));
+    header.insert(header.end(), {8, uint8_t(keep ? 6 : 2), 0, 0, 0});  // 8 bits, RGBA or RGB, deflate, no filter, no interlace
+    chunk(file, "IHDR", header.data(), header.size());
+    chunk(file, "IDAT", packed.data(), packedSize);
+    chunk(file, "IEND", nullptr, 0);
+
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out) {
         if (error) *error = std::strerror(errno);
         return false;
     }
-    PngFailure failure{};
-    if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
-    bool ok = writeRows(file, static_cast<const unsigned char*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch,
-                        alpha == PngAlpha::Keep, &failure);
-    if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
-    if (std::fclose(file) != 0 && ok) {
+    bool ok = std::fwrite(file.data(), 1, file.size(), out) == file.size();
+    std::string why = ok ? "" : std::strerror(errno);
+    if (std::fclose(out) != 0 && ok) {
         ok = false;
-        std::snprintf(failure.message, sizeof failure.message, "%s", std::strerror(errno));
+        why = std::strerror(errno);
     }
     if (!ok) {
         std::remove(path.c_str());
-        if (error) *error = failure.message;
+        if (error) *error = why;
     }
     return ok;
 }

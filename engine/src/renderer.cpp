@@ -45,6 +45,8 @@ void Renderer::drawTexture(const Texture& tex, Rect src, Size size, const Affine
     if (!m_r || !tex.sdl() || tint.a == 0 || size.width <= 0 || size.height <= 0) return;
     float tw = float(tex.width()), th = float(tex.height());
     if (tw <= 0 || th <= 0) return;
+    // An opaque picture at full opacity is copied: blending it would give the same pixels slower.
+    SDL_SetTextureBlendMode(tex.sdl(), tex.isOpaque() && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (!rotated && std::fabs(world.b) < 1e-6f && std::fabs(world.c) < 1e-6f) {
         // Axis-aligned: one copy, no triangle seam down the diagonal.
         Vec2 p0 = toPixels(world.apply({0, 0})), p2 = toPixels(world.apply({size.width, size.height}));

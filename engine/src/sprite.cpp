@@ -83,11 +83,43 @@ Size TextureCache::placeholderSize(const std::string& key) {
     return {100, 100};
 }
 
+namespace {
+// A picture without an alpha channel, a colour key or translucent palette entries.
+bool formatIsOpaque(const SDL_Surface* s) {
+    if (s->format->Amask != 0 || SDL_HasColorKey(const_cast<SDL_Surface*>(s))) return false;
+    if (const SDL_Palette* p = s->format->palette)
+        for (int i = 0; i < p->ncolors; ++i)
+            if (p->colors[i].a != 255) return false;
+    return true;
+}
+
+// A picture whose alpha is full in every pixel (many are saved with an alpha channel they do
+// not use).
+bool pixelsAreOpaque(SDL_Surface* s) {
+    if (formatIsOpaque(s)) return true;
+    if (s->format->BytesPerPixel != 4 || s->format->Amask == 0) return false;
+    const Uint32 mask = s->format->Amask;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + size_t(y) * size_t(s->pitch));
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & mask) != mask) {
+                opaque = false;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return opaque;
+}
+}  // namespace
+
 Ptr<Texture> TextureCache::fromSurface(SDL_Surface* s, const std::string& key, bool placeholder) {
     SDL_Renderer* r = Director::shared().renderer().sdl();
     SDL_Texture* t = r ? SDL_CreateTextureFromSurface(r, s) : nullptr;
-    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return std::make_shared<Texture>(t, s->w, s->h, key, placeholder);
+    auto tex = std::make_shared<Texture>(t, s->w, s->h, key, placeholder);
+    tex->setOpaque(formatIsOpaque(s));
+    return tex;
 }
 
 Ptr<Texture> TextureCache::placeholder(const std::string& key) {
@@ -136,6 +168,7 @@ Ptr<Texture> TextureCache::addImage(const std::string& path) {
         return tex;
     }
     auto tex = fromSurface(s, path, false);
+    tex->setOpaque(pixelsAreOpaque(s));
     SDL_FreeSurface(s);
     m_cache[path] = tex;
     return tex;

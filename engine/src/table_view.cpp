@@ -72,8 +72,10 @@ void TableView::reloadData() {
 
 Ptr<TableViewCell> TableView::dequeueCell() {
     if (m_free.empty()) return nullptr;
-    auto c = m_free.front();
-    m_free.pop_front();
+    auto same = std::find_if(m_free.begin(), m_free.end(), [this](const auto& c) { return c->getLastIdx() == m_asking; });
+    if (same == m_free.end()) same = m_free.begin();
+    auto c = *same;
+    m_free.erase(same);
     return c;
 }
 
@@ -136,7 +138,9 @@ void TableView::updateCells() {
     }
     for (size_t i = first; first <= last && i <= last; ++i) {
         if (m_used.count(i)) continue;
+        m_asking = i;
         Ptr<TableViewCell> cell = m_source->cellAtIndex(this, i);
+        m_asking = TableViewCell::kInvalidIdx;
         if (!cell) continue;
         std::erase(m_free, cell);
         cell->setIdx(i);

@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/log.h"
@@ -46,6 +50,14 @@ std::string recordText(const Json& record, const char* key) {
 }
 }  // namespace
 
+namespace {
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    ::malloc_trim(0);
+#endif
+}
+}  // namespace
+
 Ptr<MainMenuLayer> MainMenuLayer::create() { return makeNode<MainMenuLayer>(); }
 
 bool MainMenuLayer::init() {
@@ -55,6 +67,10 @@ bool MainMenuLayer::init() {
     loadBg();
     createMenu();
     createOtherMenu();
+    // Back at the main menu a play's pictures are let go, then the memory freed with them is
+    // handed back to the system (the heap keeps what it once held otherwise).
+    scheduleOnce([](float) { Director::shared().releaseUnusedTextures(); }, 0, "releasePictures");
+    scheduleOnce([](float) { returnFreedMemory(); }, 0.1f, "returnMemory");
     return true;
 }
 

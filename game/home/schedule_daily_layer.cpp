@@ -152,6 +152,13 @@ size_t ScheduleDailyLayer::numberOfCells(TableView*) { return m_schedulePlanText
 Ptr<TableViewCell> ScheduleDailyLayer::cellAtIndex(TableView* table, size_t idx) {
     auto cell = table->dequeueCell();
     if (!cell) cell = TableViewCell::create();
+    // A row taken back is given this day: only the texts that differ are set again.
+    auto kept = cell->getChildrenCount() == 1 ? std::dynamic_pointer_cast<ScheduleInfoCell>(cell->getChildren().front())
+                                              : nullptr;
+    if (kept && idx < m_schedulePlanTextArray.size()) {
+        kept->setRow(m_schedulePlanTextArray[idx]);
+        return cell;
+    }
     cell->removeAllChildren();
     if (idx < m_schedulePlanTextArray.size())
         if (auto row = ScheduleInfoCell::create(m_schedulePlanTextArray[idx], m_cellSize)) cell->addChild(row);

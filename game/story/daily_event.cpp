@@ -1,7 +1,5 @@
 #include "story/daily_event.h"
 
-#include <algorithm>
-
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/notifications.h"
@@ -39,73 +37,6 @@ constexpr const char* kDaily = "json/data/daily.data";
 constexpr int kSceneZ = 3;  // the launch chain's scenes and the block screens
 
 std::shared_ptr<DailyEvent> s_running;
-
-// One entry of the launch chain: the plot scenes that open on their day, one at a time.
-struct LaunchEntry {
-    BeatDate date;
-    std::vector<BeatTerm> when;
-    const char* flag;  // the entry's own flag: 0 until it opens, then 1
-    const char* scene;
-    int order;
-};
-
-BeatComparison is(int v) { return {BeatOp::Eq, v}; }
-BeatDate on(int year, int month, int day) { return {is(year), is(month), is(day)}; }
-BeatTerm favour(const char* name, BeatOp op, int v) { return {BeatTerm::Subject::Favour, name, 0, {op, v}, {}}; }
-BeatTerm key(const char* name, BeatOp op, int v) { return {BeatTerm::Subject::Key, name, 0, {op, v}, {}}; }
-BeatTerm flag(const char* name, BeatOp op, int v) { return {BeatTerm::Subject::Flag, name, 0, {op, v}, {}}; }
-
-const std::vector<LaunchEntry>& launchChain() {
-    using O = BeatOp;
-    static const std::vector<LaunchEntry> chain = {
-        {on(8, 11, 4), {}, First_Meet_Businessman_1, "MeetBusinessmanLayer", kSceneZ},
-        {on(9, 10, 11), {}, First_Meet_Businessman_2, "MeetBusinessmanLayer", kSceneZ},
-        {on(10, 11, 14), {}, First_Meet_Businessman_3, "MeetBusinessmanLayer", kSceneZ},
-        {on(11, 11, 24), {}, First_Meet_Businessman_4, "MeetBusinessmanLayer", kSceneZ},
-        {on(12, 10, 14), {}, First_Meet_Businessman_5, "MeetBusinessmanLayer", kSceneZ},
-        {on(13, 11, 13), {}, First_Meet_Businessman_6, "MeetBusinessmanLayer", kSceneZ},
-        {on(8, 8, 7), {}, First_Xiang_Chu_Qu, "XiangChuQuLayer", kSceneZ},
-        {on(9, 1, 11), {}, First_Bullied, "GirlBulliedLayer", kSceneZ},
-        {on(9, 6, 3), {favour(Jing_Xian, O::Gt, 10), favour(Dun_Er, O::Gt, 10)}, First_LongNv_LongYu, "LongNvLayer",
-         kSceneZ},
-        {on(12, 11, 28), {flag(First_LongNv_LongYu, O::Eq, 1), flag(First_LongNv_LongYu_Is_Eaten, O::Eq, 0)},
-         First_LongNv_LongYu_Wish, "LongNvWishLayer", kSceneZ},
-        {on(10, 7, 7), {favour(Chen_Jialuo, O::Ge, 4)}, First_CJL_Appointment1, "CJLAppointmentLayer", 0},
-        {on(11, 2, 11), {flag(First_CJL_Appointment2, O::Eq, 1), favour(Chen_Jialuo, O::Ge, 7)}, First_CJL_Drunk,
-         "CJLDrunkLayer", kSceneZ},
-        // No date: the first day on which it holds, after any dated entry of that day above it.
-        {{}, {key("affine", O::Gt, 120), key("pengren", O::Gt, 15)}, First_Steward_Food_2, "StewardFoodLayer", kSceneZ},
-        {on(12, 2, 25), {flag(First_LuGongGong_Send_Money, O::Eq, 2)}, First_FirstTimeMeeting_Emperor,
-         "FirstTimeMeetingEmperorLayer", kSceneZ},
-        {on(12, 9, 25), {flag(First_SecondTimeMeeting_Emperor, O::Eq, 1)}, First_ThirdTimeMeeting_Emperor,
-         "ThirdTimeMeetingEmperorLayer", kSceneZ},
-        {on(13, 9, 17), {flag(First_Failed_TianLiAliance, O::Eq, 1)}, First_Cooperration_Zhou, "CooperationZhouLayer",
-         kSceneZ},
-        {on(12, 4, 11), {flag(First_Meet_YLC_inCity, O::Eq, 1), favour(Yu_LianCheng, O::Ge, 6)}, First_Bully_YLC,
-         "BullyYLCLayer", kSceneZ},
-        {on(9, 12, 7), {key("evil", O::Gt, 10)}, First_DrowCucumber_Dashen, "DrowCucumberDashenLayer", kSceneZ},
-        {on(11, 4, 17), {key("evil", O::Gt, 25)}, First_PickMoneyOnstreet, "PickMoneyOnStreetLayer", kSceneZ},
-        {on(13, 11, 29), {flag(First_Li_Visit_Dau, O::Eq, 1)}, First_Li_GoFinding_Der, "LiGoFindingDerLayer", kSceneZ},
-        {on(12, 1, 9), {key("affine", O::Gt, 500), flag(Steward_Rescued_Girl_Count, O::Ge, 8)},
-         First_Steward_PickUp_Ball, "StewardPickUpBallLayer", kSceneZ},
-        // Its own flag is the one the scene's choice later sets to 1 or 2.
-        {on(11, 12, 12), {flag(First_MSJ_PaoZhen, O::Eq, 1), favour(Meng_Sanjian, O::Gt, 22)},
-         First_MSJ_Lady_Together_Is_Stop, "MSJLadyTogetherLayer", kSceneZ},
-        {on(12, 10, 26), {}, First_Fortune_Telling, "FortunetellingLayer", kSceneZ},
-        {on(12, 8, 12), {flag(First_Qin_CastFor_Der, O::Eq, 1)}, First_Find_Der_Cloth_onStreet,
-         "FindDerClothOnStreetLayer", kSceneZ},
-    };
-    return chain;
-}
-
-bool holds(const LaunchEntry& e, int year, int month, int day) {
-    if (!e.date.matches(year, month, day)) return false;
-    auto own = GameEvent::getEventByEventName(e.flag);
-    if (!own || own->getEventStatus() != 0) return false;
-    for (const auto& t : e.when)
-        if (!t.holds()) return false;
-    return true;
-}
 
 // A festival: its date, its six yearly flags (years 8 to 13) and its scene.
 struct Festival {
@@ -157,12 +88,7 @@ void addToScene(const Ptr<Node>& node, int order, int tag = -1) {
 
 std::shared_ptr<DailyEvent> DailyEvent::getRunningDailyEvent() { return s_running; }
 
-std::vector<std::string> DailyEvent::launchSceneNames() {
-    std::vector<std::string> names;
-    for (const auto& e : launchChain())
-        if (std::find(names.begin(), names.end(), e.scene) == names.end()) names.push_back(e.scene);
-    return names;
-}
+std::vector<std::string> DailyEvent::launchSceneNames() { return shippedLaunchChain().scenes(); }
 
 void DailyEvent::executeEvent(int year, int month, int day) {
     if (s_running) {
@@ -227,19 +153,22 @@ void DailyEvent::girlBirthdayEvent() {
 }
 
 bool DailyEvent::openLaunchScene() {
-    for (const auto& e : launchChain()) {
-        if (!holds(e, m_year, m_month, m_day)) continue;
-        setStatus(e.flag, 1);
+    const BeatScope scope = BeatScope::onDay(m_year, m_month, m_day);
+    for (const auto& row : shippedLaunchChain().beats) {
+        if (!row.holds(scope)) continue;
+        auto played = row.take(scope, shippedLaunchChain().linesFile);
+        if (!played || played->outcome->scene.empty()) continue;
+        const std::string& name = played->outcome->scene;
         StoryLinks::HandingBackScene open;
-        if (auto it = StoryLinks::launchScenes.find(e.scene); it != StoryLinks::launchScenes.end()) open = it->second;
-        // Without its scene the entry is taken as played at once: the next entry due may open.
-        if (!StoryLinks::has(open, e.scene)) continue;
+        if (auto it = StoryLinks::launchScenes.find(name); it != StoryLinks::launchScenes.end()) open = it->second;
+        // Without its scene the row is taken as played at once: the next row due may open.
+        if (!StoryLinks::has(open, name)) continue;
         auto scene = open(shared_from_this());
         if (!scene) {
-            log(std::string("daily runner: ") + e.scene + " did not open");
+            log("daily runner: " + name + " did not open");
             continue;
         }
-        addToScene(scene, e.order);
+        addToScene(scene, played->outcome->order >= 0 ? played->outcome->order : kSceneZ);
         m_DailyIsChoose = true;
         return true;
     }

@@ -213,7 +213,9 @@ void DialogBoxLayer::addBody() {
     stripMenu->setTouchPriority(DialogBoxMenuPriority);
     m_DialogSp->addChild(stripMenu, StripZ);
 
-    m_pLabelTTF = Label::create("", MVFONT, 25, {WIDTH - w - kTextRightMargin, 0}, TextHAlignment::Left, TextVAlignment::Top);
+    // The whole line is set at once, on the lines it will end on; typing reveals it.
+    m_pLabelTTF = Label::create(m_pTxtStr, MVFONT, 25, {WIDTH - w - kTextRightMargin, 0}, TextHAlignment::Left, TextVAlignment::Top);
+    m_pLabelTTF->setShownLength(0);
     m_pLabelTTF->setName("dialogText");
     m_pLabelTTF->setColor(colors::White);
     m_pLabelTTF->setAnchorPoint({0, 1});
@@ -286,7 +288,7 @@ void DialogBoxLayer::typeOneCharacter() {
     size_t step = common::utf8CharacterLength(m_pTxtStr, m_Index);
     m_Temp.append(m_pTxtStr, m_Index, step);
     m_Index += step;
-    m_pLabelTTF->setString(m_Temp);
+    m_pLabelTTF->setShownLength(m_Index);
     if (isTextComplete()) unschedule("typing");
 }
 

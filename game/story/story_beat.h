@@ -1,36 +1,46 @@
-// Story beats as data: the small moments of the month run that need no scene of their own (a
-// friend drops by, a gift arrives, a letter, the yearly support money) told as a few lines in
-// the day's dialogue box. A beat is one row of a beat table: its date, its once-only story
-// flag, further conditions, the daily dialogue entry it plays and what it changes. One small
-// interpreter here plays both tables of the month run: the dated story chain, of which at most
-// one beat plays a day, and the independent beats, of which any number may play together.
+// The rule language of the story, and its one interpreter. Whatever the story decides by "on
+// these dates, with these flags and values, play these lines and apply these effects" is a
+// table of rows in res/jsondata read here: the small moments of the month run told in the day's
+// dialogue box (a friend drops by, a gift arrives, a letter, the yearly support money), the
+// plot scenes the days open, and the rules of other screens that say the same kind of thing.
+// A table's host (the month run, the street, an encounter ...) tests its rows in order and plays
+// the ones it takes: the first that holds, or every one that holds.
 //
-// Row form (res/jsondata/storyBeats.json):
+// Row form:
 //   {"row": 15, "date": [11, 7, 22], "flag": "First_Zhou_Leave", "when": [term...],
 //    "else": true, "lines": "key" | null, "season": true, "flagTo": 2, "keepsFlag": true,
 //    "effects": [effect...], "thenAlternativeOf": "key", "thenOneOf": [outcome...],
-//    "outcomes": [outcome...]}
+//    "scene": "ClassName", "order": 0, "outcomes": [outcome...]}
+// - row: the row's place in its table, counted from 1.
 // - date: [year, month, day], each a number (equal), "*" (any) or a comparison with a number
-//   ("<=11", ">=13", ">10", "<12").
-// - flag: the beat's own story flag by its name text; it must be 0 for the beat to play, and
+//   ("<=11", ">=13", ">10", "<12"). A table whose host tests once a month or on a visit names
+//   no day ("*"). Without a date (where the table allows it) any day holds.
+// - flag: the row's own story flag by its name text; it must be 0 for the row to play, and
 //   becomes 1 (or flagTo) when it plays, unless the outcome keepsFlag.
-// - when: terms that must all hold. Each names one thing and compares it ("op" one of "=",
-//   "!=", ">", ">=", "<", "<=", with "value"): {"flag": name}, {"key": state key} (the base
-//   value, without the bonuses of worn goods), {"favour": name key}, {"gifts": name key},
-//   {"monsterTalks": counter name}, {"factionRank": faction id} (its place, counted from 1, in
-//   the ranking by strength), {"wornClothes": "id"} (the goods id of the clothes she wears),
-//   or {"anyOf": [term...]} (no op or value: one of them holds).
+// - when: terms that must all hold, read left to right (a draw is made only when the terms
+//   before it hold). Each names one thing and compares it ("op" one of "=", "!=", ">", ">=",
+//   "<", "<=", with "value"): {"flag": name}, {"key": state key} (the base value, without the
+//   bonuses of worn goods), {"favour": name key}, {"gifts": name key}, {"monsterTalks":
+//   counter name}, {"factionRank": faction id} (its place, counted from 1, in the ranking by
+//   strength), {"wornClothes": "id"} (the goods id of the clothes she wears), or {"anyOf":
+//   [term...]} (no op or value: one of them holds).
 // - else: the row is tested only when the row just above did not play that day.
-// - lines: the daily dialogue entry played as stored (over the season's street picture with
-//   "season"); null plays no line and leaves the day's mark alone.
+// - lines: the entry of the table's dialogue file played as stored (over the season's street
+//   picture with "season"); null plays no line.
 // - effects: {"setFlag": name, "to": n}, {"raise": counter name}, {"money": n},
 //   {"fatigue": n}, or a goods kind with an id ({"clothes": 72}, {"groceries": 802},
 //   {"prop": 493}).
 // - thenAlternativeOf: after the lines, all lines of one alternative of that entry, drawn
 //   uniformly; thenOneOf: after the lines, one of these outcomes drawn uniformly.
+// - scene: the plot scene of that class name, which the host opens (on the running scene at
+//   "order", or the host's own order without it).
 // - outcomes: in place of the row's own lines and effects, the first outcome whose "when"
 //   holds (an outcome without "when" always holds). The row's own test decides whether the row
 //   is taken; the outcome only what it then does.
+//
+// Each table has a form (BeatForm): the words its rows may use, as its host can test and play
+// them, and where its lines come from. A row that uses another word, or a word wrongly, is a
+// fault naming the table, the row and the field, and is left out of the table.
 #pragma once
 
 #include <optional>
@@ -43,7 +53,7 @@
 
 namespace game {
 
-// The data file every beat plays from.
+// The data file every beat of the month run plays from.
 inline constexpr const char* Daily_Data_File = "json/data/daily.data";
 
 enum class BeatOp { Any, Eq, Ne, Gt, Ge, Lt, Le };
@@ -59,6 +69,18 @@ struct BeatDate {
     bool matches(int y, int m, int d) const { return year.holds(y) && month.holds(m) && day.holds(d); }
 };
 
+// What a table's host knows, beyond the state of the play, when it tests and plays its rows.
+struct BeatScope {
+    int year = 0;
+    int month = 0;
+    // The day of the month run; 0 where the host tests once a month or on a visit.
+    int day = 0;
+
+    static BeatScope onDay(int year, int month, int day) { return {year, month, day}; }
+    // The calendar as it stands (year, month), for hosts outside the month run's days.
+    static BeatScope now();
+};
+
 struct BeatTerm {
     enum class Subject { Flag, Key, Favour, Gifts, MonsterTalks, FactionRank, WornClothes, AnyOf };
     Subject subject = Subject::Flag;
@@ -66,7 +88,7 @@ struct BeatTerm {
     int factionId = 0;  // for a rank
     BeatComparison compare;
     std::vector<BeatTerm> anyOf;
-    bool holds() const;
+    bool holds(const BeatScope& scope) const;
 };
 
 struct BeatEffect {
@@ -74,7 +96,7 @@ struct BeatEffect {
     Kind kind = Kind::SetFlag;
     std::string name;  // the flag or counter, or the goods kind
     int value = 0;     // the status, the change, or the goods id
-    void apply() const;
+    void apply(const BeatScope& scope) const;
 };
 
 struct BeatOutcome {
@@ -86,31 +108,68 @@ struct BeatOutcome {
     std::vector<BeatEffect> effects;
     std::optional<std::string> thenAlternativeOf;
     std::vector<BeatOutcome> thenOneOf;
+    std::string scene;  // a plot scene's class name, or ""
+    int order = -1;     // its drawing order; -1: the host's own
+};
+
+// What a taken row did: the outcome chosen, and the lines it built.
+struct BeatPlay {
+    const BeatOutcome* outcome = nullptr;
+    DialogList lines = makeDialogList();
+};
+
+// The words a table may use and where its lines come from.
+struct BeatForm {
+    enum class Lines { Required, Optional, None };
+    std::string name;                        // names the table in faults
+    std::string linesFile = Daily_Data_File;  // the dialogue file its lines are entries of
+    bool needsDateAndFlag = true;            // every row has its date and its own flag
+    bool daily = true;                       // rows are tested on a day of the month run
+    Lines lines = Lines::Required;           // whether an outcome says its lines (null: none)
+    std::vector<BeatTerm::Subject> terms;    // in the order a fault lists them
+    std::vector<BeatEffect::Kind> effects;   // likewise
+    // Outcome words beyond lines, flagTo, keepsFlag and effects: "season", "thenAlternativeOf",
+    // "thenOneOf", "scene" (with "order").
+    std::vector<std::string> words;
+
+    // The form of the month run's two beat tables.
+    static BeatForm storyBeats(const std::string& name);
+    bool allows(BeatTerm::Subject s) const;
+    bool allows(BeatEffect::Kind k) const;
+    bool allows(const std::string& word) const;
 };
 
 struct StoryBeat {
     int row = 0;
     BeatDate date;
-    std::string flag;
+    std::string flag;  // "" where the table's rows need no flag of their own
     std::vector<BeatTerm> when;
     bool isElse = false;
     std::vector<BeatOutcome> outcomes;  // at least one; the first whose "when" holds
 
     // The date matches, the own flag is 0 and every term holds.
-    bool holds(int year, int month, int day) const;
-    // Plays the row's outcome: its lines to the end of the list, its flag, its effects.
-    // True when it added lines.
-    bool play(DayLineList& list) const;
+    bool holds(const BeatScope& scope) const;
+    // Takes the row: its outcome's lines built from the file (unless not asked for), then its
+    // own flag and its effects. Nothing when no outcome holds.
+    std::optional<BeatPlay> take(const BeatScope& scope, const std::string& linesFile, bool buildLines = true) const;
+    // The beats' step: takes the row and adds its lines to the end of the list. True when it
+    // added lines.
+    bool play(const BeatScope& scope, const std::string& linesFile, DayLineList& list) const;
 };
 
-// One table of beats in row order, as parsed from its rows.
+// One table of rows in row order, as parsed from its rows.
 struct StoryBeatTable {
+    std::string linesFile = Daily_Data_File;
     std::vector<StoryBeat> beats;
     // What is wrong with the rows, each naming the table, the row and the field. A row with a
     // fault is left out of `beats`.
     std::vector<std::string> problems;
 
-    static StoryBeatTable parse(const Json& rows, const std::string& where);
+    static StoryBeatTable parse(const Json& rows, const BeatForm& form);
+    // A table of the month run's beat form.
+    static StoryBeatTable parse(const Json& rows, const std::string& where) {
+        return parse(rows, BeatForm::storyBeats(where));
+    }
 
     // The dialogue entries the table plays, with the form each must have, in row order.
     std::vector<DialogueKey> playedDialogue() const;
@@ -125,6 +184,8 @@ struct StoryBeatTable {
     std::vector<int> wornClothes() const;
     // Every faction id a rank term names.
     std::vector<int> factions() const;
+    // Every plot scene its rows open, in row order, without repeats.
+    std::vector<std::string> scenes() const;
 
     // The dated story chain's step: the first row whose test holds is taken and no later row
     // is tested that day. True when it added lines.
@@ -134,10 +195,20 @@ struct StoryBeatTable {
     bool playEveryThatHolds(int year, int month, int day, DayLineList& list) const;
 };
 
-// The shipped beat tables, parsed once per process from res/jsondata/storyBeats.json (the
-// lists `datedStoryChain` and `independentBeats`). A file that cannot be had, or rows with
-// faults, are logged once and leave the table empty or without those rows.
+// A shipped table: the list `list` of res/jsondata/<module>.json read with its form, once per
+// process. A file that cannot be had, or rows with faults, are logged once and leave the table
+// empty or without those rows.
+const StoryBeatTable& shippedBeatTable(const std::string& module, const std::string& list, const BeatForm& form);
+
+// The month run's beat tables (res/jsondata/storyBeats.json, the lists `datedStoryChain` and
+// `independentBeats`).
 const StoryBeatTable& shippedDatedStoryChain();
 const StoryBeatTable& shippedIndependentBeats();
+// The daily runner's launch chain (storyBeats.json `launchChain`): the plot scenes that open on
+// their day, one at a time. A row tests its date, its own flag (0 until it opens, then 1; for
+// First_MSJ_Lady_Together_Is_Stop the one the scene's choice later sets to 1 or 2), flags,
+// values and favour; an undated row opens on the first day it holds, after any dated row of
+// that day above it. Its rows open a scene and play no lines.
+const StoryBeatTable& shippedLaunchChain();
 
 }  // namespace game

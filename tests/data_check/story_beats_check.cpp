@@ -1,6 +1,6 @@
-// The story-beat tables of the month run: both parse with no fault and have their row counts,
-// and every story flag, state key, favour name, monster counter, faction, goods id and worn
-// garment they name exists. Their dialogue keys are walked with every other module's in
+// The rule tables of the month run (the story beats and the launch chain): each parses with no
+// fault and has its row count, and every story flag, state key, favour name, monster counter,
+// faction, goods id and worn garment they name exists. Their dialogue keys are walked with every other module's in
 // dialogue_check.cpp; here the lines of those entries are checked for what the box needs: a
 // girl's face that has a picture at every age, and a text that fits the box.
 #include <gtest/gtest.h>
@@ -34,11 +34,12 @@ protected:
     };
     static std::vector<Named> tables() {
         return {{"dated story chain", game::shippedDatedStoryChain(), 81},
-                {"independent beats", game::shippedIndependentBeats(), 48}};
+                {"independent beats", game::shippedIndependentBeats(), 48},
+                {"launch chain", game::shippedLaunchChain(), 24}};
     }
 };
 
-TEST_F(StoryBeatsCheck, BothTablesParseWithTheirRowCounts) {
+TEST_F(StoryBeatsCheck, EveryTableParsesWithItsRowCount) {
     for (const auto& t : tables()) {
         SCOPED_TRACE(t.name);
         for (const auto& p : t.table.problems) ADD_FAILURE() << p;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <arpa/inet.h>
@@ -637,6 +639,81 @@ TEST_F(SceneGraph, LabelWrapsInsideItsBoxAndAlignsItsLines) {
             }
         }
     }
+}
+
+// A label sets its text into a picture only when what it shows changes: the same text, font,
+// size, box or alignment again sets nothing; any of them changed sets it once.
+TEST_F(SceneGraph, ALabelSetsItsTextAgainOnlyWhenWhatItShowsChanges) {
+    auto l = Label::create("京华", "", 20, Size{200, 0});
+    ASSERT_EQ(l->getRenderCount(), 1u);
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"the same text", [&] { l->setString("京华"); }, false},
+        {"the same size", [&] { l->setFontSize(20); }, false},
+        {"the same font", [&] { l->setFontName(""); }, false},
+        {"the same box", [&] { l->setDimensions({200, 0}); }, false},
+        {"the same alignment", [&] { l->setHorizontalAlignment(TextHAlignment::Left); }, false},
+        {"the same vertical alignment", [&] { l->setVerticalAlignment(TextVAlignment::Top); }, false},
+        {"a shown length", [&] { l->setShownLength(3); }, false},
+        {"another text", [&] { l->setString("京华城"); }, true},
+        {"another size", [&] { l->setFontSize(24); }, true},
+        {"another box", [&] { l->setDimensions({120, 0}); }, true},
+        {"another alignment", [&] { l->setHorizontalAlignment(TextHAlignment::Right); }, true},
+    };
+    for (const auto& c : cases) {
+        uint64_t before = l->getRenderCount();
+        c.set();
+        EXPECT_EQ(l->getRenderCount(), before + (c.changes ? 1 : 0)) << c.what;
+    }
+}
+
+// A shown length reveals a text set whole: the lines are those of the whole text from the
+// first character on, and only the characters shown so far draw, a line at a time.
+TEST_F(SceneGraph, AShownLengthRevealsTheWholeTextsLinesCharacterByCharacter) {
+    const std::string text = "京华城里的小女儿一天天长大了";  // 14 characters of 3 bytes
+    float three = Label::create("京华城", "", 30)->getContentSize().width + 1;
+    auto l = Label::create(text, "", 30, Size{three, 0});
+    const auto lines = l->getLines();
+    ASSERT_GE(lines.size(), 4u);
+    const Size whole = l->getContentSize();
+    scene->addChild(LayerColor::create({0, 0, 0, 255}));
+    l->setAnchorPoint({0, 0});
+    l->setPosition(100, 100);
+    scene->addChild(l);
+    const float lineH = whole.height / float(lines.size());
+    // The bright pixels of each line's band, and of the first line's three thirds.
+    auto bands = [&] {
+        Director::shared().drawFrame();
+        std::vector<int> n;
+        for (size_t i = 0; i < lines.size(); ++i)
+            n.push_back(brightPixelsIn({100, 100 + whole.height - float(i + 1) * lineH + 2, whole.width, lineH - 4}));
+        return n;
+    };
+    const auto full = bands();
+    for (int n : full) ASSERT_GT(n, 20);
+    // None, part of the first line, a line's end and the next one's start, all.
+    for (size_t characters : {0, 1, 3, 4, 7, 14}) {
+        SCOPED_TRACE(testing::Message() << characters << " characters");
+        l->setShownLength(characters * 3);
+        EXPECT_EQ(l->getLines(), lines);  // nothing reflows
+        EXPECT_EQ(l->getContentSize(), whole);
+        auto now = bands();
+        size_t seen = 0;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            size_t chars = lines[i].size() / 3;
+            size_t shown = characters > seen ? std::min(chars, characters - seen) : 0;
+            seen += chars;
+            if (shown == chars) EXPECT_EQ(now[i], full[i]) << "line " << i;
+            else if (shown == 0) EXPECT_EQ(now[i], 0) << "line " << i;
+            else EXPECT_TRUE(now[i] > 0 && now[i] < full[i]) << "line " << i << ": " << now[i] << " of " << full[i];
+        }
+    }
+    l->setShownLength(std::string::npos);
+    EXPECT_EQ(bands(), full);
 }
 
 TEST_F(SceneGraph, ReplaceSceneThroughAFadeSwapsHalfwayAndDropsTouchesMeanwhile) {

@@ -173,4 +173,98 @@ TEST_F(TextureCacheTest, OneAtlasIsDroppedWhileItsFramesAreShownAndComesBackWhen
     frames.removeSpriteFramesFromFile("cache_test_kept.plist");
 }
 
+// A whole play is one scene: a screen that leaves it (a place, a hub, the month run) lets go
+// of the pictures only it showed, at the end of that frame; what another screen still shows
+// stays, and a node leaving a screen that stays sweeps nothing.
+TEST_F(TextureCacheTest, AScreenLeavingTheSceneLetsGoOfThePicturesOnlyItShowed) {
+    auto& cache = TextureCache::shared();
+    Director::shared().step(Director::kFrame);
+    const size_t empty = cache.residentBytes(), box = 100 * 100 * 4;
+    auto home = Layer::create();
+    home->addChild(Sprite::create("images/sweep_test/room.png"));
+    scene->addChild(home);
+    auto place = Layer::create();
+    place->addChild(Sprite::create("images/sweep_test/place.png"));
+    place->addChild(Sprite::create("images/sweep_test/room.png"));
+    auto button = Sprite::create("images/sweep_test/button.png");
+    place->addChild(button);
+    scene->addChild(place);
+    Director::shared().step(Director::kFrame);
+    EXPECT_EQ(cache.residentBytes(), empty + 3 * box);
+
+    button->removeFromParent();  // a node leaving a screen that stays
+    button = nullptr;
+    Director::shared().step(Director::kFrame);
+    EXPECT_EQ(cache.residentBytes(), empty + 3 * box);
+
+    place->removeFromParent();  // the screen leaving
+    place = nullptr;
+    EXPECT_EQ(cache.residentBytes(), empty + 3 * box);  // at the frame's end
+    Director::shared().step(Director::kFrame);
+    EXPECT_EQ(cache.residentBytes(), empty + box);  // the room the home still shows
+}
+
+// Pictures that need no blending say so: those without alpha, or whose alpha is full
+// everywhere; a translucent pixel, a stand-in or a text does not.
+TEST_F(TextureCacheTest, APictureKnowsWhetherItIsOpaque) {
+    std::string dir = jhtest::makeTempDir("opaque");
+    FileUtils::shared().addSearchPath(dir);
+    struct Case {
+        const char* name;
+        Uint32 format;
+        uint8_t alphaOfOnePixel;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"opaque_rgb.png", SDL_PIXELFORMAT_RGB24, 255, true},        // no alpha channel at all
+        {"opaque_full_alpha.png", SDL_PIXELFORMAT_RGBA32, 255, true}, // an alpha channel it does not use
+        {"opaque_one_pixel.png", SDL_PIXELFORMAT_RGBA32, 254, false}, // one pixel a shade translucent
+        {"opaque_hole.png", SDL_PIXELFORMAT_RGBA32, 0, false},       // one pixel clear
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 30, 160, 90, 255));
+        SDL_Rect one{39, 29, 1, 1};
+        SDL_FillRect(s, &one, SDL_MapRGBA(s->format, 30, 160, 90, c.alphaOfOnePixel));
+        SDL_Surface* saved = SDL_ConvertSurfaceFormat(s, c.format, 0);
+        IMG_SavePNG(saved, (dir + "/" + c.name).c_str());
+        SDL_FreeSurface(saved);
+        SDL_FreeSurface(s);
+        EXPECT_EQ(TextureCache::shared().addImage(c.name)->isOpaque(), c.opaque);
+    }
+    EXPECT_FALSE(TextureCache::shared().addImage("images/opaque_test/missing.png")->isOpaque());
+}
+
+// At full opacity an opaque picture is copied, not blended: a picture that says it is opaque
+// shows its colour even where its own alpha says clear; faded, it blends as any other.
+TEST_F(TextureCacheTest, AnOpaquePictureAtFullOpacityIsCopiedNotBlended) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 50, 50, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 255, 0));  // blue, alpha clear
+    auto tex = TextureCache::shared().fromSurface(s, "opaque_test:blue");
+    SDL_FreeSurface(s);
+    EXPECT_FALSE(tex->isOpaque());
+    auto under = LayerColor::create({255, 0, 0, 255}, 100, 100);
+    scene->addChild(under);
+    auto sp = Sprite::createWithTexture(tex);
+    sp->setPosition(50, 50);
+    scene->addChild(sp);
+    struct Case {
+        bool opaque;
+        uint8_t opacity;
+        Color4B seen;
+    };
+    const Case cases[] = {
+        {false, 255, {255, 0, 0, 255}},  // blended: its clear pixels leave the red
+        {true, 255, {0, 0, 255, 0}},     // copied: its own pixels, alpha and all
+        {true, 200, {255, 0, 0, 255}},   // faded: blended again
+    };
+    for (const auto& c : cases) {
+        tex->setOpaque(c.opaque);
+        sp->setOpacity(c.opacity);
+        Director::shared().drawFrame();
+        EXPECT_EQ(jhtest::pixelAt({50, 50}), c.seen) << "opaque " << c.opaque << ", opacity " << int(c.opacity);
+    }
+}
+
 }  // namespace

@@ -2,7 +2,12 @@
 // per tick of the day ticker at the game speed, the pause and execute notifications (a second
 // execute starts nothing), the confirm button one tick after day 30, the figures' colours, and
 // the month's end: calendar, home screen, month runner, diet effects, renewals and season.
+#include <map>
+
+#include "engine/label.h"
+#include "engine/testing.h"
 #include "foundation/music.h"
+#include "home/schedule_info_cell.h"
 #include "home/month_fixture.h"
 #include "model/goods/food.h"
 #include "model/goods/prop.h"
@@ -108,6 +113,66 @@ TEST_F(ScheduleDailyLayerTest, AWholeMonthRunsOneDayATickAtTheGameSpeed) {
         EXPECT_TRUE(menu()->isVisible());
         EXPECT_TRUE(status()->isVisible());
     }
+}
+
+// The day list keeps its rows: a day that stays in view after the next one comes in is the
+// same row, its texts not set again; every row in view shows its own day's texts, also one
+// taken back from a day that scrolled away.
+TEST_F(ScheduleDailyLayerTest, ADayStillInViewKeepsItsRowAndEveryRowShowsItsOwnDay) {
+    quietHomeScreen();
+    OptionServices::setGameSpeed(3);
+    openPlan();
+    fillWorks(1, 1, 3);
+    tap("confirm");
+    frame();
+    ASSERT_TRUE(run());
+    playThroughDialogue();
+    auto r = run();
+    struct Shown {
+        Ptr<ScheduleInfoCell> cell;
+        uint64_t renders;
+    };
+    auto rowsInView = [&] {
+        std::map<const SchedulePlanText*, Shown> rows;
+        for (const auto& n : engine::findAllByClass(r, "ScheduleInfoCell")) {
+            auto cell = std::dynamic_pointer_cast<ScheduleInfoCell>(n);
+            const auto& day = cell->getRow();
+            const std::pair<const char*, std::string> texts[] = {{"date", day->getMonthDayStr()},
+                                                                 {"weekday", day->getWeekdayStr()},
+                                                                 {"nameStatus", day->getNameStatusStr()},
+                                                                 {"result", day->getResultStr()},
+                                                                 {"upgrade", day->getUpgrade()},
+                                                                 {"effect", day->getAddInfoStr()}};
+            uint64_t renders = 0;
+            for (const auto& [name, text] : texts) {
+                auto label = std::dynamic_pointer_cast<engine::Label>(engine::findByName(cell, name));
+                if (!label) {
+                    EXPECT_TRUE(text.empty()) << name;  // made when it first has something to say
+                    continue;
+                }
+                EXPECT_EQ(label->isVisible() ? label->getString() : std::string(), text) << name;
+                renders += label->getRenderCount();
+            }
+            rows[day.get()] = {cell, renders};
+        }
+        return rows;
+    };
+    auto before = rowsInView();
+    int kept = 0;
+    for (int day = 1; day <= 12; ++day) {
+        ASSERT_GT(framesToNextDay(), 0);
+        auto now = rowsInView();
+        EXPECT_FALSE(now.empty());
+        for (const auto& [row, shown] : now) {
+            auto was = before.find(row);
+            if (was == before.end()) continue;
+            ++kept;
+            EXPECT_EQ(shown.cell, was->second.cell) << "day " << day;
+            EXPECT_EQ(shown.renders, was->second.renders) << "day " << day;
+        }
+        before = std::move(now);
+    }
+    EXPECT_GT(kept, 12);
 }
 
 TEST_F(ScheduleDailyLayerTest, APauseStopsTheTickerAndAnExecuteRestartsItAtTheSpeedThenSet) {

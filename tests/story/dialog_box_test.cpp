@@ -174,6 +174,29 @@ TEST_F(DialogBoxTest, TypesOneWholeCharacterPerStepAtTheGameSpeed) {
     }
 }
 
+// A line is set once, on the lines it ends on: from its first typed character its wrap points
+// are those of the whole line (nothing reflows as it types), the label shows what is typed so
+// far, and the whole line is drawn into a picture only that once.
+TEST_F(DialogBoxTest, ALineIsSetOnceAndTypingRevealsItWithoutReflowing) {
+    std::string text;
+    for (int i = 0; i < 12; ++i) text += "京城的街上张灯结彩，hello world ";
+    auto b = open(game::makeDialogList({Dialog::createNPCDialog(2, 0, text)}));
+    auto label = b->getTextLabel();
+    const auto lines = label->getLines();
+    ASSERT_GE(lines.size(), 3u);
+    std::string joined;
+    for (const auto& l : lines) joined += l;
+    EXPECT_GT(joined.size(), text.size() * 9 / 10);  // only breaking spaces go
+    for (int f = 0; f < 2000 && !b->isTextComplete(); ++f) {
+        frame();
+        ASSERT_EQ(label->getLines(), lines) << "frame " << f;
+        ASSERT_EQ(label->getShownLength(), b->getTypedText().size()) << "frame " << f;
+    }
+    EXPECT_TRUE(b->isTextComplete());
+    EXPECT_EQ(label->getString(), text);
+    EXPECT_EQ(label->getRenderCount(), 1u);
+}
+
 TEST_F(DialogBoxTest, DisplayMarksAreReplacedWhenTheLineIsShown) {
     auto list = lines("marks");
     EXPECT_EQ((*list)[0]->getTalk(), "girlName有girlMoney两银子，tempFactionName\\最厉害。");

@@ -221,6 +221,7 @@ public:
                 break;
             }
             noteScreens();
+            if (m_options.watch && m_options.watch(m_report)) break;
             if (!act()) wait();
             if (m_report.gameSeconds - m_lastProgress > kStuckSeconds)
                 problem("nothing moved for " + std::to_string(int(kStuckSeconds)) + " s of game time at " +

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ namespace sixyear {
 // ranking service excepted: the panel's upload reaches a stand-in that records the record and
 // answers as an unreachable service does).
 void registerGameServices();
+
+struct PlayReport;
 
 struct PlayOptions {
     uint32_t seed = 1;
@@ -46,6 +49,9 @@ struct PlayOptions {
     double frameSeconds = 0.04;
     // A play still going after this much game time has failed.
     double gameSecondsLimit = 9000;
+    // Looked at before each of the driver's steps with the report so far; true ends the play
+    // there (the benchmarks time a screen the play has reached, or the memory by month).
+    std::function<bool(const PlayReport&)> watch;
 };
 
 struct PlayReport {

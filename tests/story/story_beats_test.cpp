@@ -591,6 +591,53 @@ TEST_F(StoryBeatsTest, ARowOfTheWrongFormIsNamedAndLeftOut) {
     }
 }
 
+TEST_F(StoryBeatsTest, ATableTakesOnlyTheWordsOfItsForm) {
+    // A form like the launch chain's: no lines, three kinds of term, a scene.
+    BeatForm scenes;
+    scenes.name = "s";
+    scenes.lines = BeatForm::Lines::None;
+    scenes.terms = {BeatTerm::Subject::Flag, BeatTerm::Subject::Key, BeatTerm::Subject::Favour};
+    scenes.words = {"scene"};
+    // A form tested once a month, whose rows need neither a date nor a flag.
+    BeatForm monthly = BeatForm::storyBeats("m");
+    monthly.daily = false;
+    monthly.needsDateAndFlag = false;
+    struct Case {
+        const BeatForm* form;  // nullptr: the month run's beats
+        const char* row;
+        const char* problem;   // "" when the row is of its form
+    };
+    const Case cases[] = {
+        {&scenes, R"({"row": 1, "date": [9, 1, 11], "flag": "x", "scene": "GirlBulliedLayer"})", ""},
+        {&scenes, R"({"row": 1, "date": [9, 1, 11], "flag": "x", "scene": "A", "order": 0})", ""},
+        {&scenes, R"({"row": 1, "date": [9, 1, 11], "flag": "x", "lines": "k"})", "s row 1: the row has an unknown field \"lines\""},
+        {&scenes, R"({"row": 1, "date": [9, 1, 11], "flag": "x", "scene": "A", "when": [{"gifts": "DunEr", "op": "=", "value": 1}]})",
+         "s row 1: when[0] must name exactly one of flag, key, favour"},
+        {&scenes, R"({"row": 1, "date": [9, 1, 11], "flag": "x", "scene": "A", "effects": [{"money": 5}]})",
+         "s row 1: the row has an unknown field \"effects\""},
+        {&scenes, R"({"row": 1, "date": [9, 1, 11], "flag": "x", "order": 2})", "s row 1: the row order is given for no scene"},
+        {&scenes, R"({"row": 1, "date": [9, 1, 11], "flag": "x", "scene": "", "order": 2})", "s row 1: the row scene is not a class name"},
+        {nullptr, R"({"row": 1, "date": [9, 1, 11], "flag": "x", "lines": "k", "scene": "A"})",
+         "t row 1: the row has an unknown field \"scene\""},
+        {&monthly, R"({"row": 1, "lines": "k"})", ""},
+        {&monthly, R"({"row": 1, "date": [9, 1, "*"], "lines": "k"})", ""},
+        {&monthly, R"({"row": 1, "date": [9, 1, 2], "lines": "k"})", "m row 1: date names a day, but its table is not tested on days"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        Json rows = Json::array({Json::parse(c.row)});
+        StoryBeatTable table = c.form ? StoryBeatTable::parse(rows, *c.form) : StoryBeatTable::parse(rows, "t");
+        if (std::string(c.problem).empty()) {
+            EXPECT_TRUE(table.problems.empty()) << table.problems.front();
+            EXPECT_EQ(table.beats.size(), 1u);
+        } else {
+            ASSERT_FALSE(table.problems.empty());
+            EXPECT_EQ(table.problems[0].substr(0, std::string(c.problem).size()), c.problem);
+            EXPECT_TRUE(table.beats.empty());
+        }
+    }
+}
+
 TEST_F(StoryBeatsTest, TwoPlaysOfSixYearsPlayEveryBeatThatCanPlayWithNoMissingLine) {
     // Two plays that grow into opposite conditions; the scenes, streets and towns of other
     // screens set on the way what they would set. Between them every beat that can play does.

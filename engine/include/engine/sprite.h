@@ -25,6 +25,11 @@ public:
     Size getContentSize() const { return {float(m_w), float(m_h)}; }
     const std::string& path() const { return m_path; }
     bool isPlaceholder() const { return m_placeholder; }
+    // Every pixel opaque: drawn at full opacity it needs no blending, and covers what lies
+    // under it. Pictures without alpha, or whose alpha is full everywhere, are; whoever draws a
+    // picture of its own that is may say so.
+    bool isOpaque() const { return m_opaque; }
+    void setOpaque(bool opaque) { m_opaque = opaque; }
     // Drops every live texture's SDL handle (the renderer that owns them is going away);
     // textures still held by nodes then draw nothing and free nothing.
     static void releaseAllHandles();
@@ -36,6 +41,7 @@ private:
     int m_w, m_h;
     std::string m_path;
     bool m_placeholder;
+    bool m_opaque = false;
     bool m_released = false;
 };
 
@@ -47,7 +53,7 @@ public:
     Ptr<Texture> addImage(const std::string& path);
     // A placeholder named after key (a path or an atlas frame name).
     Ptr<Texture> placeholder(const std::string& key);
-    // Wraps a surface (takes no ownership of it).
+    // Wraps a surface (takes no ownership of it); opaque when its format has no alpha.
     Ptr<Texture> fromSurface(SDL_Surface* s, const std::string& key, bool placeholder = false);
     // The placeholder size for a key: the size file's entry, else 100 x 100.
     Size placeholderSize(const std::string& key);

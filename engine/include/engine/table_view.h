@@ -21,10 +21,15 @@ public:
     const char* className() const override { return "TableViewCell"; }
     size_t getIdx() const { return m_idx; }
     void setIdx(size_t i) { m_idx = i; }
-    void reset() { m_idx = kInvalidIdx; }
+    void reset() {
+        m_lastIdx = m_idx;
+        m_idx = kInvalidIdx;
+    }
+    // The index the cell showed before it went back for reuse.
+    size_t getLastIdx() const { return m_lastIdx; }
 
 private:
-    size_t m_idx = kInvalidIdx;
+    size_t m_idx = kInvalidIdx, m_lastIdx = kInvalidIdx;
 };
 
 class TableViewDataSource {
@@ -73,6 +78,8 @@ public:
     // still exist (the same distance from the list's start), within the new size.
     void reloadData();
     // A cell that went out of sight, for the data source to refill; nothing when none is free.
+    // The cell that last showed the index being asked for comes first, so a reload finds each
+    // row as it left it.
     Ptr<TableViewCell> dequeueCell();
     // The live cell at idx, if it is in sight.
     Ptr<TableViewCell> cellAtIndex(size_t idx) const;
@@ -92,6 +99,7 @@ private:
     size_t m_count = 0;
     bool m_loaded = false;
     bool m_updating = false;
+    size_t m_asking = TableViewCell::kInvalidIdx;  // the index the data source is asked for
     std::map<size_t, Ptr<TableViewCell>> m_used;
     std::deque<Ptr<TableViewCell>> m_free;
     Weak<TableViewCell> m_touched;
