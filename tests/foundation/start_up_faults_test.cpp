@@ -122,6 +122,26 @@ TEST(StartUpFaultsDeathTest, ATableOfTheWrongFormStopsTheLoaderNamingFileAndFiel
         "text \"东街\"");
 }
 
+// A number beyond the double range is a table that does not parse, named as any other.
+TEST(StartUpFaultsDeathTest, ATableWithANumberBeyondTheDoubleRangeStopsTheLoaderNamingTheFile) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            jhtest::initHeadless();
+            replaceTable("gostreetstrings", "{\"streetArray\": [\n  1e400]}");
+            auto scene = engine::Scene::create();
+            Director::shared().replaceScene(scene);
+            scene->addChild(game::LoadingLayer::create());
+            Director::shared().step(3.0);
+            const std::string& error = game::LoadingLayer::m_loadError;
+            report(engine::findByName(scene, "MainMenuLayer") == nullptr && engine::findByName(scene, "loadError") &&
+                       error.find("json.exception") == std::string::npos,
+                   error);
+        },
+        ::testing::ExitedWithCode(0),
+        "held\\|data table does not parse: jsondata/gostreetstrings\\.json:2:[0-9]+: number overflow parsing '1e400'");
+}
+
 TEST(StartUpFaultsTest, StrayTemporariesOfTheGamesOwnFilesAreRemovedAtStartUp) {
     jhtest::initHeadless();
     std::string dir = jhtest::freshWritableDir();
