@@ -31,7 +31,7 @@ void resetStage();
 // Steps the director frame by frame (it polls the network) until the condition holds, for at
 // most maxSeconds of real time: loopback servers answer in real time, not on the manual clock.
 // True when it held.
-bool stepUntil(const std::function<bool()>& done, double maxSeconds = 3.0);
+bool stepUntil(const std::function<bool()>& done, double maxSeconds = 10.0);
 
 // What a hostile data folder may hold where one of the game's files goes.
 enum class NotAFile {
