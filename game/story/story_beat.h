@@ -9,7 +9,8 @@
 // Row form:
 //   {"row": 15, "date": [11, 7, 22], "flag": "First_Zhou_Leave", "when": [term...],
 //    "else": true, "lines": "key" | null, "season": true, "flagTo": 2, "keepsFlag": true,
-//    "effects": [effect...], "thenAlternativeOf": "key", "thenOneOf": [outcome...],
+//    "effects": [effect...], "thenAlternativeOf": "key", "thenOneLineOf": "key",
+//    "thenOneOf": [outcome...],
 //    "scene": "ClassName", "order": 0, "outcomes": [outcome...]}
 // - row: the row's place in its table, counted from 1.
 // - date: [year, month, day], each a number (equal), "*" (any) or a comparison with a number
@@ -22,16 +23,26 @@
 //   "<", "<=", with "value"): {"flag": name}, {"key": state key} (the base value, without the
 //   bonuses of worn goods), {"favour": name key}, {"gifts": name key}, {"monsterTalks":
 //   counter name}, {"factionRank": faction id} (its place, counted from 1, in the ranking by
-//   strength), {"wornClothes": "id"} (the goods id of the clothes she wears), or {"anyOf":
-//   [term...]} (no op or value: one of them holds).
+//   strength), {"wornClothes": "id"} (the goods id of the clothes she wears; "season" compares
+//   their season's name with = or !=), {"girl": "ill" | "healing" | "leftHome" | "age"} (0 or
+//   1, or her age), {"date": [year, month, day]} (no op or value: the date as a row's date
+//   reads it), or {"anyOf": [term...]} (no op or value: one of them holds).
 // - else: the row is tested only when the row just above did not play that day.
 // - lines: the entry of the table's dialogue file played as stored (over the season's street
 //   picture with "season"); null plays no line.
 // - effects: {"setFlag": name, "to": n}, {"raise": counter name}, {"money": n},
-//   {"fatigue": n}, or a goods kind with an id ({"clothes": 72}, {"groceries": 802},
-//   {"prop": 493}).
+//   {"fatigue": n}, a goods kind with an id ({"clothes": 72}, {"groceries": 802},
+//   {"prop": 493}), {"openWork": [work key...]}, {"openStudy": [lesson key...]}, {"openOther":
+//   [id...]} (the plan screen offers them from now on), {"healing": true | false},
+//   {"comesHome": true} (she is back from running away), {"saveRecords": true} (the slot save
+//   and the global record written as they stand), {"seasonBanner": true}, {"homeScene": true}
+//   (a new game's first home, as the diamond shop's home scene gives it), {"plainDress": hair
+//   icon} (her plain clothes and hair, the hair shown with that icon), {"factionsGrow": true}
+//   (the year's strength of every faction), {"postNotice": flag} (a notice drawn by her rank
+//   into the flag, -1 when none).
 // - thenAlternativeOf: after the lines, all lines of one alternative of that entry, drawn
-//   uniformly; thenOneOf: after the lines, one of these outcomes drawn uniformly.
+//   uniformly; thenOneLineOf: after the lines, one line of that entry, drawn uniformly;
+//   thenOneOf: after the lines, one of these outcomes drawn uniformly.
 // - scene: the plot scene of that class name, which the host opens (on the running scene at
 //   "order", or the host's own order without it).
 // - outcomes: in place of the row's own lines and effects, the first outcome whose "when"
@@ -82,20 +93,29 @@ struct BeatScope {
 };
 
 struct BeatTerm {
-    enum class Subject { Flag, Key, Favour, Gifts, MonsterTalks, FactionRank, WornClothes, AnyOf };
+    enum class Subject { Flag, Key, Favour, Gifts, MonsterTalks, FactionRank, WornClothes, Girl, Date, AnyOf };
     Subject subject = Subject::Flag;
-    std::string name;   // the flag, state key, favour name key or monster counter
+    // The flag, state key, favour name key or monster counter; what of her clothes or of the
+    // girl is read ("id", "season"; "ill", "healing", "leftHome", "age").
+    std::string name;
     int factionId = 0;  // for a rank
     BeatComparison compare;
+    std::string text;  // the value compared, for a reading that is a text (her clothes' season)
+    BeatDate date;
     std::vector<BeatTerm> anyOf;
     bool holds(const BeatScope& scope) const;
 };
 
 struct BeatEffect {
-    enum class Kind { SetFlag, Raise, Money, Fatigue, Goods };
+    enum class Kind {
+        SetFlag, Raise, Money, Fatigue, Goods,
+        OpenWork, OpenStudy, OpenOther, Healing, ComesHome, SaveRecords, SeasonBanner, HomeScene, PlainDress,
+        FactionsGrow, PostNotice,
+    };
     Kind kind = Kind::SetFlag;
-    std::string name;  // the flag or counter, or the goods kind
-    int value = 0;     // the status, the change, or the goods id
+    std::string name;       // the flag or counter, or the goods kind
+    int value = 0;          // the status, the change, the goods id, a hair's icon, or 0/1
+    std::vector<int> ids;   // the works, lessons or other activities opened
     void apply(const BeatScope& scope) const;
 };
 
@@ -108,6 +128,7 @@ struct BeatOutcome {
     std::vector<BeatEffect> effects;
     std::optional<std::string> thenAlternativeOf;
     std::vector<BeatOutcome> thenOneOf;
+    std::optional<std::string> thenOneLineOf;
     std::string scene;  // a plot scene's class name, or ""
     int order = -1;     // its drawing order; -1: the host's own
 };
@@ -129,7 +150,7 @@ struct BeatForm {
     std::vector<BeatTerm::Subject> terms;    // in the order a fault lists them
     std::vector<BeatEffect::Kind> effects;   // likewise
     // Outcome words beyond lines, flagTo, keepsFlag and effects: "season", "thenAlternativeOf",
-    // "thenOneOf", "scene" (with "order").
+    // "thenOneOf", "thenOneLineOf", "scene" (with "order").
     std::vector<std::string> words;
 
     // The form of the month run's two beat tables.
@@ -210,5 +231,14 @@ const StoryBeatTable& shippedIndependentBeats();
 // values and favour; an undated row opens on the first day it holds, after any dated row of
 // that day above it. Its rows open a scene and play no lines.
 const StoryBeatTable& shippedLaunchChain();
+// The month runner's rows (storyBeats.json `monthStart`), every one that holds played in row
+// order at the start of a month: the lapse of the year's dated street scenes, the season, the
+// warnings, the news of the month (one row whose outcomes are tested first to last), the gifts
+// and the notices. Its lines are entries of json/data/monthEvent.data.
+const StoryBeatTable& shippedMonthStart();
+// The last of the day's status remarks (storyBeats.json `statusRemarks`), every one that holds
+// played in row order: the hidden works that open once the work they grow from reaches its
+// grade, and the one-off remarks when attributes or money pass marked levels.
+const StoryBeatTable& shippedStatusRemarks();
 
 }  // namespace game

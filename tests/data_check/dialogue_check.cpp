@@ -64,6 +64,8 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
     // The story-beat tables name their entries as data; these are their keys.
     static const std::vector<DialogueKey> chain = game::shippedDatedStoryChain().playedDialogue();
     static const std::vector<DialogueKey> independent = game::shippedIndependentBeats().playedDialogue();
+    static const std::vector<DialogueKey> monthStart = game::shippedMonthStart().playedDialogue();
+    static const std::vector<DialogueKey> statusRemarks = game::shippedStatusRemarks().playedDialogue();
     static const std::vector<DialogueKey> encounterRules = game::EncounterRules::dialogueKeys();
     static const std::vector<DialogueKey> towns = game::townDialogue();
     // The gift-asking talks of the visits, of the brother's room and of the imperial household,
@@ -101,7 +103,8 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
         independent,
         game::kDailyEventDialogue,
         game::kDailyStatusLinesDialogue,
-        game::kMonthEventDialogue,
+        monthStart,
+        statusRemarks,
         game::adventureMapDialogue(),
         game::monsterEncounterDialogue(),
         encounterRules,

@@ -1,4 +1,5 @@
-// The rule tables of the month run (the story beats and the launch chain): each parses with no
+// The rule tables of the month run (the story beats, the launch chain, the month start and the
+// status remarks): each parses with no
 // fault and has its row count, and every story flag, state key, favour name, monster counter,
 // faction, goods id and worn garment they name exists. Their dialogue keys are walked with every other module's in
 // dialogue_check.cpp; here the lines of those entries are checked for what the box needs: a
@@ -35,7 +36,9 @@ protected:
     static std::vector<Named> tables() {
         return {{"dated story chain", game::shippedDatedStoryChain(), 81},
                 {"independent beats", game::shippedIndependentBeats(), 48},
-                {"launch chain", game::shippedLaunchChain(), 24}};
+                {"launch chain", game::shippedLaunchChain(), 24},
+                {"month start", game::shippedMonthStart(), 25},
+                {"status remarks", game::shippedStatusRemarks(), 19}};
     }
 };
 
