@@ -20,6 +20,7 @@
 #include "story/dialog.h"
 #include "story/faction.h"
 #include "story/game_event.h"
+#include "story/gem_lane_link.h"
 #include "story/huang_bang.h"
 #include "story/monster_event.h"
 #include "story/month_event.h"
@@ -180,6 +181,7 @@ void BeatEffect::apply(const BeatScope& scope) const {
                 if (auto e = flagRecord(name)) e->setEventStatus(posted);
             }
             return;
+        case Kind::RestockGemLane: GemLaneLink::init(); return;
     }
 }
 
@@ -192,10 +194,14 @@ bool StoryBeat::holds(const BeatScope& scope) const {
     return allHold(when, scope);
 }
 
-std::optional<BeatPlay> StoryBeat::take(const BeatScope& scope, const std::string& linesFile, bool buildLines) const {
-    auto chosen = std::find_if(outcomes.begin(), outcomes.end(), [&](const BeatOutcome& o) { return allHold(o.when, scope); });
-    if (chosen == outcomes.end()) return std::nullopt;
-    const BeatOutcome& out = *chosen;
+const BeatOutcome* StoryBeat::chosen(const BeatScope& scope) const {
+    for (const auto& o : outcomes)
+        if (allHold(o.when, scope)) return &o;
+    return nullptr;
+}
+
+BeatPlay StoryBeat::take(const BeatScope& scope, const BeatOutcome& out, const std::string& linesFile,
+                         bool buildLines) const {
     BeatPlay play{&out};
     std::vector<const BeatEffect*> effects;
     for (const auto& e : out.effects) effects.push_back(&e);
@@ -215,6 +221,12 @@ std::optional<BeatPlay> StoryBeat::take(const BeatScope& scope, const std::strin
         if (auto own = flagRecord(flag)) own->setEventStatus(out.flagTo);
     for (const BeatEffect* e : effects) e->apply(scope);
     return play;
+}
+
+std::optional<BeatPlay> StoryBeat::take(const BeatScope& scope, const std::string& linesFile, bool buildLines) const {
+    const BeatOutcome* out = chosen(scope);
+    if (!out) return std::nullopt;
+    return take(scope, *out, linesFile, buildLines);
 }
 
 bool StoryBeat::play(const BeatScope& scope, const std::string& linesFile, DayLineList& list) const {

@@ -39,7 +39,7 @@
 //   (a new game's first home, as the diamond shop's home scene gives it), {"plainDress": hair
 //   icon} (her plain clothes and hair, the hair shown with that icon), {"factionsGrow": true}
 //   (the year's strength of every faction), {"postNotice": flag} (a notice drawn by her rank
-//   into the flag, -1 when none).
+//   into the flag, -1 when none), {"restockGemLane": true} (the gem lane's stock made anew).
 // - thenAlternativeOf: after the lines, all lines of one alternative of that entry, drawn
 //   uniformly; thenOneLineOf: after the lines, one line of that entry, drawn uniformly;
 //   thenOneOf: after the lines, one of these outcomes drawn uniformly.
@@ -110,7 +110,7 @@ struct BeatEffect {
     enum class Kind {
         SetFlag, Raise, Money, Fatigue, Goods,
         OpenWork, OpenStudy, OpenOther, Healing, ComesHome, SaveRecords, SeasonBanner, HomeScene, PlainDress,
-        FactionsGrow, PostNotice,
+        FactionsGrow, PostNotice, RestockGemLane,
     };
     Kind kind = Kind::SetFlag;
     std::string name;       // the flag or counter, or the goods kind
@@ -170,8 +170,13 @@ struct StoryBeat {
 
     // The date matches, the own flag is 0 and every term holds.
     bool holds(const BeatScope& scope) const;
-    // Takes the row: its outcome's lines built from the file (unless not asked for), then its
-    // own flag and its effects. Nothing when no outcome holds.
+    // The first outcome whose terms hold, or nothing.
+    const BeatOutcome* chosen(const BeatScope& scope) const;
+    // Takes the row with that outcome: its lines built from the file (unless not asked for),
+    // then its own flag and its effects.
+    BeatPlay take(const BeatScope& scope, const BeatOutcome& outcome, const std::string& linesFile,
+                  bool buildLines = true) const;
+    // The same with the outcome chosen; nothing when none holds.
     std::optional<BeatPlay> take(const BeatScope& scope, const std::string& linesFile, bool buildLines = true) const;
     // The beats' step: takes the row and adds its lines to the end of the list. True when it
     // added lines.

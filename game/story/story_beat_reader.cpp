@@ -208,6 +208,7 @@ constexpr EffectWord kEffects[] = {
     {"plainDress", BeatEffect::Kind::PlainDress},
     {"factionsGrow", BeatEffect::Kind::FactionsGrow},
     {"postNotice", BeatEffect::Kind::PostNotice},
+    {"restockGemLane", BeatEffect::Kind::RestockGemLane},
 };
 
 // The activities an open effect names: work or lesson keys, or other activities by id.
@@ -291,6 +292,7 @@ std::optional<BeatEffect> readEffect(const Json& e, RowReader& r, const std::str
             case K::SeasonBanner:
             case K::HomeScene:
             case K::FactionsGrow:
+            case K::RestockGemLane:
                 // A word that says it all: it stands with true.
                 onlyKeys({name});
                 if (e[name] != true) r.fault(field, std::string(name) + " is not true");

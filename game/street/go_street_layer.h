@@ -28,7 +28,8 @@
 
 namespace game {
 
-// Every dialogue the street hub plays (the two hubs' evaluation included).
+// Every dialogue the street hub plays (the two hubs' evaluation included), beside the lines of
+// its entry rows (street/street_rules.h).
 inline constexpr DialogueKey kGoStreetDialogue[] = {
     {StreetDialogFile, "streetStroll", DialogForm::LineList},
     {StreetDialogFile, "evaluated", DialogForm::LineList},
@@ -38,17 +39,6 @@ inline constexpr DialogueKey kGoStreetDialogue[] = {
     {StreetDialogFile, "evaluateCharm", DialogForm::LineList},
     {StreetDialogFile, "evaluateEvil", DialogForm::LineList},
     {StreetDialogFile, "neiwufuclose", DialogForm::LineList},
-    {StreetDialogFile, "firstMeetBarber", DialogForm::LineList},
-    {StreetDialogFile, "fatherBarberDispute", DialogForm::LineList},
-    {StreetDialogFile, "gemLaneLeaflet", DialogForm::LineList},
-    {StreetDialogFile, "First_West_Open", DialogForm::LineList},
-    {StreetDialogFile, "First_Meet_Ye", DialogForm::LineList},
-    {StreetDialogFile, "First_Ye_EnterShop", DialogForm::LineList},
-    {StreetDialogFile, "First_Meet_Drunk_Li_1", DialogForm::LineList},
-    {StreetDialogFile, "First_Meet_Drunk_Li_2", DialogForm::LineList},
-    {StreetDialogFile, "First_Meet_BadMan_OnStreet", DialogForm::LineList},
-    {StreetDialogFile, "zhuXiaoLiuEZhaLaoBan", DialogForm::LineList},
-    {StreetDialogFile, "zhuXiaoLiuEZhanSalon", DialogForm::LineList},
 };
 
 // One band table of the month's evaluation: the value is tested against each limit in turn,

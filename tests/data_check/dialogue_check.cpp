@@ -34,6 +34,7 @@
 #include "story/dialogue_keys.h"
 #include "story/month_event.h"
 #include "story/story_beat.h"
+#include "street/street_rules.h"
 #include "street/city_gate_layer.h"
 #include "street/dog_race_layers.h"
 #include "street/garden_layer.h"
@@ -66,6 +67,7 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
     static const std::vector<DialogueKey> independent = game::shippedIndependentBeats().playedDialogue();
     static const std::vector<DialogueKey> monthStart = game::shippedMonthStart().playedDialogue();
     static const std::vector<DialogueKey> statusRemarks = game::shippedStatusRemarks().playedDialogue();
+    static const std::vector<DialogueKey> streetEntry = game::StreetRules::entry().playedDialogue();
     static const std::vector<DialogueKey> encounterRules = game::EncounterRules::dialogueKeys();
     static const std::vector<DialogueKey> towns = game::townDialogue();
     // The gift-asking talks of the visits, of the brother's room and of the imperial household,
@@ -84,6 +86,7 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
         game::kMonthDietDialogue,
         game::kKitchenDialogue,
         game::kGoStreetDialogue,
+        streetEntry,
         game::kGardenDialogue,
         game::kHospitalDialogue,
         game::kKwunYamTempleDialogue,
