@@ -114,7 +114,7 @@ protected:
     static int scene(long long k) { return int(27 + k % 6); }
 
     // The child: the play as a restart finds it in the files, then its steps until it is
-    // killed; one byte on the pipe once it is ready.
+    // killed; one byte on the pipe once it is ready, and one after each step.
     [[noreturn]] static void play(int ready) {
         engine::logrec::setQuiet(true);
         try {
@@ -141,6 +141,7 @@ protected:
                     game::ShopMallLayer::mergeOwnedGoods({{std::to_string(k / 5), 1}}, DataRegistry::RecordTxt["shopMall"]);
                     common::SaveUserRecordData();
                 }
+                (void)!::write(ready, "s", 1);
             }
         } catch (...) {
             std::_Exit(3);
@@ -178,11 +179,15 @@ TEST_F(WholeGameSaveKillTest, KilledAnywhereInAPlayThatChangesTheRecordNeitherFi
     game::WholeGameSave::saveData();
     const OnDisk start = read();
 
+    // Each kill comes after a drawn number of whole steps, at a drawn moment of the next one:
+    // the steps' length is measured as the play goes, so a slow or busy machine, whose steps
+    // are longer, is killed at the same places of a step.
     std::mt19937 rng(2027);
-    std::uniform_int_distribution<int> delayMicros(0, 30000);
-    // At least 30 kills, and on until five fell between the slot's write and the record's and
-    // the play has bought and claimed twice (a slow or a busy machine changes how far a play
-    // gets before its kill).
+    std::uniform_int_distribution<int> wholeSteps(0, 4);
+    std::uniform_real_distribution<double> intoStep(0, 1.2);
+    double stepSeconds = 0.005;
+    // At least 30 kills, and on until five fell between the slot's write and the record's, the
+    // play went twelve steps and bought in the shop.
     constexpr int kRounds = 30, kBetween = 5, kMostRounds = 400;
     constexpr long long kSteps = 12;
     OnDisk before = start;
@@ -202,11 +207,17 @@ TEST_F(WholeGameSaveKillTest, KilledAnywhereInAPlayThatChangesTheRecordNeitherFi
         ::close(ready[1]);
         char byte = 0;
         ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the child did not start";
-        ::close(ready[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(rng)));
+        for (int n = wholeSteps(rng), i = 0; i < n; ++i) {
+            const auto stepStart = std::chrono::steady_clock::now();
+            ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the play stopped";
+            stepSeconds = 0.8 * stepSeconds +
+                          0.2 * std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStart).count();
+        }
+        std::this_thread::sleep_for(std::chrono::duration<double>(intoStep(rng) * stepSeconds));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
+        ::close(ready[0]);
         ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": the play stopped by itself";
 
         SCOPED_TRACE("round " + std::to_string(round));
