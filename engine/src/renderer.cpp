@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/sprite.h"
 
@@ -32,8 +33,35 @@ Vec2 Renderer::toDesign(Vec2 p) const {
     return {(p.x - m_offX) / m_scale, m_design.height - (p.y - m_offY) / m_scale};
 }
 
+void Renderer::beginFingerprint() {
+    m_printing = true;
+    m_print = 0xcbf29ce484222325ull;
+}
+
+uint64_t Renderer::endFingerprint() {
+    m_printing = false;
+    // The frame's place on the target, for a target that changed size between two frames.
+    fold(uint64_t(m_pw) << 32 | uint32_t(m_ph));
+    return m_print;
+}
+
+void Renderer::fold(uint64_t v) {
+    m_print ^= v + 0x9e3779b97f4a7c15ull + (m_print << 6) + (m_print >> 2);
+    m_print *= 0x100000001b3ull;
+}
+
+void Renderer::fold(float v) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    fold(uint64_t(bits));
+}
+
+void Renderer::fold(const Affine& w) {
+    for (float v : {w.a, w.b, w.c, w.d, w.tx, w.ty}) fold(v);
+}
+
 void Renderer::clear(Color4B c) {
-    if (!m_r) return;
+    if (!m_r || m_printing) return;
     SDL_RenderSetClipRect(m_r, nullptr);
     SDL_SetRenderDrawColor(m_r, c.r, c.g, c.b, c.a);
     SDL_RenderClear(m_r);
@@ -45,6 +73,16 @@ void Renderer::drawTexture(const Texture& tex, Rect src, Size size, const Affine
     if (!m_r || !tex.sdl() || tint.a == 0 || size.width <= 0 || size.height <= 0) return;
     float tw = float(tex.width()), th = float(tex.height());
     if (tw <= 0 || th <= 0) return;
+    if (m_printing) {
+        fold(uint64_t(1));
+        fold(tex.serial());
+        fold(tex.version());
+        for (float v : {src.origin.x, src.origin.y, src.size.width, src.size.height, size.width, size.height}) fold(v);
+        fold(world);
+        fold(uint64_t(tint.r) << 24 | uint64_t(tint.g) << 16 | uint64_t(tint.b) << 8 | tint.a);
+        fold(uint64_t(flipX) | uint64_t(flipY) << 1 | uint64_t(rotated) << 2);
+        return;
+    }
     // An opaque picture at full opacity is copied: blending it would give the same pixels slower.
     SDL_SetTextureBlendMode(tex.sdl(), tex.isOpaque() && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (!rotated && std::fabs(world.b) < 1e-6f && std::fabs(world.c) < 1e-6f) {
@@ -102,6 +140,14 @@ void Renderer::drawTexture(const Texture& tex, Rect src, Size size, const Affine
 
 void Renderer::fillRect(Size size, const Affine& world, Color4B c) {
     if (!m_r || c.a == 0) return;
+    if (m_printing) {
+        fold(uint64_t(2));
+        fold(size.width);
+        fold(size.height);
+        fold(world);
+        fold(uint64_t(c.r) << 24 | uint64_t(c.g) << 16 | uint64_t(c.b) << 8 | c.a);
+        return;
+    }
     Vec2 local[4] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
@@ -126,18 +172,27 @@ void Renderer::pushClip(Rect world) {
         px = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
     }
     m_clips.push_back(px);
+    if (m_printing) {
+        fold(uint64_t(3));
+        for (float v : {px.origin.x, px.origin.y, px.size.width, px.size.height}) fold(v);
+    }
     applyClip();
 }
 
 void Renderer::popClip() {
     if (!m_clips.empty()) m_clips.pop_back();
+    if (m_printing) fold(uint64_t(4));
     applyClip();
 }
 
 void Renderer::applyClip() {
-    if (!m_r) return;
+    if (!m_r || m_printing) return;
     if (m_clips.empty()) {
-        SDL_RenderSetClipRect(m_r, nullptr);
+        // Nothing lands on the bands beside a design that does not fill the target.
+        int x0 = int(std::floor(m_offX)), y0 = int(std::floor(m_offY));
+        int x1 = int(std::ceil(m_offX + m_design.width * m_scale)), y1 = int(std::ceil(m_offY + m_design.height * m_scale));
+        SDL_Rect frame{std::max(0, x0), std::max(0, y0), std::min(m_pw, x1) - std::max(0, x0), std::min(m_ph, y1) - std::max(0, y0)};
+        SDL_RenderSetClipRect(m_r, &frame);
         return;
     }
     const Rect& c = m_clips.back();

@@ -28,6 +28,8 @@ std::set<Texture*>& liveTextures() {
 
 Texture::Texture(SDL_Texture* t, int w, int h, std::string path, bool placeholder)
     : m_tex(t), m_w(w), m_h(h), m_path(std::move(path)), m_placeholder(placeholder) {
+    static uint64_t made = 0;
+    m_serial = ++made;
     liveTextures().insert(this);
 }
 

@@ -33,6 +33,12 @@ public:
     // Offscreen targets (render-to-texture): draw into tex with its own design size.
     void pushTarget(SDL_Texture* tex, int pixelW, int pixelH, Size design);
     void popTarget();
+    // A frame's fingerprint in place of its pixels: from begin to end, drawing draws nothing
+    // and folds what it would draw (each picture by its serial and version, where, how tinted
+    // and flipped, and every clip) into one number. Two walks that would draw the same frame
+    // give the same number.
+    void beginFingerprint();
+    uint64_t endFingerprint();
     uint64_t drawCalls() const { return m_drawCalls; }
     void resetDrawCalls() { m_drawCalls = 0; }
 
@@ -51,6 +57,11 @@ private:
     };
     std::vector<Target> m_targets;
     uint64_t m_drawCalls = 0;
+    bool m_printing = false;
+    uint64_t m_print = 0;
+    void fold(uint64_t v);
+    void fold(float v);
+    void fold(const Affine& a);
     void applyClip();
     void layout();
 };
