@@ -11,7 +11,7 @@
 //    "else": true, "lines": "key" | null, "season": true, "flagTo": 2, "keepsFlag": true,
 //    "effects": [effect...], "thenAlternativeOf": "key", "thenOneLineOf": "key",
 //    "thenOneOf": [outcome...],
-//    "scene": "ClassName", "order": 0, "outcomes": [outcome...]}
+//    "centred": true, "scene": "ClassName", "order": 0, "outcomes": [outcome...]}
 // - row: the row's place in its table, counted from 1.
 // - date: [year, month, day], each a number (equal), "*" (any) or a comparison with a number
 //   ("<=11", ">=13", ">10", "<12"). A table whose host tests once a month or on a visit names
@@ -43,6 +43,7 @@
 // - thenAlternativeOf: after the lines, all lines of one alternative of that entry, drawn
 //   uniformly; thenOneLineOf: after the lines, one line of that entry, drawn uniformly;
 //   thenOneOf: after the lines, one of these outcomes drawn uniformly.
+// - centred: the host shows the lines' portraits at the bottom centre rather than its own place.
 // - scene: the plot scene of that class name, which the host opens (on the running scene at
 //   "order", or the host's own order without it).
 // - outcomes: in place of the row's own lines and effects, the first outcome whose "when"
@@ -129,6 +130,7 @@ struct BeatOutcome {
     std::optional<std::string> thenAlternativeOf;
     std::vector<BeatOutcome> thenOneOf;
     std::optional<std::string> thenOneLineOf;
+    bool centred = false;  // the host shows the portraits at the bottom centre
     std::string scene;  // a plot scene's class name, or ""
     int order = -1;     // its drawing order; -1: the host's own
 };
@@ -150,7 +152,7 @@ struct BeatForm {
     std::vector<BeatTerm::Subject> terms;    // in the order a fault lists them
     std::vector<BeatEffect::Kind> effects;   // likewise
     // Outcome words beyond lines, flagTo, keepsFlag and effects: "season", "thenAlternativeOf",
-    // "thenOneOf", "thenOneLineOf", "scene" (with "order").
+    // "thenOneOf", "thenOneLineOf", "scene" (with "order"), "centred".
     std::vector<std::string> words;
 
     // The form of the month run's two beat tables.

@@ -370,6 +370,7 @@ std::optional<BeatOutcome> readOutcome(const Json& o, RowReader& r, const std::s
         else out.flagTo = o["flagTo"].get<int>();
     }
     readFlagOf(o, "keepsFlag", r, field, out.keepsFlag);
+    readFlagOf(o, "centred", r, field, out.centred);
     if (o.contains("effects")) {
         const Json& effects = o["effects"];
         if (!effects.is_array()) r.fault(field, "effects is not a list");

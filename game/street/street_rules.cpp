@@ -1,5 +1,8 @@
 #include "street/street_rules.h"
 
+#include <map>
+
+#include "engine/log.h"
 #include "street/street_dialog.h"
 
 namespace game {
@@ -20,6 +23,36 @@ const StoryBeatTable& StreetRules::entry() {
         return f;
     }();
     return shippedBeatTable("streetRules", "streetEntry", form);
+}
+
+const std::vector<std::string>& StreetRules::placeEntryLists() {
+    static const std::vector<std::string> lists = {"qinFuEntry", "yuanBoFuEntry", "yunQiWeiFuEntry",
+                                                   "kwunYamTempleEntry", "bakeryEntry"};
+    return lists;
+}
+
+const StoryBeatTable& StreetRules::placeEntry(const std::string& list) {
+    static const std::map<std::string, BeatForm> forms = [] {
+        std::map<std::string, BeatForm> byList;
+        for (const auto& name : placeEntryLists()) {
+            BeatForm f;
+            f.name = "streetRules " + name;
+            f.linesFile = StreetDialogFile;
+            f.needsDateAndFlag = false;
+            f.daily = false;
+            f.terms = {BeatTerm::Subject::Flag, BeatTerm::Subject::Favour};
+            f.words = {"centred"};
+            byList.emplace(name, f);
+        }
+        return byList;
+    }();
+    static const StoryBeatTable none;
+    auto it = forms.find(list);
+    if (it == forms.end()) {
+        engine::log("street: no entry list " + list);
+        return none;
+    }
+    return shippedBeatTable("streetRules", list, it->second);
 }
 
 }  // namespace game

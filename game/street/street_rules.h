@@ -13,6 +13,13 @@ struct StreetRules {
     // over as if it did not hold. A row tests its date (year and month), its own flag (set to 1
     // when it plays, or left for the hub's hand-back with keepsFlag), flags and values.
     static const StoryBeatTable& entry();
+    // The dialogues a place plays as it is entered (`qinFuEntry`, `yuanBoFuEntry`,
+    // `yunQiWeiFuEntry`, `kwunYamTempleEntry`, `bakeryEntry`): a row tests its date (year and
+    // month), its own flag (set to 1 when it plays), a character's favour and flags; its lines
+    // show their portraits at the bottom centre when centred, else at the place's corner.
+    static const StoryBeatTable& placeEntry(const std::string& list);
+    // The lists of place entries, for the data check.
+    static const std::vector<std::string>& placeEntryLists();
 };
 
 }  // namespace game

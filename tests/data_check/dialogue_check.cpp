@@ -67,7 +67,12 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
     static const std::vector<DialogueKey> independent = game::shippedIndependentBeats().playedDialogue();
     static const std::vector<DialogueKey> monthStart = game::shippedMonthStart().playedDialogue();
     static const std::vector<DialogueKey> statusRemarks = game::shippedStatusRemarks().playedDialogue();
-    static const std::vector<DialogueKey> streetEntry = game::StreetRules::entry().playedDialogue();
+    static const std::vector<DialogueKey> streetEntry = [] {
+        std::vector<DialogueKey> keys = game::StreetRules::entry().playedDialogue();
+        for (const auto& list : game::StreetRules::placeEntryLists())
+            for (const auto& k : game::StreetRules::placeEntry(list).playedDialogue()) keys.push_back(k);
+        return keys;
+    }();
     static const std::vector<DialogueKey> encounterRules = game::EncounterRules::dialogueKeys();
     static const std::vector<DialogueKey> towns = game::townDialogue();
     // The gift-asking talks of the visits, of the brother's room and of the imperial household,

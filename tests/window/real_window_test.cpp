@@ -253,7 +253,8 @@ protected:
         std::vector<std::string> argv = {kBin, "--seed", "7", "--data-dir", m_dir + "/data", "--script", "-",
                                          "--quit-after", "600"};
         argv.insert(argv.end(), extra.begin(), extra.end());
-        // The X libraries' own allocations at exit are not the game's to answer for.
+        // LeakSanitizer stops with a fatal error of its own on the software GL driver's threads
+        // at exit; the game's own leaks are looked for by every headless run.
         ASSERT_TRUE(m_game.start(argv, {"DISPLAY=" + m_display, "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"},
                                  m_dir + "/game.log", true));
         // The window is looked up once the game answers a step: its renderer may have made the
