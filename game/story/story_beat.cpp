@@ -10,6 +10,7 @@
 #include "engine/random.h"
 #include "foundation/save_data.h"
 #include "model/bags_goods_layer.h"
+#include "model/father.h"
 #include "model/friendly_npc.h"
 #include "model/game_data_handle.h"
 #include "model/girl.h"
@@ -50,6 +51,18 @@ void append(DialogList& into, const DialogList& more) {
 
 bool allHold(const std::vector<BeatTerm>& terms, const BeatScope& scope) {
     return std::all_of(terms.begin(), terms.end(), [&](const BeatTerm& t) { return t.holds(scope); });
+}
+
+// The line the outcome keeps, and the name it sets in front of each text.
+void dress(DialogList& lines, const BeatOutcome& out) {
+    if (out.line > 0) {
+        DialogList kept = makeDialogList();
+        if (size_t(out.line) <= lines->size()) kept->push_back((*lines)[size_t(out.line - 1)]);
+        lines = kept;
+    }
+    if (out.nameFirst.empty()) return;
+    const std::string name = out.nameFirst == "father" ? Father::sharedFather()->getName() : Girl::sharedGirl()->getName();
+    for (auto& d : *lines) d->setTalk(name + d->getTalk());
 }
 
 // What a girl term reads: her illness, its healing, her having left home (as 0 or 1), her age.
@@ -101,7 +114,11 @@ bool BeatTerm::holds(const BeatScope& scope) const {
             auto e = flagRecord(name);
             return e && compare.holds(e->getEventStatus());
         }
-        case Subject::Key: return compare.holds(GameDataHandle::getValueByKey(name));
+        case Subject::Key: {
+            BeatComparison limit = compare;
+            limit.value += perYear * (scope.year - 8);
+            return limit.holds(GameDataHandle::getValueByKey(name));
+        }
         case Subject::Favour:
         case Subject::Gifts: {
             auto npc = FriendlyNPC::getFriendlyNPCByName(name);
@@ -217,6 +234,7 @@ BeatPlay StoryBeat::take(const BeatScope& scope, const BeatOutcome& out, const s
             for (const auto& e : variant.effects) effects.push_back(&e);
         }
     }
+    if (buildLines) dress(play.lines, out);
     if (!flag.empty() && !out.keepsFlag)
         if (auto own = flagRecord(flag)) own->setEventStatus(out.flagTo);
     for (const BeatEffect* e : effects) e->apply(scope);

@@ -11,7 +11,8 @@
 //    "else": true, "lines": "key" | null, "season": true, "flagTo": 2, "keepsFlag": true,
 //    "effects": [effect...], "thenAlternativeOf": "key", "thenOneLineOf": "key",
 //    "thenOneOf": [outcome...],
-//    "centred": true, "scene": "ClassName", "order": 0, "outcomes": [outcome...]}
+//    "line": 3, "nameFirst": "girl", "centred": true, "scene": "ClassName", "order": 0,
+//    "outcomes": [outcome...]}
 // - row: the row's place in its table, counted from 1.
 // - date: [year, month, day], each a number (equal), "*" (any) or a comparison with a number
 //   ("<=11", ">=13", ">10", "<12"). A table whose host tests once a month or on a visit names
@@ -26,7 +27,8 @@
 //   strength), {"wornClothes": "id"} (the goods id of the clothes she wears; "season" compares
 //   their season's name with = or !=), {"girl": "ill" | "healing" | "leftHome" | "age"} (0 or
 //   1, or her age), {"date": [year, month, day]} (no op or value: the date as a row's date
-//   reads it), or {"anyOf": [term...]} (no op or value: one of them holds).
+//   reads it), or {"anyOf": [term...]} (no op or value: one of them holds). With "perYear" the
+//   value is the one of year 8 and moves by that much every later year.
 // - else: the row is tested only when the row just above did not play that day.
 // - lines: the entry of the table's dialogue file played as stored (over the season's street
 //   picture with "season"); null plays no line.
@@ -43,6 +45,8 @@
 // - thenAlternativeOf: after the lines, all lines of one alternative of that entry, drawn
 //   uniformly; thenOneLineOf: after the lines, one line of that entry, drawn uniformly;
 //   thenOneOf: after the lines, one of these outcomes drawn uniformly.
+// - line: only that line of the entry (counted from 1; none when the entry is shorter);
+//   nameFirst: "father" or "girl", whose name is set in front of each line's text.
 // - centred: the host shows the lines' portraits at the bottom centre rather than its own place.
 // - scene: the plot scene of that class name, which the host opens (on the running scene at
 //   "order", or the host's own order without it).
@@ -101,6 +105,7 @@ struct BeatTerm {
     std::string name;
     int factionId = 0;  // for a rank
     BeatComparison compare;
+    int perYear = 0;   // the value is year 8's, moving by this much each later year
     std::string text;  // the value compared, for a reading that is a text (her clothes' season)
     BeatDate date;
     std::vector<BeatTerm> anyOf;
@@ -130,7 +135,9 @@ struct BeatOutcome {
     std::optional<std::string> thenAlternativeOf;
     std::vector<BeatOutcome> thenOneOf;
     std::optional<std::string> thenOneLineOf;
-    bool centred = false;  // the host shows the portraits at the bottom centre
+    int line = 0;           // only this line of the entry, counted from 1; 0: every line
+    std::string nameFirst;  // "father" or "girl": that name set in front of each line's text
+    bool centred = false;   // the host shows the portraits at the bottom centre
     std::string scene;  // a plot scene's class name, or ""
     int order = -1;     // its drawing order; -1: the host's own
 };
@@ -152,7 +159,7 @@ struct BeatForm {
     std::vector<BeatTerm::Subject> terms;    // in the order a fault lists them
     std::vector<BeatEffect::Kind> effects;   // likewise
     // Outcome words beyond lines, flagTo, keepsFlag and effects: "season", "thenAlternativeOf",
-    // "thenOneOf", "thenOneLineOf", "scene" (with "order"), "centred".
+    // "thenOneOf", "thenOneLineOf", "scene" (with "order"), "centred", "line", "nameFirst".
     std::vector<std::string> words;
 
     // The form of the month run's two beat tables.

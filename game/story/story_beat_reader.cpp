@@ -151,7 +151,7 @@ std::optional<BeatTerm> readTerm(const Json& t, RowReader& r, const std::string&
     // By iterator, not a structured binding: clang before 16 cannot name a binding in a lambda.
     for (auto it = t.begin(); it != t.end(); ++it) {
         const std::string& key = it.key();
-        bool known = key == "op" || key == "value" ||
+        bool known = key == "op" || key == "value" || key == "perYear" ||
                      std::find(allowed.begin(), allowed.end(), key) != allowed.end();
         if (!known) r.fault(field, "has an unknown field \"" + key + "\"");
     }
@@ -172,6 +172,10 @@ std::optional<BeatTerm> readTerm(const Json& t, RowReader& r, const std::string&
     }
     if (!t.contains("value") || !isWhole(t["value"])) r.fault(field, "value is not a whole number");
     else term.compare.value = t["value"].get<int>();
+    if (t.contains("perYear")) {
+        if (!isWhole(t["perYear"])) r.fault(field, "perYear is not a whole number");
+        else term.perYear = t["perYear"].get<int>();
+    }
     return term;
 }
 
@@ -371,6 +375,14 @@ std::optional<BeatOutcome> readOutcome(const Json& o, RowReader& r, const std::s
     }
     readFlagOf(o, "keepsFlag", r, field, out.keepsFlag);
     readFlagOf(o, "centred", r, field, out.centred);
+    if (o.contains("line")) {
+        if (!isWhole(o["line"]) || o["line"].get<int>() < 1) r.fault(field, "line is not a line's place, from 1");
+        else out.line = o["line"].get<int>();
+    }
+    if (o.contains("nameFirst")) {
+        if (o["nameFirst"] != "father" && o["nameFirst"] != "girl") r.fault(field, "nameFirst is not \"father\" or \"girl\"");
+        else out.nameFirst = o["nameFirst"].get<std::string>();
+    }
     if (o.contains("effects")) {
         const Json& effects = o["effects"];
         if (!effects.is_array()) r.fault(field, "effects is not a list");

@@ -47,66 +47,31 @@ constexpr float kUpperArrowY = 610;
 constexpr float kLowerArrowY = 242;
 constexpr float kTitleFromTop = 40;
 
-// --- the evaluation ---
+// --- evaluation bands ---
 
-int reputationValue() { return MainPersonInfo::sharedMainPersonInfo()->getNumberReputation(); }
-int weightValue() { return MainPersonInfo::sharedMainPersonInfo()->getNumberWeight(); }
-int physicalPowerValue() { return Property::sharedProperty()->getPhysicalpower(); }
-int charmValue() { return Property::sharedProperty()->getCharm(); }
-int evilValue() { return Property::sharedProperty()->getEvil(); }
-
-using Name = EvaluationBands::Name;
-const EvaluationBands kEvaluations[] = {
-    {"evaluateReputation", &reputationValue, false,
-     {{100, 1}, {200, 2}, {350, 3, Name::Father}, {650, 4, Name::Girl}}, 5, Name::Girl},
-    {"evaluateWeight", &weightValue, true, {{75, 1}, {85, 2}, {95, 3}, {110, 4}, {120, 5}}, 6},
-    {"evaluatePhysicalPower", &physicalPowerValue, false, {{100, 1}, {200, 2}, {350, 3}, {480, 4}, {600, 5}}, 6},
-    // 120 or less is the first band; no band shows line 5.
-    {"evaluateCharm", &charmValue, false, {{121, 1}, {320, 2}, {550, 3}, {750, 4}}, 6},
-    {"evaluateEvil", &evilValue, false, {{30, 1}, {60, 2}, {120, 3}, {150, 4}, {180, 5}}, 6},
-};
+// The line of the band the value of the evaluation falls in (street/street_rules.h): its row of
+// the key's lines, with the name in front; nothing (logged) when the key holds too few lines.
+DialogPtr evaluationLine(const std::string& key) {
+    const StoryBeatTable& rows = StreetRules::evaluations();
+    const BeatScope scope = BeatScope::now();
+    for (const auto& row : rows.beats) {
+        if (row.outcomes.empty() || row.outcomes.front().lines != key) continue;
+        auto played = row.take(scope, rows.linesFile);
+        if (played && !played->lines->empty()) return played->lines->front();
+        log("street: the evaluation " + key + " has no line " + std::to_string(played ? played->outcome->line : 0));
+        return nullptr;
+    }
+    log("street: no evaluation " + key);
+    return nullptr;
+}
 
 }  // namespace
 
-// --- evaluation bands ---
-
-int EvaluationBands::lineFor(int value, int year) const {
-    const int k = limitsMoveWithYear ? 6 - 3 * (year - 8) : 0;
-    for (const Band& b : bands)
-        if (value < b.below - k) return b.line;
-    return otherwise;
-}
-
-DialogPtr EvaluationBands::line() const {
-    const int year = MainPersonInfo::sharedMainPersonInfo()->getNumberYear();
-    const int n = lineFor(value(), year);
-    auto lines = Dialog::create(StreetDialogFile, key)->getDialogs_A();
-    if (int(lines->size()) < n) {
-        log(std::string("street: the evaluation ") + key + " has no line " + std::to_string(n));
-        return nullptr;
-    }
-    DialogPtr d = (*lines)[size_t(n - 1)];
-    Name name = otherwiseName;
-    for (const Band& b : bands)
-        if (b.line == n) name = b.name;
-    if (name == Name::Father)
-        d->setTalk(Father::sharedFather()->getName() + d->getTalk());
-    else if (name == Name::Girl)
-        d->setTalk(Girl::sharedGirl()->getName() + d->getTalk());
-    return d;
-}
-
-const EvaluationBands& GoStreetLayer::evaluationBands(const char* key) {
-    for (const auto& e : kEvaluations)
-        if (std::string_view(e.key) == key) return e;
-    throw GameError(std::string("street: no evaluation ") + key);
-}
-
-DialogPtr GoStreetLayer::getEvaluateReputation() { return evaluationBands("evaluateReputation").line(); }
-DialogPtr GoStreetLayer::getEvaluateWeight() { return evaluationBands("evaluateWeight").line(); }
-DialogPtr GoStreetLayer::getEvaluatePhysicalPower() { return evaluationBands("evaluatePhysicalPower").line(); }
-DialogPtr GoStreetLayer::getEvaluateCharm() { return evaluationBands("evaluateCharm").line(); }
-DialogPtr GoStreetLayer::getEvaluateEvil() { return evaluationBands("evaluateEvil").line(); }
+DialogPtr GoStreetLayer::getEvaluateReputation() { return evaluationLine("evaluateReputation"); }
+DialogPtr GoStreetLayer::getEvaluateWeight() { return evaluationLine("evaluateWeight"); }
+DialogPtr GoStreetLayer::getEvaluatePhysicalPower() { return evaluationLine("evaluatePhysicalPower"); }
+DialogPtr GoStreetLayer::getEvaluateCharm() { return evaluationLine("evaluateCharm"); }
+DialogPtr GoStreetLayer::getEvaluateEvil() { return evaluationLine("evaluateEvil"); }
 
 void GoStreetLayer::playEvaluation(const Ptr<BackActionDelegate>& delegate) {
     if (PlaceScreen::flagStatus(Every_Month_Evaluate) != 0) {

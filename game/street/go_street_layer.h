@@ -41,30 +41,6 @@ inline constexpr DialogueKey kGoStreetDialogue[] = {
     {StreetDialogFile, "neiwufuclose", DialogForm::LineList},
 };
 
-// One band table of the month's evaluation: the value is tested against each limit in turn,
-// the first it is below gives its line (counted from 1 in the key's list); past every limit
-// the last line.
-struct EvaluationBands {
-    enum class Name { None, Father, Girl };  // a name set in front of the line's text
-    struct Band {
-        int below;
-        int line;
-        Name name = Name::None;
-    };
-    const char* key;
-    int (*value)();
-    bool limitsMoveWithYear;  // every limit less k = 6 - 3 x (year - 8)
-    std::vector<Band> bands;
-    int otherwise;
-    Name otherwiseName = Name::None;
-
-    // The line of the band the value falls in: its row of the key's lines, with the name in
-    // front; nothing (logged) when the key holds too few lines.
-    DialogPtr line() const;
-    // The line number for a value in a year.
-    int lineFor(int value, int year) const;
-};
-
 class GoStreetLayer : public engine::Layer, public BackActionDelegate, public StreetHub {
 public:
     static constexpr const char* Atlas = "images/GoStreet/GoStreetPic.plist";
@@ -109,7 +85,6 @@ public:
     static DialogPtr getEvaluatePhysicalPower();
     static DialogPtr getEvaluateCharm();
     static DialogPtr getEvaluateEvil();
-    static const EvaluationBands& evaluationBands(const char* key);
     // The evaluation button of either hub, after the hub has hidden its children: the five
     // lines once a month (Every_Month_Evaluate), "evaluated" after that; the box tells the
     // delegate when it ends.

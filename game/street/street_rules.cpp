@@ -25,6 +25,20 @@ const StoryBeatTable& StreetRules::entry() {
     return shippedBeatTable("streetRules", "streetEntry", form);
 }
 
+const StoryBeatTable& StreetRules::evaluations() {
+    static const BeatForm form = [] {
+        BeatForm f;
+        f.name = "streetRules evaluations";
+        f.linesFile = StreetDialogFile;
+        f.needsDateAndFlag = false;
+        f.daily = false;
+        f.terms = {BeatTerm::Subject::Key};
+        f.words = {"line", "nameFirst"};
+        return f;
+    }();
+    return shippedBeatTable("streetRules", "evaluations", form);
+}
+
 const std::vector<std::string>& StreetRules::placeEntryLists() {
     static const std::vector<std::string> lists = {"qinFuEntry", "yuanBoFuEntry", "yunQiWeiFuEntry",
                                                    "kwunYamTempleEntry", "bakeryEntry"};

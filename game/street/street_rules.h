@@ -18,6 +18,10 @@ struct StreetRules {
     // month), its own flag (set to 1 when it plays), a character's favour and flags; its lines
     // show their portraits at the bottom centre when centred, else at the place's corner.
     static const StoryBeatTable& placeEntry(const std::string& list);
+    // The month's evaluation (`evaluations`): a row for each of reputation, weight, physical
+    // power, charm and evil, whose outcomes are its bands, lowest first; the first that holds
+    // gives its line of the row's entry, with the father's or the girl's name in front.
+    static const StoryBeatTable& evaluations();
     // The lists of place entries, for the data check.
     static const std::vector<std::string>& placeEntryLists();
 };

@@ -1,5 +1,5 @@
 // Every rule table read by the beat interpreter (the month run's story beats, launch chain,
-// month start and status remarks, the street's entry rows and the places' entry dialogues): each parses with no fault and has
+// month start and status remarks, the street's entry rows, the places' entry dialogues and the month's evaluation): each parses with no fault and has
 // its row count, and every story flag, state key, favour name, monster counter, faction, goods
 // id, worn garment and plot scene its rows name exists. Their dialogue keys are walked with every other module's in
 // dialogue_check.cpp; here the lines of those entries are checked for what the box needs: a
@@ -52,7 +52,8 @@ protected:
                 {"Yuanbo residence", game::StreetRules::placeEntry("yuanBoFuEntry"), 2},
                 {"Yunqiwei residence", game::StreetRules::placeEntry("yunQiWeiFuEntry"), 2},
                 {"Kwun Yam temple", game::StreetRules::placeEntry("kwunYamTempleEntry"), 2},
-                {"bakery", game::StreetRules::placeEntry("bakeryEntry"), 3}};
+                {"bakery", game::StreetRules::placeEntry("bakeryEntry"), 3},
+                {"evaluations", game::StreetRules::evaluations(), 5}};
     }
 };
 
