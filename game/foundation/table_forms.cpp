@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "foundation/table_rows.h"
 
 namespace game {
 
@@ -34,11 +35,6 @@ void goodsRow(const Form& row) {
 
 // A goods table: its rows under the module's own name.
 void goodsRows(const Form& t, const char* module) { t.key(module).list().each(goodsRow); }
-
-// Lists of whole-number ids that a record keeps under the given keys.
-void idLists(const Form& record, std::initializer_list<const char*> keys) {
-    for (const char* k : keys) record.key(k).wholes();
-}
 
 // --- the dialogue entries ---
 //
@@ -285,8 +281,9 @@ void monsterForm(const Form& t) {
     t.textKeys({"bad", "middling", "good", "physical", "fagong"});
 }
 
-// The adventure table: its labels, the map's places and the faction rows; every other key is
-// a dialogue entry of the adventure's scenes.
+// The adventure table: its labels and the faction rows; every other key is a dialogue entry of
+// the adventure's scenes. (The map's places, `mapData`, are read into typed rows by their reader,
+// model/risk_map_info.cpp, which is their form.)
 void riskForm(const Form& t) {
     static const std::set<std::string> ownKeys = {
         "leaveTown", "days", "isGoTownChoose", "gamble", "shiguangwu", "bathChoose1", "bathChoose2",
@@ -297,13 +294,6 @@ void riskForm(const Form& t) {
     t.textLists({{"days", 10}, {"isGoTownChoose", 2}, {"gamble", 3}, {"shiguangwu", 2}, {"bathChoose1", 2},
                  {"bathChoose2", 4}, {"yihongyuanNPC", 5}, {"TianJiFu", 1}, {"yunhaiTown", 3}, {"heiShuiTown", 3},
                  {"heiShuiTownPW", 1}, {"heiShuiTownSGW", 1}, {"xiangheTown", 6}, {"yiTown", 4}});
-    t.key("mapData").list().each([](const Form& place) {
-        for (const char* f : {"id", "x", "y", "mashu", "noRiskMap", "combatBg", "shengming", "wuli", "wufang", "mogong",
-                              "mofang", "contextBg", "enterCount", "switch", "special"})
-            place.key(f).whole();
-        place.textKeys({"normal", "selected", "name", "label"});
-        idLists(place, {"combatMonster", "goods"});
-    });
     t.key("faction").list().each([](const Form& row) {
         row.key("id").whole();
         row.key("NPCId").whole();
@@ -647,7 +637,9 @@ int holdToTableForm(const std::string& module, nlohmann::json& record, const std
     return hold.changed();
 }
 
-bool hasTableForm(const std::string& module) { return tableForms().count(module) != 0; }
+bool hasTableForm(const std::string& module) {
+    return tableForms().count(module) != 0 || !TableRowsBase::ofModule(module).empty();
+}
 
 void checkTableForm(const std::string& module, const nlohmann::json& table) {
     auto it = tableForms().find(module);
