@@ -268,19 +268,6 @@ void girlCoordinateForm(const Form& t) {
     });
 }
 
-void monsterForm(const Form& t) {
-    t.key("monster").list().each([](const Form& row) {
-        for (const char* f : {"id", "blood", "pAtk", "DEF", "fagong", "fafang", "probability", "skin", "x", "y"})
-            row.key(f).whole();
-        // The sound and the effect are ids written as texts.
-        row.textKeys({"name", "type", "pAtkType", "profit", "soundEffect", "specialEffects"});
-        row.key("goods").wholes();
-    });
-    t.key("randomProp").wholes();
-    // The bestiary's labels of the natures and the kinds of attack.
-    t.textKeys({"bad", "middling", "good", "physical", "fagong"});
-}
-
 // The adventure table: its labels and the faction rows; every other key is a dialogue entry of
 // the adventure's scenes. (The map's places, `mapData`, are read into typed rows by their reader,
 // model/risk_map_info.cpp, which is their form.)
@@ -601,7 +588,6 @@ const std::map<std::string, TableForm>& tableForms() {
         {"property", propertyForm},
         {"smithy", [](const Form& t) { goodsRows(t, "smithy"); }},
         {"girlCoordinate", girlCoordinateForm},
-        {"monster", monsterForm},
         {"risk", riskForm},
         {"makeGoods", makeGoodsForm},
         {"huangbang", huangBangForm},

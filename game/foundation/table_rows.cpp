@@ -62,6 +62,11 @@ double RowRead::number(const char* key, double fallback) const {
     return v ? numberOf(*v, fallback) : fallback;
 }
 
+double RowRead::wholeNumber(const char* key, double fallback) const {
+    if (m_strict) return numberOf(Form(*m_value, m_path).key(key).whole().value(), fallback);
+    return number(key, fallback);
+}
+
 std::string RowRead::text(const char* key) const {
     if (m_strict) return textOf(Form(*m_value, m_path).key(key).text().value());
     const Json* v = member(key);

@@ -51,6 +51,8 @@ public:
     // The fields of a record.
     int whole(const char* key, int fallback = 0) const;
     double number(const char* key, double fallback = 0) const;
+    // Strictly a whole number, leniently any number (fights count with fractions of these).
+    double wholeNumber(const char* key, double fallback = 0) const;
     std::string text(const char* key) const;
     // A text, or a whole number read as its digits (hand-edited tables write some ids so).
     std::string textOrDigits(const char* key) const;
