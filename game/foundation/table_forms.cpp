@@ -243,13 +243,6 @@ void scheduleForm(const Form& t) {
         });
 }
 
-void npcForm(const Form& t) {
-    t.key("npc").list().each([](const Form& row) {
-        for (const char* f : {"id", "head", "npc"}) row.key(f).whole();
-        row.key("name").text();
-    });
-}
-
 void propertyForm(const Form& t) {
     t.key("property").size(27).texts();
     t.key("animalProperty").size(12).wholes();
@@ -584,7 +577,6 @@ const std::map<std::string, TableForm>& tableForms() {
         {"treasures", [](const Form& t) { goodsRows(t, "treasures"); }},
         {"groceries", [](const Form& t) { goodsRows(t, "groceries"); }},
         {"schedule", scheduleForm},
-        {"npc", npcForm},
         {"property", propertyForm},
         {"smithy", [](const Form& t) { goodsRows(t, "smithy"); }},
         {"girlCoordinate", girlCoordinateForm},
