@@ -198,10 +198,7 @@ void otherForm(const Form& t) {
 // entry of the household's scenes.
 void imperialHouseForm(const Form& t) {
     static const std::set<std::string> ownKeys = {"imperialHouseNPC", "and", "succeedDialog", "failFirstTalk"};
-    t.key("imperialHouseNPC").list().each([](const Form& row) {
-        for (const char* f : {"id", "reputation", "add", "NPCId", "isStrike"}) row.key(f).whole();
-        row.key("name").text();
-    });
+    // (Its staff, `imperialHouseNPC`, are typed rows read by model/imperial_house_npc.cpp.)
     t.textKeys({"and"});
     t.key("succeedDialog").texts();
     t.key("failFirstTalk").texts();
