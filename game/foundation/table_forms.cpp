@@ -280,20 +280,6 @@ void riskForm(const Form& t) {
         if (!ownKeys.count(it.key())) dialogueEntry(t.key(it.key()));
 }
 
-void makeGoodsForm(const Form& t) {
-    t.key("makeGoods").list().each([](const Form& row) {
-        row.key("goodsID").whole();
-        row.key("price").whole();
-        row.textKeys({"type", "name", "extend"});
-        // Conditions are [grade key, minimum], the formula's ingredients [goods kind, id].
-        for (const char* pairs : {"condition", "formula"})
-            row.key(pairs).tuples(2, [](const Form& pair) {
-                pair.at(0).text();
-                pair.at(1).whole();
-            });
-    });
-}
-
 // The imperial notices: conditions are [state key, minimum], rewards [state key, value].
 void huangBangForm(const Form& t) {
     t.key("huangbang").list().each([](const Form& row) {
@@ -578,7 +564,6 @@ const std::map<std::string, TableForm>& tableForms() {
         {"smithy", [](const Form& t) { goodsRows(t, "smithy"); }},
         {"girlCoordinate", girlCoordinateForm},
         {"risk", riskForm},
-        {"makeGoods", makeGoodsForm},
         {"huangbang", huangBangForm},
         {"shopMall", shopMallForm},
         {"ending", endingForm},

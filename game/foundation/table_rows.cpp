@@ -100,6 +100,39 @@ std::vector<std::string> RowRead::texts(const char* key) const {
     return out;
 }
 
+std::optional<int> RowRead::optionalWhole(const char* key) const {
+    if (m_strict) return whole(key);
+    const Json* v = member(key);
+    if (!v || !v->is_number() || !std::isfinite(v->get<double>())) return std::nullopt;
+    return wholeOf(*v, 0);
+}
+
+std::optional<std::string> RowRead::optionalText(const char* key) const {
+    if (m_strict) return text(key);
+    const Json* v = member(key);
+    if (!v || !v->is_string()) return std::nullopt;
+    return v->get<std::string>();
+}
+
+std::vector<std::optional<RowRead::Pair>> RowRead::pairs(const char* key) const {
+    std::vector<std::optional<Pair>> out;
+    if (m_strict) {
+        Form(*m_value, m_path).key(key).tuples(2, [&](const Form& pair) {
+            out.push_back(Pair{textOf(pair.at(0).text().value()), wholeOf(pair.at(1).whole().value(), 0)});
+        });
+        return out;
+    }
+    const Json* list = member(key);
+    if (!list || !list->is_array()) return out;
+    for (const Json& e : *list) {
+        if (e.is_array() && e.size() >= 2 && e[0].is_string() && e[1].is_number() && std::isfinite(e[1].get<double>()))
+            out.push_back(Pair{e[0].get<std::string>(), wholeOf(e[1], 0)});
+        else
+            out.push_back(std::nullopt);
+    }
+    return out;
+}
+
 RowRead RowRead::field(const char* key) const {
     if (m_strict) {
         Form f = Form(*m_value, m_path).key(key);

@@ -29,6 +29,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/data_registry.h"
@@ -59,6 +60,13 @@ public:
     // A list of whole numbers (leniently, entries of another kind are left out).
     std::vector<int> wholes(const char* key) const;
     std::vector<std::string> texts(const char* key) const;
+    // A field strictly of its kind, leniently nothing when it is missing or of another kind.
+    std::optional<int> optionalWhole(const char* key) const;
+    std::optional<std::string> optionalText(const char* key) const;
+    // A list of [text, whole number] pairs, as conditions, rewards and formulas are written
+    // ([state key, minimum], [goods kind, id]). Leniently an entry of another form is nothing.
+    using Pair = std::pair<std::string, int>;
+    std::vector<std::optional<Pair>> pairs(const char* key) const;
     // A record or list inside this one; strictly it must be there, leniently a missing one is
     // empty.
     RowRead field(const char* key) const;
