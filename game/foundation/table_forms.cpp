@@ -258,9 +258,9 @@ void girlCoordinateForm(const Form& t) {
     });
 }
 
-// The adventure table: its labels and the faction rows; every other key is a dialogue entry of
-// the adventure's scenes. (The map's places, `mapData`, are read into typed rows by their reader,
-// model/risk_map_info.cpp, which is their form.)
+// The adventure table: its labels; every other key is a dialogue entry of the adventure's scenes.
+// (The map's places, `mapData`, and the factions, `faction`, are typed rows whose readers are
+// their forms: model/risk_map_info.cpp, story/faction.cpp.)
 void riskForm(const Form& t) {
     static const std::set<std::string> ownKeys = {
         "leaveTown", "days", "isGoTownChoose", "gamble", "shiguangwu", "bathChoose1", "bathChoose2",
@@ -271,11 +271,6 @@ void riskForm(const Form& t) {
     t.textLists({{"days", 10}, {"isGoTownChoose", 2}, {"gamble", 3}, {"shiguangwu", 2}, {"bathChoose1", 2},
                  {"bathChoose2", 4}, {"yihongyuanNPC", 5}, {"TianJiFu", 1}, {"yunhaiTown", 3}, {"heiShuiTown", 3},
                  {"heiShuiTownPW", 1}, {"heiShuiTownSGW", 1}, {"xiangheTown", 6}, {"yiTown", 4}});
-    t.key("faction").list().each([](const Form& row) {
-        row.key("id").whole();
-        row.key("NPCId").whole();
-        row.textKeys({"name", "talk"});
-    });
     for (auto it = t.value().begin(); it != t.value().end(); ++it)
         if (!ownKeys.count(it.key())) dialogueEntry(t.key(it.key()));
 }

@@ -82,6 +82,7 @@ public:
     int asWhole(int fallback = 0) const;
     std::string asText() const;
     bool isRecord() const;
+    bool isList() const;
 
     // Strictly a fault of this place ("must hold ..."); leniently nothing.
     void fail(const std::string& what) const;
