@@ -240,16 +240,6 @@ void scheduleForm(const Form& t) {
         });
 }
 
-void propertyForm(const Form& t) {
-    t.key("property").size(27).texts();
-    t.key("animalProperty").size(12).wholes();
-    t.key("monthProperty").size(12).wholes();
-    // Every other field is the display label of a state key.
-    t.each([](const Form& v) {
-        if (!v.value().is_array()) v.text();
-    });
-}
-
 void girlCoordinateForm(const Form& t) {
     t.record().each([](const Form& place) {
         place.size(2);
@@ -555,7 +545,6 @@ const std::map<std::string, TableForm>& tableForms() {
         {"treasures", [](const Form& t) { goodsRows(t, "treasures"); }},
         {"groceries", [](const Form& t) { goodsRows(t, "groceries"); }},
         {"schedule", scheduleForm},
-        {"property", propertyForm},
         {"smithy", [](const Form& t) { goodsRows(t, "smithy"); }},
         {"girlCoordinate", girlCoordinateForm},
         {"risk", riskForm},

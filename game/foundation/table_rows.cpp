@@ -165,6 +165,17 @@ void RowRead::each(const std::function<void(const RowRead& entry)>& read) const 
     for (size_t i = 0; i < n; ++i) read(at(i));
 }
 
+const RowRead& RowRead::sized(size_t n) const {
+    if (m_strict) Form(*m_value, m_path).size(n);
+    return *this;
+}
+
+void RowRead::eachField(const std::function<void(const std::string& key, const RowRead& value)>& read) const {
+    if (m_strict) Form(*m_value, m_path).record();
+    if (!m_value || !m_value->is_object()) return;
+    for (auto it = m_value->begin(); it != m_value->end(); ++it) read(it.key(), field(it.key().c_str()));
+}
+
 int RowRead::asWhole(int fallback) const {
     if (m_strict) return wholeOf(Form(*m_value, m_path).whole().value(), fallback);
     return m_value ? wholeOf(*m_value, fallback) : fallback;

@@ -78,6 +78,10 @@ public:
     size_t size() const;
     RowRead at(size_t i) const;
     void each(const std::function<void(const RowRead& entry)>& read) const;
+    // Strictly a list of exactly n entries; leniently any list.
+    const RowRead& sized(size_t n) const;
+    // The fields of a record, by name (strictly it must be one; leniently anything else has none).
+    void eachField(const std::function<void(const std::string& key, const RowRead& value)>& read) const;
     // The value itself.
     int asWhole(int fallback = 0) const;
     std::string asText() const;

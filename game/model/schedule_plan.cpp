@@ -93,7 +93,7 @@ std::shared_ptr<SchedulePlanAdd> SchedulePlanAdd::create(const std::string& type
 
 std::string SchedulePlanAdd::getAddInfoString() const {
     std::string name = m_addType;
-    if (auto label = ms::asText(ms::find(ms::propertyTable(), m_addType.c_str()))) name = *label;
+    if (auto label = PropertyTexts::label(m_addType)) name = *label;
     return name + (m_addValue >= 0 ? "+" : "") + std::to_string(m_addValue);
 }
 
