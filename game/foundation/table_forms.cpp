@@ -220,26 +220,6 @@ void shopDefaultForm(const Form& t) {
     });
 }
 
-void scheduleForm(const Form& t) {
-    // Rows by id; the saves keep 29 works, 20 lessons and the other activities' flags by them.
-    const std::pair<const char*, size_t> types[] = {{"work", 29}, {"study", 20}, {"other", 4}};
-    for (auto [type, rows] : types)
-        t.key(type).size(rows).each([](const Form& row) {
-            for (const char* f : {"id", "frame", "open", "grade", "upperLimit", "salary"}) row.key(f).whole();
-            row.key("name").text();
-            row.key("expend").number();
-            row.key("add").list().each([](const Form& a) {
-                a.key("addType").text();
-                a.key("value").whole();
-            });
-            if (auto links = row.optionalKey("relevancy"))
-                links->tuples(2, [](const Form& link) {
-                    link.at(0).whole();
-                    link.at(1).whole();
-                });
-        });
-}
-
 void girlCoordinateForm(const Form& t) {
     t.record().each([](const Form& place) {
         place.size(2);
@@ -544,7 +524,6 @@ const std::map<std::string, TableForm>& tableForms() {
         {"prop", [](const Form& t) { goodsRows(t, "prop"); }},
         {"treasures", [](const Form& t) { goodsRows(t, "treasures"); }},
         {"groceries", [](const Form& t) { goodsRows(t, "groceries"); }},
-        {"schedule", scheduleForm},
         {"smithy", [](const Form& t) { goodsRows(t, "smithy"); }},
         {"girlCoordinate", girlCoordinateForm},
         {"risk", riskForm},
