@@ -138,14 +138,6 @@ void musicForm(const Form& t) {
         });
 }
 
-void mainPersonInfoForm(const Form& t) {
-    t.textKeys({"age", "bust", "fatigue", "money", "physicalpower", "reputation", "stature", "weight"});
-    // Weekday names 0 to 6, year names 8 to 14, month names 101 to 112.
-    for (int d = 0; d <= 6; ++d) t.key(std::to_string(d)).text();
-    for (int y = 8; y <= 14; ++y) t.key(std::to_string(y)).text();
-    for (int m = 101; m <= 112; ++m) t.key(std::to_string(m)).text();
-}
-
 void goStreetStringsForm(const Form& t) {
     t.textLists({{"streetArray", 10}, {"gardenArray", 5}, {"jingXianDunEr", 2}, {"qinJianquan", 1},
                  {"NanSanSuo", 1}, {"yuanBoFu", 2}, {"yunQiWeiFu", 1}, {"qinFu", 1}, {"HongZhan", 1},
@@ -505,7 +497,6 @@ void globalRecordTemplateForm(const Form& t) {
 const std::map<std::string, TableForm>& tableForms() {
     static const std::map<std::string, TableForm> forms = {
         {"music", musicForm},
-        {"mainpersoninfo", mainPersonInfoForm},
         {"gostreetstrings", goStreetStringsForm},
         {"schedulestrings", scheduleStringsForm},
         {"story", storyForm},

@@ -188,6 +188,7 @@ std::string RowRead::asText() const {
 
 bool RowRead::isRecord() const { return m_value && m_value->is_object(); }
 bool RowRead::isList() const { return m_value && m_value->is_array(); }
+bool RowRead::isText() const { return m_value && m_value->is_string(); }
 
 void RowRead::fail(const std::string& what) const {
     if (m_strict) Form(*m_value, m_path).fail(what);

@@ -87,6 +87,7 @@ public:
     std::string asText() const;
     bool isRecord() const;
     bool isList() const;
+    bool isText() const;
 
     // Strictly a fault of this place ("must hold ..."); leniently nothing.
     void fail(const std::string& what) const;

@@ -33,7 +33,6 @@ const Json* element(const Json* list, size_t i);
 
 // The models' tables: the registry's field, or the table loaded on demand; nullptr (logged
 // once) when it cannot be had.
-const Json* mainPersonInfoTable();
 const Json* girlCoordinateTable();
 
 // Whole part of a number, as "%d" prints it.
