@@ -212,14 +212,6 @@ void shopDefaultForm(const Form& t) {
     });
 }
 
-void girlCoordinateForm(const Form& t) {
-    t.record().each([](const Form& place) {
-        place.size(2);
-        place.at(0).number();
-        place.at(1).number();
-    });
-}
-
 // The adventure table: its labels; every other key is a dialogue entry of the adventure's scenes.
 // (The map's places, `mapData`, and the factions, `faction`, are typed rows whose readers are
 // their forms: model/risk_map_info.cpp, story/faction.cpp.)
@@ -516,7 +508,6 @@ const std::map<std::string, TableForm>& tableForms() {
         {"treasures", [](const Form& t) { goodsRows(t, "treasures"); }},
         {"groceries", [](const Form& t) { goodsRows(t, "groceries"); }},
         {"smithy", [](const Form& t) { goodsRows(t, "smithy"); }},
-        {"girlCoordinate", girlCoordinateForm},
         {"risk", riskForm},
         {"huangbang", huangBangForm},
         {"shopMall", shopMallForm},

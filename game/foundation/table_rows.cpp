@@ -181,6 +181,11 @@ int RowRead::asWhole(int fallback) const {
     return m_value ? wholeOf(*m_value, fallback) : fallback;
 }
 
+double RowRead::asNumber(double fallback) const {
+    if (m_strict) return numberOf(Form(*m_value, m_path).number().value(), fallback);
+    return m_value ? numberOf(*m_value, fallback) : fallback;
+}
+
 std::string RowRead::asText() const {
     if (m_strict) return textOf(Form(*m_value, m_path).text().value());
     return m_value ? textOf(*m_value) : std::string();
@@ -189,6 +194,7 @@ std::string RowRead::asText() const {
 bool RowRead::isRecord() const { return m_value && m_value->is_object(); }
 bool RowRead::isList() const { return m_value && m_value->is_array(); }
 bool RowRead::isText() const { return m_value && m_value->is_string(); }
+bool RowRead::isNumber() const { return m_value && m_value->is_number() && std::isfinite(m_value->get<double>()); }
 
 void RowRead::fail(const std::string& what) const {
     if (m_strict) Form(*m_value, m_path).fail(what);

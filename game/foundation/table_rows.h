@@ -84,10 +84,12 @@ public:
     void eachField(const std::function<void(const std::string& key, const RowRead& value)>& read) const;
     // The value itself.
     int asWhole(int fallback = 0) const;
+    double asNumber(double fallback = 0) const;
     std::string asText() const;
     bool isRecord() const;
     bool isList() const;
     bool isText() const;
+    bool isNumber() const;  // a finite number
 
     // Strictly a fault of this place ("must hold ..."); leniently nothing.
     void fail(const std::string& what) const;
