@@ -151,7 +151,7 @@ void Director::resize(int w, int h) {
         m_visible = {std::floor(width), kDesignHeight};
     else
         m_visible = {kMinDesignWidth, std::floor(kMinDesignWidth * float(m_pixelH) / float(m_pixelW))};
-    m_renderer.attach(m_sdlRenderer, m_pixelW, m_pixelH, m_visible);
+    m_renderer.attach(m_sdlRenderer, m_pixelW, m_pixelH, m_visible, m_surface);
 }
 
 void Director::shutdown() {
@@ -279,6 +279,7 @@ void Director::step(double seconds) {
 void Director::draw() {
     if (!m_sdlRenderer) return;
     m_renderer.resetDrawCalls();
+    m_renderer.beginFrame();
     m_renderer.clear({0, 0, 0, 255});
     if (m_running) m_running->visit(m_renderer, Affine{}, 255, colors::White);
     if (m_transitionNext || (m_transitionDuration > 0 && m_transitionElapsed < m_transitionDuration && m_transitionSwapped)) {
@@ -287,6 +288,7 @@ void Director::draw() {
         a = std::clamp(a, 0.0, 1.0);
         if (m_transitionNext) m_renderer.fillRect(m_visible, Affine{}, {0, 0, 0, uint8_t(a * 255)});
     }
+    m_renderer.endFrame();
 }
 
 void Director::drawFrame() { draw(); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,13 +14,20 @@ struct SDL_Surface;
 
 namespace engine {
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     Texture(SDL_Texture* t, int w, int h, std::string path, bool placeholder);
+    // A picture kept as its pixels (32-bit RGBA; the texture owns the surface), for a renderer
+    // that draws pictures itself; an SDL texture of it is made only when one is asked for.
+    Texture(SDL_Surface* pixels, std::string path, bool placeholder);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
-    SDL_Texture* sdl() const { return m_tex; }
+    // The SDL texture (made from the pixels the first time it is asked for); nothing once
+    // released.
+    SDL_Texture* sdl() const;
+    // The pixels, for a picture kept so; nothing otherwise.
+    SDL_Surface* pixels() const { return m_pixels; }
     int width() const { return m_w; }
     int height() const { return m_h; }
     Size getContentSize() const { return {float(m_w), float(m_h)}; }
@@ -30,19 +38,23 @@ public:
     // picture of its own that is may say so.
     bool isOpaque() const { return m_opaque; }
     void setOpaque(bool opaque) { m_opaque = opaque; }
-    // Drops every live texture's SDL handle (the renderer that owns them is going away);
-    // textures still held by nodes then draw nothing and free nothing.
+    // Drops every live texture's SDL handle and pixels (the renderer that owns them is going
+    // away); textures still held by nodes then draw nothing and free nothing.
     static void releaseAllHandles();
     // True once its handle went with its renderer: whoever made it can make it again.
     bool isReleased() const { return m_released; }
+    // Who it is: a texture made later never shares a serial with one gone before it.
+    uint64_t serial() const { return m_serial; }
 
 private:
-    SDL_Texture* m_tex;
+    mutable SDL_Texture* m_tex;
+    SDL_Surface* m_pixels = nullptr;
     int m_w, m_h;
     std::string m_path;
     bool m_placeholder;
     bool m_opaque = false;
     bool m_released = false;
+    uint64_t m_serial;
 };
 
 class TextureCache {
