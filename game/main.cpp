@@ -30,13 +30,22 @@ int main(int argc, char** argv) {
     AppOptions opts = parseAppOptions(argc, argv);
     if (!opts.error.empty()) {
         std::fprintf(stderr, "jinghua: %s\n", opts.error.c_str());
-        std::fprintf(stderr,
-                     "usage: jinghua [--headless] [--seed N] [--data-dir DIR] [--script FILE|-] [--strict]"
-                     " [--quit-after SECONDS] [--platform android|ios|windows] [--size WxH]\n");
+        std::fprintf(stderr, "Try 'jinghua --help' for the options and what each takes.\n");
         return 2;
+    }
+    if (opts.help) {
+        std::fputs(appUsage().c_str(), stdout);
+        return 0;
     }
     if (!opts.platform.empty()) Device::setPlatform(opts.platform);
     FileUtils::shared().setupDefaultSearchPaths(argv[0]);
+    // The data directory is made ready before the first screen: a game that cannot save says
+    // so now, not at the player's first save.
+    const std::string dataDir = opts.dataDir.empty() ? FileUtils::shared().getWritablePath() : opts.dataDir;
+    if (std::string why = prepareDataDir(dataDir); !why.empty()) {
+        std::fprintf(stderr, "jinghua: %s\n", why.c_str());
+        return 2;
+    }
     if (!opts.dataDir.empty()) FileUtils::shared().setWritablePath(opts.dataDir);
     auto& director = Director::shared();
     if (!director.init(opts)) return 1;

@@ -19,7 +19,8 @@ export SDL_AUDIODRIVER=dummy
 
 # Fresh save seeds from the game's own writers (the test build of ./test makes them), beside the
 # checked-in ones; and the table loader's seeds: each shipped table behind its module's name, as
-# the target reads them (the dialogue tables from their data files).
+# the target reads them (the dialogue tables from their data files), beside the checked-in
+# inputs that once broke it (corpus/table_loader/, which ./test reads too).
 rm -rf "$build/seeds" && mkdir -p "$build/seeds/save_readers" "$build/seeds/table_loader"
 if [ -x build/test/tests/foundation_tests ]; then
   JH_TEST=1 JH_WRITE_FUZZ_SEEDS="$PWD/$build/seeds/save_readers" \
@@ -55,5 +56,5 @@ run() {
   fi
 }
 run save_readers 16384 tests/fuzz/corpus/save_readers "$build/seeds/save_readers"
-run table_loader 131072 "$build/seeds/table_loader"
+run table_loader 131072 tests/fuzz/corpus/table_loader "$build/seeds/table_loader"
 exit "$status"

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "engine/audio.h"
+#include "engine/device.h"
 #include "engine/files.h"
 #include "engine/http.h"
 #include "engine/label.h"
@@ -44,66 +45,15 @@ void Director::drainReleasePool() {
     }
 }
 
-AppOptions parseAppOptions(int argc, char** argv) {
-    AppOptions o;
-    auto need = [&](int& i, const char* name) -> const char* {
-        if (i + 1 >= argc) {
-            o.error = std::string(name) + " needs a value";
-            return nullptr;
-        }
-        return argv[++i];
-    };
-    for (int i = 1; i < argc && o.error.empty(); ++i) {
-        std::string a = argv[i];
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--seed") {
-            if (const char* v = need(i, "--seed")) {
-                char* end = nullptr;
-                unsigned long s = std::strtoul(v, &end, 10);
-                if (!end || *end) o.error = "--seed takes a whole number";
-                o.seed = uint32_t(s);
-                o.seeded = true;
-            }
-        } else if (a == "--data-dir") {
-            if (const char* v = need(i, "--data-dir")) o.dataDir = v;
-        } else if (a == "--strict") {
-            o.strict = true;
-        } else if (a == "--script") {
-            if (const char* v = need(i, "--script")) o.script = v;
-        } else if (a == "--quit-after") {
-            if (const char* v = need(i, "--quit-after")) {
-                char* end = nullptr;
-                o.quitAfter = std::strtod(v, &end);
-                if (!end || *end || o.quitAfter < 0) o.error = "--quit-after takes seconds";
-            }
-        } else if (a == "--platform") {
-            if (const char* v = need(i, "--platform")) {
-                o.platform = v;
-                if (o.platform != "android" && o.platform != "ios" && o.platform != "windows" && o.platform != "")
-                    o.error = "--platform takes android, ios or windows";
-            }
-        } else if (a == "--size") {
-            if (const char* v = need(i, "--size")) {
-                int w = 0, h = 0;
-                if (std::sscanf(v, "%dx%d", &w, &h) != 2 || w < 100 || h < 100 || w > 8000 || h > 8000)
-                    o.error = "--size takes WIDTHxHEIGHT";
-                o.windowWidth = w;
-                o.windowHeight = h;
-            }
-        } else {
-            o.error = "unknown option: " + a;
-        }
-    }
-    return o;
-}
-
 bool Director::init(const AppOptions& opts) {
     if (m_inited) return true;
     m_headless = opts.headless;
     m_quit = false;
     m_exitStatus = 0;
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // The window's close comes as a window event of its own, which the game may answer with
+    // its quit prompt; a quit event is then only an interrupt or a termination, and ends the run.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     Uint32 flags = SDL_INIT_TIMER;
     if (!m_headless) flags |= SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     if (SDL_Init(flags) != 0) {
@@ -117,8 +67,9 @@ bool Director::init(const AppOptions& opts) {
         m_surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         m_sdlRenderer = m_surface ? SDL_CreateSoftwareRenderer(m_surface) : nullptr;
     } else {
-        m_window = SDL_CreateWindow("京华", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (opts.fullscreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        m_window = SDL_CreateWindow("京华", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, windowFlags);
         if (!m_window) {
             log(std::string("the window cannot open: ") + SDL_GetError());
             return false;
@@ -134,7 +85,13 @@ bool Director::init(const AppOptions& opts) {
     }
     SDL_SetRenderDrawBlendMode(m_sdlRenderer, SDL_BLENDMODE_BLEND);
     m_inited = true;
+    // The design follows the size asked for; a window resized or made fullscreen later shows
+    // the same design scaled to fit.
+    chooseDesign(opts.windowWidth, opts.windowHeight);
     resize(w, h);
+    m_needsRedraw = true;
+    m_shownFrames = 0;
+    m_wheelNotches = 0;
     AudioEngine::shared().init(m_headless);
     // Scripted checks run strict: the first error the top-level handler reports ends the run.
     if (opts.strict) setErrorReportHook([] { Director::shared().end(1); });
@@ -143,15 +100,70 @@ bool Director::init(const AppOptions& opts) {
     return true;
 }
 
-void Director::resize(int w, int h) {
-    m_pixelW = std::max(1, w);
-    m_pixelH = std::max(1, h);
-    float width = kDesignHeight * float(m_pixelW) / float(m_pixelH);
+void Director::chooseDesign(int w, int h) {
+    w = std::max(1, w);
+    h = std::max(1, h);
+    float width = kDesignHeight * float(w) / float(h);
     if (width >= kMinDesignWidth)
         m_visible = {std::floor(width), kDesignHeight};
     else
-        m_visible = {kMinDesignWidth, std::floor(kMinDesignWidth * float(m_pixelH) / float(m_pixelW))};
-    m_renderer.attach(m_sdlRenderer, m_pixelW, m_pixelH, m_visible, m_surface);
+        m_visible = {kMinDesignWidth, std::floor(kMinDesignWidth * float(h) / float(w))};
+}
+
+void Director::resize(int w, int h) {
+    m_pixelW = std::max(1, w);
+    m_pixelH = std::max(1, h);
+    // The renderer puts the headless picture's pixels down itself, unless a frame of another
+    // size goes into a picture of SDL's.
+    m_renderer.attach(m_sdlRenderer, m_pixelW, m_pixelH, m_visible, m_frameTarget ? nullptr : m_surface);
+    m_needsRedraw = true;
+}
+
+void Director::resizeWindow(int w, int h) {
+    if (!m_inited) return;
+    w = std::clamp(w, 1, AppOptions::kMaxSide);
+    h = std::clamp(h, 1, AppOptions::kMaxSide);
+    if (m_window) {
+        SDL_SetWindowSize(m_window, w, h);
+        return;
+    }
+    // Headless: the surface keeps its size, and a frame of another size is drawn into a
+    // picture of its own (the renderer and every texture stay).
+    if (m_frameTarget) {
+        SDL_SetRenderTarget(m_sdlRenderer, nullptr);
+        SDL_DestroyTexture(m_frameTarget);
+        m_frameTarget = nullptr;
+    }
+    if (m_surface && (w != m_surface->w || h != m_surface->h)) {
+        m_frameTarget = SDL_CreateTexture(m_sdlRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!m_frameTarget) {
+            log(std::string("the headless picture cannot take that size: ") + SDL_GetError());
+            return;
+        }
+        SDL_SetRenderTarget(m_sdlRenderer, m_frameTarget);
+    }
+    resize(w, h);
+}
+
+void Director::setFullscreen(bool on) {
+    if (!m_window || on == isFullscreen()) return;
+    if (SDL_SetWindowFullscreen(m_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        log(std::string("fullscreen cannot be changed: ") + SDL_GetError());
+    // The size event follows; the picture is drawn anew in any case.
+    m_needsRedraw = true;
+}
+
+bool Director::isFullscreen() const {
+    return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void Director::requestClose(CloseRequest r) {
+    bool taken = false;
+    if (m_closeRequest) {
+        auto answer = m_closeRequest;  // the answer may replace itself
+        guard([&] { taken = answer(r); });
+    }
+    if (!taken && r == CloseRequest::Window) end();
 }
 
 void Director::shutdown() {
@@ -172,6 +184,8 @@ void Director::shutdown() {
     TextureCache::shared().removeAll();
     FontCache::shared().clear();
     Texture::releaseAllHandles();
+    if (m_frameTarget) SDL_DestroyTexture(m_frameTarget);
+    m_frameTarget = nullptr;
     if (m_sdlRenderer) SDL_DestroyRenderer(m_sdlRenderer);
     if (m_surface) SDL_FreeSurface(m_surface);
     if (m_window) SDL_DestroyWindow(m_window);
@@ -258,10 +272,7 @@ void Director::runFrame(double dt) {
         guard(hook);
     }
     // Headless frames draw only when a picture is asked for.
-    if (!m_headless) {
-        draw();
-        SDL_RenderPresent(m_sdlRenderer);
-    }
+    if (!m_headless) showFrame();
     drainReleasePool();
     if (m_releaseTextures) {
         m_releaseTextures = false;
@@ -276,11 +287,7 @@ void Director::step(double seconds) {
     for (long i = 0; i < n && !m_quit; ++i) runFrame(kFrame);
 }
 
-void Director::draw() {
-    if (!m_sdlRenderer) return;
-    m_renderer.resetDrawCalls();
-    m_renderer.beginFrame();
-    m_renderer.clear({0, 0, 0, 255});
+void Director::visitScene() {
     if (m_running) m_running->visit(m_renderer, Affine{}, 255, colors::White);
     if (m_transitionNext || (m_transitionDuration > 0 && m_transitionElapsed < m_transitionDuration && m_transitionSwapped)) {
         double half = m_transitionDuration / 2;
@@ -288,16 +295,40 @@ void Director::draw() {
         a = std::clamp(a, 0.0, 1.0);
         if (m_transitionNext) m_renderer.fillRect(m_visible, Affine{}, {0, 0, 0, uint8_t(a * 255)});
     }
+}
+
+void Director::draw() {
+    if (!m_sdlRenderer) return;
+    m_renderer.resetDrawCalls();
+    m_renderer.beginFrame();
+    m_renderer.clear({0, 0, 0, 255});
+    visitScene();
     m_renderer.endFrame();
 }
 
 void Director::drawFrame() { draw(); }
 
+bool Director::showFrame() {
+    if (!m_sdlRenderer) return false;
+    // What the frame would draw, without drawing it: the same walk of the tree, each draw
+    // folded into a fingerprint. The walk is cheap; the pixels are what costs.
+    m_renderer.beginFingerprint();
+    visitScene();
+    uint64_t print = m_renderer.endFingerprint();
+    if (!m_needsRedraw && print == m_shownPrint) return false;
+    draw();
+    if (m_window) SDL_RenderPresent(m_sdlRenderer);
+    m_shownPrint = print;
+    m_needsRedraw = false;
+    ++m_shownFrames;
+    return true;
+}
+
 bool Director::screenshot(const std::string& path) {
     if (!m_sdlRenderer) return false;
     draw();
     SDL_Surface* shot = nullptr;
-    if (m_headless) {
+    if (m_headless && !m_frameTarget) {
         shot = m_surface;
     } else {
         shot = SDL_CreateRGBSurfaceWithFormat(0, m_pixelW, m_pixelH, 32, SDL_PIXELFORMAT_RGBA32);
@@ -307,7 +338,7 @@ bool Director::screenshot(const std::string& path) {
     std::string why;
     // The screen is opaque: its alpha would only cost time and bytes.
     bool ok = writePng(path, shot, PngAlpha::Drop, &why);
-    if (!m_headless) SDL_FreeSurface(shot);
+    if (shot != m_surface) SDL_FreeSurface(shot);
     if (!ok) log("screenshot cannot be written: " + path + ": " + why);
     return ok;
 }
@@ -326,38 +357,75 @@ Vec2 Director::windowToDesign(Vec2 p) const {
 
 void Director::pollEvents() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-            case SDL_QUIT: m_quit = true; break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    int w, h;
-                    SDL_GetRendererOutputSize(m_sdlRenderer, &w, &h);
-                    resize(w, h);
-                }
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-            case SDL_MOUSEMOTION: {
-                if (e.type != SDL_MOUSEMOTION && e.button.button != SDL_BUTTON_LEFT) break;
-                if (e.type == SDL_MOUSEMOTION && !(e.motion.state & SDL_BUTTON_LMASK)) break;
-                int x = e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x;
-                int y = e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y;
-                Vec2 p = windowToDesign({float(x), float(y)});
-                if (e.type == SDL_MOUSEBUTTONDOWN) TouchDispatcher::shared().touchBegan(0, p);
-                else if (e.type == SDL_MOUSEBUTTONUP) TouchDispatcher::shared().touchEnded(0, p);
-                else TouchDispatcher::shared().touchMoved(0, p);
-                break;
+    while (SDL_PollEvent(&e)) handleEvent(e);
+}
+
+void Director::handleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        // An interrupt or a termination: the run ends at once.
+        case SDL_QUIT: end(); break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                requestClose(CloseRequest::Window);
+            } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                int w = e.window.data1, h = e.window.data2;
+                if (m_window) SDL_GetRendererOutputSize(m_sdlRenderer, &w, &h);
+                resize(w, h);
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                       e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                // Uncovered: what the window showed may be gone.
+                m_needsRedraw = true;
             }
-            case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) TouchDispatcher::shared().key(Key::Back);
-                else if (e.key.keysym.sym == SDLK_MENU || e.key.keysym.sym == SDLK_F1) TouchDispatcher::shared().key(Key::Menu);
-                else if (e.key.keysym.sym == SDLK_BACKSPACE) injectText("\b");
-                else if (e.key.keysym.sym == SDLK_RETURN) injectText("\n");
-                break;
-            case SDL_TEXTINPUT: injectText(e.text.text); break;
-            default: break;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION: {
+            if (e.type != SDL_MOUSEMOTION && e.button.button != SDL_BUTTON_LEFT) break;
+            if (e.type == SDL_MOUSEMOTION && !(e.motion.state & SDL_BUTTON_LMASK)) break;
+            int x = e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x;
+            int y = e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y;
+            Vec2 p = windowToDesign({float(x), float(y)});
+            if (e.type == SDL_MOUSEBUTTONDOWN) TouchDispatcher::shared().touchBegan(0, p);
+            else if (e.type == SDL_MOUSEBUTTONUP) TouchDispatcher::shared().touchEnded(0, p);
+            else TouchDispatcher::shared().touchMoved(0, p);
+            break;
         }
+        case SDL_MOUSEWHEEL: {
+            // Notches towards the player count positive; a smooth wheel's parts of a notch add
+            // up, and whole notches go on as drags.
+            float towards = e.wheel.preciseY != 0 ? -e.wheel.preciseY : e.wheel.preciseX;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) towards = -towards;
+            m_wheelNotches += towards;
+            float whole = std::trunc(m_wheelNotches);
+            if (whole == 0) break;
+            m_wheelNotches -= whole;
+            Vec2 p = windowToDesign({float(e.wheel.mouseX), float(e.wheel.mouseY)});
+            TouchDispatcher::shared().wheel(p, whole);
+            break;
+        }
+        case SDL_KEYDOWN: {
+            const SDL_Keycode key = e.key.keysym.sym;
+            const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+            if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+                if (!e.key.repeat) toggleFullscreen();
+            } else if (key == SDLK_AC_BACK) {
+                TouchDispatcher::shared().key(Key::Back);
+            } else if (key == SDLK_ESCAPE) {
+                // Android's back key is Escape on the desktop; a platform without one asks the
+                // game as the window's close does, but Escape never closes the window itself.
+                if (Device::platform() == "android") TouchDispatcher::shared().key(Key::Back);
+                else if (!e.key.repeat) requestClose(CloseRequest::Escape);
+            } else if (key == SDLK_MENU || key == SDLK_F1) {
+                TouchDispatcher::shared().key(Key::Menu);
+            } else if (key == SDLK_BACKSPACE) {
+                injectText("\b");
+            } else if (key == SDLK_RETURN) {
+                injectText("\n");
+            }
+            break;
+        }
+        case SDL_TEXTINPUT: injectText(e.text.text); break;
+        default: break;
     }
 }
 

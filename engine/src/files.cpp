@@ -12,8 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/log.h"
 
@@ -67,6 +65,10 @@ void FileUtils::addSearchPath(const std::string& dir, bool front) {
         m_searchPaths.push_back(d);
 }
 
+void FileUtils::removeSearchPath(const std::string& dir) {
+    std::erase(m_searchPaths, withSlash(dir));
+}
+
 std::string FileUtils::fullPathForFilename(const std::string& path) const {
     if (path.empty()) return "";
     if (path[0] == '/') return exists(path) ? path : "";
@@ -80,19 +82,89 @@ std::string FileUtils::fullPathForFilename(const std::string& path) const {
 
 bool FileUtils::isFileExist(const std::string& path) const { return !fullPathForFilename(path).empty(); }
 
-std::optional<std::string> FileUtils::readFile(const std::string& path) const {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
+namespace {
+
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
 }
 
-std::optional<std::string> FileUtils::readResource(const std::string& path) const {
+}  // namespace
+
+FileUtils::FileRead FileUtils::readWholeFile(const std::string& path, size_t maxBytes) const {
+    FileRead r;
+    auto fail = [&](ReadStatus status, std::string reason) {
+        r.status = status;
+        r.reason = std::move(reason);
+        r.text.clear();
+        return r;
+    };
+    // Looked at before it is opened: opening a FIFO waits for a writer, and a device may
+    // never end. Non-blocking, so a FIFO put in place between the look and the open does not
+    // wait either; the open file is looked at again.
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return fail(ReadStatus::Missing, "does not exist");
+        return fail(ReadStatus::Unreadable, std::strerror(errno));
+    }
+    if (!S_ISREG(st.st_mode)) return fail(ReadStatus::NotRegular, std::string("is ") + kindOf(st.st_mode));
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fail(ReadStatus::Unreadable, std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    if (::fstat(fd, &st) != 0) return fail(ReadStatus::Unreadable, std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) return fail(ReadStatus::NotRegular, std::string("is ") + kindOf(st.st_mode));
+    auto tooLarge = [&](unsigned long long bytes) {
+        return fail(ReadStatus::TooLarge, "holds " + std::to_string(bytes) + " bytes, more than the " +
+                                              std::to_string(maxBytes) + " it may");
+    };
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes) return tooLarge(static_cast<unsigned long long>(st.st_size));
+    auto readSome = [fd](char* into, size_t room) {
+        for (;;) {
+            ssize_t n = ::read(fd, into, room);
+            if (n >= 0 || errno != EINTR) return n;
+        }
+    };
+    // One read of the size the file has (in steps only if the system hands it over so).
+    r.text.resize(size_t(st.st_size));
+    size_t have = 0;
+    while (have < r.text.size()) {
+        ssize_t n = readSome(r.text.data() + have, r.text.size() - have);
+        if (n < 0) return fail(ReadStatus::Unreadable, std::strerror(errno));
+        if (n == 0) break;  // it shrank meanwhile
+        have += size_t(n);
+    }
+    r.text.resize(have);
+    // Then its end; or more than its size told (it grew meanwhile, or it is one of /proc's,
+    // which tell none), read on up to the bound.
+    char more[4096];
+    for (;;) {
+        ssize_t n = readSome(more, sizeof more);
+        if (n < 0) return fail(ReadStatus::Unreadable, std::strerror(errno));
+        if (n == 0) break;
+        if (r.text.size() + size_t(n) > maxBytes) return tooLarge(r.text.size() + size_t(n));
+        r.text.append(more, size_t(n));
+    }
+    r.status = ReadStatus::Read;
+    return r;
+}
+
+std::optional<std::string> FileUtils::readFile(const std::string& path, size_t maxBytes) const {
+    FileRead r = readWholeFile(path, maxBytes);
+    if (!r) return std::nullopt;
+    return std::move(r.text);
+}
+
+std::optional<std::string> FileUtils::readResource(const std::string& path, size_t maxBytes) const {
     std::string full = fullPathForFilename(path);
     if (full.empty()) return std::nullopt;
-    return readFile(full);
+    return readFile(full, maxBytes);
 }
 
 namespace {

@@ -64,6 +64,7 @@ void RenderTexture::end() {
     if (!m_drawing) return;
     m_drawing = false;
     Director::shared().renderer().popTarget();
+    m_texture->markChanged();
 }
 
 void RenderTexture::clear(Color4B c) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "compositor.h"
 #include "engine/sprite.h"
@@ -34,7 +35,7 @@ struct Renderer::Draw {
 // their own, each while it is drawn, and the clip SDL was given last.
 struct Renderer::Kept {
     struct Copy {
-        uint64_t serial;
+        uint64_t serial, version;
         SDL_Rect src;
         int w, h;
         SDL_Surface* pixels;
@@ -118,6 +119,51 @@ size_t Renderer::stretchedCopyBytes() const {
     return bytes;
 }
 
+// --- a frame's fingerprint ---
+
+void Renderer::beginFingerprint() {
+    m_printing = true;
+    m_print = 0xcbf29ce484222325ull;
+}
+
+uint64_t Renderer::endFingerprint() {
+    m_printing = false;
+    // The frame's place on the target, for a target that changed size between two frames.
+    fold(uint64_t(m_pw) << 32 | uint32_t(m_ph));
+    return m_print;
+}
+
+void Renderer::fold(uint64_t v) {
+    m_print ^= v + 0x9e3779b97f4a7c15ull + (m_print << 6) + (m_print >> 2);
+    m_print *= 0x100000001b3ull;
+}
+
+void Renderer::fold(float v) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    fold(uint64_t(bits));
+}
+
+void Renderer::fold(const Draw& d) {
+    fold(uint64_t(d.kind));
+    if (d.texture) {
+        fold(d.texture->serial());
+        fold(d.texture->version());
+    }
+    for (int v : {d.src.x, d.src.y, d.src.w, d.src.h}) fold(uint64_t(uint32_t(v)));
+    for (float v : {d.dst.x, d.dst.y, d.dst.w, d.dst.h, d.x0, d.y0, d.x1, d.y1}) fold(v);
+    for (const auto& v : d.v) {
+        fold(v.position.x);
+        fold(v.position.y);
+        fold(v.tex_coord.x);
+        fold(v.tex_coord.y);
+    }
+    fold(uint64_t(d.colour.r) << 24 | uint64_t(d.colour.g) << 16 | uint64_t(d.colour.b) << 8 | d.colour.a);
+    fold(uint64_t(d.flipX) | uint64_t(d.flipY) << 1 | uint64_t(d.copies) << 2 | uint64_t(d.clipped) << 3);
+    if (d.clipped)
+        for (int v : {d.clip.x, d.clip.y, d.clip.w, d.clip.h}) fold(uint64_t(uint32_t(v)));
+}
+
 // --- a frame ---
 
 void Renderer::beginFrame() {
@@ -135,6 +181,10 @@ void Renderer::endFrame() {
 }
 
 void Renderer::submit(Draw&& d) {
+    if (m_printing) {
+        fold(d);
+        return;
+    }
     // A picture nobody shares may be gone before the frame ends, and a draw into an
     // off-screen target goes there at once: what was gathered goes first, then that.
     if (m_gathering && m_targets.empty() && (d.tex || !d.texture)) {
@@ -285,9 +335,9 @@ void Renderer::runOwn(const Draw& d) {
     }
     // Stretched once to its size on the screen; the copy is drawn while the size holds.
     SDL_Surface* copy = nullptr;
-    const uint64_t serial = d.texture->serial();
+    const uint64_t serial = d.texture->serial(), version = d.texture->version();
     for (auto& c : m_kept->kept)
-        if (c.serial == serial && c.w == dst.w && c.h == dst.h && SDL_RectEquals(&c.src, &d.src)) {
+        if (c.serial == serial && c.version == version && c.w == dst.w && c.h == dst.h && SDL_RectEquals(&c.src, &d.src)) {
             c.lastFrame = m_frameNo;
             copy = c.pixels;
             break;
@@ -296,7 +346,7 @@ void Renderer::runOwn(const Draw& d) {
         copy = SDL_CreateRGBSurfaceWithFormat(0, dst.w, dst.h, 32, SDL_PIXELFORMAT_RGBA32);
         if (!copy) return;
         cmp::stretch(whole_picture, from, dst.w, dst.h, {0, 0, dst.w, dst.h}, pixelsOf(copy));
-        m_kept->kept.push_back({serial, d.src, dst.w, dst.h, copy, m_frameNo});
+        m_kept->kept.push_back({serial, version, d.src, dst.w, dst.h, copy, m_frameNo});
         ++m_kept->made;
     }
     cmp::drawPicture(screen, dst, clip, pixelsOf(copy), mode, tint, d.flipX, d.flipY);
@@ -306,7 +356,12 @@ void Renderer::runOwn(const Draw& d) {
 
 void Renderer::currentClip(Draw& d) const {
     if (m_clips.empty()) {
-        d.clipped = false;
+        // Nothing lands on the bands beside a design that does not fill the target.
+        int x0 = std::max(0, int(std::floor(m_offX))), y0 = std::max(0, int(std::floor(m_offY)));
+        int x1 = std::min(m_pw, int(std::ceil(m_offX + m_design.width * m_scale)));
+        int y1 = std::min(m_ph, int(std::ceil(m_offY + m_design.height * m_scale)));
+        d.clipped = x0 > 0 || y0 > 0 || x1 < m_pw || y1 < m_ph;
+        d.clip = {x0, y0, x1 - x0, y1 - y0};
         return;
     }
     const Rect& c = m_clips.back();

@@ -26,6 +26,7 @@ void ScrollView::installListener() {
     l.priority = m_priority;
     l.swallowTouches = m_swallow;
     l.onTouchBegan = [this](const Touch& t) { return touchBegan(t); };
+    l.wheelDrag = [this] { return getWheelDrag(); };
     l.onTouchMoved = [this](const Touch& t) {
         if (t.id == m_touchId) touchMoved(t);
     };
@@ -36,6 +37,11 @@ void ScrollView::installListener() {
         if (t.id == m_touchId) touchCancelled(t);
     };
     m_listener = addTouchListener(l);
+}
+
+Vec2 ScrollView::getWheelDrag() const {
+    if (m_wheelDragSet) return m_wheelDrag;
+    return m_direction == ScrollDirection::Horizontal ? Vec2{-kWheelStep, 0} : Vec2{0, kWheelStep};
 }
 
 void ScrollView::setContainer(const Ptr<Node>& container) {

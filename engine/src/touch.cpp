@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/log.h"
+#include "engine/menu.h"
 #include "engine/node.h"
 
 namespace engine {
@@ -169,6 +170,59 @@ void TouchDispatcher::touchCancelled(int id) {
     if (it == m_touches.end()) return;
     Touch t = it->second;
     deliver(finish(id), &TouchListener::onTouchCancelled, t);
+}
+
+namespace {
+// Whether a listener that does not follow the wheel would take a finger put down at p before
+// the lists behind it: it swallows, and its node covers the point (a menu only with one of
+// its live items). A wheel is never offered to it; its node's box stands in for its answer.
+bool coversForWheel(const TouchHandler& h, const Node& owner, Vec2 p) {
+    if (!h.listener.swallowTouches || !h.listener.onTouchBegan || !owner.isVisibleInTree()) return false;
+    if (auto* menu = dynamic_cast<const Menu*>(&owner)) {
+        if (!menu->isEnabled()) return false;
+        for (const auto& c : menu->getChildren()) {
+            auto* item = dynamic_cast<MenuItem*>(c.get());
+            if (item && item->isVisible() && item->isEnabled() && item->rect().containsPoint(p)) return true;
+        }
+        return false;
+    }
+    return owner.worldBoundingBox().containsPoint(p);
+}
+}  // namespace
+
+void TouchDispatcher::wheel(Vec2 p, float notches) {
+    if (!m_enabled || notches == 0 || !m_touches.empty()) return;
+    const int id = kWheelTouchId;
+    Touch t{id, p, p, p};
+    std::vector<std::shared_ptr<TouchHandler>> claims;
+    Vec2 drag;
+    ++m_dispatching;
+    auto snapshot = m_handlers;
+    for (auto& h : snapshot) {
+        if (h->removed || !h->listener.onTouchBegan) continue;
+        auto owner = h->owner.lock();  // kept alive for the call
+        if (!owner) continue;
+        Vec2 step;
+        if (h->listener.wheelDrag) guard([&] { step = h->listener.wheelDrag(); });
+        if (step == Vec2{}) {
+            if (coversForWheel(*h, *owner, p)) break;
+            continue;
+        }
+        bool claimed = false;
+        auto fn = h->listener.onTouchBegan;
+        guard([&] { claimed = fn(t); });
+        if (!claimed) continue;
+        if (claims.empty()) drag = step * notches;
+        claims.push_back(h);
+        if (h->listener.swallowTouches) break;
+    }
+    --m_dispatching;
+    flushPending();
+    if (claims.empty()) return;
+    // The whole drag at once, as a quick swipe would go: down, one move, up.
+    Touch moved{id, p + drag, p, p};
+    deliver(claims, &TouchListener::onTouchMoved, moved);
+    deliver(claims, &TouchListener::onTouchEnded, moved);
 }
 
 void TouchDispatcher::key(Key k) {

@@ -36,9 +36,14 @@ void UserDefault::reload() {
     m_values.clear();
     m_damagedInPlace = false;
     m_loadedFrom = filePath();
-    auto text = FileUtils::shared().readFile(m_loadedFrom);
-    if (!text) return;  // first run: nothing stored yet
-    auto json = tryParseJson(*text);
+    auto read = FileUtils::shared().readWholeFile(m_loadedFrom, kMaxBytes);
+    if (read.status == FileUtils::ReadStatus::Missing) return;  // first run: nothing stored yet
+    if (!read) {
+        log("user defaults: " + m_loadedFrom + " " + read.reason + "; it is not read");
+        moveDamagedAside();
+        return;
+    }
+    auto json = tryParseJson(read.text);
     if (!json || !json->is_object()) {
         moveDamagedAside();
         return;

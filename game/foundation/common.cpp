@@ -156,9 +156,14 @@ public:
     }
     const char* className() const override { return "QuitLayer"; }
 
-private:
-    Weak<Node> m_dialog;
-
+    bool isDialogOpen() const { return m_dialog.lock() != nullptr; }
+    bool closeDialog() {
+        auto d = m_dialog.lock();
+        m_dialog.reset();
+        if (!d) return false;
+        d->removeFromParent();
+        return true;
+    }
     void openDialog() {
         auto shade = LayerColor::create({0, 0, 0, 100});
         shade->setName("quitDialog");
@@ -210,7 +215,17 @@ private:
         addChild(shade);
         m_dialog = shade;
     }
+
+private:
+    Weak<Node> m_dialog;
 };
+
+QuitKeyLayer* quitLayerOf(const Ptr<Node>& scene) {
+    if (!scene) return nullptr;
+    for (const auto& c : scene->getChildren())
+        if (auto* q = dynamic_cast<QuitKeyLayer*>(c.get())) return q;
+    return nullptr;
+}
 
 CallLayer makeCallLayer(Size size, Color4B color, std::function<void()> onTap) {
     auto layer = LayerColor::create(color, size.width, size.height);
@@ -232,6 +247,23 @@ CallLayer makeCallLayer(Size size, Color4B color, std::function<void()> onTap) {
 }  // namespace
 
 Ptr<Layer> Android_quitCallback() { return QuitKeyLayer::create(); }
+
+bool openQuitPrompt(const Ptr<Node>& scene) {
+    auto* quit = quitLayerOf(scene);
+    if (!quit || quit->isDialogOpen()) return false;
+    quit->openDialog();
+    return true;
+}
+
+bool isQuitPromptOpen(const Ptr<Node>& scene) {
+    auto* quit = quitLayerOf(scene);
+    return quit && quit->isDialogOpen();
+}
+
+bool closeQuitPrompt(const Ptr<Node>& scene) {
+    auto* quit = quitLayerOf(scene);
+    return quit && quit->closeDialog();
+}
 
 CallLayer noCallLayer(Size size, std::function<void()> onTap) {
     return makeCallLayer(size, {0, 0, 0, 100}, std::move(onTap));

@@ -73,6 +73,12 @@ std::optional<nlohmann::json> readJson(const std::string& path);
 // QuitLayerZ. On Android the back key opens the quit prompt "确定退出？" (OK ends the program,
 // cancel closes the prompt) when none is open; on any other platform the layer does nothing.
 engine::Ptr<engine::Layer> Android_quitCallback();
+// The same quit prompt on any platform, for the desktop window's close and Escape: opens it in
+// the scene's quit layer when none is up (false when the scene holds no quit layer or one is
+// up already), tells whether one is up, and closes it as its cancel does (false when none was).
+bool openQuitPrompt(const engine::Ptr<engine::Node>& scene);
+bool isQuitPromptOpen(const engine::Ptr<engine::Node>& scene);
+bool closeQuitPrompt(const engine::Ptr<engine::Node>& scene);
 
 // A touch blocker: a menu at touch priority NoCallPriority, at (0, 0) with the given size,
 // whose one item is a coloured layer of that size; it claims every touch inside the rectangle.

@@ -14,6 +14,8 @@
 #include "engine/user_defaults.h"
 #include "foundation/data_registry.h"
 #include "foundation/settings.h"
+#include "foundation/table_form.h"
+#include "foundation/table_forms.h"
 
 namespace game::common {
 
@@ -102,6 +104,15 @@ void clearWayFor(const std::string& path) {
     if (!to.empty()) engine::log("damaged save kept as " + to);
 }
 
+// The text of one of the game's own files; nothing when it is missing, or (logged, naming it
+// and why) when it is no regular file of at most maxBytes or cannot be read: a damaged file.
+std::optional<std::string> readOwnFile(const std::string& path, size_t maxBytes) {
+    auto read = engine::FileUtils::shared().readWholeFile(path, maxBytes);
+    if (read) return std::move(read.text);
+    if (read.status != engine::FileUtils::ReadStatus::Missing) engine::log(path + " " + read.reason + "; it is not read");
+    return std::nullopt;
+}
+
 bool sameKind(const Json& a, const Json& b) {
     auto scalarNumber = [](const Json& j) { return j.is_number() || j.is_boolean(); };
     if (scalarNumber(a) && scalarNumber(b)) return true;
@@ -109,6 +120,13 @@ bool sameKind(const Json& a, const Json& b) {
 }
 
 }  // namespace
+
+bool isUsableUuid(const std::string& uuid) {
+    if (uuid.empty() || uuid.size() > 64) return false;
+    return std::all_of(uuid.begin(), uuid.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    });
+}
 
 std::string slotSavePath() { return inWritableDir(SaveFiles::UserName); }
 std::string globalRecordPath() { return inWritableDir(SaveFiles::UserRecordName); }
@@ -142,12 +160,21 @@ bool isUsableXorKey(long long key) {
 }
 
 uint8_t recordXorKey() {
-    long long key = Settings::wholeNumber(kXorKeySetting);
-    if (!isUsableXorKey(key))
-        throw engine::GameError(std::string(kXorKeySetting) +
-                                " must be a whole number 0 to 255 that turns no Base64 character into a line end, not " +
-                                std::to_string(key) + " (settings.json)");
-    return static_cast<uint8_t>(key);
+    const Json key = Settings::get(kXorKeySetting);
+    std::string problem;
+    if (key.is_null())
+        problem = "is missing";
+    else if (!key.is_number_integer() || (key.is_number_unsigned() && key.get<uint64_t>() > 255) ||
+             !isUsableXorKey(key.get<long long>()))
+        problem = "must be a whole number 0 to 255 that turns no Base64 character into a line end, not " +
+                  describeJson(key);
+    // Every write of the record asks; a bad key is told once until the settings change.
+    static std::string told;
+    if (problem != told && !problem.empty())
+        engine::log(std::string(kXorKeySetting) + " " + problem + " (settings.json); the default " +
+                    std::to_string(kDefaultXorKey) + " is used");
+    told = problem;
+    return problem.empty() ? static_cast<uint8_t>(key.get<long long>()) : kDefaultXorKey;
 }
 
 std::string encodeSlotSave(const Json& record) { return engine::crypto::base64UrlEncode(jsonText(record)); }
@@ -252,11 +279,12 @@ void getNativeData() {
     // The template first: one that is not of its form stops here, before the file is touched.
     const Json& templ = DataRegistry::defaultTemplate();
     std::string path = slotSavePath();
-    auto text = engine::FileUtils::shared().readFile(path);
+    auto text = readOwnFile(path, SaveFiles::UserMaxBytes);
     std::optional<Json> record;
     if (text) record = decodeSlotSave(*text);
     if (record) {
         DataRegistry::DefaultTxt = overTemplate(*record, templ);
+        holdToTableForm("default", DataRegistry::DefaultTxt, SaveFiles::UserName);
         return;
     }
     engine::log("存档读取失败，重新读取初始化");
@@ -274,11 +302,12 @@ void getGlobalData() {
     const Json& templ = DataRegistry::recordTemplate();
     std::string path = globalRecordPath();
     uint8_t key = recordXorKey();
-    auto text = engine::FileUtils::shared().readFile(path);
+    auto text = readOwnFile(path, SaveFiles::UserRecordMaxBytes);
     std::optional<Json> record;
     if (text) record = decodeGlobalRecord(*text, key);
     if (record) {
         DataRegistry::RecordTxt = overTemplate(*record, templ);
+        holdToTableForm("Record", DataRegistry::RecordTxt, SaveFiles::UserRecordName);
         return;
     }
     DataRegistry::RecordTxt = templ;
@@ -309,6 +338,11 @@ void loadGlobalRecordAtStartup() {
     }
     Json& record = DataRegistry::RecordTxt;
     auto uuid = record.find("UUID");
+    if (uuid != record.end() && uuid->is_string() && !isUsableUuid(uuid->get<std::string>())) {
+        engine::log(std::string(SaveFiles::UserRecordName) + ": UUID is no short identifier (" +
+                    std::to_string(uuid->get<std::string>().size()) + " bytes); the device's takes its place");
+        *uuid = "0";
+    }
     if (uuid == record.end() || (uuid->is_string() && uuid->get<std::string>() == "0")) {
         record["UUID"] = engine::Device::platform() == "windows" ? std::string("45223") : engine::Device::identifier();
     }

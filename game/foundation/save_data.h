@@ -8,8 +8,10 @@
 // file as it was).
 //
 // Save files are outside input: a record read back is laid over its template, so every key
-// of the template is present with a value of the template's kind; a file that does not decode
-// is moved aside as "<name>.damaged" (a later one as "<name>.damaged.1" ..., five at most) and
+// of the template is present with a value of the template's kind, then held to the template's
+// form, so every number is in the range the game writes there and every name as long as the
+// setup allows (each change logged with the file's name). A file that is not a regular file
+// of at most its size (SaveFiles), or that does not decode, is moved aside as "<name>.damaged" (a later one as "<name>.damaged.1" ..., five at most) and
 // the template takes its place. A damaged file that cannot be moved aside is never deleted or
 // written over: it stays where it is, and writes to it are refused until a later attempt moves
 // it.
@@ -29,6 +31,11 @@ struct SaveFiles {
     // Encoding selector: 2, Base64 of JSON, is the only one there is.
     static constexpr int SaveWay = 2;
     static constexpr const char* DamagedSuffix = ".damaged";
+    // The most each file may hold, far above what the game writes (a six-year play's slot
+    // save is some tens of kilobytes, the record a few; an older record may carry a login
+    // reply's overlong player id, which its reader mends): a larger file is taken as damaged.
+    static constexpr size_t UserMaxBytes = size_t(4) << 20;
+    static constexpr size_t UserRecordMaxBytes = size_t(4) << 20;
 };
 
 namespace common {
@@ -40,8 +47,7 @@ inline bool NATIVE_DATA_ERROR = false;
 // Writes the current slot-save record to its file. Throws engine::FileError when the file
 // cannot be written (the old file and the record in memory stay as they were).
 void SaveUserData();
-// Writes the current global record to its file. Throws as SaveUserData; throws
-// engine::GameError when the settings hold no usable RecordXorKey.
+// Writes the current global record to its file. Throws as SaveUserData.
 void SaveUserRecordData();
 void saveNativeData();
 void saveGlobalData();
@@ -61,8 +67,13 @@ void getGlobalData();
 void useSlotSaveTemplate();
 // Start-up, after the logo pictures: reads the global record, or (no file: log "全局存档不存在")
 // makes it a copy of the template and writes it at once; then gives a record whose UUID is
-// "0" or absent the device identifier ("45223" on Windows), without writing it.
+// "0", absent or no usable id (logged) the device identifier ("45223" on Windows), without
+// writing it.
 void loadGlobalRecordAtStartup();
+
+// A player id the game takes (from the login reply, or read back from the record): 1 to 64
+// letters, digits, "-" and "_". It goes into every request to the game server.
+bool isUsableUuid(const std::string& uuid);
 
 // Full paths of the two files in the writable directory.
 std::string slotSavePath();
@@ -76,9 +87,11 @@ void deleteSlotSave();
 int removeStrayTemporaries();
 
 // The one-byte key of the global record: RecordXorKey of the settings, a whole number 0 to
-// 255 that maps no character of the Base64 text to a line feed or carriage return. Throws
-// engine::GameError naming the setting when it is missing, of another kind or unusable.
+// 255 that maps no character of the Base64 text to a line feed or carriage return. A setting
+// that is missing, of another kind or unusable is logged, naming it, and the default is used:
+// the key the game has always written its records with, which the shipped settings hold too.
 inline constexpr const char* kXorKeySetting = "RecordXorKey";
+inline constexpr uint8_t kDefaultXorKey = 167;
 uint8_t recordXorKey();
 bool isUsableXorKey(long long key);
 

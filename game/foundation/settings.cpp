@@ -15,11 +15,18 @@ namespace {
 
 std::optional<nlohmann::json> g_merged;
 
-void mergeFrom(nlohmann::json& into, const std::optional<std::string>& text, const std::string& where) {
-    if (!text) return;
+// A settings file is a few lines; one far larger is not one.
+constexpr size_t kMaxBytes = size_t(1) << 20;
+
+void mergeFrom(nlohmann::json& into, const engine::FileUtils::FileRead& read, const std::string& where) {
+    if (read.status == engine::FileUtils::ReadStatus::Missing) return;
+    if (!read) {
+        engine::log("settings file " + where + " " + read.reason + "; it is ignored");
+        return;
+    }
     nlohmann::json parsed;
     try {
-        parsed = engine::parseJson(*text, where);
+        parsed = engine::parseJson(read.text, where);
     } catch (const engine::JsonError& e) {
         engine::log(std::string("settings file does not parse, it is ignored: ") + e.what());
         return;
@@ -36,9 +43,10 @@ const nlohmann::json& merged() {
     if (!g_merged) {
         nlohmann::json all = nlohmann::json::object();
         auto& files = engine::FileUtils::shared();
-        mergeFrom(all, files.readResource(Settings::kFileName), std::string("res/") + Settings::kFileName);
+        std::string shipped = files.fullPathForFilename(Settings::kFileName);
+        if (!shipped.empty()) mergeFrom(all, files.readWholeFile(shipped, kMaxBytes), std::string("res/") + Settings::kFileName);
         std::string own = files.getWritablePath() + Settings::kFileName;
-        mergeFrom(all, files.readFile(own), own);
+        mergeFrom(all, files.readWholeFile(own, kMaxBytes), own);
         g_merged = std::move(all);
     }
     return *g_merged;

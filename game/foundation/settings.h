@@ -12,8 +12,9 @@ public:
     static constexpr const char* kFileName = "settings.json";
 
     // The value of a key: the writable directory's file wins over the shipped one. A file
-    // that is missing is skipped; one that does not parse (logged with its line and column)
-    // or that is not a record is logged and skipped.
+    // that is missing is skipped; one that is no regular file of at most a megabyte, one that
+    // does not parse (logged with its line and column, a number beyond the double range
+    // included) or that is not a record is logged and skipped.
     static nlohmann::json get(const std::string& key);
     // A setting that must be a non-empty text, or a whole number. Throws engine::GameError
     // naming the setting and what is wrong with it: "GameServerApiUrl is missing",

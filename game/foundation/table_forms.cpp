@@ -3,6 +3,8 @@
 #include <set>
 #include <string>
 
+#include "engine/log.h"
+
 namespace game {
 
 namespace {
@@ -469,54 +471,112 @@ void judgeQuestionForm(const Form& t) {
     });
 }
 
+// --- the saves ---
+//
+// The two save templates' forms are also the forms a save read back is held to (see
+// foundation/table_form.h), so their ranges are what the game itself writes in each field: a
+// save holding more was not written by this game, and its readers, whose sums and counts
+// assume these ranges, would overflow or stall on it.
+
+// Goods ids and their picture numbers: every goods table's ids and frames stay below 1000.
+constexpr double kGoodsIdMost = 999;
+// Story flags: true/false, steps of a story, or counts of days and visits of one play.
+constexpr double kFlagLeast = -99999, kFlagMost = 99999;
+// Counts of one play (talks, fights, favour, gifts): a six-year play stays far below these.
+constexpr double kCountMost = 99999;
+// Money: no ceiling in the game; a six-year play earns far below this.
+constexpr double kMoneyLeast = -9999, kMoneyMost = 99999999;
+// A work's grade and grade cap (the caps grow from 30 with the lessons' level-ups, the rest
+// activity's is 1000), a lesson's grade (held at 100) and the experience toward the next grade.
+constexpr double kGradeMost = 1000, kExpMost = 1000;
+// Names as the setup takes them.
+constexpr size_t kNameChars = 8;
+
+void goodsIds(const Form& record, std::initializer_list<const char*> keys) {
+    for (const char* k : keys) record.key(k).wholes(0, kGoodsIdMost);
+}
+
 // The slot save of a new game. Every key a reader of the slot save takes, with its kind: a
 // loaded save is laid over this template, which also fixes the length of the lists read by
 // position, so a template without them would cut a player's save down at the next write.
 void slotSaveTemplateForm(const Form& t) {
-    for (const char* k : {"curScene", "dietIndex", "gameSpeed", "musicVolume", "save"}) t.key(k).number();
+    t.key("curScene").whole().range(1, 6);  // the home rooms of the diamond shop's scenes
+    t.key("dietIndex").whole().range(0, 3);
+    t.key("gameSpeed").number().range(3, 12);
+    t.key("musicVolume").number().range(0, 1);
+    t.key("save").number();
     t.key("versions").text();
     Form main = t.key("mainData");
-    for (const char* k : {"year", "month", "day", "week"}) main.key(k).whole();
+    main.key("year").whole().range(8, 14);
+    main.key("month").whole().range(1, 12);
+    for (const char* k : {"day", "week"}) main.key(k).whole().range(0, 6);  // weekdays
     Form girl = main.key("girl");
-    girl.key("name").text();
-    for (const char* k : {"day", "month", "animal"}) girl.key(k).whole();
-    for (const char* k : {"property", "mainProperty", "girlBodyData"}) girl.key(k).list();
+    girl.key("name").text().chars(kNameChars);
+    girl.key("day").whole().range(1, 30);
+    girl.key("month").whole().range(1, 12);
+    girl.key("animal").whole().range(1, 12);
+    // The 27 attributes.
+    girl.key("property").list().each([](const Form& v) { v.number().range(0, 999); });
+    // Age, reputation, fatigue, stature, weight, bust, money, ill and healing.
+    const std::pair<double, double> mainValues[] = {{12, 18},   {0, 999}, {0, 400}, {130, 180},
+                                                    {65, 300},  {68, 148}, {kMoneyLeast, kMoneyMost},
+                                                    {0, 1},     {0, 1}};
+    Form household = girl.key("mainProperty").list();
+    for (size_t i = 0; i < std::size(mainValues) && i < household.value().size(); ++i)
+        household.at(i).number().range(mainValues[i].first, mainValues[i].second);
+    // The look: pictures and ids of her hair, clothes, necklace and earrings, weapon, armour, face.
+    girl.key("girlBodyData").list().each([](const Form& v) { v.whole().range(0, kGoodsIdMost); });
     Form father = main.key("father");
-    father.key("name").text();
-    for (const char* k : {"day", "month"}) father.key(k).whole();
+    father.key("name").text().chars(kNameChars);
+    father.key("day").whole().range(1, 30);
+    father.key("month").whole().range(1, 12);
 
-    idLists(t, {"hair", "clothing", "necklace", "earrings", "equip", "prop", "gameEvent", "overallSituationEvent",
-                "gemLaneSellProp", "gemLaneSellEquip"});
-    for (const char* k : {"work", "workGrade", "workExp", "workUpperLimit"}) t.key(k).size(29).wholes();
-    for (const char* k : {"study", "studyGrade", "studyExp"}) t.key(k).size(20).wholes();
-    t.key("other").size(3).wholes();
+    goodsIds(t, {"hair", "clothing", "necklace", "earrings", "equip", "prop", "gemLaneSellProp", "gemLaneSellEquip"});
+    t.key("gameEvent").wholes(kFlagLeast, kFlagMost);
+    t.key("overallSituationEvent").wholes(0, 1);
+    // Open or not; grades; experience; grade caps.
+    for (const char* k : {"work", "study"}) t.key(k).size(k[0] == 'w' ? 29 : 20).wholes(0, 1);
+    t.key("workGrade").size(29).wholes(0, kGradeMost);
+    t.key("studyGrade").size(20).wholes(0, 100);
+    t.key("workExp").size(29).wholes(0, kExpMost);
+    t.key("studyExp").size(20).wholes(0, kExpMost);
+    t.key("workUpperLimit").size(29).wholes(0, kGradeMost);
+    t.key("other").size(3).wholes(0, 1);
     t.key("lastMonth").size(3).tuples(2, [](const Form& part) {
         part.at(0).text();
-        part.at(1).whole();
+        part.at(1).whole().range(0, 99);  // an activity's id
     });
-    for (const char* k : {"friendlyNPC", "monsterEvent"}) t.key(k).tuples(2, [](const Form& pair) {
-            pair.at(0).whole();
-            pair.at(1).whole();
-        });
+    // Favour and gifts of each companion; talks and defeats of each monster.
+    t.key("friendlyNPC").tuples(2, [](const Form& pair) {
+        for (size_t i : {0u, 1u}) pair.at(i).whole().range(-kCountMost, kCountMost);
+    });
+    t.key("monsterEvent").tuples(2, [](const Form& pair) {
+        for (size_t i : {0u, 1u}) pair.at(i).whole().range(0, kCountMost);
+    });
     for (const char* shop : {"mingguwu", "tianzhufang", "yeshijie", "shiguangwu"}) {
         Form stock = t.key(shop);
-        idLists(stock, {"equip", "prop", "necklace", "earrings"});
-        if (auto clothing = stock.optionalKey("clothing")) clothing->wholes();
+        goodsIds(stock, {"equip", "prop", "necklace", "earrings"});
+        if (auto clothing = stock.optionalKey("clothing")) clothing->wholes(0, kGoodsIdMost);
     }
 }
 
 // The global record of a first launch, likewise.
 void globalRecordTemplateForm(const Form& t) {
     t.textKeys({"UID", "UUID"});
-    for (const char* k : {"currentSceneID", "nextUseSceneID", "isOpenAddProperty"}) t.key(k).whole();
-    idLists(t, {"NeckLaceID", "ClothesID", "EarringID", "HairID", "overallSituationEvent"});
-    t.key("shopMall").size(34).wholes();
-    t.key("chahua").size(14).wholes();
+    // The home scenes the diamond shop sells, by their goods ids.
+    for (const char* k : {"currentSceneID", "nextUseSceneID"}) t.key(k).whole().range(27, 32);
+    t.key("isOpenAddProperty").whole().range(0, 1);
+    goodsIds(t, {"NeckLaceID", "ClothesID", "EarringID", "HairID"});
+    t.key("overallSituationEvent").wholes(0, 1);
+    // Owned or not, by the diamond shop's goods; the illustrations open or not.
+    t.key("shopMall").size(34).wholes(0, 1);
+    t.key("chahua").size(14).wholes(0, 1);
     t.key("Achieve").size(15).each([](const Form& a) {
-        for (const char* k : {"ID", "isAchieve", "isGet"}) a.key(k).whole();
+        a.key("ID").whole().range(1, 15);
+        for (const char* k : {"isAchieve", "isGet"}) a.key(k).whole().range(0, 1);
         a.key("condition").tuples(2, [](const Form& c) {
             c.at(0).text();
-            c.at(1).whole();
+            c.at(1).whole().range(0, 1);
         });
     });
 }
@@ -570,6 +630,21 @@ const std::map<std::string, TableForm>& tableForms() {
 }
 
 void checkDialogueEntryForm(const nlohmann::json& entry, const std::string& path) { dialogueEntry(Form(entry, path)); }
+
+int holdToTableForm(const std::string& module, nlohmann::json& record, const std::string& file) {
+    auto it = tableForms().find(module);
+    if (it == tableForms().end()) return 0;
+    FormHold hold(file);
+    try {
+        it->second(Form(record, hold));
+    } catch (const FormError& e) {
+        // Laid over its template, a save keeps the template's shape; this is only a record
+        // that was not laid over one.
+        engine::log(file + ": " + e.what() + "; the fields after it are taken as they are");
+    }
+    hold.finish();
+    return hold.changed();
+}
 
 bool hasTableForm(const std::string& module) { return tableForms().count(module) != 0; }
 

@@ -26,6 +26,12 @@ bool hasTableForm(const std::string& module);
 // wrong. A module without a form passes: its table is only parsed.
 void checkTableForm(const std::string& module, const nlohmann::json& table);
 
+// Holds a record read back from one of the game's own files to its module's form (the save
+// templates' "default" and "Record"): numbers to the ranges the game writes, texts to their
+// lengths, each change logged naming the file (foundation/table_form.h). Returns how many
+// fields it changed; a module without a form changes nothing.
+int holdToTableForm(const std::string& module, nlohmann::json& record, const std::string& file);
+
 // The form of one entry of dialogue scenes, as the tables that hold them check each entry; path
 // names the entry in the messages. For readers of a dialogue entry from a table whose form
 // does not cover it (the data check's walk over the keys the game plays).

@@ -29,6 +29,9 @@ bool HelpLayer::init() {
     m_scrollView->setName("helpView");
     m_scrollView->setDirection(ScrollDirection::Horizontal);
     m_scrollView->setDelegate(this);
+    // A wheel notch is a swipe over three quarters of a page: past the half, so the snap at
+    // its end turns the page.
+    m_scrollView->setWheelDrag({-0.75f * Page_Width, 0});
     m_scrollView->setPosition(ViewCorner);
     addChild(m_scrollView);
 
@@ -40,6 +43,7 @@ bool HelpLayer::init() {
     touch.onTouchBegan = [this](const Touch&) { return isVisibleInTree(); };
     touch.onTouchEnded = [this](const Touch&) { snapToPage(); };
     touch.onTouchCancelled = [this](const Touch&) { snapToPage(); };
+    touch.wheelDrag = [] { return Vec2{-0.75f * Page_Width, 0}; };
     container->addTouchListener(touch);
 
     const float dotsY = ViewCorner.y - 25, centreX = ViewCorner.x + Page_Width / 2;

@@ -41,6 +41,16 @@ Ptr<GameMainScene> GameMainScene::create() {
     return scene;
 }
 
+bool GameMainScene::answerCloseRequest(CloseRequest request) {
+    auto& director = Director::shared();
+    auto scene = std::dynamic_pointer_cast<GameMainScene>(director.getRunningScene());
+    if (!scene || director.isInTransition()) return false;
+    // Everything since the last save would go with the window: the prompt asks first.
+    if (!common::isQuitPromptOpen(scene)) return common::openQuitPrompt(scene);
+    if (request == CloseRequest::Escape) return common::closeQuitPrompt(scene);
+    return false;  // a second close while it asks: the player means it
+}
+
 bool GameMainScene::init() {
     if (!Scene::init()) return false;
     setName("GameMainScene");

@@ -4,6 +4,7 @@
 // new-game setup) and puts the home screen's singletons on it.
 #pragma once
 
+#include "engine/director.h"
 #include "engine/node.h"
 
 namespace game {
@@ -22,6 +23,12 @@ public:
     static engine::Ptr<GameMainScene> create();
     bool init() override;
     const char* className() const override { return "GameMainScene"; }
+
+    // The desktop's close request during a play (registered by registerHomeServices): the
+    // window's close opens the quit prompt, and closes the game when the prompt is up already;
+    // Escape opens it and, when it is up, closes it as its cancel. Outside a play (no game scene
+    // running, or a scene change under way) nothing is taken, so the window closes at once.
+    static bool answerCloseRequest(engine::CloseRequest request);
 };
 
 }  // namespace game

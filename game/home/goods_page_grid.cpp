@@ -119,6 +119,9 @@ void GoodsPageGrid::createTableView() {
     m_TempTableView = TableView::create(this, {PageWidth, PageHeight});
     m_TempTableView->setName("goodsPages");
     m_TempTableView->setDirection(ScrollDirection::Horizontal);
+    // A wheel notch is a swipe over three quarters of a page: past the half, so the snap at
+    // its end turns the page.
+    m_TempTableView->setWheelDrag({-0.75f * PageWidth, 0});
     m_TempTableView->setDelegate(this);
     m_TempTableView->setPosition(m_PagesOrigin);
     addChild(m_TempTableView, PagesZ);
@@ -134,6 +137,7 @@ void GoodsPageGrid::createTableView() {
     snapping.onTouchBegan = [](const Touch&) { return true; };
     snapping.onTouchEnded = [this](const Touch&) { snap(); };
     snapping.onTouchCancelled = [this](const Touch&) { snap(); };
+    snapping.wheelDrag = [] { return Vec2{-0.75f * PageWidth, 0}; };
     m_SnapArea->addTouchListener(snapping);
     addChild(m_SnapArea, PagesZ);
 

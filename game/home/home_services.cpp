@@ -1,8 +1,11 @@
 #include "home/home_services.h"
 
+#include "engine/director.h"
+
 #include "foundation/main_menu_stub.h"
 #include "home/bags_goods_grid_layer.h"
 #include "home/bags_layer.h"
+#include "home/game_main_scene.h"
 #include "home/first_time_guides.h"
 #include "home/function_menu_links.h"
 #include "home/game_main_background_layer.h"
@@ -52,6 +55,7 @@ void registerHomeServices() {
         GameMainFunctionMenuLayer::purge();
         BagsGoodsGridLayer::purge();
     });
+    engine::Director::shared().setCloseRequestHandler(GameMainScene::answerCloseRequest);
 }
 
 }  // namespace game

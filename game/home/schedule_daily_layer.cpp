@@ -427,7 +427,7 @@ void ScheduleDailyLayer::createScheduleEveryDayData() {
 }
 
 int ScheduleDailyLayer::scheduleStatus(int n, int grade) {
-    const int r = Random::range(0, n - 1) + grade;
+    const long long r = Random::range(0, n - 1) + static_cast<long long>(grade);
     if (r < 15) return 0;
     if (r < 30) return 1;
     if (r < 50) return 2;
@@ -437,8 +437,8 @@ int ScheduleDailyLayer::scheduleStatus(int n, int grade) {
 
 ScheduleDailyLayer::PayAndFatigue ScheduleDailyLayer::payAndFatigueByStatus(int salary, double expend, int grade,
                                                                            int code) {
-    const int t = (grade + 9) / 10;
-    const double p = salary + 2 * t;
+    const long long t = (grade + 9LL) / 10;
+    const double p = salary + 2.0 * double(t);
     switch (code) {
     case 0: return {0, std::ceil(1.8 * expend)};
     case 1: return {std::ceil(0.5 * p), std::ceil(1.5 * expend)};

@@ -76,6 +76,7 @@ void SchedulePlanLayer::buildScrollView() {
     m_schedulePlanScrollView = ScrollView::create({PageWidth, ViewHeight}, m_planLayer);
     m_schedulePlanScrollView->setName("planScroll");
     m_schedulePlanScrollView->setDirection(ScrollDirection::Horizontal);
+    m_schedulePlanScrollView->setWheelDrag({-0.75f * PageWidth, 0});
     m_schedulePlanScrollView->setTouchPriority(ScrollPriority);
     m_schedulePlanScrollView->setPosition(0, 0);
     addChild(m_schedulePlanScrollView, 0);
@@ -166,6 +167,9 @@ void SchedulePlanLayer::watchTouches() {
             m_touchDragged = true;
     };
     watch.onTouchEnded = [this](const Touch&) { snapToPage(); };
+    // A wheel notch is a swipe over three quarters of a page: past the half, so the snap at
+    // its end turns the page.
+    watch.wheelDrag = [] { return Vec2{-0.75f * PageWidth, 0}; };
     addTouchListener(watch);
 }
 

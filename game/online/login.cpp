@@ -36,6 +36,11 @@ void Login::loginServer(const std::optional<std::string>& uid, ReplyCallback cal
     msg->setCallback([callback = std::move(callback)](const HttpMsgReply& reply) {
         auto uuid = replyUuid(reply);
         if (!uuid) throw GameError("登录回复没有 Uuid");
+        // Mended: the id goes into every later request and into the record, so only a short
+        // identifier is taken; the record keeps the one it had.
+        if (!common::isUsableUuid(*uuid))
+            throw GameError("登录回复的 Uuid 不是短标识，已拒绝（" + std::to_string(uuid->size()) +
+                            " 字节；须为至多 64 个字母、数字、\"-\" 或 \"_\"）");
         DataRegistry::RecordTxt["UUID"] = *uuid;
         common::SaveUserRecordData();
         if (callback) callback(reply);

@@ -10,25 +10,20 @@
 #include "foundation/config.h"
 #include "foundation/data_registry.h"
 #include "foundation/music.h"
-#include "foundation/save_data.h"
 #include "foundation/sound_helper.h"
 #include "model/bags_goods_layer.h"
 #include "model/father.h"
-#include "model/friendly_npc.h"
-#include "model/game_data_handle.h"
 #include "model/girl.h"
 #include "model/goods/clothing.h"
 #include "model/goods/hair.h"
 #include "model/main_person_info.h"
 #include "model/model_support.h"
 #include "model/property.h"
-#include "model/schedule_plan.h"
 #include "story/dialog_box_layer.h"
 #include "story/event.h"
-#include "story/faction.h"
 #include "story/game_event.h"
 #include "story/home_view_links.h"
-#include "story/huang_bang.h"
+#include "story/story_beat.h"
 #include "story/story_links.h"
 
 namespace game {
@@ -48,8 +43,6 @@ int status(const char* name) {
 void setStatus(const char* name, int v) {
     if (auto e = GameEvent::getEventByEventName(name)) e->setEventStatus(v);
 }
-void giveClothes(int id) { GameDataHandle::setValueByKey("clothes", id); }
-
 // The flags that limit an interaction to once a month, in the order they are reset.
 const char* const kEveryMonthFlags[] = {
     Every_Month_Eat,          Every_Month_Donate,          Every_Month_Evaluate,
@@ -85,7 +78,6 @@ void MonthEvent::executeEvent(int year, int month) {
     }
     auto run = std::make_shared<MonthEvent>(year, month);
     run->initEveryMonthEvent();
-    run->dateEvent();
     run->collectLines();
     run->show();
 }
@@ -96,194 +88,14 @@ void MonthEvent::initEveryMonthEvent() {
     for (const char* flag : kEveryMonthFlags) setStatus(flag, 0);
 }
 
-void MonthEvent::dateEvent() {
-    // The street's dated scenes of year 8 play only in their month.
-    struct Lapse {
-        int month;
-        const char* flag;
-    };
-    const Lapse lapses[] = {{2, First_Meet_Barber}, {3, First_Father_Barber_Dispute}, {7, First_DunEr_Haircut}};
-    if (m_year != 8) return;
-    for (const auto& l : lapses)
-        if (m_month == l.month && status(l.flag) == 0) setStatus(l.flag, 1);
-}
-
-void MonthEvent::openCourses(std::initializer_list<int> ids) {
-    for (int id : ids)
-        if (size_t(id) < SchedulePlan::m_StudyArray.size()) SchedulePlan::m_StudyArray[size_t(id)] = 1;
-}
-
-void MonthEvent::openNewJob(std::initializer_list<int> ids) {
-    for (int id : ids)
-        if (size_t(id) < SchedulePlan::m_WorkArray.size()) SchedulePlan::m_WorkArray[size_t(id)] = 1;
-}
-
-void MonthEvent::openHoliday() {
-    if (SchedulePlan::m_OtherArray.size() > 1) SchedulePlan::m_OtherArray[1] = 1;
-}
-
-void MonthEvent::openRisk() {
-    if (SchedulePlan::m_OtherArray.size() > 2) SchedulePlan::m_OtherArray[2] = 1;
-}
-
-void MonthEvent::append(const char* key) { appendLines(Dialog::create(kMonthEvent, key)->getDialogs_A()); }
-
-void MonthEvent::appendLines(const DialogList& lines) {
-    if (lines) m_lines->insert(m_lines->end(), lines->begin(), lines->end());
-    m_hasSomething = true;
-}
-
 void MonthEvent::collectLines() {
-    auto* info = MainPersonInfo::sharedMainPersonInfo();
-    auto* property = Property::sharedProperty();
-
-    // The season, with its banner; a play begins in spring without one.
-    const char* season = m_month == 1 && m_year != 8 ? "spring"
-                         : m_month == 4              ? "summer"
-                         : m_month == 8              ? "autumn"
-                         : m_month == 10             ? "winter"
-                                                     : nullptr;
-    if (season) {
-        append(season);
-        if (StoryLinks::has(StoryLinks::showSeasonBanner, "season banner")) StoryLinks::showSeasonBanner();
-    }
-
-    if (info->getIsIll()) {
-        info->setIsHealing(false);
-        append("illHint");
-        auto one = Dialog::randomDialog_A(kMonthEvent, "girlIll");
-        appendLines(one ? makeDialogList({one}) : makeDialogList());
-    }
-
-    if (property->getTreason() >= 180) append("studyBadHint");
-
-    if (m_month == 12) {
-        // Both files as the records stand: the models are not asked to copy themselves in,
-        // so this is the last whole-game save of the play, not a new one.
-        try {
-            common::SaveUserData();
-            common::SaveUserRecordData();
-        } catch (const std::exception& e) {
-            log(std::string("month runner: the December write failed: ") + e.what());
-        }
-        append("saveByYouself");
-    }
-
-    if (property->getisLeaveHome()) {
-        append("goHomeHint");
-        property->setisLeaveHome(false);
-        property->setLeaveHomeDay(0);
-    }
-
-    const auto& worn = BagsGoodsLayer::m_Clothes;
-    const std::string wornSeason = worn ? worn->getSeason() : "";
-    if (m_month == 12) {
-        if (wornSeason == "summer") {
-            append("coldHint");
-            info->setFatigue(20);
-        }
-    } else if ((m_month == 5 || m_month == 6) && wornSeason == "winter") {
-        append("hotHint");
-        info->setFatigue(20);
-    }
-
-    if (m_month == 5) append("everyYearDuanWuJie");
-
-    firstMatchChain();
-
-    if ((m_year == 10 || m_year == 12) && m_month == 1) {
-        updataGirlClothesHairByYear(m_year);
-        append("growUpDressUp");
-    }
-
-    if (m_month == 3 && status(Every_Year_HuangBang) != -1) {
-        append("jieHuangBang");
-        setStatus(Every_Year_HuangBang, -1);
-    }
-    if (m_month == 7) {
-        // A notice still open is replaced.
-        int posted = HuangBang::getRandomHuangIdBangByRank();
-        setStatus(Every_Year_HuangBang, posted);
-        if (posted != -1) append("huangbangTask");
-    }
-
-    if (m_year == 8 && m_month == 7 && status(First_SendWuShuFu) == 0) {
-        append("sendWuShuFu");
-        giveClothes(15);
-        setStatus(First_SendWuShuFu, 1);
-    }
-
-    if (m_month == 12) {
-        auto increments = Faction::getDefasultTempStrength();
-        Faction::addStrengthEveryYear(increments);
-        append("tanzilaibao");
-    }
-
-    auto dunEr = FriendlyNPC::getFriendlyNPCByName(Dun_Er);
-    if (Girl::sharedGirl()->getAge() < 14 && dunEr && dunEr->getSendGiftAttr() >= 2 &&
-        status(First_DunEr_Send_YHLF) == 0) {
-        append("First_DunEr_Send_YHLF");
-        setStatus(First_DunEr_Send_YHLF, 1);
-        giveClothes(5);
-    }
-
-    if (m_year == 11 && m_month == 10 && status(First_Father_Send_Trousseau) == 0) {
-        append("First_Father_Send_Trousseau");
-        giveClothes(37);
-    }
+    DayLineList list;
+    shippedMonthStart().playEveryThatHolds(m_year, m_month, 0, list);
+    m_lines = list.lines;
+    m_hasSomething = list.linesAdded;
 }
 
-void MonthEvent::firstMatchChain() {
-    auto grade = [](const char* key) { return GameDataHandle::getValueByKey(key); };
-    int y = m_year, m = m_month;
-    if (y == 8 && m == 1 && status(First_Start_Explain) == 0) {
-        append("startExplain");
-        newGameHomeScene();
-    } else if (y == 8 && m == 2) {
-        append("selfIntroduction");
-    } else if (y == 8 && m == 3) {
-        append("reminderRest");
-        MainPersonInfo::sharedMainPersonInfo()->setFatigue(-1000);
-    } else if (y == 8 && m == 4) {
-        append("openCourses");
-        openCourses({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
-    } else if (y == 8 && m == 6) {
-        append("openHoliday");
-        openHoliday();
-    } else if (y == 8 && m == 5) {
-        append("openRisk");
-        openRisk();
-    } else if (y == 8 && m == 7) {
-        append("openNewJob");
-        openNewJob({5, 6});
-    } else if (y > 11 && m == 7 && grade("wushu") > 30 && grade("wuqi") > 30 && grade("bingying") > 20 &&
-               status(First_Gift_SoldierCloth_Leader) == 0 && status(First_SoldierCloth) == 1) {
-        append("First_Gift_SoldierCloth_Leader");
-        setStatus(First_Gift_SoldierCloth_Leader, 1);
-        giveClothes(69);
-    } else if (y <= 11 && m == 6 && grade("bingying") > 20 && status(First_SoldierCloth) == 0) {
-        append("First_SoldierCloth");
-        setStatus(First_SoldierCloth, 1);
-        giveClothes(38);
-    } else if (y == 8 && m == 8) {
-        append("openClothing");
-        openNewJob({8, 13});
-    } else if (y == 9 && m == 1) {
-        append("work");
-        openNewJob({10, 17, 9, 20, 15, 28, 7});
-    } else if (y == 10 && m == 1) {
-        append("work");
-        openNewJob({16, 11, 24, 23});
-    } else if (y == 11 && m == 1) {
-        append("work");
-        openNewJob({27, 22});
-    } else if (y == 12 && m == 1) {
-        append("work");
-        openNewJob({19, 18});
-    }
-}
-
-void MonthEvent::newGameHomeScene() {
+void MonthEvent::newGameHomeScene(int month) {
     namespace ms = modelsupport;
     Json& record = DataRegistry::RecordTxt;
     // The shop writes 27 to 32; anything else (an edited record) is the plain home.
@@ -291,7 +103,7 @@ void MonthEvent::newGameHomeScene() {
     if (next < 27 || next > 32) next = 27;
     ms::slotRecord()["curScene"] = next - 26;
     if (record.is_object()) record["currentSceneID"] = next;
-    if (HomeViewLinks::has(HomeViewLinks::setSeasonByMonth, "room's seasons")) HomeViewLinks::setSeasonByMonth(m_month);
+    if (HomeViewLinks::has(HomeViewLinks::setSeasonByMonth, "room's seasons")) HomeViewLinks::setSeasonByMonth(month);
     if (auto room = homeNode(HomeViewLinks::getSharedGameMainBackgroundLayer, "room")) {
         char path[64];
         std::snprintf(path, sizeof path, "images/Dialog/RoomBg/fangjian_%d.png", next - 26);
@@ -310,7 +122,7 @@ void MonthEvent::newGameHomeScene() {
     info->setBust(scene.bonus);
 }
 
-void MonthEvent::updataGirlClothesHairByYear(int year) {
+void MonthEvent::dressPlainly(int hairIcon) {
     auto* girl = Girl::sharedGirl();
     girl->setClothes(Clothes_Normal, 0);
     girl->setHair(1, 0);
@@ -324,7 +136,7 @@ void MonthEvent::updataGirlClothesHairByYear(int year) {
     for (const auto& h : BagsGoodsLayer::m_HairArray) {
         if (h && h->getID() == 0) {
             auto plain = h;
-            plain->setIcon(year == 10 ? 262 : 272);
+            plain->setIcon(hairIcon);
             // The hair worn so far is not returned to the list.
             BagsGoodsLayer::m_Hair = nullptr;
             BagsGoodsLayer::changeBagHair(plain);

@@ -1,59 +1,23 @@
 // The start of a month. The month end of the month run calls the runner right after the
 // calendar has moved on, and the room calls it when a new game first enters the home screen.
 // It asks the ending sequence first whether the game ends here; if not, it resets the
-// once-a-month flags, lets the dated street scenes of a month gone by lapse, and gathers every
+// once-a-month flags, then plays every row of its table that holds (storyBeats.json
+// `monthStart`, story/story_beat.h): the dated street scenes of a month gone by lapse, and every
 // line the new month brings (the season, an illness, warnings, the December save reminder,
-// activities opened, gifts, the imperial notice, the factions' news) into one dialogue box on
-// the home screen. When the first month's lines of a new game have been read it lays the home
+// activities opened, gifts, the imperial notice, the factions' news) goes into one dialogue box
+// on the home screen. When the first month's lines of a new game have been read it lays the home
 // guide; a tap on it runs the month again without the new-game lines.
 //
 // The runner works on the home screen, with the month run stopped; it posts neither
 // PAUSE_EVENT nor EXECUTE_EVENT.
 #pragma once
 
-#include <initializer_list>
 #include <memory>
 
 #include "story/back_action_delegate.h"
 #include "story/dialog.h"
-#include "story/dialogue_keys.h"
 
 namespace game {
-
-// The dialogue the month runner plays.
-inline constexpr DialogueKey kMonthEventDialogue[] = {
-    {"json/data/monthEvent.data", "spring", DialogForm::LineList},
-    {"json/data/monthEvent.data", "summer", DialogForm::LineList},
-    {"json/data/monthEvent.data", "autumn", DialogForm::LineList},
-    {"json/data/monthEvent.data", "winter", DialogForm::LineList},
-    {"json/data/monthEvent.data", "illHint", DialogForm::LineList},
-    // One line of it is drawn.
-    {"json/data/monthEvent.data", "girlIll", DialogForm::LineList},
-    {"json/data/monthEvent.data", "studyBadHint", DialogForm::LineList},
-    {"json/data/monthEvent.data", "saveByYouself", DialogForm::LineList},
-    {"json/data/monthEvent.data", "goHomeHint", DialogForm::LineList},
-    {"json/data/monthEvent.data", "coldHint", DialogForm::LineList},
-    {"json/data/monthEvent.data", "hotHint", DialogForm::LineList},
-    {"json/data/monthEvent.data", "everyYearDuanWuJie", DialogForm::LineList},
-    {"json/data/monthEvent.data", "startExplain", DialogForm::LineList},
-    {"json/data/monthEvent.data", "selfIntroduction", DialogForm::LineList},
-    {"json/data/monthEvent.data", "reminderRest", DialogForm::LineList},
-    {"json/data/monthEvent.data", "openCourses", DialogForm::LineList},
-    {"json/data/monthEvent.data", "openHoliday", DialogForm::LineList},
-    {"json/data/monthEvent.data", "openRisk", DialogForm::LineList},
-    {"json/data/monthEvent.data", "openNewJob", DialogForm::LineList},
-    {"json/data/monthEvent.data", "First_Gift_SoldierCloth_Leader", DialogForm::LineList},
-    {"json/data/monthEvent.data", "First_SoldierCloth", DialogForm::LineList},
-    {"json/data/monthEvent.data", "openClothing", DialogForm::LineList},
-    {"json/data/monthEvent.data", "work", DialogForm::LineList},
-    {"json/data/monthEvent.data", "growUpDressUp", DialogForm::LineList},
-    {"json/data/monthEvent.data", "jieHuangBang", DialogForm::LineList},
-    {"json/data/monthEvent.data", "huangbangTask", DialogForm::LineList},
-    {"json/data/monthEvent.data", "sendWuShuFu", DialogForm::LineList},
-    {"json/data/monthEvent.data", "tanzilaibao", DialogForm::LineList},
-    {"json/data/monthEvent.data", "First_DunEr_Send_YHLF", DialogForm::LineList},
-    {"json/data/monthEvent.data", "First_Father_Send_Trousseau", DialogForm::LineList},
-};
 
 class MonthEvent : public BackActionDelegate, public std::enable_shared_from_this<MonthEvent> {
 public:
@@ -72,14 +36,13 @@ public:
     // The run whose box is up, until it hands back (the box holds it only weakly).
     static std::shared_ptr<MonthEvent> getRunningMonthEvent();
 
-    // The steps.
+    // The steps: the once-a-month flags reset, then the rows of the month's table.
     void initEveryMonthEvent();
-    void dateEvent();
-    static void openCourses(std::initializer_list<int> ids);
-    static void openNewJob(std::initializer_list<int> ids);
-    static void openHoliday();
-    static void openRisk();
-    void updataGirlClothesHairByYear(int year);
+    // What the month's rows may do beyond the state of the play: a new game's first home (its
+    // room, money and attribute bonus as the diamond shop's home scene gives them), and the
+    // girl put in her plain clothes and hair, the hair shown with that icon, as she grows up.
+    static void newGameHomeScene(int month);
+    static void dressPlainly(int hairIcon);
     // The end of the month's dialogue.
     void getBackAction() override;
 
@@ -91,11 +54,6 @@ private:
     bool m_hasSomething = false;
 
     void collectLines();
-    void append(const char* key);
-    void appendLines(const DialogList& lines);
-    // The first-match chain of the month's news.
-    void firstMatchChain();
-    void newGameHomeScene();
     void show();
 };
 

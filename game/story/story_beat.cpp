@@ -8,14 +8,24 @@
 
 #include "engine/log.h"
 #include "engine/random.h"
+#include "foundation/save_data.h"
 #include "model/bags_goods_layer.h"
+#include "model/father.h"
 #include "model/friendly_npc.h"
 #include "model/game_data_handle.h"
+#include "model/girl.h"
+#include "model/goods/clothing.h"
 #include "model/main_person_info.h"
+#include "model/property.h"
+#include "model/schedule_plan.h"
 #include "story/dialog.h"
 #include "story/faction.h"
 #include "story/game_event.h"
+#include "story/gem_lane_link.h"
+#include "story/huang_bang.h"
 #include "story/monster_event.h"
+#include "story/month_event.h"
+#include "story/story_links.h"
 
 namespace game {
 
@@ -41,6 +51,33 @@ void append(DialogList& into, const DialogList& more) {
 
 bool allHold(const std::vector<BeatTerm>& terms, const BeatScope& scope) {
     return std::all_of(terms.begin(), terms.end(), [&](const BeatTerm& t) { return t.holds(scope); });
+}
+
+// The line the outcome keeps, and the name it sets in front of each text.
+void dress(DialogList& lines, const BeatOutcome& out) {
+    if (out.line > 0) {
+        DialogList kept = makeDialogList();
+        if (size_t(out.line) <= lines->size()) kept->push_back((*lines)[size_t(out.line - 1)]);
+        lines = kept;
+    }
+    if (out.nameFirst.empty()) return;
+    const std::string name = out.nameFirst == "father" ? Father::sharedFather()->getName() : Girl::sharedGirl()->getName();
+    for (auto& d : *lines) d->setTalk(name + d->getTalk());
+}
+
+// What a girl term reads: her illness, its healing, her having left home (as 0 or 1), her age.
+int girlReading(const std::string& name) {
+    auto* info = MainPersonInfo::sharedMainPersonInfo();
+    if (name == "ill") return info->getIsIll() ? 1 : 0;
+    if (name == "healing") return info->getIsHealing() ? 1 : 0;
+    if (name == "leftHome") return Property::sharedProperty()->getisLeaveHome() ? 1 : 0;
+    return Girl::sharedGirl()->getAge();
+}
+
+// Opens activities on the plan screen by their ids; an id past the list opens nothing.
+void open(std::vector<int>& opened, const std::vector<int>& ids) {
+    for (int id : ids)
+        if (size_t(id) < opened.size()) opened[size_t(id)] = 1;
 }
 
 // The place (from 1) of the faction in the ranking by strength, or 0 when it is not ranked.
@@ -77,7 +114,11 @@ bool BeatTerm::holds(const BeatScope& scope) const {
             auto e = flagRecord(name);
             return e && compare.holds(e->getEventStatus());
         }
-        case Subject::Key: return compare.holds(GameDataHandle::getValueByKey(name));
+        case Subject::Key: {
+            BeatComparison limit = compare;
+            limit.value += perYear * (scope.year - 8);
+            return limit.holds(GameDataHandle::getValueByKey(name));
+        }
         case Subject::Favour:
         case Subject::Gifts: {
             auto npc = FriendlyNPC::getFriendlyNPCByName(name);
@@ -93,15 +134,22 @@ bool BeatTerm::holds(const BeatScope& scope) const {
         }
         case Subject::WornClothes: {
             const auto& worn = BagsGoodsLayer::m_Clothes;
+            if (name == "season") {
+                const bool same = (worn ? worn->getSeason() : std::string()) == text;
+                return compare.op == BeatOp::Eq ? same : !same;
+            }
             return worn && compare.holds(worn->getID());
         }
+        case Subject::Girl: return compare.holds(girlReading(name));
+        case Subject::Date: return date.matches(scope.year, scope.month, scope.day);
         case Subject::AnyOf:
             return std::any_of(anyOf.begin(), anyOf.end(), [&](const BeatTerm& t) { return t.holds(scope); });
     }
     return false;
 }
 
-void BeatEffect::apply(const BeatScope&) const {
+void BeatEffect::apply(const BeatScope& scope) const {
+    auto* info = MainPersonInfo::sharedMainPersonInfo();
     switch (kind) {
         case Kind::SetFlag:
             if (auto e = flagRecord(name)) e->setEventStatus(value);
@@ -109,10 +157,48 @@ void BeatEffect::apply(const BeatScope&) const {
         case Kind::Raise:
             if (auto e = flagRecord(name)) e->setEventStatus(e->getEventStatus() + 1);
             return;
-        case Kind::Money: MainPersonInfo::sharedMainPersonInfo()->setMoney(value); return;
-        case Kind::Fatigue: MainPersonInfo::sharedMainPersonInfo()->setFatigue(value); return;
+        case Kind::Money: info->setMoney(value); return;
+        case Kind::Fatigue: info->setFatigue(value); return;
         // A goods id its table lacks gives nothing; the beat still plays.
         case Kind::Goods: GameDataHandle::setValueByKey(name, value); return;
+        case Kind::OpenWork: return open(SchedulePlan::m_WorkArray, ids);
+        case Kind::OpenStudy: return open(SchedulePlan::m_StudyArray, ids);
+        case Kind::OpenOther: return open(SchedulePlan::m_OtherArray, ids);
+        case Kind::Healing: info->setIsHealing(value != 0); return;
+        case Kind::ComesHome: {
+            auto* property = Property::sharedProperty();
+            property->setisLeaveHome(false);
+            property->setLeaveHomeDay(0);
+            return;
+        }
+        case Kind::SaveRecords:
+            // Both files as the records stand: the models are not asked to copy themselves in,
+            // so this is the last whole-game save of the play, not a new one.
+            try {
+                common::SaveUserData();
+                common::SaveUserRecordData();
+            } catch (const std::exception& e) {
+                engine::log(std::string("month runner: the December write failed: ") + e.what());
+            }
+            return;
+        case Kind::SeasonBanner:
+            if (StoryLinks::has(StoryLinks::showSeasonBanner, "season banner")) StoryLinks::showSeasonBanner();
+            return;
+        case Kind::HomeScene: MonthEvent::newGameHomeScene(scope.month); return;
+        case Kind::PlainDress: MonthEvent::dressPlainly(value); return;
+        case Kind::FactionsGrow: {
+            auto increments = Faction::getDefasultTempStrength();
+            Faction::addStrengthEveryYear(increments);
+            return;
+        }
+        case Kind::PostNotice:
+            // A notice still open is replaced; -1 when none is drawn.
+            {
+                const int posted = HuangBang::getRandomHuangIdBangByRank();
+                if (auto e = flagRecord(name)) e->setEventStatus(posted);
+            }
+            return;
+        case Kind::RestockGemLane: GemLaneLink::init(); return;
     }
 }
 
@@ -125,15 +211,21 @@ bool StoryBeat::holds(const BeatScope& scope) const {
     return allHold(when, scope);
 }
 
-std::optional<BeatPlay> StoryBeat::take(const BeatScope& scope, const std::string& linesFile, bool buildLines) const {
-    auto chosen = std::find_if(outcomes.begin(), outcomes.end(), [&](const BeatOutcome& o) { return allHold(o.when, scope); });
-    if (chosen == outcomes.end()) return std::nullopt;
-    const BeatOutcome& out = *chosen;
+const BeatOutcome* StoryBeat::chosen(const BeatScope& scope) const {
+    for (const auto& o : outcomes)
+        if (allHold(o.when, scope)) return &o;
+    return nullptr;
+}
+
+BeatPlay StoryBeat::take(const BeatScope& scope, const BeatOutcome& out, const std::string& linesFile,
+                         bool buildLines) const {
     BeatPlay play{&out};
     std::vector<const BeatEffect*> effects;
     for (const auto& e : out.effects) effects.push_back(&e);
     if (out.lines) {
         if (buildLines) append(play.lines, entryLines(linesFile, *out.lines, out.season));
+        if (buildLines && out.thenOneLineOf)
+            if (auto one = Dialog::randomDialog_A(linesFile, *out.thenOneLineOf)) play.lines->push_back(one);
         if (buildLines && out.thenAlternativeOf)
             append(play.lines, Dialog::create(linesFile, *out.thenAlternativeOf)->getRandomDialogs());
         if (!out.thenOneOf.empty()) {
@@ -142,10 +234,17 @@ std::optional<BeatPlay> StoryBeat::take(const BeatScope& scope, const std::strin
             for (const auto& e : variant.effects) effects.push_back(&e);
         }
     }
+    if (buildLines) dress(play.lines, out);
     if (!flag.empty() && !out.keepsFlag)
         if (auto own = flagRecord(flag)) own->setEventStatus(out.flagTo);
     for (const BeatEffect* e : effects) e->apply(scope);
     return play;
+}
+
+std::optional<BeatPlay> StoryBeat::take(const BeatScope& scope, const std::string& linesFile, bool buildLines) const {
+    const BeatOutcome* out = chosen(scope);
+    if (!out) return std::nullopt;
+    return take(scope, *out, linesFile, buildLines);
 }
 
 bool StoryBeat::play(const BeatScope& scope, const std::string& linesFile, DayLineList& list) const {
@@ -212,6 +311,7 @@ std::vector<DialogueKey> StoryBeatTable::playedDialogue() const {
     for (const auto& b : beats)
         eachOutcome(b, [&](const BeatOutcome& o) {
             if (o.lines) add(*o.lines, DialogForm::LineList);
+            if (o.thenOneLineOf) add(*o.thenOneLineOf, DialogForm::LineList);
             if (o.thenAlternativeOf) add(*o.thenAlternativeOf, DialogForm::Alternatives);
         });
     return keys;
@@ -222,7 +322,9 @@ std::vector<std::string> StoryBeatTable::flagNames() const {
     for (const auto& b : beats) {
         if (!b.flag.empty()) addOnce(names, b.flag);
         eachEffect(b, [&](const BeatEffect& e) {
-            if (e.kind == BeatEffect::Kind::SetFlag || e.kind == BeatEffect::Kind::Raise) addOnce(names, e.name);
+            if (e.kind == BeatEffect::Kind::SetFlag || e.kind == BeatEffect::Kind::Raise ||
+                e.kind == BeatEffect::Kind::PostNotice)
+                addOnce(names, e.name);
         });
     }
     for (const auto& n : termNames(beats, BeatTerm::Subject::Flag)) addOnce(names, n);
@@ -328,6 +430,40 @@ const StoryBeatTable& shippedLaunchChain() {
         return f;
     }();
     return shippedBeatTable("storyBeats", "launchChain", form);
+}
+
+const StoryBeatTable& shippedMonthStart() {
+    static const BeatForm form = [] {
+        using S = BeatTerm::Subject;
+        using K = BeatEffect::Kind;
+        BeatForm f;
+        f.name = "storyBeats monthStart";
+        f.linesFile = "json/data/monthEvent.data";
+        f.needsDateAndFlag = false;
+        f.daily = false;
+        f.lines = BeatForm::Lines::Optional;
+        f.terms = {S::Flag, S::Key, S::Gifts, S::WornClothes, S::Girl, S::Date, S::AnyOf};
+        f.effects = {K::SetFlag,     K::Fatigue,      K::Goods,        K::OpenWork,  K::OpenStudy,
+                     K::OpenOther,   K::Healing,      K::ComesHome,    K::SaveRecords, K::SeasonBanner,
+                     K::HomeScene,   K::PlainDress,   K::FactionsGrow, K::PostNotice};
+        f.words = {"thenOneLineOf"};
+        return f;
+    }();
+    return shippedBeatTable("storyBeats", "monthStart", form);
+}
+
+const StoryBeatTable& shippedStatusRemarks() {
+    static const BeatForm form = [] {
+        using K = BeatEffect::Kind;
+        BeatForm f;
+        f.name = "storyBeats statusRemarks";
+        f.needsDateAndFlag = false;
+        f.terms = {BeatTerm::Subject::Key};
+        f.effects = {K::Goods, K::OpenWork};
+        f.words = {"season"};
+        return f;
+    }();
+    return shippedBeatTable("storyBeats", "statusRemarks", form);
 }
 
 }  // namespace game

@@ -9,8 +9,10 @@
 // Row form:
 //   {"row": 15, "date": [11, 7, 22], "flag": "First_Zhou_Leave", "when": [term...],
 //    "else": true, "lines": "key" | null, "season": true, "flagTo": 2, "keepsFlag": true,
-//    "effects": [effect...], "thenAlternativeOf": "key", "thenOneOf": [outcome...],
-//    "scene": "ClassName", "order": 0, "outcomes": [outcome...]}
+//    "effects": [effect...], "thenAlternativeOf": "key", "thenOneLineOf": "key",
+//    "thenOneOf": [outcome...],
+//    "line": 3, "nameFirst": "girl", "centred": true, "scene": "ClassName", "order": 0,
+//    "outcomes": [outcome...]}
 // - row: the row's place in its table, counted from 1.
 // - date: [year, month, day], each a number (equal), "*" (any) or a comparison with a number
 //   ("<=11", ">=13", ">10", "<12"). A table whose host tests once a month or on a visit names
@@ -22,16 +24,30 @@
 //   "<", "<=", with "value"): {"flag": name}, {"key": state key} (the base value, without the
 //   bonuses of worn goods), {"favour": name key}, {"gifts": name key}, {"monsterTalks":
 //   counter name}, {"factionRank": faction id} (its place, counted from 1, in the ranking by
-//   strength), {"wornClothes": "id"} (the goods id of the clothes she wears), or {"anyOf":
-//   [term...]} (no op or value: one of them holds).
+//   strength), {"wornClothes": "id"} (the goods id of the clothes she wears; "season" compares
+//   their season's name with = or !=), {"girl": "ill" | "healing" | "leftHome" | "age"} (0 or
+//   1, or her age), {"date": [year, month, day]} (no op or value: the date as a row's date
+//   reads it), or {"anyOf": [term...]} (no op or value: one of them holds). With "perYear" the
+//   value is the one of year 8 and moves by that much every later year.
 // - else: the row is tested only when the row just above did not play that day.
 // - lines: the entry of the table's dialogue file played as stored (over the season's street
 //   picture with "season"); null plays no line.
 // - effects: {"setFlag": name, "to": n}, {"raise": counter name}, {"money": n},
-//   {"fatigue": n}, or a goods kind with an id ({"clothes": 72}, {"groceries": 802},
-//   {"prop": 493}).
+//   {"fatigue": n}, a goods kind with an id ({"clothes": 72}, {"groceries": 802},
+//   {"prop": 493}), {"openWork": [work key...]}, {"openStudy": [lesson key...]}, {"openOther":
+//   [id...]} (the plan screen offers them from now on), {"healing": true | false},
+//   {"comesHome": true} (she is back from running away), {"saveRecords": true} (the slot save
+//   and the global record written as they stand), {"seasonBanner": true}, {"homeScene": true}
+//   (a new game's first home, as the diamond shop's home scene gives it), {"plainDress": hair
+//   icon} (her plain clothes and hair, the hair shown with that icon), {"factionsGrow": true}
+//   (the year's strength of every faction), {"postNotice": flag} (a notice drawn by her rank
+//   into the flag, -1 when none), {"restockGemLane": true} (the gem lane's stock made anew).
 // - thenAlternativeOf: after the lines, all lines of one alternative of that entry, drawn
-//   uniformly; thenOneOf: after the lines, one of these outcomes drawn uniformly.
+//   uniformly; thenOneLineOf: after the lines, one line of that entry, drawn uniformly;
+//   thenOneOf: after the lines, one of these outcomes drawn uniformly.
+// - line: only that line of the entry (counted from 1; none when the entry is shorter);
+//   nameFirst: "father" or "girl", whose name is set in front of each line's text.
+// - centred: the host shows the lines' portraits at the bottom centre rather than its own place.
 // - scene: the plot scene of that class name, which the host opens (on the running scene at
 //   "order", or the host's own order without it).
 // - outcomes: in place of the row's own lines and effects, the first outcome whose "when"
@@ -82,20 +98,30 @@ struct BeatScope {
 };
 
 struct BeatTerm {
-    enum class Subject { Flag, Key, Favour, Gifts, MonsterTalks, FactionRank, WornClothes, AnyOf };
+    enum class Subject { Flag, Key, Favour, Gifts, MonsterTalks, FactionRank, WornClothes, Girl, Date, AnyOf };
     Subject subject = Subject::Flag;
-    std::string name;   // the flag, state key, favour name key or monster counter
+    // The flag, state key, favour name key or monster counter; what of her clothes or of the
+    // girl is read ("id", "season"; "ill", "healing", "leftHome", "age").
+    std::string name;
     int factionId = 0;  // for a rank
     BeatComparison compare;
+    int perYear = 0;   // the value is year 8's, moving by this much each later year
+    std::string text;  // the value compared, for a reading that is a text (her clothes' season)
+    BeatDate date;
     std::vector<BeatTerm> anyOf;
     bool holds(const BeatScope& scope) const;
 };
 
 struct BeatEffect {
-    enum class Kind { SetFlag, Raise, Money, Fatigue, Goods };
+    enum class Kind {
+        SetFlag, Raise, Money, Fatigue, Goods,
+        OpenWork, OpenStudy, OpenOther, Healing, ComesHome, SaveRecords, SeasonBanner, HomeScene, PlainDress,
+        FactionsGrow, PostNotice, RestockGemLane,
+    };
     Kind kind = Kind::SetFlag;
-    std::string name;  // the flag or counter, or the goods kind
-    int value = 0;     // the status, the change, or the goods id
+    std::string name;       // the flag or counter, or the goods kind
+    int value = 0;          // the status, the change, the goods id, a hair's icon, or 0/1
+    std::vector<int> ids;   // the works, lessons or other activities opened
     void apply(const BeatScope& scope) const;
 };
 
@@ -108,6 +134,10 @@ struct BeatOutcome {
     std::vector<BeatEffect> effects;
     std::optional<std::string> thenAlternativeOf;
     std::vector<BeatOutcome> thenOneOf;
+    std::optional<std::string> thenOneLineOf;
+    int line = 0;           // only this line of the entry, counted from 1; 0: every line
+    std::string nameFirst;  // "father" or "girl": that name set in front of each line's text
+    bool centred = false;   // the host shows the portraits at the bottom centre
     std::string scene;  // a plot scene's class name, or ""
     int order = -1;     // its drawing order; -1: the host's own
 };
@@ -129,7 +159,7 @@ struct BeatForm {
     std::vector<BeatTerm::Subject> terms;    // in the order a fault lists them
     std::vector<BeatEffect::Kind> effects;   // likewise
     // Outcome words beyond lines, flagTo, keepsFlag and effects: "season", "thenAlternativeOf",
-    // "thenOneOf", "scene" (with "order").
+    // "thenOneOf", "thenOneLineOf", "scene" (with "order"), "centred", "line", "nameFirst".
     std::vector<std::string> words;
 
     // The form of the month run's two beat tables.
@@ -149,8 +179,13 @@ struct StoryBeat {
 
     // The date matches, the own flag is 0 and every term holds.
     bool holds(const BeatScope& scope) const;
-    // Takes the row: its outcome's lines built from the file (unless not asked for), then its
-    // own flag and its effects. Nothing when no outcome holds.
+    // The first outcome whose terms hold, or nothing.
+    const BeatOutcome* chosen(const BeatScope& scope) const;
+    // Takes the row with that outcome: its lines built from the file (unless not asked for),
+    // then its own flag and its effects.
+    BeatPlay take(const BeatScope& scope, const BeatOutcome& outcome, const std::string& linesFile,
+                  bool buildLines = true) const;
+    // The same with the outcome chosen; nothing when none holds.
     std::optional<BeatPlay> take(const BeatScope& scope, const std::string& linesFile, bool buildLines = true) const;
     // The beats' step: takes the row and adds its lines to the end of the list. True when it
     // added lines.
@@ -210,5 +245,14 @@ const StoryBeatTable& shippedIndependentBeats();
 // values and favour; an undated row opens on the first day it holds, after any dated row of
 // that day above it. Its rows open a scene and play no lines.
 const StoryBeatTable& shippedLaunchChain();
+// The month runner's rows (storyBeats.json `monthStart`), every one that holds played in row
+// order at the start of a month: the lapse of the year's dated street scenes, the season, the
+// warnings, the news of the month (one row whose outcomes are tested first to last), the gifts
+// and the notices. Its lines are entries of json/data/monthEvent.data.
+const StoryBeatTable& shippedMonthStart();
+// The last of the day's status remarks (storyBeats.json `statusRemarks`), every one that holds
+// played in row order: the hidden works that open once the work they grow from reaches its
+// grade, and the one-off remarks when attributes or money pass marked levels.
+const StoryBeatTable& shippedStatusRemarks();
 
 }  // namespace game

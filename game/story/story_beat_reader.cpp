@@ -95,8 +95,13 @@ constexpr SubjectWord kSubjects[] = {
     {"monsterTalks", BeatTerm::Subject::MonsterTalks},
     {"factionRank", BeatTerm::Subject::FactionRank},
     {"wornClothes", BeatTerm::Subject::WornClothes},
+    {"girl", BeatTerm::Subject::Girl},
+    {"date", BeatTerm::Subject::Date},
     {"anyOf", BeatTerm::Subject::AnyOf},
 };
+
+// What a girl term may read of her.
+constexpr const char* kGirlReadings[] = {"ill", "healing", "leftHome", "age"};
 
 std::optional<BeatTerm> readTerm(const Json& t, RowReader& r, const std::string& field) {
     if (!t.is_object()) {
@@ -123,8 +128,16 @@ std::optional<BeatTerm> readTerm(const Json& t, RowReader& r, const std::string&
             if (!isWhole(v)) r.fault(field, "factionRank is not a faction id");
             else term.factionId = v.get<int>();
         } else if (subject == BeatTerm::Subject::WornClothes) {
-            // The clothes she wears are compared by their goods id.
-            if (v != "id") r.fault(field, "wornClothes is not \"id\"");
+            // The clothes she wears are compared by their goods id or their season.
+            if (v != "id" && v != "season") r.fault(field, "wornClothes is not \"id\" or \"season\"");
+            else term.name = v.get<std::string>();
+        } else if (subject == BeatTerm::Subject::Girl) {
+            if (!v.is_string() || std::none_of(std::begin(kGirlReadings), std::end(kGirlReadings),
+                                               [&](const char* g) { return v == g; }))
+                r.fault(field, "girl is not one of ill, healing, leftHome, age");
+            else term.name = v.get<std::string>();
+        } else if (subject == BeatTerm::Subject::Date) {
+            if (auto date = readDate(v, r, field + ".date")) term.date = *date;
         } else if (!isName(v)) {
             r.fault(field, std::string(name) + " is not a name");
         } else {
@@ -138,19 +151,31 @@ std::optional<BeatTerm> readTerm(const Json& t, RowReader& r, const std::string&
     // By iterator, not a structured binding: clang before 16 cannot name a binding in a lambda.
     for (auto it = t.begin(); it != t.end(); ++it) {
         const std::string& key = it.key();
-        bool known = key == "op" || key == "value" ||
+        bool known = key == "op" || key == "value" || key == "perYear" ||
                      std::find(allowed.begin(), allowed.end(), key) != allowed.end();
         if (!known) r.fault(field, "has an unknown field \"" + key + "\"");
     }
-    if (term.subject == BeatTerm::Subject::AnyOf) {
-        if (t.contains("op") || t.contains("value")) r.fault(field, "anyOf takes no op or value");
+    if (term.subject == BeatTerm::Subject::AnyOf || term.subject == BeatTerm::Subject::Date) {
+        if (t.contains("op") || t.contains("value"))
+            r.fault(field, std::string(term.subject == BeatTerm::Subject::AnyOf ? "anyOf" : "date") + " takes no op or value");
         return term;
     }
     auto op = t.contains("op") && t["op"].is_string() ? opNamed(t["op"].get<std::string>()) : std::nullopt;
     if (!op) r.fault(field, "op is not one of = != > >= < <=");
     else term.compare.op = *op;
+    if (term.subject == BeatTerm::Subject::WornClothes && term.name == "season") {
+        // A season is a text: it is the same or not.
+        if (op && *op != BeatOp::Eq && *op != BeatOp::Ne) r.fault(field, "op is not = or != for a text");
+        if (!t.contains("value") || !t["value"].is_string()) r.fault(field, "value is not a season's name");
+        else term.text = t["value"].get<std::string>();
+        return term;
+    }
     if (!t.contains("value") || !isWhole(t["value"])) r.fault(field, "value is not a whole number");
     else term.compare.value = t["value"].get<int>();
+    if (t.contains("perYear")) {
+        if (!isWhole(t["perYear"])) r.fault(field, "perYear is not a whole number");
+        else term.perYear = t["perYear"].get<int>();
+    }
     return term;
 }
 
@@ -176,7 +201,44 @@ constexpr EffectWord kEffects[] = {
     {"raise", BeatEffect::Kind::Raise},
     {"money", BeatEffect::Kind::Money},
     {"fatigue", BeatEffect::Kind::Fatigue},
+    {"openWork", BeatEffect::Kind::OpenWork},
+    {"openStudy", BeatEffect::Kind::OpenStudy},
+    {"openOther", BeatEffect::Kind::OpenOther},
+    {"healing", BeatEffect::Kind::Healing},
+    {"comesHome", BeatEffect::Kind::ComesHome},
+    {"saveRecords", BeatEffect::Kind::SaveRecords},
+    {"seasonBanner", BeatEffect::Kind::SeasonBanner},
+    {"homeScene", BeatEffect::Kind::HomeScene},
+    {"plainDress", BeatEffect::Kind::PlainDress},
+    {"factionsGrow", BeatEffect::Kind::FactionsGrow},
+    {"postNotice", BeatEffect::Kind::PostNotice},
+    {"restockGemLane", BeatEffect::Kind::RestockGemLane},
 };
+
+// The activities an open effect names: work or lesson keys, or other activities by id.
+std::vector<int> openedIds(const Json& v, BeatEffect::Kind kind, RowReader& r, const std::string& field,
+                           const char* name) {
+    std::vector<int> ids;
+    const Json list = v.is_array() ? v : Json::array({v});
+    for (const auto& entry : list) {
+        int id = -1;
+        if (kind == BeatEffect::Kind::OpenOther) id = isWhole(entry) ? entry.get<int>() : -1;
+        else if (entry.is_string())
+            id = kind == BeatEffect::Kind::OpenWork ? GameDataHandle::workId(entry.get<std::string>())
+                                                    : GameDataHandle::studyId(entry.get<std::string>());
+        if (id < 0) {
+            r.fault(field, std::string(name) + " names no " +
+                               (kind == BeatEffect::Kind::OpenWork    ? "work: "
+                                : kind == BeatEffect::Kind::OpenStudy ? "lesson: "
+                                                                      : "other activity: ") +
+                               entry.dump());
+            continue;
+        }
+        ids.push_back(id);
+    }
+    if (list.empty()) r.fault(field, std::string(name) + " opens nothing");
+    return ids;
+}
 
 std::optional<BeatEffect> readEffect(const Json& e, RowReader& r, const std::string& field) {
     if (!e.is_object() || e.empty()) {
@@ -214,8 +276,30 @@ std::optional<BeatEffect> readEffect(const Json& e, RowReader& r, const std::str
                 effect.value = wholeAt("to").value_or(0);
                 break;
             case K::Raise:
-                onlyKeys({"raise"});
-                nameAt("raise");
+            case K::PostNotice:
+                onlyKeys({name});
+                nameAt(name);
+                break;
+            case K::OpenWork:
+            case K::OpenStudy:
+            case K::OpenOther:
+                onlyKeys({name});
+                effect.ids = openedIds(e[name], kind, r, field, name);
+                break;
+            case K::Healing:
+                onlyKeys({name});
+                if (!e[name].is_boolean()) r.fault(field, "healing is not true or false");
+                else effect.value = e[name].get<bool>() ? 1 : 0;
+                break;
+            case K::ComesHome:
+            case K::SaveRecords:
+            case K::SeasonBanner:
+            case K::HomeScene:
+            case K::FactionsGrow:
+            case K::RestockGemLane:
+                // A word that says it all: it stands with true.
+                onlyKeys({name});
+                if (e[name] != true) r.fault(field, std::string(name) + " is not true");
                 break;
             default:
                 onlyKeys({name});
@@ -290,6 +374,15 @@ std::optional<BeatOutcome> readOutcome(const Json& o, RowReader& r, const std::s
         else out.flagTo = o["flagTo"].get<int>();
     }
     readFlagOf(o, "keepsFlag", r, field, out.keepsFlag);
+    readFlagOf(o, "centred", r, field, out.centred);
+    if (o.contains("line")) {
+        if (!isWhole(o["line"]) || o["line"].get<int>() < 1) r.fault(field, "line is not a line's place, from 1");
+        else out.line = o["line"].get<int>();
+    }
+    if (o.contains("nameFirst")) {
+        if (o["nameFirst"] != "father" && o["nameFirst"] != "girl") r.fault(field, "nameFirst is not \"father\" or \"girl\"");
+        else out.nameFirst = o["nameFirst"].get<std::string>();
+    }
     if (o.contains("effects")) {
         const Json& effects = o["effects"];
         if (!effects.is_array()) r.fault(field, "effects is not a list");
@@ -307,7 +400,9 @@ std::optional<BeatOutcome> readOutcome(const Json& o, RowReader& r, const std::s
                 if (auto v = readOutcome(variants[i], r, field + ".thenOneOf[" + std::to_string(i) + "]", false))
                     out.thenOneOf.push_back(*v);
     }
-    if ((out.thenAlternativeOf || !out.thenOneOf.empty()) && !out.lines) r.fault(field, "draws more lines after none");
+    if (o.contains("thenOneLineOf")) out.thenOneLineOf = readKey(o, "thenOneLineOf", r, field);
+    if ((out.thenAlternativeOf || !out.thenOneOf.empty() || out.thenOneLineOf) && !out.lines)
+        r.fault(field, "draws more lines after none");
     if (o.contains("scene")) {
         if (!isName(o["scene"])) r.fault(field, "scene is not a class name");
         else out.scene = o["scene"].get<std::string>();

@@ -1,7 +1,6 @@
 #include "street/go_street_layer.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/actions.h"
 #include "engine/director.h"
@@ -10,20 +9,18 @@
 #include "foundation/music.h"
 #include "foundation/sound_helper.h"
 #include "home/first_time_guides.h"
-#include "model/bags_goods_layer.h"
 #include "model/father.h"
 #include "model/game_data_handle.h"
 #include "model/girl.h"
-#include "model/goods/prop.h"
 #include "model/main_person_info.h"
 #include "model/property.h"
 #include "story/event.h"
 #include "street/garden_layer.h"
-#include "street/gem_lane_layer.h"
 #include "street/hub_parts.h"
 #include "street/place_screen.h"
 #include "street/street_places.h"
 #include "street/street_plot_scenes.h"
+#include "street/street_rules.h"
 
 namespace game {
 
@@ -50,138 +47,31 @@ constexpr float kUpperArrowY = 610;
 constexpr float kLowerArrowY = 242;
 constexpr float kTitleFromTop = 40;
 
-constexpr const char* kBakeryProp = "prop";
-constexpr int kBakeryPropId = 493;
+// --- evaluation bands ---
 
-// --- the entry event ---
-
-enum class Effect {
-    None,
-    SeasonBackground,  // the lines over the month's street picture
-    Leaflet,           // four goods join the gem lane's stock
-    Bakery,            // the bakery's picture magazine joins the bag
-    PlotScene,         // a plot scene plays in place of lines
-};
-
-// One rule of the street's entry event. It holds when its flag is 0, the calendar stands at
-// its year and month (0: any), the reputation is above its bound and its other flags are 1.
-struct EntryRule {
-    const char* flag;
-    int year = 0;
-    int month = 0;
-    int reputationAbove = -1;
-    std::array<const char*, 2> alsoAtOne{};
-    const char* key = nullptr;
-    // The flag's new status when the rule acts; kLeftToBackAction leaves it for the hand-back.
-    int setTo = 1;
-    Effect effect = Effect::None;
-    // A plot scene's link.
-    StreetPlotScenes::Scene* scene = nullptr;
-    const char* sceneName = nullptr;
-    // The other outcome: while this flag is 1 the other key plays and the flag gets the other
-    // status.
-    const char* outcomeFlag = nullptr;
-    const char* outcomeKey = nullptr;
-    int outcomeSetTo = 0;
-};
-
-constexpr int kLeftToBackAction = -1;
-
-const EntryRule kEntryRules[] = {
-    {.flag = First_Meet_Barber, .year = 8, .month = 1, .key = "firstMeetBarber", .setTo = kLeftToBackAction},
-    {.flag = First_Father_Barber_Dispute, .year = 8, .month = 2, .key = "fatherBarberDispute"},
-    {.flag = First_DunEr_Haircut, .year = 8, .month = 6, .effect = Effect::PlotScene,
-     .scene = &StreetPlotScenes::createDunErHairCutLayer, .sceneName = "DunErHairCutLayer"},
-    {.flag = First_Meet_WuMian_OnStreet, .year = 11, .month = 11, .effect = Effect::PlotScene,
-     .scene = &StreetPlotScenes::createMeetWuMianOnStreetLayer, .sceneName = "MeetWuMianOnStreetLayer"},
-    {.flag = GemLane_Leaflet_1, .reputationAbove = 100, .key = "gemLaneLeaflet", .effect = Effect::Leaflet},
-    {.flag = GemLane_Leaflet_2, .reputationAbove = 220, .key = "gemLaneLeaflet", .effect = Effect::Leaflet},
-    {.flag = GemLane_Leaflet_3, .reputationAbove = 350, .key = "gemLaneLeaflet", .effect = Effect::Leaflet},
-    {.flag = GemLane_Leaflet_4, .reputationAbove = 500, .key = "gemLaneLeaflet", .effect = Effect::Leaflet},
-    {.flag = GemLane_Leaflet_5, .reputationAbove = 750, .key = "gemLaneLeaflet", .effect = Effect::Leaflet},
-    {.flag = First_West_Open, .year = 11, .month = 6, .key = "First_West_Open", .effect = Effect::Bakery},
-    {.flag = First_Meet_Ye, .year = 11, .month = 7, .key = "First_Meet_Ye"},
-    {.flag = First_Ye_EnterShop, .year = 11, .month = 8, .key = "First_Ye_EnterShop"},
-    {.flag = First_Meet_Drunk_Li, .year = 13, .month = 2, .alsoAtOne = {First_Li_AscendTheThrone, First_Li_Find_Der},
-     .key = "First_Meet_Drunk_Li_2", .setTo = 1, .outcomeFlag = First_Zhan_ComeBack,
-     .outcomeKey = "First_Meet_Drunk_Li_1", .outcomeSetTo = 2},
-    {.flag = First_Meet_BadMan_OnStreet, .year = 9, .month = 6, .key = "First_Meet_BadMan_OnStreet"},
-    {.flag = First_ZhuXiaoLiu_EZha_LaoBan, .year = 9, .month = 4, .key = "zhuXiaoLiuEZhaLaoBan",
-     .effect = Effect::SeasonBackground},
-    {.flag = First_ZhuXiaoLiu_EZha_Salon, .year = 11, .month = 4, .key = "zhuXiaoLiuEZhanSalon"},
-};
-
-bool holds(const EntryRule& rule) {
-    auto* info = MainPersonInfo::sharedMainPersonInfo();
-    if (PlaceScreen::flagStatus(rule.flag) != 0) return false;
-    if (rule.year && info->getNumberYear() != rule.year) return false;
-    if (rule.month && info->getRealMonth() != rule.month) return false;
-    if (rule.reputationAbove >= 0 && info->getNumberReputation() <= rule.reputationAbove) return false;
-    for (const char* f : rule.alsoAtOne)
-        if (f && PlaceScreen::flagStatus(f) != 1) return false;
-    return true;
+// The line of the band the value of the evaluation falls in (street/street_rules.h): its row of
+// the key's lines, with the name in front; nothing (logged) when the key holds too few lines.
+DialogPtr evaluationLine(const std::string& key) {
+    const StoryBeatTable& rows = StreetRules::evaluations();
+    const BeatScope scope = BeatScope::now();
+    for (const auto& row : rows.beats) {
+        if (row.outcomes.empty() || row.outcomes.front().lines != key) continue;
+        auto played = row.take(scope, rows.linesFile);
+        if (played && !played->lines->empty()) return played->lines->front();
+        log("street: the evaluation " + key + " has no line " + std::to_string(played ? played->outcome->line : 0));
+        return nullptr;
+    }
+    log("street: no evaluation " + key);
+    return nullptr;
 }
-
-// --- the evaluation ---
-
-int reputationValue() { return MainPersonInfo::sharedMainPersonInfo()->getNumberReputation(); }
-int weightValue() { return MainPersonInfo::sharedMainPersonInfo()->getNumberWeight(); }
-int physicalPowerValue() { return Property::sharedProperty()->getPhysicalpower(); }
-int charmValue() { return Property::sharedProperty()->getCharm(); }
-int evilValue() { return Property::sharedProperty()->getEvil(); }
-
-using Name = EvaluationBands::Name;
-const EvaluationBands kEvaluations[] = {
-    {"evaluateReputation", &reputationValue, false,
-     {{100, 1}, {200, 2}, {350, 3, Name::Father}, {650, 4, Name::Girl}}, 5, Name::Girl},
-    {"evaluateWeight", &weightValue, true, {{75, 1}, {85, 2}, {95, 3}, {110, 4}, {120, 5}}, 6},
-    {"evaluatePhysicalPower", &physicalPowerValue, false, {{100, 1}, {200, 2}, {350, 3}, {480, 4}, {600, 5}}, 6},
-    // 120 or less is the first band; no band shows line 5.
-    {"evaluateCharm", &charmValue, false, {{121, 1}, {320, 2}, {550, 3}, {750, 4}}, 6},
-    {"evaluateEvil", &evilValue, false, {{30, 1}, {60, 2}, {120, 3}, {150, 4}, {180, 5}}, 6},
-};
 
 }  // namespace
 
-// --- evaluation bands ---
-
-int EvaluationBands::lineFor(int value, int year) const {
-    const int k = limitsMoveWithYear ? 6 - 3 * (year - 8) : 0;
-    for (const Band& b : bands)
-        if (value < b.below - k) return b.line;
-    return otherwise;
-}
-
-DialogPtr EvaluationBands::line() const {
-    const int year = MainPersonInfo::sharedMainPersonInfo()->getNumberYear();
-    const int n = lineFor(value(), year);
-    auto lines = Dialog::create(StreetDialogFile, key)->getDialogs_A();
-    if (int(lines->size()) < n) {
-        log(std::string("street: the evaluation ") + key + " has no line " + std::to_string(n));
-        return nullptr;
-    }
-    DialogPtr d = (*lines)[size_t(n - 1)];
-    Name name = otherwiseName;
-    for (const Band& b : bands)
-        if (b.line == n) name = b.name;
-    if (name == Name::Father)
-        d->setTalk(Father::sharedFather()->getName() + d->getTalk());
-    else if (name == Name::Girl)
-        d->setTalk(Girl::sharedGirl()->getName() + d->getTalk());
-    return d;
-}
-
-const EvaluationBands& GoStreetLayer::evaluationBands(const char* key) {
-    for (const auto& e : kEvaluations)
-        if (std::string_view(e.key) == key) return e;
-    throw GameError(std::string("street: no evaluation ") + key);
-}
-
-DialogPtr GoStreetLayer::getEvaluateReputation() { return evaluationBands("evaluateReputation").line(); }
-DialogPtr GoStreetLayer::getEvaluateWeight() { return evaluationBands("evaluateWeight").line(); }
-DialogPtr GoStreetLayer::getEvaluatePhysicalPower() { return evaluationBands("evaluatePhysicalPower").line(); }
-DialogPtr GoStreetLayer::getEvaluateCharm() { return evaluationBands("evaluateCharm").line(); }
-DialogPtr GoStreetLayer::getEvaluateEvil() { return evaluationBands("evaluateEvil").line(); }
+DialogPtr GoStreetLayer::getEvaluateReputation() { return evaluationLine("evaluateReputation"); }
+DialogPtr GoStreetLayer::getEvaluateWeight() { return evaluationLine("evaluateWeight"); }
+DialogPtr GoStreetLayer::getEvaluatePhysicalPower() { return evaluationLine("evaluatePhysicalPower"); }
+DialogPtr GoStreetLayer::getEvaluateCharm() { return evaluationLine("evaluateCharm"); }
+DialogPtr GoStreetLayer::getEvaluateEvil() { return evaluationLine("evaluateEvil"); }
 
 void GoStreetLayer::playEvaluation(const Ptr<BackActionDelegate>& delegate) {
     if (PlaceScreen::flagStatus(Every_Month_Evaluate) != 0) {
@@ -336,43 +226,33 @@ void GoStreetLayer::getBackAction() {
 // --- the entry event ---
 
 void GoStreetLayer::goStreetEvent() {
-    for (const EntryRule& rule : kEntryRules) {
-        if (!holds(rule)) continue;
-        if (rule.effect == Effect::PlotScene) {
-            if (!*rule.scene) {
-                log(std::string("street: the plot scene ") + rule.sceneName + " is not built yet; its entry rule is skipped");
+    const BeatScope scope = BeatScope::now();
+    const StoryBeatTable& rules = StreetRules::entry();
+    for (const StoryBeat& rule : rules.beats) {
+        if (!rule.holds(scope)) continue;
+        const BeatOutcome* outcome = rule.chosen(scope);
+        if (!outcome) continue;
+        if (!outcome->scene.empty()) {
+            StreetPlotScenes::Scene* link = StreetPlotScenes::named(outcome->scene);
+            if (!link || !*link) {
+                log("street: the plot scene " + outcome->scene + " is not built yet; its entry rule is skipped");
                 continue;
             }
             hideChildren();
-            PlaceScreen::setFlag(rule.flag, 1);
-            auto scene = (*rule.scene)(selfAs<GoStreetLayer>());
+            rule.take(scope, *outcome, rules.linesFile);
+            auto scene = (*link)(selfAs<GoStreetLayer>());
             auto running = Director::shared().getRunningScene();
             if (!scene || !running) {
-                log(std::string("street: the plot scene ") + rule.sceneName + " could not be made");
+                log("street: the plot scene " + outcome->scene + " could not be made");
                 showChildren();
                 return;
             }
-            running->addChild(scene, PlotSceneZ);
+            running->addChild(scene, outcome->order >= 0 ? outcome->order : PlotSceneZ);
             return;
         }
-
-        const bool otherOutcome = rule.outcomeFlag && PlaceScreen::flagStatus(rule.outcomeFlag) == 1;
-        const char* key = otherOutcome ? rule.outcomeKey : rule.key;
-        const int setTo = otherOutcome ? rule.outcomeSetTo : rule.setTo;
-        if (setTo != kLeftToBackAction) PlaceScreen::setFlag(rule.flag, setTo);
-        if (rule.effect == Effect::Leaflet) {
-            PlaceScreen::setFlag(GemLane_Update_Prop, 1);
-            GemLaneLayer::initGemLaneSellPropArray();
-        } else if (rule.effect == Effect::Bakery) {
-            if (auto magazine = Prop::getPropOrGroceriesOrTreasuresById(kBakeryProp, kBakeryPropId))
-                BagsGoodsLayer::m_PropArray.push_back(magazine);
-            else
-                log("street: no prop " + std::to_string(kBakeryPropId) + " for the bakery's opening");
-        }
-        auto loader = Dialog::create(StreetDialogFile, key);
-        auto lines = rule.effect == Effect::SeasonBackground ? loader->getSeasonBackgroundDialog() : loader->getDialogs_A();
+        BeatPlay played = rule.take(scope, *outcome, rules.linesFile);
         hideChildren();
-        playDialogue(lines, {WIDTH * 0.5f, 0});
+        playDialogue(played.lines, {WIDTH * 0.5f, 0});
         return;
     }
 }

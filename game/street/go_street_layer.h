@@ -28,7 +28,8 @@
 
 namespace game {
 
-// Every dialogue the street hub plays (the two hubs' evaluation included).
+// Every dialogue the street hub plays (the two hubs' evaluation included), beside the lines of
+// its entry rows (street/street_rules.h).
 inline constexpr DialogueKey kGoStreetDialogue[] = {
     {StreetDialogFile, "streetStroll", DialogForm::LineList},
     {StreetDialogFile, "evaluated", DialogForm::LineList},
@@ -38,41 +39,6 @@ inline constexpr DialogueKey kGoStreetDialogue[] = {
     {StreetDialogFile, "evaluateCharm", DialogForm::LineList},
     {StreetDialogFile, "evaluateEvil", DialogForm::LineList},
     {StreetDialogFile, "neiwufuclose", DialogForm::LineList},
-    {StreetDialogFile, "firstMeetBarber", DialogForm::LineList},
-    {StreetDialogFile, "fatherBarberDispute", DialogForm::LineList},
-    {StreetDialogFile, "gemLaneLeaflet", DialogForm::LineList},
-    {StreetDialogFile, "First_West_Open", DialogForm::LineList},
-    {StreetDialogFile, "First_Meet_Ye", DialogForm::LineList},
-    {StreetDialogFile, "First_Ye_EnterShop", DialogForm::LineList},
-    {StreetDialogFile, "First_Meet_Drunk_Li_1", DialogForm::LineList},
-    {StreetDialogFile, "First_Meet_Drunk_Li_2", DialogForm::LineList},
-    {StreetDialogFile, "First_Meet_BadMan_OnStreet", DialogForm::LineList},
-    {StreetDialogFile, "zhuXiaoLiuEZhaLaoBan", DialogForm::LineList},
-    {StreetDialogFile, "zhuXiaoLiuEZhanSalon", DialogForm::LineList},
-};
-
-// One band table of the month's evaluation: the value is tested against each limit in turn,
-// the first it is below gives its line (counted from 1 in the key's list); past every limit
-// the last line.
-struct EvaluationBands {
-    enum class Name { None, Father, Girl };  // a name set in front of the line's text
-    struct Band {
-        int below;
-        int line;
-        Name name = Name::None;
-    };
-    const char* key;
-    int (*value)();
-    bool limitsMoveWithYear;  // every limit less k = 6 - 3 x (year - 8)
-    std::vector<Band> bands;
-    int otherwise;
-    Name otherwiseName = Name::None;
-
-    // The line of the band the value falls in: its row of the key's lines, with the name in
-    // front; nothing (logged) when the key holds too few lines.
-    DialogPtr line() const;
-    // The line number for a value in a year.
-    int lineFor(int value, int year) const;
 };
 
 class GoStreetLayer : public engine::Layer, public BackActionDelegate, public StreetHub {
@@ -119,7 +85,6 @@ public:
     static DialogPtr getEvaluatePhysicalPower();
     static DialogPtr getEvaluateCharm();
     static DialogPtr getEvaluateEvil();
-    static const EvaluationBands& evaluationBands(const char* key);
     // The evaluation button of either hub, after the hub has hidden its children: the five
     // lines once a month (Every_Month_Evaluate), "evaluated" after that; the box tells the
     // delegate when it ends.

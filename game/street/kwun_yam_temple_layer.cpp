@@ -27,13 +27,6 @@ constexpr float kButtonStep = 60;
 
 Vec2 centre() { return {WIDTH * 0.5f, 0}; }
 
-// The entry dialogues after the abbot's gift, the first that holds.
-constexpr EntryDialogue kEntries[] = {
-    {First_Meet_NBDJ, KwunYamTempleLayer::MeetMonkYear, KwunYamTempleLayer::MeetMonkMonth, nullptr, 0, nullptr,
-     "First_Meet_NBDJ", true},
-    {First_Enter_KwunYamTemple, 0, 0, nullptr, 0, nullptr, "kwunYamTemple", true},
-};
-
 }  // namespace
 
 bool KwunYamTempleLayer::init() {
@@ -62,7 +55,8 @@ void KwunYamTempleLayer::createFirstDialog() {
             log("temple: no necklace " + std::to_string(AbbotNecklace));
         return;
     }
-    playFirstEntryDialogue(kEntries);
+    // The entry dialogues after the abbot's gift, the first that holds.
+    playFirstEntryDialogue("kwunYamTempleEntry");
 }
 
 void KwunYamTempleLayer::createTableView() {

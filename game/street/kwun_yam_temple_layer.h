@@ -21,8 +21,6 @@ namespace game {
 
 inline constexpr DialogueKey kKwunYamTempleDialogue[] = {
     {StreetDialogFile, "First_FangZhang_Gift", DialogForm::LineList},
-    {StreetDialogFile, "First_Meet_NBDJ", DialogForm::LineList},
-    {StreetDialogFile, "kwunYamTemple", DialogForm::LineList},
     {StreetDialogFile, "pray", DialogForm::LineList},
     {StreetDialogFile, "donate", DialogForm::LineList},
     {StreetDialogFile, "donated", DialogForm::LineList},
@@ -38,9 +36,6 @@ public:
     // The donation after which the abbot's necklace is due, and the necklace.
     static constexpr int DonationsForGift = 5;
     static constexpr int AbbotNecklace = 27;
-    // The month in which the monk can be met.
-    static constexpr int MeetMonkYear = 9;
-    static constexpr int MeetMonkMonth = 1;
     // The buttons' tags.
     static constexpr int PrayTag = 0;
     static constexpr int DonateTag = 1;

@@ -22,47 +22,31 @@ constexpr float kEdge = 30;
 constexpr float kCharacterTop = 50;
 constexpr float kHorseRingTop = 110;
 
-constexpr EntryDialogue kQinFuEntries[] = {
-    {First_Enter_QinFu, 0, 0, nullptr, 0, nullptr, "qinFu", false},
-    // Qin Jianquan takes up Dun Er's cause once Jing Xian has told the girl of the marriage.
-    {First_Qin_CastFor_Der, 12, 7, Qin_JianQuan, 6, First_Jing_Unhappy_Der_Marry, "First_Qin_CastFor_Der", false},
-};
-constexpr EntryDialogue kYuanBoFuEntries[] = {
-    {First_Enter_YuanBoFu, 0, 0, nullptr, 0, nullptr, "yuanBoFu", false},
-    {First_Der_Busy_in12, 12, 1, nullptr, 0, nullptr, "First_Der_Busy_in12", true},
-};
-constexpr EntryDialogue kYunQiWeiFuEntries[] = {
-    {First_Enter_YunQiWeiFu, 0, 0, nullptr, 0, nullptr, "yunQiWeiFu", false},
-    {First_Jing_Unhappy_Der_Marry, 12, 7, Jing_Xian, 15, First_Der_Unhappy_Risk, "First_Jing_Unhappy_Der_Marry", true},
-};
-
 }  // namespace
 
 const AskGiftTalk::Member NanSanSuoLayer::Talk = {
     Hong_Zhan, HongZhan_Gift_Type, First_Chat_Zhan, StreetDialogFile, "hadTalkWithNanSanSuoZhan",
     "NanSanSuoZhanTalk", 0, "NanSanSuoZhanAskGift", "NanSanSuoZhanAskGift1", "NanSanSuoZhanAskGift2", "hongZhan",
     "NanSanSuoZhanSendGift", "NanSanSuoZhanNotSendGift", AskGiftTalk::ReplyPoint::Centre, 0, nullptr};
-const MansionRow NanSanSuoLayer::Row = {"NanSanSuoLayer", "images/gameScene/ChangJing_62.png", "HongZhan", Talk, {}};
+const MansionRow NanSanSuoLayer::Row = {"NanSanSuoLayer", "images/gameScene/ChangJing_62.png", "HongZhan", Talk, nullptr};
 
 const AskGiftTalk::Member QinFuLayer::Talk = {
     Qin_JianQuan, QinJianQuan_Gift_Type, Every_Month_QinFu, StreetDialogFile, "qinJianquanChated",
     "qinJianquanNormal", 0, "qinJianquanAskGift", "qinJianquanAskGift1", "qinJianquanAskGift2", "qinJianQuan",
     "qinJianquanSendGift", "qinJianquanNotSendGift", AskGiftTalk::ReplyPoint::Centre, 0, nullptr};
-const MansionRow QinFuLayer::Row = {"QinFuLayer", "images/gameScene/ChangJing_44.png", "qinFu", Talk, kQinFuEntries};
+const MansionRow QinFuLayer::Row = {"QinFuLayer", "images/gameScene/ChangJing_44.png", "qinFu", Talk, "qinFuEntry"};
 
 const AskGiftTalk::Member YuanBoFuLayer::Talk = {
     Dun_Er, "stone", Every_Month_YuanBoFu, StreetDialogFile, "quGuoYuanBoFu", "dunEr", Dun_Er_Random_Dialog,
     "dunErAskGift", "dunErAskGift1", "dunErAskGift2", "dunEr", "dunErSendGift", "dunErNotSendGift",
     AskGiftTalk::ReplyPoint::Centre, 12, "DunErNotInHome"};
-const MansionRow YuanBoFuLayer::Row = {"YuanBoFuLayer", "images/gameScene/ChangJing_32.png", "yuanBoFu", Talk,
-                                       kYuanBoFuEntries};
+const MansionRow YuanBoFuLayer::Row = {"YuanBoFuLayer", "images/gameScene/ChangJing_32.png", "yuanBoFu", Talk, "yuanBoFuEntry"};
 
 const AskGiftTalk::Member YunQiWeiFuLayer::Talk = {
     Jing_Xian, "ancient", Every_Month_YunQiWeiFu, StreetDialogFile, "quGuoYunQiWeiFu", "jingXian",
     Jing_Xian_Random_Dialog, "jingXianAskGift", "jingXianAskGift1", "jingXianAskGift2", "jingXian",
     "jingXianSendGift", "jingXianNotSendGift", AskGiftTalk::ReplyPoint::Centre, 12, "JianXianNotInHome"};
-const MansionRow YunQiWeiFuLayer::Row = {"YunQiWeiFuLayer", "images/gameScene/ChangJing_33.png", "yunQiWeiFu", Talk,
-                                         kYunQiWeiFuEntries};
+const MansionRow YunQiWeiFuLayer::Row = {"YunQiWeiFuLayer", "images/gameScene/ChangJing_33.png", "yunQiWeiFu", Talk, "yunQiWeiFuEntry"};
 
 // --- building ---
 
@@ -107,7 +91,9 @@ void MansionLayer::createGetBackMenu() {
     addChild(m_getBackMenu, BackMenuZ);
 }
 
-void MansionLayer::createFirstDialog() { playFirstEntryDialogue(m_row->entries); }
+void MansionLayer::createFirstDialog() {
+    if (m_row->entryList) playFirstEntryDialogue(m_row->entryList);
+}
 
 // --- the horse ring ---
 

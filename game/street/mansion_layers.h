@@ -16,19 +16,13 @@
 
 namespace game {
 
-// Dialogue of the residences besides the talks'.
+// Dialogue of the residences besides the talks' and their entry rows' (street/street_rules.h).
 inline constexpr DialogueKey kMansionDialogue[] = {
-    {StreetDialogFile, "qinFu", DialogForm::LineList},
-    {StreetDialogFile, "First_Qin_CastFor_Der", DialogForm::LineList},
-    {StreetDialogFile, "yuanBoFu", DialogForm::LineList},
-    {StreetDialogFile, "First_Der_Busy_in12", DialogForm::LineList},
     {StreetDialogFile, "horseRing", DialogForm::LineList},
     {StreetDialogFile, "horseRingServant", DialogForm::LineList},
     {StreetDialogFile, "horseRing2", DialogForm::LineList},
     {StreetDialogFile, "horseRing3", DialogForm::LineList},
     {StreetDialogFile, "HorseNotInHome", DialogForm::LineList},
-    {StreetDialogFile, "yunQiWeiFu", DialogForm::LineList},
-    {StreetDialogFile, "First_Jing_Unhappy_Der_Marry", DialogForm::LineList},
 };
 
 // The numbers of numbered normal talks of Dun Er and Jing Xian.
@@ -41,7 +35,7 @@ struct MansionRow {
     const char* picture;      // drawn at twice its size, centred
     const char* buttonList;   // the list of GostreetstringsTxt with the buttons' labels
     const AskGiftTalk::Member& talk;
-    std::span<const EntryDialogue> entries;  // the first that holds plays on entry
+    const char* entryList;  // of street/street_rules.h, whose first row that holds plays on entry; nullptr: none
 };
 
 class MansionLayer : public VisitLayer {

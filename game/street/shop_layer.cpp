@@ -181,6 +181,8 @@ void ShopLayer::addSwipeWatcher() {
         return true;
     };
     watch.onTouchEnded = [this](const Touch& t) { onSwipeEnded(convertToNodeSpace(t.location)); };
+    // A wheel notch turns a page: a swipe half as long again as the one that counts.
+    watch.wheelDrag = [] { return Vec2{-1.5f * SwipeDistance, 0}; };
     addTouchListener(watch);
 }
 

@@ -9,6 +9,7 @@
 #include "model/main_person_info.h"
 #include "story/event.h"
 #include "street/place_screen.h"
+#include "street/street_rules.h"
 
 namespace game {
 
@@ -24,13 +25,6 @@ constexpr float kMenuRow = 80;
 constexpr const char* kFrame = "images/Bags/zhaojingzi-anniu.png";
 constexpr const char* kFramePressed = "images/Bags/zhaojingzi-anniu-anxia.png";
 constexpr const char* kChatIcon = "images/Bags/liaotian.png";
-
-// The bakery's dated dialogues of year 13: every one that holds plays, in this order.
-constexpr EntryDialogue kBakeryEntries[] = {
-    {First_Meng_Shopping1, 13, 2, nullptr, 0, nullptr, "First_Meng_Shopping1", true},
-    {First_Meng_Shopping2, 13, 7, nullptr, 0, nullptr, "First_Meng_Shopping2", true},
-    {First_Meng_Shopping3, 13, 7, nullptr, 0, nullptr, "First_Meng_Shopping3", true},
-};
 
 int year() { return MainPersonInfo::sharedMainPersonInfo()->getNumberYear(); }
 int month() { return MainPersonInfo::sharedMainPersonInfo()->getRealMonth(); }
@@ -97,17 +91,15 @@ bool BakeryHouseLayer::init() {
     return true;
 }
 
-// The dialogues due this visit play one after the other in one box chain, so that two due on
-// the same visit (month 7 of year 13) are read in order.
+// The bakery's dated dialogues of year 13 (street/street_rules.h): every one due this visit
+// plays, one after the other in one box chain, so that two due on the same visit (month 7 of
+// year 13) are read in order.
 void BakeryHouseLayer::loadDialog() {
-    auto lines = makeDialogList();
-    for (const auto& rule : kBakeryEntries) {
-        if (!rule.holds()) continue;
-        PlaceScreen::setFlag(rule.flag, 1);
-        auto more = Dialog::create(StreetDialogFile, rule.key)->getDialogs_A();
-        lines->insert(lines->end(), more->begin(), more->end());
-    }
-    if (!lines->empty()) playDialogue(lines, {WIDTH * 0.5f, 0});
+    const StoryBeatTable& rows = StreetRules::placeEntry("bakeryEntry");
+    const auto* info = MainPersonInfo::sharedMainPersonInfo();
+    DayLineList list;
+    rows.playEveryThatHolds(info->getNumberYear(), info->getRealMonth(), 0, list);
+    if (!list.lines->empty()) playDialogue(list.lines, {WIDTH * 0.5f, 0});
 }
 
 void BakeryHouseLayer::onMenuItem(int) { m_talk->loadChatDialog(); }

@@ -18,11 +18,8 @@
 
 namespace game {
 
-// Dialogue of the two shops besides the talks'.
+// Dialogue of the two shops besides the talks' and the bakery's entry rows' (street/street_rules.h).
 inline constexpr DialogueKey kShopVisitDialogue[] = {
-    {StreetDialogFile, "First_Meng_Shopping1", DialogForm::LineList},
-    {StreetDialogFile, "First_Meng_Shopping2", DialogForm::LineList},
-    {StreetDialogFile, "First_Meng_Shopping3", DialogForm::LineList},
     {StreetDialogFile, "FirstEnterSalon83Ago", DialogForm::LineList},
     {StreetDialogFile, "salonDecorate", DialogForm::LineList},
     {StreetDialogFile, "FirstEnterSalon92after", DialogForm::LineList},

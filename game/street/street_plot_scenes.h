@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/node.h"
 #include "story/back_action_delegate.h"
@@ -18,6 +19,10 @@ struct StreetPlotScenes {
     using Scene = std::function<engine::Ptr<engine::Node>(const engine::Ptr<BackActionDelegate>& hub)>;
     static Scene createDunErHairCutLayer;
     static Scene createMeetWuMianOnStreetLayer;
+
+    // The link of the scene of that class name ("DunErHairCutLayer", "MeetWuMianOnStreetLayer"),
+    // as the entry rows name them; nothing for another name.
+    static Scene* named(const std::string& className);
 };
 
 }  // namespace game

@@ -6,31 +6,15 @@
 #include "model/main_person_info.h"
 #include "street/place_screen.h"
 #include "street/street_dialog.h"
+#include "street/street_rules.h"
 
 namespace game {
 
 using namespace engine;
 
-namespace {
-
-int favourPoints(const char* character) {
-    auto npc = FriendlyNPC::getFriendlyNPCByName(character);
-    return npc ? npc->getFriendlyAttr() : 0;
+Vec2 VisitLayer::portraitPoint(const BeatOutcome& outcome) {
+    return outcome.centred ? Vec2{WIDTH * 0.5f, 0} : Vec2{OFFSET * 0.5f, 0};
 }
-
-}  // namespace
-
-bool EntryDialogue::holds() const {
-    auto* info = MainPersonInfo::sharedMainPersonInfo();
-    if (PlaceScreen::flagStatus(flag) != 0) return false;
-    if (year != 0 && info->getNumberYear() != year) return false;
-    if (month != 0 && info->getRealMonth() != month) return false;
-    if (favourOf && favourPoints(favourOf) < favourAtLeast) return false;
-    if (needsFlag && PlaceScreen::flagStatus(needsFlag) != 1) return false;
-    return true;
-}
-
-Vec2 EntryDialogue::portraitPoint() const { return centred ? Vec2{WIDTH * 0.5f, 0} : Vec2{OFFSET * 0.5f, 0}; }
 
 void VisitLayer::getBackAction() {
     if (m_talk && m_talk->getBackAction() != AskGiftTalk::Step::NotTheTalks) return;
@@ -39,11 +23,14 @@ void VisitLayer::getBackAction() {
 
 void VisitLayer::startTalk(const AskGiftTalk::Member& member) { m_talk.emplace(member, selfAs<VisitLayer>()); }
 
-bool VisitLayer::playFirstEntryDialogue(std::span<const EntryDialogue> rules) {
-    for (const auto& rule : rules) {
-        if (!rule.holds()) continue;
-        PlaceScreen::setFlag(rule.flag, 1);
-        playDialogue(rule.key, rule.portraitPoint());
+bool VisitLayer::playFirstEntryDialogue(const std::string& list) {
+    const StoryBeatTable& rows = StreetRules::placeEntry(list);
+    const BeatScope scope = BeatScope::now();
+    for (const auto& row : rows.beats) {
+        if (!row.holds(scope)) continue;
+        auto played = row.take(scope, rows.linesFile);
+        if (!played) continue;
+        playDialogue(played->lines, portraitPoint(*played->outcome));
         return true;
     }
     return false;

@@ -7,33 +7,16 @@
 #pragma once
 
 #include <optional>
-#include <span>
+#include <string>
 
 #include "engine/node.h"
 #include "engine/sprite.h"
 #include "home/ask_gift_talk.h"
 #include "story/back_action_delegate.h"
 #include "story/dialog.h"
+#include "story/story_beat.h"
 
 namespace game {
-
-// A dialogue a place plays when it is entered, while its flag is 0, in its year and month (0:
-// any), with a character's favour at least as given and another flag at 1, when they are named.
-// Playing it sets its flag to 1.
-struct EntryDialogue {
-    const char* flag;
-    int year;
-    int month;
-    const char* favourOf;
-    int favourAtLeast;
-    const char* needsFlag;
-    const char* key;  // of the street's table
-    // Portraits at the bottom centre; else with their lower-left corner at (OFFSET / 2, 0).
-    bool centred;
-
-    bool holds() const;
-    engine::Vec2 portraitPoint() const;
-};
 
 class VisitLayer : public engine::Layer, public BackActionDelegate {
 public:
@@ -51,8 +34,12 @@ protected:
     virtual engine::Ptr<BackActionDelegate> opener() const = 0;
 
     void startTalk(const AskGiftTalk::Member& member);
-    // The first rule that holds: its flag is set and its lines play. False when none holds.
-    bool playFirstEntryDialogue(std::span<const EntryDialogue> rules);
+    // The first row that holds of the place's entry list (street/street_rules.h): its flag is
+    // set and its lines play. False when none holds.
+    bool playFirstEntryDialogue(const std::string& list);
+    // Where an entry row's portraits stand: at the bottom centre, or with their lower-left
+    // corner at (OFFSET / 2, 0).
+    static engine::Vec2 portraitPoint(const BeatOutcome& outcome);
     // A dialogue of the street's table, the place as delegate.
     void playDialogue(const char* key, engine::Vec2 point);
     void playDialogue(const DialogList& lines, engine::Vec2 point);

@@ -34,6 +34,7 @@
 #include "story/dialogue_keys.h"
 #include "story/month_event.h"
 #include "story/story_beat.h"
+#include "street/street_rules.h"
 #include "street/city_gate_layer.h"
 #include "street/dog_race_layers.h"
 #include "street/garden_layer.h"
@@ -64,6 +65,14 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
     // The story-beat tables name their entries as data; these are their keys.
     static const std::vector<DialogueKey> chain = game::shippedDatedStoryChain().playedDialogue();
     static const std::vector<DialogueKey> independent = game::shippedIndependentBeats().playedDialogue();
+    static const std::vector<DialogueKey> monthStart = game::shippedMonthStart().playedDialogue();
+    static const std::vector<DialogueKey> statusRemarks = game::shippedStatusRemarks().playedDialogue();
+    static const std::vector<DialogueKey> streetEntry = [] {
+        std::vector<DialogueKey> keys = game::StreetRules::entry().playedDialogue();
+        for (const auto& list : game::StreetRules::placeEntryLists())
+            for (const auto& k : game::StreetRules::placeEntry(list).playedDialogue()) keys.push_back(k);
+        return keys;
+    }();
     static const std::vector<DialogueKey> encounterRules = game::EncounterRules::dialogueKeys();
     static const std::vector<DialogueKey> towns = game::townDialogue();
     // The gift-asking talks of the visits, of the brother's room and of the imperial household,
@@ -82,6 +91,7 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
         game::kMonthDietDialogue,
         game::kKitchenDialogue,
         game::kGoStreetDialogue,
+        streetEntry,
         game::kGardenDialogue,
         game::kHospitalDialogue,
         game::kKwunYamTempleDialogue,
@@ -101,7 +111,8 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
         independent,
         game::kDailyEventDialogue,
         game::kDailyStatusLinesDialogue,
-        game::kMonthEventDialogue,
+        monthStart,
+        statusRemarks,
         game::adventureMapDialogue(),
         game::monsterEncounterDialogue(),
         encounterRules,

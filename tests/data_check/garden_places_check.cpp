@@ -22,6 +22,7 @@
 #include "street/dog_race_layers.h"
 #include "street/imperial_house_layer.h"
 #include "street/kwun_yam_temple_layer.h"
+#include "street/street_rules.h"
 #include "street/li_chun_park_layer.h"
 
 namespace {
@@ -50,6 +51,7 @@ TEST_F(GardenPlacesCheck, EveryLineThePlacesPlayFitsTheBox) {
                        std::span<const game::DialogueKey>(game::kImperialHouseDialogue)})
         keys.insert(keys.end(), table.begin(), table.end());
     for (const auto& k : game::AskGiftTalk::dialogueKeys(game::ImperialHouseLayer::Talk)) keys.push_back(k);
+    for (const auto& k : game::StreetRules::placeEntry("kwunYamTempleEntry").playedDialogue()) keys.push_back(k);
     size_t lines = 0;
     for (const auto& k : keys) {
         ASSERT_TRUE(DialogTables::entry(k.fileName, k.key)) << k.key;

@@ -20,6 +20,7 @@
 #include "story/event.h"
 #include "story/game_event.h"
 #include "story/month_event.h"
+#include "story/story_beat.h"
 
 namespace {
 
@@ -80,8 +81,10 @@ protected:
 };
 
 TEST_F(RunnersCheck, TheLinesTheRunnersPlayFitTheBox) {
+    const std::vector<game::DialogueKey> monthStart = game::shippedMonthStart().playedDialogue();
+    const std::vector<game::DialogueKey> statusRemarks = game::shippedStatusRemarks().playedDialogue();
     const std::span<const game::DialogueKey> tables[] = {game::kDailyEventDialogue, game::kDailyStatusLinesDialogue,
-                                                         game::kMonthEventDialogue};
+                                                         statusRemarks, monthStart};
     size_t lines = 0;
     for (const auto& keys : tables)
         for (const auto& k : keys) {
@@ -96,26 +99,39 @@ TEST_F(RunnersCheck, TheLinesTheRunnersPlayFitTheBox) {
 
 TEST_F(RunnersCheck, TheStatusRemarksNameFlagsKeysAndGiftsThatExist) {
     const auto& works = GameDataHandle::workKeys();
-    auto isWork = [&](const char* k) { return std::find_if(works.begin(), works.end(), [&](const char* w) {
+    auto isWork = [&](const std::string& k) { return std::find_if(works.begin(), works.end(), [&](const char* w) {
                                                    return std::string(w) == k;
                                                }) != works.end(); };
-    for (const auto& w : game::DailyStatusLines::hiddenWorks()) {
-        EXPECT_TRUE(game::GameEvent::getEventByEventName(w.flag)) << w.flag;
-        EXPECT_TRUE(isWork(w.requiredWork)) << w.requiredWork;
-        EXPECT_TRUE(isWork(w.openedWork)) << w.openedWork;
-    }
-    for (const auto& r : game::DailyStatusLines::specialRemarks()) {
-        EXPECT_TRUE(game::GameEvent::getEventByEventName(r.flag)) << r.flag;
-        for (const auto& c : {r.first, r.second})
-            if (c.key) {
-                EXPECT_TRUE(GameDataHandle::isStoredValueKey(c.key)) << c.key;
-            }
-        if (r.groceriesGift >= 0) {
-            EXPECT_TRUE(game::getGoodsByTypeAndId("groceries", r.groceriesGift));
+    const game::StoryBeatTable& remarks = game::shippedStatusRemarks();
+    for (const auto& p : remarks.problems) ADD_FAILURE() << p;
+    size_t hiddenWorks = 0, specialRemarks = 0;
+    for (const auto& row : remarks.beats) {
+        SCOPED_TRACE(row.row);
+        EXPECT_TRUE(game::GameEvent::getEventByEventName(row.flag)) << row.flag;
+        ASSERT_EQ(row.outcomes.size(), 1u);
+        const auto& effects = row.outcomes[0].effects;
+        const bool opensAWork = std::any_of(effects.begin(), effects.end(), [](const game::BeatEffect& e) {
+            return e.kind == game::BeatEffect::Kind::OpenWork;
+        });
+        if (opensAWork) {
+            // A hidden work: the work it grows from, and the one it opens.
+            ++hiddenWorks;
+            ASSERT_EQ(row.when.size(), 1u);
+            EXPECT_TRUE(isWork(row.when[0].name)) << row.when[0].name;
+            for (const auto& e : effects)
+                for (int id : e.ids) EXPECT_TRUE(id >= 0 && size_t(id) < works.size()) << id;
+            continue;
+        }
+        ++specialRemarks;
+        for (const auto& t : row.when) EXPECT_TRUE(GameDataHandle::isStoredValueKey(t.name)) << t.name;
+        for (const auto& e : effects) {
+            ASSERT_EQ(e.kind, game::BeatEffect::Kind::Goods);
+            EXPECT_EQ(e.name, "groceries");
+            EXPECT_TRUE(game::getGoodsByTypeAndId("groceries", e.value));
         }
     }
-    EXPECT_EQ(game::DailyStatusLines::hiddenWorks().size(), 5u);
-    EXPECT_EQ(game::DailyStatusLines::specialRemarks().size(), 14u);
+    EXPECT_EQ(hiddenWorks, 5u);
+    EXPECT_EQ(specialRemarks, 14u);
 }
 
 TEST_F(RunnersCheck, TheNoticeTableHasEveryRankAndTheSixRowsAsGiven) {

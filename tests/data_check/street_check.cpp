@@ -18,6 +18,7 @@
 #include "street/garden_layer.h"
 #include "street/gem_lane_layer.h"
 #include "street/go_street_layer.h"
+#include "street/street_rules.h"
 #include "street/goods_explain_layer.h"
 #include "street/hub_parts.h"
 #include "street/pawnshop_layer.h"
@@ -154,9 +155,16 @@ TEST_F(StreetCheck, TheEvaluationKeysHoldTheLinesTheirBandsUse) {
     for (const auto& [key, lines] : {std::pair{"evaluateReputation", 5u}, {"evaluateWeight", 6u},
                                      {"evaluatePhysicalPower", 6u}, {"evaluateCharm", 6u}, {"evaluateEvil", 6u}}) {
         SCOPED_TRACE(key);
-        const auto& bands = game::GoStreetLayer::evaluationBands(key);
-        int used = bands.otherwise;
-        for (const auto& b : bands.bands) used = std::max(used, b.line);
+        const auto& rows = game::StreetRules::evaluations().beats;
+        auto row = std::find_if(rows.begin(), rows.end(), [&](const game::StoryBeat& r) {
+            return !r.outcomes.empty() && r.outcomes.front().lines == std::string(key);
+        });
+        ASSERT_NE(row, rows.end());
+        int used = 0;
+        for (const auto& band : row->outcomes) {
+            EXPECT_EQ(band.lines, std::string(key)) << "a band of another key";
+            used = std::max(used, band.line);
+        }
         EXPECT_EQ(size_t(used), lines);
         ASSERT_TRUE(table->contains(key));
         EXPECT_EQ((*table)[key].size(), lines);

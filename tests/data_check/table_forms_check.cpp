@@ -88,6 +88,11 @@ TEST_F(TableFormsCheck, ATableOfTheWrongFormIsRefusedNamingFileAndField) {
         {"default", edited("default", [](Json& t) { t["mainData"]["girl"]["name"] = 0; }),
          "mainData.girl.name must be a text, not the number 0"},
         {"default", edited("default", [](Json& t) { t["work"] = Json::array(); }), "work must hold 29 entries, not 0"},
+        // The templates hold what a save may keep.
+        {"default", edited("default", [](Json& t) { t["workGrade"][4] = 5000; }),
+         "workGrade[4] must be from 0 to 1000, not the number 5000"},
+        {"default", edited("default", [](Json& t) { t["mainData"]["girl"]["name"] = "一二三四五六七八九"; }),
+         "mainData.girl.name must hold at most 8 characters, not the text \"一二三四五六七八九\""},
         {"Record", R"([0, 0])", "the table must be a record, not a list"},
         {"Record", edited("Record", [](Json& t) { t["shopMall"].erase(33); }), "shopMall must hold 34 entries, not 33"},
         {"Record", edited("Record", [](Json& t) { t["Achieve"][2].erase("isGet"); }),

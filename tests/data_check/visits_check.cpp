@@ -19,6 +19,7 @@
 #include "story/game_event.h"
 #include "street/mansion_layers.h"
 #include "street/shop_visit_layer.h"
+#include "street/street_rules.h"
 
 namespace {
 
@@ -77,6 +78,9 @@ TEST_F(VisitsCheck, EveryTalkNamesItsCharacterFlagAndGoodsAndAsksInItsCharacters
 TEST_F(VisitsCheck, EveryLineTheVisitsPlayFitsTheBox) {
     std::vector<game::DialogueKey> keys(std::begin(game::kShopVisitDialogue), std::end(game::kShopVisitDialogue));
     keys.insert(keys.end(), std::begin(game::kMansionDialogue), std::end(game::kMansionDialogue));
+    // The entry rows of the residences and of the bakery.
+    for (const char* list : {"qinFuEntry", "yuanBoFuEntry", "yunQiWeiFuEntry", "bakeryEntry"})
+        for (const auto& k : game::StreetRules::placeEntry(list).playedDialogue()) keys.push_back(k);
     for (const auto* m : talks())
         for (const auto& k : AskGiftTalk::dialogueKeys(*m)) keys.push_back(k);
     size_t lines = 0;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -123,4 +124,59 @@ TEST_F(Files, TheWritableDirectoryComesFromTheEnvironmentUnlessChosen) {
     }
     f.setWritablePath(chosen);
     EXPECT_EQ(f.getWritablePath(), chosen);
+}
+
+// A whole-file read takes a regular file (or a link to one) within its bound, in full, and
+// anything else not at all: a FIFO is not waited on, a device not drained, a huge file not
+// held, and each says why.
+TEST_F(Files, AWholeFileReadTakesOnlyARegularFileWithinItsBound) {
+    auto& f = FileUtils::shared();
+    using S = FileUtils::ReadStatus;
+    const std::string bytes = std::string("京华\0\n", 8) + std::string(5000, 'x');
+    f.writeFile(dir + "/save", bytes);
+    ASSERT_EQ(::symlink((dir + "/save").c_str(), (dir + "/link").c_str()), 0);
+    jhtest::putInPlace(dir + "/fifo", jhtest::NotAFile::Fifo);
+    jhtest::putInPlace(dir + "/huge", jhtest::NotAFile::Oversized);
+    jhtest::putInPlace(dir + "/zero", jhtest::NotAFile::DeviceLink);
+    std::filesystem::create_directories(dir + "/folder");
+    struct Case {
+        std::string path;
+        size_t bound;
+        S status;
+        std::string reason;  // the start of it
+    };
+    const Case cases[] = {
+        {dir + "/save", bytes.size(), S::Read, ""},
+        {dir + "/link", FileUtils::kDefaultMaxRead, S::Read, ""},
+        {dir + "/save", bytes.size() - 1, S::TooLarge, "holds 5008 bytes, more than the 5007 it may"},
+        {dir + "/huge", FileUtils::kDefaultMaxRead / 4, S::TooLarge, "holds 104857600 bytes"},
+        {dir + "/fifo", FileUtils::kDefaultMaxRead, S::NotRegular, "is a FIFO"},
+        {dir + "/zero", FileUtils::kDefaultMaxRead, S::NotRegular, "is a character device"},
+        {dir + "/folder", FileUtils::kDefaultMaxRead, S::NotRegular, "is a folder"},
+        {dir + "/none", FileUtils::kDefaultMaxRead, S::Missing, "does not exist"},
+        {dir + "/save/below", FileUtils::kDefaultMaxRead, S::Missing, "does not exist"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path + " within " + std::to_string(c.bound));
+        auto read = f.readWholeFile(c.path, c.bound);
+        EXPECT_EQ(read.status, c.status);
+        EXPECT_EQ(read.reason.rfind(c.reason, 0), 0u) << read.reason;
+        EXPECT_EQ(read.text, c.status == S::Read ? bytes : "");
+        EXPECT_EQ(f.readFile(c.path, c.bound).has_value(), c.status == S::Read);
+    }
+    // A file that tells no size of its own is read to its end.
+    auto status = f.readWholeFile("/proc/self/status");
+    EXPECT_EQ(status.status, S::Read);
+    EXPECT_NE(status.text.find("Name:"), std::string::npos);
+    EXPECT_EQ(f.readWholeFile("/proc/self/status", 10).status, S::TooLarge);
+}
+
+TEST_F(Files, AFileThatCannotBeOpenedIsUnreadableAndSaysWhy) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root opens any file";
+    auto& f = FileUtils::shared();
+    f.writeFile(dir + "/locked", "secret");
+    ASSERT_EQ(::chmod((dir + "/locked").c_str(), 0), 0);
+    auto read = f.readWholeFile(dir + "/locked");
+    EXPECT_EQ(read.status, FileUtils::ReadStatus::Unreadable);
+    EXPECT_EQ(read.reason, "Permission denied");
 }

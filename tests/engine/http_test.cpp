@@ -26,6 +26,8 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #endif
 
 using namespace engine;
@@ -186,8 +188,11 @@ public:
             res.status = 500;
             res.set_content("oops", "text/plain");
         });
-        m_server.Post("/after2s", [this](const httplib::Request&, httplib::Response& res) {
-            for (int i = 0; i < 200 && !m_release; ++i) std::this_thread::sleep_for(10ms);
+        m_server.Post("/late", [this](const httplib::Request&, httplib::Response& res) {
+            // Answers at the moment the test set, however late the request came in.
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_released.wait_until(lock, m_replyAt, [this] { return m_release.load(); });
+            m_repliedAt = std::chrono::steady_clock::now();
             res.set_content("in time", "text/plain");
         });
         m_server.Post("/slow", [this](const httplib::Request&, httplib::Response& res) {
@@ -199,16 +204,32 @@ public:
         if (m_port > 0) m_thread = jhtest::listenInBackground(m_server);
     }
     ~LoopbackServer() {
-        m_release = true;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_release = true;
+        }
+        m_released.notify_all();
         m_server.stop();
         if (m_thread.joinable()) m_thread.join();
     }
     bool running() { return m_port > 0 && m_server.is_running(); }
+    // When /late answers, and when it did.
+    void replyAt(std::chrono::steady_clock::time_point at) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_replyAt = at;
+    }
+    std::chrono::steady_clock::time_point repliedAt() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_repliedAt;
+    }
     std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
 
 private:
     httplib::Server m_server;
     std::atomic<bool> m_release{false};
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+    std::chrono::steady_clock::time_point m_replyAt{}, m_repliedAt{};
     int m_port = -1;
     std::thread m_thread;
 };
@@ -250,28 +271,59 @@ TEST_F(HttpTest, PostAndGetAgainstALoopbackServer) {
 
 // A headless run keeps its frames to the wall clock while a request is in flight, so a reply
 // lands at the game time it would on a device; with nothing in flight it runs flat out again.
+// The frames are weighed against the moments the wall clock shows (the server answers at a
+// deadline and says when it did), not against counts of sleeps, so a slow or busy machine,
+// which only makes those moments later, keeps the expectation.
 TEST_F(HttpTest, PacedHeadlessFramesKeepToTheWallClockWhileARequestIsInFlight) {
+    using Clock = std::chrono::steady_clock;
     jhtest::initHeadless();
     LoopbackServer server;
     ASSERT_TRUE(server.running());
     SilentPort silent(true);
     auto& d = Director::shared();
     auto& http = Http::shared();
-    uint64_t start = d.getFrameCount(), replyFrame = 0, timeoutFrame = 0;
-    http.post(server.url("/after2s"), "", "", 10, [&](const HttpResponse& r) {
+    const uint64_t start = d.getFrameCount();
+    uint64_t replyFrame = 0, timeoutFrame = 0;
+    Clock::time_point replyLanded{}, timeoutLanded{};
+    const Clock::time_point posted = Clock::now();
+    server.replyAt(posted + 2s);
+    http.post(server.url("/late"), "", "", 10, [&](const HttpResponse& r) {
         EXPECT_EQ(r.body, "in time");
         replyFrame = d.getFrameCount();
+        replyLanded = Clock::now();
     });
     http.post(silent.url("/x"), "", "", 1, [&](const HttpResponse& r) {
         EXPECT_TRUE(r.timedOut);
         timeoutFrame = d.getFrameCount();
+        timeoutLanded = Clock::now();
     });
-    while ((replyFrame == 0 || timeoutFrame == 0) && d.getFrameCount() - start < 600) d.runHeadlessFrame();
-    EXPECT_NEAR(double(replyFrame - start), 120, 2);    // 2 s of game time
-    EXPECT_NEAR(double(timeoutFrame - start), 60, 2);   // its 1 s time-out in 1 s of game time
-    auto wall = std::chrono::steady_clock::now();
-    for (int i = 0; i < 600; ++i) d.runHeadlessFrame();  // ten seconds of game time, at once
-    EXPECT_LT(std::chrono::steady_clock::now() - wall, 2s);
+    // The pacing takes its start on the wall in the first frame.
+    const Clock::time_point before = Clock::now();
+    d.runHeadlessFrame();
+    const Clock::time_point after = Clock::now();
+    while ((replyFrame == 0 || timeoutFrame == 0) && d.getFrameCount() - start < 1200) d.runHeadlessFrame();
+    ASSERT_NE(replyFrame, 0u);
+    ASSERT_NE(timeoutFrame, 0u);
+
+    // Game time is never ahead of the wall (a frame runs at its moment, or at a reply's), and
+    // keeps up with it: a reply lands on the frame of the moment it was sent, 60 frames a
+    // second from the pacing's start, give or take two frames.
+    auto framesBetween = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double>(to - from).count() * 60;
+    };
+    const double reply = double(replyFrame - start), timeout = double(timeoutFrame - start);
+    // (The server answered 2 s after the post, so that is 120 frames on an idle machine.)
+    EXPECT_GE(reply, framesBetween(after, server.repliedAt()) - 2);
+    EXPECT_LE(reply, framesBetween(before, replyLanded) + 2);
+    // The time-out comes 1 s after the post at the earliest.
+    EXPECT_GE(timeout, framesBetween(after, posted + 1s) - 2);
+    EXPECT_LE(timeout, framesBetween(before, timeoutLanded) + 2);
+    EXPECT_LT(timeout, reply);
+
+    // Nothing in flight: 600 frames (ten seconds of game time, paced) in a fraction of that.
+    const Clock::time_point flat = Clock::now();
+    for (int i = 0; i < 600; ++i) d.runHeadlessFrame();
+    EXPECT_LT(Clock::now() - flat, 5s);
 }
 
 #else

@@ -49,3 +49,34 @@ TEST(Json, ErrorNamesOriginLineColumnAndReason) {
         EXPECT_FALSE(tryParseJson(c.text).has_value());
     }
 }
+
+// Whatever the JSON library refuses is a bad document with its place: a number beyond the
+// double range (which the library reports as out of range, not as a syntax error) too.
+TEST(Json, ANumberBeyondTheDoubleRangeIsABadDocumentWithItsPlace) {
+    struct Case {
+        std::string text;
+        std::string where;
+    };
+    const Case cases[] = {
+        {"1e400", "n.json:1:"},
+        {"{\"Big\": 1e400}", "n.json:1:"},
+        {"[1,\n -1e400]", "n.json:2:"},
+        {"{\"a\": {\"b\": [0,\n\n 11e9540]}}", "n.json:3:"},
+        {"11e977", "n.json:1:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            parseJson(c.text, "n.json");
+            ADD_FAILURE() << "no error";
+        } catch (const JsonError& e) {
+            std::string msg = e.what();
+            EXPECT_EQ(msg.rfind(c.where, 0), 0u) << msg;
+            EXPECT_NE(msg.find("number overflow parsing"), std::string::npos) << msg;
+            EXPECT_EQ(msg.find("[json.exception"), std::string::npos) << msg;
+        }
+        EXPECT_FALSE(tryParseJson(c.text).has_value());
+    }
+    // The largest numbers that fit are numbers.
+    EXPECT_EQ(parseJson("[1.7976931348623157e308, -4.9e-324]", "n.json").size(), 2u);
+}

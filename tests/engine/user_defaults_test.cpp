@@ -11,6 +11,7 @@
 #include "engine/files.h"
 #include "engine/json.h"
 #include "engine/log.h"
+#include "support/test_env.h"
 
 using namespace engine;
 
@@ -80,6 +81,33 @@ TEST_F(UserDefaultTest, DamagedFileReadsAsEmptyIsMovedAsideAndReplacedByTheNextS
     EXPECT_TRUE(mixed.getBoolForKey("a", true));
     EXPECT_FALSE(mixed.getBoolForKey("b"));
     EXPECT_TRUE(mixed.getBoolForKey("c"));
+}
+
+// A FIFO, a huge file or an endless device in place of the file is a damaged file: not read,
+// moved aside as it is, and the next set writes a file of its own.
+TEST_F(UserDefaultTest, WhatIsNoRegularFileOfItsSizeIsADamagedFileMovedAside) {
+    const std::pair<jhtest::NotAFile, std::string> cases[] = {
+        {jhtest::NotAFile::Fifo, " is a FIFO; it is not read"},
+        {jhtest::NotAFile::Oversized, " holds 104857600 bytes, more than the 1048576 it may; it is not read"},
+        {jhtest::NotAFile::DeviceLink, " is a character device; it is not read"},
+    };
+    for (const auto& [kind, told] : cases) {
+        SCOPED_TRACE(jhtest::describe(kind));
+        std::filesystem::remove(file() + ".damaged");
+        jhtest::putInPlace(file(), kind);
+        logrec::clear();
+        UserDefault ud;
+        EXPECT_TRUE(ud.getBoolForKey("guide_done", true));
+        EXPECT_TRUE(logrec::contains("user defaults: " + file() + told));
+        EXPECT_TRUE(logrec::contains("user defaults: damaged file kept as " + file() + ".damaged"));
+        EXPECT_EQ(std::filesystem::symlink_status(file() + ".damaged").type(),
+                  kind == jhtest::NotAFile::Fifo         ? std::filesystem::file_type::fifo
+                  : kind == jhtest::NotAFile::DeviceLink ? std::filesystem::file_type::symlink
+                                                         : std::filesystem::file_type::regular);
+        ud.setBoolForKey("guide_done", false);
+        UserDefault again;
+        EXPECT_FALSE(again.getBoolForKey("guide_done", true));
+    }
 }
 
 TEST_F(UserDefaultTest, ADamagedFileThatCannotBeMovedIsNotWrittenOver) {

@@ -133,4 +133,31 @@ TEST(FuzzSeedsTest, TheSaveSeedsAreFilesTheGameWrites) {
     }
 }
 
+// The table loader's checked-in inputs (tests/fuzz/corpus/table_loader/) are ones that once
+// got past it: its first line names the module, the rest is the table. Each is refused as a
+// bad table, naming the file, as start-up refuses one.
+TEST(FuzzSeedsTest, TheTableLoadersInputsThatOnceBrokeItAreRefusedNamingTheFile) {
+    jhtest::useSourceResources();
+    const std::string dir = std::string(JH_SOURCE_DIR) + "/tests/fuzz/corpus/table_loader/";
+    int inputs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        ++inputs;
+        const std::string input = fileText(entry.path().string());
+        const size_t lineEnd = input.find('\n');
+        ASSERT_NE(lineEnd, std::string::npos);
+        const std::string module = input.substr(0, lineEnd);
+        const std::string path = "jsondata/" + module + ".json";
+        try {
+            game::readDataTable(module, std::string_view(input).substr(lineEnd + 1), path);
+            ADD_FAILURE() << "taken";
+        } catch (const game::DataTableError& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(what.rfind("data table does not parse: " + path + ":", 0), 0u) << what;
+            EXPECT_EQ(what.find("[json.exception"), std::string::npos) << what;
+        }
+    }
+    EXPECT_GE(inputs, 5);
+}
+
 }  // namespace

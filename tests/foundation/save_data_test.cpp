@@ -2,7 +2,10 @@
 // template keys, the safe write and the XOR key setting.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -367,8 +370,10 @@ TEST_F(SaveDataTest, FailedWriteLeavesOldFilesWhole) {
     EXPECT_EQ(DataRegistry::DefaultTxt["mainData"]["girl"]["name"], "改过的名字");
 }
 
-TEST_F(SaveDataTest, XorKeyComesFromSettingsAndBadKeysAreRefused) {
+TEST_F(SaveDataTest, XorKeyComesFromSettingsAndABadKeyIsToldAndTheDefaultUsed) {
     EXPECT_EQ(common::recordXorKey(), game::Settings::get("RecordXorKey").get<int>());
+    // The default is the key the shipped settings hold, which every record so far was written with.
+    EXPECT_EQ(common::kDefaultXorKey, game::Settings::get("RecordXorKey").get<int>());
 
     std::string own = engine::FileUtils::shared().getWritablePath() + game::Settings::kFileName;
     writeAll(own, R"({"RecordXorKey": 195})");
@@ -378,20 +383,224 @@ TEST_F(SaveDataTest, XorKeyComesFromSettingsAndBadKeysAreRefused) {
     EXPECT_EQ(readAll(common::globalRecordPath()),
               engine::crypto::xorBytes(engine::crypto::base64UrlEncode(DataRegistry::RecordTxt.dump()), 195));
 
-    // '=' XOR 0x37 is a line feed; 300 is no byte; a text is no number.
-    for (const char* bad : {R"({"RecordXorKey": 55})", R"({"RecordXorKey": 300})", R"({"RecordXorKey": "x"})"}) {
-        SCOPED_TRACE(bad);
-        writeAll(own, bad);
+    // Of another kind or range, or gone: told once, naming the setting, and the default key
+    // writes and reads the record.
+    struct Case {
+        const char* settings;
+        const char* told;
+    };
+    const Case cases[] = {
+        {R"({"RecordXorKey": 55})", "not the number 55"},  // '=' XOR 0x37 is a line feed
+        {R"({"RecordXorKey": 256})", "not the number 256"},
+        {R"({"RecordXorKey": -1})", "not the number -1"},
+        {R"({"RecordXorKey": 18446744073709551615})", "not the number 18446744073709551615"},
+        {R"({"RecordXorKey": "167"})", "not the text \"167\""},
+        {R"({"RecordXorKey": 167.5})", "not the number 167.5"},
+        {R"({"RecordXorKey": [167]})", "not a list"},
+        {R"({"RecordXorKey": null})", "RecordXorKey is missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
+        writeAll(own, c.settings);
         game::Settings::reload();
-        std::string before = readAll(common::globalRecordPath());
-        EXPECT_THROW(common::SaveUserRecordData(), engine::GameError);
-        EXPECT_EQ(readAll(common::globalRecordPath()), before);
+        engine::logrec::clear();
+        DataRegistry::RecordTxt = playedGlobalRecord();
+        EXPECT_EQ(common::recordXorKey(), common::kDefaultXorKey);
+        EXPECT_NO_THROW(common::SaveUserRecordData());
+        EXPECT_EQ(readAll(common::globalRecordPath()), common::encodeGlobalRecord(playedGlobalRecord(), 167));
+        common::getGlobalData();
+        EXPECT_EQ(DataRegistry::RecordTxt, playedGlobalRecord());
+        EXPECT_TRUE(engine::logrec::contains(c.told)) << c.told;
+        EXPECT_TRUE(engine::logrec::contains("RecordXorKey")) << "the setting is named";
+        EXPECT_TRUE(engine::logrec::contains("(settings.json); the default 167 is used"));
+        int told = 0;
+        for (const auto& line : engine::logrec::lines()) told += line.find("the default 167 is used") != std::string::npos;
+        EXPECT_EQ(told, 1) << "told once, not at every write";
     }
 
     // An override that does not parse is ignored: the shipped key stands.
     writeAll(own, "{ not json");
     game::Settings::reload();
     EXPECT_EQ(common::recordXorKey(), 167);
+}
+
+// What the game writes in each field is what a save gives back: a number outside it (an
+// edited or hostile file) is held to its nearer end and a name cut to the setup's length at a
+// whole character, each logged with the file and the field; values inside stay as they are.
+TEST_F(SaveDataTest, NumbersAndNamesReadFromTheSavesAreHeldToWhatTheGameWrites) {
+    struct Case {
+        bool global;
+        const char* pointer;
+        Json stored;
+        Json held;
+        const char* logged;  // "" when nothing is to be told
+    };
+    const std::string longName = [] {
+        std::string s;
+        for (int i = 0; i < 2000; ++i) s += "婉";
+        return s;
+    }();
+    const Case cases[] = {
+        // The grade that overflowed the month run's sums, and one that read as the end of int.
+        {false, "/workGrade/3", 2147483647, 1000, "user_1_0.lua: workGrade[3] held to 1000 (the file says 2147483647)"},
+        {false, "/studyGrade/0", 1e30, 100, "user_1_0.lua: studyGrade[0] held to 100 (the file says 1e+30)"},
+        {false, "/workUpperLimit/8", -4, 0, "user_1_0.lua: workUpperLimit[8] held to 0"},
+        {false, "/workExp/2", 1e9, 1000, "user_1_0.lua: workExp[2] held to 1000"},
+        {false, "/work/5", 3, 1, "user_1_0.lua: work[5] held to 1"},
+        {false, "/mainData/girl/property/4", -50, 0, "user_1_0.lua: mainData.girl.property[4] held to 0"},
+        {false, "/mainData/girl/mainProperty/2", 9000, 400, "user_1_0.lua: mainData.girl.mainProperty[2] held to 400"},
+        {false, "/mainData/girl/mainProperty/6", 1e12, 99999999, "user_1_0.lua: mainData.girl.mainProperty[6] held to 99999999"},
+        {false, "/mainData/girl/mainProperty/6", -1e12, -9999, "mainData.girl.mainProperty[6] held to -9999"},
+        {false, "/mainData/girl/girlBodyData/3", 123456, 999, "user_1_0.lua: mainData.girl.girlBodyData[3] held to 999"},
+        {false, "/mainData/year", 99, 14, "user_1_0.lua: mainData.year held to 14"},
+        {false, "/mainData/girl/day", 0, 1, "user_1_0.lua: mainData.girl.day held to 1"},
+        {false, "/gameEvent/7", -2147483648LL, -99999, "user_1_0.lua: gameEvent[7] held to -99999"},
+        {false, "/friendlyNPC/2/0", 5000000, 99999, "user_1_0.lua: friendlyNPC[2][0] held to 99999"},
+        {false, "/monsterEvent/0/1", -3, 0, "user_1_0.lua: monsterEvent[0][1] held to 0"},
+        {false, "/clothing/1", 1e15, 999, "user_1_0.lua: clothing[1] held to 999"},
+        {false, "/musicVolume", 7, 1, "user_1_0.lua: musicVolume held to 1"},
+        {false, "/gameSpeed", 0.5, 3, "user_1_0.lua: gameSpeed held to 3"},
+        {false, "/mainData/girl/name", longName, "婉婉婉婉婉婉婉婉",
+         "user_1_0.lua: mainData.girl.name cut to its first 8 characters (the file holds 6000 bytes)"},
+        {false, "/mainData/father/name", "林守诚abcdefghij", "林守诚abcde", "user_1_0.lua: mainData.father.name cut"},
+        {true, "/Achieve/4/isGet", 7, 1, "userRecord_1_0.lua: Achieve[4].isGet held to 1"},
+        {true, "/Achieve/0/condition/1/1", 300, 1, "userRecord_1_0.lua: Achieve[0].condition[1][1] held to 1"},
+        {true, "/shopMall/3", 5, 1, "userRecord_1_0.lua: shopMall[3] held to 1"},
+        {true, "/chahua/0", -1, 0, "userRecord_1_0.lua: chahua[0] held to 0"},
+        {true, "/nextUseSceneID", 99, 32, "userRecord_1_0.lua: nextUseSceneID held to 32"},
+        {true, "/ClothesID/2", 4096, 999, "userRecord_1_0.lua: ClothesID[2] held to 999"},
+        // Inside what the game writes: as read.
+        {false, "/workGrade/2", 57, 57, ""},
+        {false, "/mainData/girl/mainProperty/6", -9999, -9999, ""},
+        {false, "/gameEvent/3", -1, -1, ""},
+        {false, "/mainData/girl/name", "林小婉", "林小婉", ""},
+        {false, "/mainData/girl/mainProperty/7", true, true, ""},  // the ill flag
+        {true, "/ClothesID/2", 206, 206, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pointer + (" = " + c.stored.dump()).substr(0, 60));
+        engine::logrec::clear();
+        Json record = c.global ? playedGlobalRecord() : playedSlotRecord();
+        if (!c.global) {
+            record["mainData"]["girl"]["mainProperty"] = Json::parse("[12, 10, 0, 132, 68, 70, 1500, false, true]");
+            record["mainData"]["girl"]["girlBodyData"] = Json::parse("[1, 0, 1, 0, 2, 0, 1, 0, 0, 100, 0]");
+            record["friendlyNPC"] = Json::parse("[[0, 0], [0, 0], [3, 1]]");
+        }
+        const Json::json_pointer at(c.pointer);
+        record[at] = c.stored;
+        if (c.global) {
+            writeAll(common::globalRecordPath(), common::encodeGlobalRecord(record, 167));
+            common::getGlobalData();
+        } else {
+            writeAll(common::slotSavePath(), common::encodeSlotSave(record));
+            common::getNativeData();
+            EXPECT_FALSE(common::NATIVE_DATA_ERROR);
+        }
+        const Json& read = c.global ? DataRegistry::RecordTxt : DataRegistry::DefaultTxt;
+        EXPECT_EQ(read[at], c.held);
+        // Nothing else moved.
+        record[at] = c.held;
+        EXPECT_EQ(read, record);
+        if (*c.logged)
+            EXPECT_TRUE(engine::logrec::contains(c.logged)) << c.logged;
+        else
+            EXPECT_FALSE(engine::logrec::contains(c.global ? "userRecord_1_0.lua: " : "user_1_0.lua: "));
+    }
+}
+
+// A file whose every flag is out of range tells a few of them, then how many more.
+TEST_F(SaveDataTest, AFileFullOfHeldValuesIsToldInAFewLines) {
+    Json record = playedSlotRecord();
+    record["gameEvent"] = Json(std::vector<long long>(499, 4000000000LL));
+    writeAll(common::slotSavePath(), common::encodeSlotSave(record));
+    common::getNativeData();
+    EXPECT_EQ(DataRegistry::DefaultTxt["gameEvent"], Json(std::vector<int>(499, 99999)));
+    int told = 0;
+    for (const auto& line : engine::logrec::lines()) told += line.rfind("user_1_0.lua: gameEvent[", 0) == 0;
+    EXPECT_EQ(told, 20);
+    EXPECT_TRUE(engine::logrec::contains("user_1_0.lua: 479 more fields held to what the game writes"));
+}
+
+// A record's player id that is no short identifier (a hostile login reply kept in an older
+// record) gives way to the device's, which every request can carry.
+TEST_F(SaveDataTest, ARecordedPlayerIdThatIsNoShortIdentifierGivesWayToTheDevices) {
+    for (std::string uuid : {std::string(1000000, 'a'), std::string("a b"), std::string("x\n"), std::string(65, '7'),
+                             std::string("")}) {
+        SCOPED_TRACE(uuid.substr(0, 10) + " (" + std::to_string(uuid.size()) + " bytes)");
+        engine::logrec::clear();
+        Json record = playedGlobalRecord();
+        record["UUID"] = uuid;
+        writeAll(common::globalRecordPath(), common::encodeGlobalRecord(record, 167));
+        common::loadGlobalRecordAtStartup();
+        EXPECT_EQ(DataRegistry::RecordTxt["UUID"], engine::Device::identifier());
+        EXPECT_TRUE(engine::logrec::contains("userRecord_1_0.lua: UUID is no short identifier (" +
+                                             std::to_string(uuid.size()) + " bytes)"));
+    }
+    for (const char* uuid : {"f00dcafe", "A-b_9", "0123456789012345678901234567890123456789012345678901234567890123"}) {
+        Json record = playedGlobalRecord();
+        record["UUID"] = uuid;
+        writeAll(common::globalRecordPath(), common::encodeGlobalRecord(record, 167));
+        common::loadGlobalRecordAtStartup();
+        EXPECT_EQ(DataRegistry::RecordTxt["UUID"], uuid);
+    }
+}
+
+// A FIFO, a huge file or an endless device in place of a save is a damaged file: it is not
+// read (no wait, no memory eaten), it is kept aside, and the game goes on from the template.
+TEST_F(SaveDataTest, WhatIsNoRegularFileOfASavesSizeIsADamagedFileKeptAside) {
+    for (jhtest::NotAFile kind : jhtest::kNotAFile) {
+        SCOPED_TRACE(jhtest::describe(kind));
+        jhtest::freshWritableDir();
+        engine::logrec::clear();
+        common::NATIVE_DATA_ERROR = false;
+        DataRegistry::DefaultTxt = playedSlotRecord();
+        DataRegistry::RecordTxt = playedGlobalRecord();
+        jhtest::putInPlace(common::slotSavePath(), kind);
+        jhtest::putInPlace(common::globalRecordPath(), kind);
+        const auto started = std::chrono::steady_clock::now();
+
+        ASSERT_TRUE(common::hasSlotSave());
+        common::getNativeData();
+        common::loadGlobalRecordAtStartup();
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << "read, or waited on";
+
+        EXPECT_TRUE(common::NATIVE_DATA_ERROR);
+        EXPECT_EQ(DataRegistry::DefaultTxt, DataRegistry::defaultTemplate());
+        EXPECT_EQ(DataRegistry::RecordTxt["shopMall"], DataRegistry::recordTemplate()["shopMall"]);
+        for (const std::string& path : {common::slotSavePath(), common::globalRecordPath()}) {
+            SCOPED_TRACE(path);
+            EXPECT_TRUE(engine::logrec::contains(path + " is ") || engine::logrec::contains(path + " holds "));
+            // Kept aside as it was: the same kind of thing under the damaged name.
+            struct stat aside {};
+            ASSERT_EQ(::lstat((path + game::SaveFiles::DamagedSuffix).c_str(), &aside), 0);
+            EXPECT_EQ(kind == jhtest::NotAFile::Fifo, S_ISFIFO(aside.st_mode));
+            EXPECT_EQ(kind == jhtest::NotAFile::DeviceLink, S_ISLNK(aside.st_mode));
+            EXPECT_EQ(kind == jhtest::NotAFile::Oversized, S_ISREG(aside.st_mode) && aside.st_size == (100 << 20));
+        }
+        EXPECT_FALSE(common::hasSlotSave());
+        // The record starts again from its template, written at once.
+        auto onDisk = common::decodeGlobalRecord(readAll(common::globalRecordPath()), 167);
+        ASSERT_TRUE(onDisk);
+        EXPECT_EQ((*onDisk)["shopMall"], DataRegistry::recordTemplate()["shopMall"]);
+    }
+}
+
+// One that cannot be moved aside stays as it is, and nothing is written over it.
+TEST_F(SaveDataTest, AFifoInPlaceOfASaveThatCannotBeMovedIsNeitherReadNorWrittenOver) {
+    jhtest::putInPlace(common::slotSavePath(), jhtest::NotAFile::Fifo);
+    jhtest::putInPlace(common::globalRecordPath(), jhtest::NotAFile::Fifo);
+    engine::FileUtils::shared().setRenameErrorForTest(EACCES);
+    common::getNativeData();
+    common::loadGlobalRecordAtStartup();
+    EXPECT_THROW(common::SaveUserData(), engine::FileError);
+    EXPECT_THROW(common::SaveUserRecordData(), engine::FileError);
+    for (const std::string& path : {common::slotSavePath(), common::globalRecordPath()}) {
+        struct stat st {};
+        ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode)) << path;
+        EXPECT_TRUE(engine::logrec::contains(path + " is a FIFO; it is not read"));
+    }
+    EXPECT_TRUE(engine::logrec::contains("全局存档读取失败，且无法另存（Permission denied）"));
 }
 
 TEST_F(SaveDataTest, DeleteSlotSave) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/files.h"
 #include "engine/log.h"
@@ -59,12 +60,16 @@ TEST_F(SettingsTest, ASettingOfTheWrongKindIsNamedAsSuch) {
     }
     EXPECT_EQ(errorOf([] { Settings::text("NoSuchSetting"); }), "NoSuchSetting is missing (settings.json)");
 
+    // The record's key is needed at every start: a wrong one is told, naming it, and the
+    // default stands in.
     writeOwn(R"({"RecordXorKey": "167"})");
-    EXPECT_EQ(errorOf([] { game::common::recordXorKey(); }),
-              "RecordXorKey must be a whole number, not the text \"167\" (settings.json)");
+    EXPECT_EQ(errorOf([] { game::common::recordXorKey(); }), "no error");
+    EXPECT_EQ(game::common::recordXorKey(), game::common::kDefaultXorKey);
+    EXPECT_TRUE(engine::logrec::contains("RecordXorKey must be a whole number 0 to 255 that turns no Base64 character "
+                                         "into a line end, not the text \"167\" (settings.json); the default 167 is used"));
     writeOwn(R"({"RecordXorKey": 55})");
-    EXPECT_EQ(errorOf([] { game::common::recordXorKey(); }).rfind("RecordXorKey must be a whole number 0 to 255 that", 0),
-              0u);
+    EXPECT_EQ(game::common::recordXorKey(), game::common::kDefaultXorKey);
+    EXPECT_TRUE(engine::logrec::contains("not the number 55 (settings.json); the default 167 is used"));
     writeOwn(R"({"RecordXorKey": 167, "GameServerApiUrl": "http://127.0.0.1:1/api/"})");
     EXPECT_EQ(game::common::recordXorKey(), 167);
     EXPECT_EQ(Settings::text("GameServerApiUrl"), "http://127.0.0.1:1/api/");
@@ -81,6 +86,52 @@ TEST_F(SettingsTest, AFileThatDoesNotParseIsReportedWithLineAndColumnAndSkipped)
     writeOwn("[1, 2]");
     EXPECT_EQ(Settings::text("HttpMsgSalt").size(), 8u);
     EXPECT_TRUE(engine::logrec::contains("settings file " + own + " must hold a record of settings, not a list; it is ignored"));
+}
+
+// A number beyond the double range is a bad document like any other: told with its place,
+// the file skipped, the other file's settings standing; in the shipped file too.
+TEST_F(SettingsTest, ANumberBeyondTheDoubleRangeMakesABadFileThatIsReportedAndSkipped) {
+    for (const char* text : {"{\"Big\": 1e400}", "{\"HttpMsgSalt\": \"x\",\n \"Big\": [-1e400]}", "{\"a\": 11e9540}"}) {
+        SCOPED_TRACE(text);
+        engine::logrec::clear();
+        writeOwn(text);
+        EXPECT_EQ(Settings::text("HttpMsgSalt").size(), 8u);
+        EXPECT_EQ(Settings::get("Big"), nullptr);
+        EXPECT_TRUE(engine::logrec::contains("settings file does not parse, it is ignored: " + own + ":"));
+        EXPECT_TRUE(engine::logrec::contains("number overflow parsing"));
+    }
+    // In the shipped file: none of its settings stand, and the record's key falls back.
+    const std::string res = jhtest::makeTempDir("jhsettings");
+    std::ofstream(res + "/" + Settings::kFileName) << "{\"RecordXorKey\": 167,\n \"Big\": 1e400}";
+    engine::FileUtils::shared().addSearchPath(res, true);
+    writeOwn("{}");
+    engine::logrec::clear();
+    EXPECT_EQ(Settings::get("RecordXorKey"), nullptr);
+    EXPECT_EQ(game::common::recordXorKey(), game::common::kDefaultXorKey);
+    EXPECT_TRUE(engine::logrec::contains("settings file does not parse, it is ignored: res/settings.json:2:"));
+    EXPECT_TRUE(engine::logrec::contains("RecordXorKey is missing (settings.json); the default 167 is used"));
+    // Out of the search again, for the tests after this one.
+    engine::FileUtils::shared().removeSearchPath(res);
+    Settings::reload();
+    EXPECT_EQ(Settings::get("RecordXorKey"), 167);
+}
+
+// A FIFO, a huge file or an endless device in place of the settings file is reported, naming
+// it, and skipped at once.
+TEST_F(SettingsTest, WhatIsNoRegularFileOfASettingsFilesSizeIsReportedAndSkipped) {
+    const std::pair<jhtest::NotAFile, std::string> cases[] = {
+        {jhtest::NotAFile::Fifo, " is a FIFO; it is ignored"},
+        {jhtest::NotAFile::Oversized, " holds 104857600 bytes, more than the 1048576 it may; it is ignored"},
+        {jhtest::NotAFile::DeviceLink, " is a character device; it is ignored"},
+    };
+    for (const auto& [kind, told] : cases) {
+        SCOPED_TRACE(jhtest::describe(kind));
+        engine::logrec::clear();
+        jhtest::putInPlace(own, kind);
+        Settings::reload();
+        EXPECT_EQ(Settings::text("GameServerApiUrl"), "http://127.0.0.1:8899/api/");  // the shipped value stands
+        EXPECT_TRUE(engine::logrec::contains("settings file " + own + told));
+    }
 }
 
 }  // namespace

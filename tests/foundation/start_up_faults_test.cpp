@@ -1,6 +1,8 @@
 // Start-up against damaged resources and leftovers: a save template of the wrong form stops it
 // before any save is read or written, a table of the wrong form stops the loader naming the
-// file and the field, and the temporaries of killed writes are removed. Each test that swaps a
+// file and the field, and the temporaries of killed writes are removed; hostile files in the
+// data folder (settings that do not parse or hold a wrong key, FIFOs and huge files in place of
+// the game's four files) are told and set aside while the real program goes on to play. Each test that swaps a
 // template or a table runs in a fresh process, where nothing has been parsed yet.
 #include <gtest/gtest.h>
 
@@ -9,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <string>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "engine/director.h"
@@ -19,6 +23,7 @@
 #include "foundation/loading_layer.h"
 #include "foundation/save_data.h"
 #include "foundation/show_logo_scene.h"
+#include "support/program_run.h"
 #include "support/test_env.h"
 
 namespace {
@@ -117,6 +122,26 @@ TEST(StartUpFaultsDeathTest, ATableOfTheWrongFormStopsTheLoaderNamingFileAndFiel
         "text \"东街\"");
 }
 
+// A number beyond the double range is a table that does not parse, named as any other.
+TEST(StartUpFaultsDeathTest, ATableWithANumberBeyondTheDoubleRangeStopsTheLoaderNamingTheFile) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            jhtest::initHeadless();
+            replaceTable("gostreetstrings", "{\"streetArray\": [\n  1e400]}");
+            auto scene = engine::Scene::create();
+            Director::shared().replaceScene(scene);
+            scene->addChild(game::LoadingLayer::create());
+            Director::shared().step(3.0);
+            const std::string& error = game::LoadingLayer::m_loadError;
+            report(engine::findByName(scene, "MainMenuLayer") == nullptr && engine::findByName(scene, "loadError") &&
+                       error.find("json.exception") == std::string::npos,
+                   error);
+        },
+        ::testing::ExitedWithCode(0),
+        "held\\|data table does not parse: jsondata/gostreetstrings\\.json:2:[0-9]+: number overflow parsing '1e400'");
+}
+
 TEST(StartUpFaultsTest, StrayTemporariesOfTheGamesOwnFilesAreRemovedAtStartUp) {
     jhtest::initHeadless();
     std::string dir = jhtest::freshWritableDir();
@@ -136,6 +161,99 @@ TEST(StartUpFaultsTest, StrayTemporariesOfTheGamesOwnFilesAreRemovedAtStartUp) {
     for (const char* name : kept) EXPECT_TRUE(fs::exists(dir + name)) << name;
     EXPECT_TRUE(engine::logrec::contains("removed 4 stray temporary files of interrupted writes in " + dir));
     jhtest::resetStage();
+}
+
+// Script lines with times counted on from the step before ("+0.2 tap @x").
+std::string timed(const std::vector<std::string>& steps) {
+    std::string out;
+    double t = 0;
+    for (std::string step : steps) {
+        if (step[0] == '+') {
+            size_t blank = step.find(' ');
+            t += std::stod(step.substr(1, blank - 1));
+            step = step.substr(blank + 1);
+        }
+        out += std::to_string(t) + " " + step + "\n";
+    }
+    return out;
+}
+
+// Settings the game cannot use leave start-up going under --strict: told, named, skipped or
+// the default used.
+TEST(StartUpFaultsTest, SettingsThatDoNotParseOrHoldAWrongKeyAreToldAndStartUpGoesOn) {
+#ifndef JINGHUA_BIN
+    GTEST_SKIP() << "the program's path is not known to this test binary";
+#endif
+    struct Case {
+        const char* settings;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"{\"Big\": 1e400}", "settings file does not parse, it is ignored: "},
+        {"{\"RecordXorKey\": 256}", "RecordXorKey must be a whole number 0 to 255 that turns no Base64 character into "
+                                   "a line end, not the number 256 (settings.json); the default 167 is used"},
+        {"{\"RecordXorKey\": -1}", "not the number -1 (settings.json); the default 167 is used"},
+        {"{\"RecordXorKey\": \"167\"}", "not the text \"167\" (settings.json); the default 167 is used"},
+        {"{\"RecordXorKey\": 167.5}", "not the number 167.5 (settings.json); the default 167 is used"},
+        {"{\"RecordXorKey\": null}", "RecordXorKey is missing (settings.json); the default 167 is used"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
+        jhtest::ProgramOptions options = jhtest::withArgs("--strict", false);
+        options.settings = c.settings;
+        auto run = jhtest::runProgram(
+            timed({"until @guestLogin", "tap @guestLogin", "until @MainMenuLayer", "+0.2 tree @/menu.json", "quit"}), options);
+        EXPECT_EQ(run.status, 0) << run.log();
+        EXPECT_NE(run.log().find(c.told), std::string::npos) << run.log();
+        EXPECT_TRUE(jhtest::findNamed(jhtest::readTree(run.file("menu.json")), "MainMenuLayer"));
+        auto record = game::common::decodeGlobalRecord(readAll(run.file("data/userRecord_1_0.lua")), 167);
+        EXPECT_TRUE(record) << "the record is written with the default key";
+    }
+}
+
+// A FIFO, a huge file or a link to an endless device in place of each of the game's four files
+// (settings, global record, user defaults, slot save): the real program neither waits on it nor
+// reads it; it tells each, sets the three it writes aside, and plays on from their templates:
+// the main menu, the lost save told on continue, a new game into the game scene.
+TEST(StartUpFaultsTest, WhatIsNoRegularFileInPlaceOfTheGamesFourFilesIsSetAsideAndPlayGoesOn) {
+#ifndef JINGHUA_BIN
+    GTEST_SKIP() << "the program's path is not known to this test binary";
+#endif
+    const char* const kept[] = {"userRecord_1_0.lua", "UserDefault.json", "user_1_0.lua"};
+    for (jhtest::NotAFile kind : jhtest::kNotAFile) {
+        SCOPED_TRACE(jhtest::describe(kind));
+        const std::string data = jhtest::makeTempDir("jhhostile");
+        for (const char* name : kept) jhtest::putInPlace(data + "/" + name, kind);
+        jhtest::putInPlace(data + "/settings.json", kind);
+        auto run = jhtest::runProgram(
+            timed({"until @guestLogin", "tap @guestLogin", "until @MainMenuLayer", "+0.2 tap @continueGame",
+                   "+0.3 tree @/menu.json", "+0.2 tap @newGame", "until @RestartLayer", "tap @ok",
+                   "until @InitAnimeFirstLayer", "+0.4 tap @skip", "until @SetFatherLayer", "tap @next",
+                   "until @SetGirlLayer", "tap @next", "until @InfoConfirmLayer", "tap @enter", "until @GameMainScene",
+                   "+0.5 quit"}),
+            jhtest::withArgs("--strict --data-dir '" + data + "'", false));
+        const std::string log = run.log();
+        ASSERT_EQ(run.status, 0) << log;
+        EXPECT_NE(log.find("settings file " + data + "/settings.json "), std::string::npos) << log;
+        for (const char* name : kept) {
+            SCOPED_TRACE(name);
+            const std::string path = data + "/" + name;
+            EXPECT_TRUE(log.find(path + " is ") != std::string::npos || log.find(path + " holds ") != std::string::npos)
+                << log;
+            // Kept aside as it was; the game's own file in its place.
+            EXPECT_EQ(fs::symlink_status(path + ".damaged").type(),
+                      kind == jhtest::NotAFile::Fifo         ? fs::file_type::fifo
+                      : kind == jhtest::NotAFile::DeviceLink ? fs::file_type::symlink
+                                                             : fs::file_type::regular);
+            if (std::string(name) != "user_1_0.lua") {
+                EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular);
+            }
+        }
+        // The lost save was told on continue, as a damaged one is.
+        EXPECT_NE(log.find("存档读取失败，重新读取初始化"), std::string::npos);
+        EXPECT_TRUE(jhtest::findNamed(jhtest::readTree(run.file("menu.json")), "MainMenuLayer"));
+        EXPECT_TRUE(game::common::decodeGlobalRecord(readAll(data + "/userRecord_1_0.lua"), 167));
+    }
 }
 
 }  // namespace

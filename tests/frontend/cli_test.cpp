@@ -118,15 +118,23 @@ TEST_F(ProgramTest, AndroidBackKeyAndOkEndTheProgram) {
 TEST_F(ProgramTest, TheReadmesExamplePlaysFromTheLogosToTheMainMenuByNamesOnly) {
     std::ifstream readme(std::string(JH_SOURCE_DIR) + "/README.md");
     ASSERT_TRUE(readme.good());
-    std::string line, example;
-    bool in = false;
+    std::string line, example, command;
+    bool in = false, done = false;
     while (std::getline(readme, line)) {
         if (line.find("# From the logos to the main menu") != std::string::npos) in = true;
-        if (in && line.find_first_not_of(' ') == std::string::npos) break;
+        if (in && line.find_first_not_of(' ') == std::string::npos) in = false, done = true;
         if (in) example += line.substr(line.find_first_not_of(' ')) + "\n";
+        if (done && command.empty() && line.find("jinghua --headless") != std::string::npos) command = line;
     }
     ASSERT_NE(example.find("tap @guestLogin"), std::string::npos) << example;
     EXPECT_EQ(example.find(" tap 0"), std::string::npos);  // names only, no coordinates
+    // Run as the README says, it keeps to a folder of its own: neither the player's saves nor
+    // the repository's folder get anything of it.
+    const std::string folder = "/tmp/jinghua-example/";
+    EXPECT_NE(command.find("--data-dir " + folder.substr(0, folder.size() - 1)), std::string::npos) << command;
+    ASSERT_NE(example.find("shot " + folder + "menu.png"), std::string::npos) << example;
+    // Here that folder is the run's own.
+    for (size_t at; (at = example.find(folder)) != std::string::npos;) example.replace(at, folder.size(), "@/");
     auto run = jhtest::runProgram(example, jhtest::withArgs("--strict", false));
     ASSERT_EQ(run.status, 0) << run.log();
     EXPECT_TRUE(std::filesystem::exists(run.file("menu.png"))) << run.log();

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the readers of both save files: the decoders, the laying of the
-// record over its template, and the story-flag build that reads the stored lists.
+// record over its template, its holding to the template's form, and the story-flag build that
+// reads the stored lists.
 //
 // Build and run: tests/fuzz/CMakeLists.txt and .ci/run. The seeds are files the game writes
 // (corpus/save_readers/, kept current by tests/foundation/fuzz_seeds_test.cpp), as written
@@ -14,6 +15,7 @@
 #include "engine/log.h"
 #include "foundation/data_registry.h"
 #include "foundation/save_data.h"
+#include "foundation/table_forms.h"
 #include "story/event.h"
 #include "story/game_event.h"
 
@@ -30,14 +32,18 @@ bool setUp() {
 void readRecords(const std::string& fileText, uint8_t key) {
     using game::DataRegistry;
     namespace common = game::common;
-    if (auto slot = common::decodeSlotSave(fileText))
+    if (auto slot = common::decodeSlotSave(fileText)) {
         DataRegistry::DefaultTxt = common::overTemplate(*slot, DataRegistry::defaultTemplate());
-    else
+        game::holdToTableForm("default", DataRegistry::DefaultTxt, game::SaveFiles::UserName);
+    } else {
         DataRegistry::DefaultTxt = DataRegistry::defaultTemplate();
-    if (auto record = common::decodeGlobalRecord(fileText, key))
+    }
+    if (auto record = common::decodeGlobalRecord(fileText, key)) {
         DataRegistry::RecordTxt = common::overTemplate(*record, DataRegistry::recordTemplate());
-    else
+        game::holdToTableForm("Record", DataRegistry::RecordTxt, game::SaveFiles::UserRecordName);
+    } else {
         DataRegistry::RecordTxt = DataRegistry::recordTemplate();
+    }
     game::Event::initEventData(false);
     game::Event::saveEventData();
     if (game::GameEvent::m_GameEventArray().size() != 499u) __builtin_trap();

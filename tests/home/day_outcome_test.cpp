@@ -3,6 +3,7 @@
 // ill or rebellious, a lesson without money, pay and fatigue as the ceiling of the double
 // products, experience at and below the cap, the work-advance days, the row colours, and two
 // slots of one activity keeping both their gains.
+#include <cmath>
 #include <set>
 
 #include "engine/random.h"
@@ -422,6 +423,21 @@ TEST_F(DayOutcomeTest, TwoSlotsOfOneActivityKeepBothTheirGains) {
     EXPECT_EQ(SchedulePlan::m_WorkExpArray[2], exp);
     // The record the second slot ran is the one the day runner reads for its days.
     EXPECT_EQ(r->getScheduleEveryDayPlanArray()[19]->getGrade(), grade);
+}
+
+}  // namespace
+
+namespace {
+
+// A grade at the end of int (a save from elsewhere; the save readers hold grades to 1000) still
+// rolls the best result and pays by its steps of ten, without overflowing the sums.
+TEST_F(DayOutcomeTest, AGradeAtTheEndOfIntStillRollsAndPaysWithoutOverflow) {
+    for (int n : {1, 60, 100}) EXPECT_EQ(ScheduleDailyLayer::scheduleStatus(n, 2147483647), 4) << n;
+    EXPECT_EQ(ScheduleDailyLayer::scheduleStatus(100, -2147483647 - 1), 0);
+    auto change = ScheduleDailyLayer::payAndFatigueByStatus(4, 1, 2147483647, 2);
+    EXPECT_EQ(change.money, 4 + 2 * 214748365.0);
+    change = ScheduleDailyLayer::payAndFatigueByStatus(4, 1, 2147483647, 4);
+    EXPECT_EQ(change.money, std::ceil(1.6 * (4 + 2 * 214748365.0)));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // emptying and clearing the slots, last month's plan, the travel refusal while the girl is not
 // being healed, confirming and closing with their tips; the chooser's grid, pages, dots, swipes
 // and views; the plan screen's guide once per new game.
+#include "engine/touch.h"
 #include "home/month_fixture.h"
 
 namespace {
@@ -236,6 +237,31 @@ TEST_F(ScheduleLayerTest, ASwipeSnapsToAPageAndTapsNoButton) {
     ASSERT_LT(firstRow.minX(), box.minX() - 20);
     engine::tapAt({box.minX() - 20, firstRow.minY() + firstRow.size.height / 2});
     EXPECT_EQ(planScreen()->getSlotMap().size(), 1u);
+}
+
+TEST_F(ScheduleLayerTest, AWheelNotchTurnsThePageAsASwipeDoesAndTapsNoButton) {
+    std::fill(SchedulePlan::m_WorkArray.begin(), SchedulePlan::m_WorkArray.end(), 1);
+    openPlan();
+    auto ch = chooser();
+    auto view = ch->getScrollView();
+    const engine::Rect box = view->worldBoundingBox();
+    // Over a button of the first page.
+    auto over = engine::screenBox(engine::findByName("activity5"));
+    const Vec2 at{over.minX() + over.size.width / 2, over.minY() + over.size.height / 2};
+    ASSERT_TRUE(box.containsPoint(at));
+    struct Step {
+        float notches;  // towards the player: positive
+        float offset;
+        size_t dot;
+    };
+    const Step steps[] = {{1, -635, 1}, {1, -635, 1}, {-1, 0, 0}, {-1, 0, 0}};
+    for (const Step& s : steps) {
+        engine::TouchDispatcher::shared().wheel(at, s.notches);
+        wait(0.2);
+        EXPECT_FLOAT_EQ(view->getContentOffset().x, s.offset);
+        EXPECT_EQ(ch->getDotSp()->getPosition(), ch->getDotArray()[s.dot]->getPosition());
+    }
+    EXPECT_TRUE(planScreen()->getSlotMap().empty());
 }
 
 TEST_F(ScheduleLayerTest, TheSwitchCyclesNamesPayAndGradeAndANewChooserStartsWithNames) {

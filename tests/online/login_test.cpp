@@ -57,6 +57,39 @@ TEST_F(LoginTest, FailedLoginLeavesTheRecordAsItWas) {
     EXPECT_EQ(DataRegistry::RecordTxt["UUID"], jhtest::kDeviceId);
 }
 
+// A player id goes into every later request and into the record: one that is no short
+// identifier is refused, and the record keeps the id it had.
+TEST_F(LoginTest, AReplysPlayerIdThatIsNoShortIdentifierIsRefusedAndTheOldOneKept) {
+    const nlohmann::json refused[] = {std::string(1000000, 'u'), std::string(65, 'a'), "srv uuid", "a/../b", "id\n",
+                                      "王五", "a%41"};
+    for (const auto& uuid : refused) {
+        SCOPED_TRACE(uuid.get<std::string>().substr(0, 12));
+        engine::logrec::clear();
+        server->setReply(1, {{"c", 1}, {"Uuid", uuid}});
+        bool called = false;
+        login().loginServer(std::nullopt, [&](const HttpMsgReply&) { called = true; });
+        ASSERT_TRUE(settle());
+        EXPECT_FALSE(called);
+        EXPECT_TRUE(framedError("登录回复的 Uuid 不是短标识，已拒绝（" + std::to_string(uuid.get<std::string>().size()) +
+                                " 字节"));
+        EXPECT_EQ(DataRegistry::RecordTxt["UUID"], jhtest::kDeviceId);
+        EXPECT_TRUE(recordOnDisk().is_null());  // nothing written
+    }
+    // The next message still carries the id the record has.
+    server->setReply(1, {{"c", 1}, {"Uuid", "A-b_9"}});
+    login().loginServer(std::nullopt);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(lastReceived().record["u"], jhtest::kDeviceId);
+    EXPECT_EQ(DataRegistry::RecordTxt["UUID"], "A-b_9");
+    // The longest id taken, and one the server sends as a number.
+    for (const nlohmann::json& uuid : {nlohmann::json(std::string(64, 'z')), nlohmann::json(4417)}) {
+        server->setReply(1, {{"c", 1}, {"Uuid", uuid}});
+        login().loginServer(std::nullopt);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(DataRegistry::RecordTxt["UUID"], uuid.is_string() ? uuid.get<std::string>() : "4417");
+    }
+}
+
 // The title's account road through the login seam, on Android: the account service answers
 // with a user id, which is stored as UID; the server login then stores UUID and writes both.
 TEST_F(LoginTest, AccountLoginOnAndroidStoresUidThenUuid) {

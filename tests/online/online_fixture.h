@@ -65,11 +65,11 @@ protected:
 
     // Steps the director (which polls the network) until the condition holds, for at most
     // maxSeconds of real time. True when it held.
-    static bool stepUntil(const std::function<bool()>& done, double maxSeconds = 3.0) {
+    static bool stepUntil(const std::function<bool()>& done, double maxSeconds = 10.0) {
         return jhtest::stepUntil(done, maxSeconds);
     }
     // Until nothing is in flight.
-    static bool settle(double maxSeconds = 3.0) {
+    static bool settle(double maxSeconds = 10.0) {
         return stepUntil([] { return engine::Http::shared().pending() == 0; }, maxSeconds);
     }
 

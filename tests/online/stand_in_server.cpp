@@ -52,10 +52,15 @@ std::string StandInServer::md5Hex(const std::string& text) { return jhtest::md5H
 StandInServer::StandInServer(std::string salt) : m_salt(std::move(salt)), m_server(std::make_unique<httplib::Server>()) {
     m_server->Post(R"(/api/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
         Answer a = answerFor(req.matches[1], req.body.size());
+        std::unique_lock<std::mutex> lock(m_mutex);
         if (a.delay > 0) {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            m_stopping.wait_for(lock, std::chrono::duration<double>(a.delay), [this] { return m_stop; });
+            const auto deadline = m_received[a.received].arrived +
+                                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<double>(a.delay));
+            m_stopping.wait_until(lock, deadline, [this] { return m_stop; });
         }
+        m_received[a.received].answered = std::chrono::steady_clock::now();
+        lock.unlock();
         res.status = a.status;
         res.set_content(a.body, "text/plain");
     });
@@ -114,6 +119,7 @@ nlohmann::json StandInServer::goodReply(int type) const {
 
 StandInServer::Answer StandInServer::answerFor(const std::string& segment, size_t bodySize) {
     Received got;
+    got.arrived = std::chrono::steady_clock::now();
     got.bodySize = bodySize;
     try {
         std::string text = engine::crypto::base64UrlDecode(segment);
@@ -127,6 +133,12 @@ StandInServer::Answer StandInServer::answerFor(const std::string& segment, size_
 
     std::lock_guard<std::mutex> lock(m_mutex);
     m_received.push_back(got);
+    Answer a = answerOf(got);
+    a.received = m_received.size() - 1;
+    return a;
+}
+
+StandInServer::Answer StandInServer::answerOf(const Received& got) const {
     auto encode = [](const nlohmann::json& j) { return engine::crypto::base64UrlEncode(j.dump()); };
     if (!got.problem.empty()) return {200, encode({{"c", -1}, {"d", got.problem}})};
 
@@ -137,7 +149,7 @@ StandInServer::Answer StandInServer::answerFor(const std::string& segment, size_
     switch (mode) {
         case Mode::Good: return {200, encode(good)};
         case Mode::Slow: return {200, encode(good), 6};
-        case Mode::After2s: return {200, encode(good), 2};
+        case Mode::After2s: return {200, encode(good), 2};  // 2 s after the request came in
         case Mode::Status500: return {500, encode(good)};
         case Mode::EmptyBody: return {200, ""};
         case Mode::NotBase64: return {200, "%%not*base64%%"};

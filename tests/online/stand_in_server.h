@@ -6,6 +6,7 @@
 // {"c": -1, "d": <the problem>}; otherwise the reply follows the mode set for its type.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -26,8 +27,8 @@ class StandInServer {
 public:
     enum class Mode {
         Good,        // 200, Base64 of the reply
-        Slow,        // the good reply after 6 s, past the client's time-out
-        After2s,     // the good reply after 2 s, within the client's time-out
+        Slow,        // the good reply 6 s after the request came in, past the client's time-out
+        After2s,     // the good reply 2 s after the request came in, within the client's time-out
         Status500,   // status 500 with a good reply's body
         EmptyBody,   // 200 and nothing
         NotBase64,   // 200 and text outside the URL-safe alphabet
@@ -43,6 +44,9 @@ public:
         nlohmann::json record;  // the decoded request record (null when it did not decode)
         std::string problem;    // "" when every check passed
         size_t bodySize = 0;
+        // When it came in, and when its answer went out (a delayed one at its deadline:
+        // arrival + delay, however busy the machine is); the answer's is unset until then.
+        std::chrono::steady_clock::time_point arrived{}, answered{};
     };
 
     explicit StandInServer(std::string salt);
@@ -73,8 +77,11 @@ private:
         int status = 200;
         std::string body;
         double delay = 0;  // seconds before the answer
+        size_t received = 0;  // its request's place in the log
     };
+    // Logs the request and gives its answer (under the lock: the modes and replies as set).
     Answer answerFor(const std::string& segment, size_t bodySize);
+    Answer answerOf(const Received& got) const;
     nlohmann::json goodReply(int type) const;
 
     std::string m_salt;

@@ -1,4 +1,6 @@
 // The title's two logins with the real online services behind the login seam.
+#include <chrono>
+
 #include "engine/testing.h"
 #include "foundation/login_service.h"
 #include "frontend/titles_play_layer.h"
@@ -47,23 +49,51 @@ TEST_F(TitleLoginTest, GuestRoadLoadsAtOnceAndStoresTheServerIdLater) {
 
 // A headless run keeps to the wall clock while messages are in flight: the login reply of a
 // server that takes 2 s lands 2 s of game time after the tap, and a message the server never
-// answers times out after its 5 s of game time, as on a device.
+// answers times out after its 5 s of game time, as on a device. The frames are weighed against
+// the moments the wall clock shows (the server answers at a deadline and says when), so a slow
+// or busy machine, which makes those moments later, keeps the expectation.
 TEST_F(TitleLoginTest, RepliesAndTimeOutsLandAtTheGameTimeTheyWouldOnADeviceOnTheWallClock) {
+    using Clock = std::chrono::steady_clock;
     server->setMode(1, StandInServer::Mode::After2s);
     server->setMode(19, StandInServer::Mode::Slow);
     auto& d = engine::Director::shared();
-    uint64_t start = d.getFrameCount(), storedAt = 0, timedOutAt = 0;
+    const uint64_t start = d.getFrameCount();
+    uint64_t storedAt = 0, timedOutAt = 0;
+    Clock::time_point storedSeen{}, timedOutSeen{};
     engine::tapNode(title->getGuestButton());
     auto share = HttpMsg::create(HttpMsgType::MsgShare);
-    share->setErrorCallback([&](int, const std::string&) { timedOutAt = d.getFrameCount(); });
+    share->setErrorCallback([&](int, const std::string&) {
+        timedOutAt = d.getFrameCount();
+        timedOutSeen = Clock::now();
+    });
+    const Clock::time_point shared = Clock::now();
     share->send();
     EXPECT_EQ(overlaysOnScene(), 2);
-    while ((storedAt == 0 || timedOutAt == 0) && d.getFrameCount() - start < 600) {
+    // The pacing takes its start on the wall in the first frame.
+    const Clock::time_point before = Clock::now();
+    d.runHeadlessFrame();
+    const Clock::time_point after = Clock::now();
+    while ((storedAt == 0 || timedOutAt == 0) && d.getFrameCount() - start < 1200) {
         d.runHeadlessFrame();
-        if (storedAt == 0 && DataRegistry::RecordTxt["UUID"] == StandInServer::kServerUuid) storedAt = d.getFrameCount();
+        if (storedAt == 0 && DataRegistry::RecordTxt["UUID"] == StandInServer::kServerUuid) {
+            storedAt = d.getFrameCount();
+            storedSeen = Clock::now();
+        }
     }
-    EXPECT_NEAR(double(storedAt - start), 2 * 60, 2);
-    EXPECT_NEAR(double(timedOutAt - start), 5 * 60, 2);
+    ASSERT_NE(storedAt, 0u);
+    ASSERT_NE(timedOutAt, 0u);
+    auto framesBetween = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double>(to - from).count() * 60;
+    };
+    Clock::time_point answered{};
+    for (const auto& r : server->received())
+        if (r.record.is_object() && r.record["c"] == 1) answered = r.answered;
+    // Never ahead of the wall, and keeping up with it: the reply on the frame of the moment it
+    // was sent (2 s after the tap on an idle machine), the time-out 5 s after its message.
+    EXPECT_GE(double(storedAt - start), framesBetween(after, answered) - 2);
+    EXPECT_LE(double(storedAt - start), framesBetween(before, storedSeen) + 2);
+    EXPECT_GE(double(timedOutAt - start), framesBetween(after, shared + std::chrono::seconds(5)) - 2);
+    EXPECT_LE(double(timedOutAt - start), framesBetween(before, timedOutSeen) + 2);
     EXPECT_EQ(overlaysOnScene(), 0);
 }
 

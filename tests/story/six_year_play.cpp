@@ -687,7 +687,11 @@ private:
         }
         if (places.empty() && !wayHome && towns.empty()) return false;
         ++m_report.placesVisited;
-        if (m_options.townEvery > 0 && !towns.empty() && (places.empty() || roll(m_options.townEvery) == 0)) tap(pick(towns));
+        if (!towns.empty()) ++m_report.townsOffered;
+        // The first town the map offers is entered; later ones now and then.
+        if (m_options.townEvery > 0 && !towns.empty() &&
+            (places.empty() || roll(m_options.townEvery) == 0 || m_report.townsEntered == 0))
+            tap(pick(towns));
         else if (wayHome && (places.empty() || roll(6) == 0)) tap(wayHome);
         else if (!places.empty()) tap(pick(places));
         else tap(wayHome);

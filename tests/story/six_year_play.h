@@ -42,7 +42,8 @@ struct PlayOptions {
     bool adventures = true;
     // Walk the street between plans, on about one month in this many (0: never).
     int streetEvery = 4;
-    // Enter a town the adventure map shows on about one tap of the map in this many (0: never).
+    // Enter the first town the adventure map offers, and later ones on about one tap of the
+    // map in this many (0: never).
     int townEvery = 4;
     // Game time one driver frame advances. The game's fastest timers (typing, the day ticker)
     // catch up to four runs a frame, so 0.04 s keeps every one of their runs.
@@ -66,6 +67,7 @@ struct PlayReport {
     int purchases = 0;     // taps on a good's buy or eat button
     int sales = 0;         // taps on a good's sell button at the pawnshop
     int streetWalks = 0;   // months the home's street button was tapped
+    int townsOffered = 0;  // map steps at which the adventure map offered a town
     int townsEntered = 0;  // town hubs the adventure map opened
     int hubVisits = 0;     // taps on a street's, the garden's or a town's places and buttons
     int placeTaps = 0;     // taps inside the places, shops and pastimes they opened

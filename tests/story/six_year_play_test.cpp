@@ -4,14 +4,17 @@
 // to the regular end in month 2 of year 14, through the real ending sequence and its panel to
 // the main menu, with no error, no missing dialogue key and no missing text or flag in the
 // log. Each seed runs as a ctest entry of its own (tests/CMakeLists.txt), so the three play at
-// the same time.
+// the same time. Only what holds for every play is expected; tools/six_year_seeds.sh plays
+// seeds 1 to 200 and lists any that fail.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/director.h"
 #include "engine/testing.h"
@@ -74,7 +77,11 @@ TEST_P(SixYearPlayTest, ANewGamePlaysToTheRegularEndThroughTheEndingSequenceWith
     EXPECT_GT(r.linesRead, 1000);
     // The street walked on some months and the towns entered, their places used.
     EXPECT_GT(r.streetWalks, 5) << listed(r.screensMet);
-    EXPECT_GT(r.townsEntered, 0) << listed(r.screensMet);
+    // A town is entered whenever the map offered one (a play whose adventures never reach a
+    // town has none to enter: its count is reported below).
+    if (r.townsOffered > 0) {
+        EXPECT_GT(r.townsEntered, 0) << listed(r.screensMet);
+    }
     EXPECT_GT(r.hubVisits, r.streetWalks);
     EXPECT_GT(r.placeTaps, 0);
     // The travelling merchant's six visits, each left through his shop's close button or a no.
@@ -82,8 +89,8 @@ TEST_P(SixYearPlayTest, ANewGamePlaysToTheRegularEndThroughTheEndingSequenceWith
                             [](const std::string& m) { return m.ends_with(" MeetBusinessmanLayer"); }),
               6)
         << listed(r.screensMet);
-    std::printf("seed %u: %.1f s wall, %.0f s of game time, %ld frames; %d lines, %d choices, %d adventures, %d purchases, %d sales; %d street walks, %d towns, %d hub taps, %d place taps; %s, %s, %s\n",
-                options.seed, wall, r.gameSeconds, r.frames, r.linesRead, r.choices, r.adventures, r.purchases, r.sales, r.streetWalks, r.townsEntered, r.hubVisits, r.placeTaps, r.world.c_str(),
+    std::printf("seed %u: %.1f s wall, %.0f s of game time, %ld frames; %d lines, %d choices, %d adventures, %d purchases, %d sales; %d street walks, %d towns entered on %d offers, %d hub taps, %d place taps; %s, %s, %s\n",
+                options.seed, wall, r.gameSeconds, r.frames, r.linesRead, r.choices, r.adventures, r.purchases, r.sales, r.streetWalks, r.townsEntered, r.townsOffered, r.hubVisits, r.placeTaps, r.world.c_str(),
                 r.profession.c_str(), r.marriage.c_str());
     std::map<std::string, int> screens;
     for (const auto& m : r.screensMet) ++screens[m.substr(m.find(' ') + 1)];
@@ -96,7 +103,26 @@ TEST_P(SixYearPlayTest, ANewGamePlaysToTheRegularEndThroughTheEndingSequenceWith
     for (const auto& l : r.unfilledLinks) std::printf("  still unfilled: %s\n", l.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SixYearPlayTest, ::testing::Values(1u, 2u, 3u),
+// Seeds 1, 2 and 3 (ctest runs each as an entry of its own); JH_SIX_YEAR_SEEDS names others,
+// as "4-200" or "54,61" (tools/six_year_seeds.sh plays many that way).
+std::vector<uint32_t> seeds() {
+    std::vector<uint32_t> out;
+    const char* list = std::getenv("JH_SIX_YEAR_SEEDS");
+    std::string text = list && *list ? list : "1-3";
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find(',', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string part = text.substr(at, end - at);
+        const size_t dash = part.find('-');
+        const unsigned long first = std::stoul(part.substr(0, dash));
+        const unsigned long last = dash == std::string::npos ? first : std::stoul(part.substr(dash + 1));
+        for (unsigned long seed = first; seed <= last; ++seed) out.push_back(uint32_t(seed));
+        at = end + 1;
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SixYearPlayTest, ::testing::ValuesIn(seeds()),
                          [](const ::testing::TestParamInfo<uint32_t>& p) { return "seed" + std::to_string(p.param); });
 
 }  // namespace

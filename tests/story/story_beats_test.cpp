@@ -602,6 +602,14 @@ TEST_F(StoryBeatsTest, ATableTakesOnlyTheWordsOfItsForm) {
     BeatForm monthly = BeatForm::storyBeats("m");
     monthly.daily = false;
     monthly.needsDateAndFlag = false;
+    monthly.terms.push_back(BeatTerm::Subject::Girl);
+    monthly.terms.push_back(BeatTerm::Subject::Date);
+    monthly.effects.push_back(BeatEffect::Kind::OpenWork);
+    monthly.effects.push_back(BeatEffect::Kind::OpenOther);
+    monthly.effects.push_back(BeatEffect::Kind::Healing);
+    monthly.effects.push_back(BeatEffect::Kind::SaveRecords);
+    monthly.words.push_back("line");
+    monthly.words.push_back("nameFirst");
     struct Case {
         const BeatForm* form;  // nullptr: the month run's beats
         const char* row;
@@ -622,6 +630,19 @@ TEST_F(StoryBeatsTest, ATableTakesOnlyTheWordsOfItsForm) {
         {&monthly, R"({"row": 1, "lines": "k"})", ""},
         {&monthly, R"({"row": 1, "date": [9, 1, "*"], "lines": "k"})", ""},
         {&monthly, R"({"row": 1, "date": [9, 1, 2], "lines": "k"})", "m row 1: date names a day, but its table is not tested on days"},
+        {&monthly, R"({"row": 1, "when": [{"date": [9, ">3", "*"]}, {"girl": "age", "op": "<", "value": 14}], "lines": "k"})", ""},
+        {&monthly, R"({"row": 1, "when": [{"date": [9, 3, "*"], "op": "=", "value": 1}], "lines": "k"})", "m row 1: when[0] date takes no op or value"},
+        {&monthly, R"({"row": 1, "when": [{"girl": "mood", "op": "=", "value": 1}], "lines": "k"})", "m row 1: when[0] girl is not one of ill, healing, leftHome, age"},
+        {&monthly, R"({"row": 1, "when": [{"wornClothes": "season", "op": "=", "value": "winter"}], "lines": "k"})", ""},
+        {&monthly, R"({"row": 1, "when": [{"wornClothes": "season", "op": ">", "value": "winter"}], "lines": "k"})", "m row 1: when[0] op is not = or != for a text"},
+        {&monthly, R"({"row": 1, "lines": "k", "effects": [{"openWork": ["kezhan", "sishu"]}, {"openOther": [1]}, {"healing": false}, {"saveRecords": true}]})", ""},
+        {&monthly, R"({"row": 1, "lines": "k", "effects": [{"openWork": ["kezhan", "shuhua"]}]})", "m row 1: the row.effects[0] openWork names no work: \"shuhua\""},
+        {&monthly, R"({"row": 1, "lines": "k", "effects": [{"saveRecords": false}]})", "m row 1: the row.effects[0] saveRecords is not true"},
+        {&monthly, R"({"row": 1, "when": [{"key": "weight", "op": "<", "value": 69, "perYear": 3}], "lines": "k", "line": 2, "nameFirst": "girl"})", ""},
+        {&monthly, R"({"row": 1, "when": [{"key": "weight", "op": "<", "value": 69, "perYear": "3"}], "lines": "k"})", "m row 1: when[0] perYear is not a whole number"},
+        {&monthly, R"({"row": 1, "lines": "k", "line": 0})", "m row 1: the row line is not a line's place, from 1"},
+        {&monthly, R"({"row": 1, "lines": "k", "nameFirst": "mother"})", "m row 1: the row nameFirst is not \"father\" or \"girl\""},
+        {&monthly, R"({"row": 1, "lines": "k", "effects": [{"raise": "x"}, {"homeScene": true}]})", "m row 1: the row.effects[1] is none of setFlag, raise, money, fatigue, openWork, openOther, healing, saveRecords or a goods kind"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);

@@ -1,6 +1,7 @@
 // The shop grid: pages and dots by the list's length, the swipe and its clamps, empty cells,
 // the item that may leave the list by the kind and the mode, a town shop's stock written back
 // in display order, and nothing written by any other shop.
+#include "engine/touch.h"
 #include "street/street_fixture.h"
 
 namespace {
@@ -38,6 +39,25 @@ TEST_F(ShopLayerTest, PagesDotsAndTheCurrentPageMarkerFollowTheListLength) {
         EXPECT_EQ(shop->getCurrentPage(), c.pages - 1);
         EXPECT_EQ(shop->getCurrentDot()->isVisible(), c.dots > 0);  // no dots: the marker stays hidden
         shop->getParent()->removeFromParent();
+    }
+}
+
+TEST_F(ShopLayerTest, AWheelNotchTurnsOnePageAsASwipeDoesAndOpensNothing) {
+    auto shop = openShop("groceries", groceries(61));
+    const auto& dots = shop->getPageDots();
+    // Over a cell of the grid, where a tap would open the item.
+    auto cell = engine::screenBox(engine::findByName(shop, "goodsCell4"));
+    const engine::Vec2 at{cell.minX() + cell.size.width / 2, cell.minY() + cell.size.height / 2};
+    struct Step {
+        float notches;  // towards the player: positive
+        int page;
+    };
+    const Step steps[] = {{1, 1}, {1, 2}, {1, 2}, {-1, 1}, {-3, 0}};
+    for (const auto& s : steps) {
+        engine::TouchDispatcher::shared().wheel(at, s.notches);
+        EXPECT_EQ(shop->getCurrentPage(), s.page);
+        EXPECT_FLOAT_EQ(shop->getCurrentDot()->getPositionX(), dots[size_t(s.page)]->getPositionX());
+        EXPECT_FALSE(popUp());
     }
 }
 

@@ -10,6 +10,8 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/director.h"
 #include "engine/files.h"
@@ -208,6 +210,29 @@ void StageTest::SetUp() {
     resetStage();
     scene = engine::Scene::create();
     engine::Director::shared().replaceScene(scene);
+}
+
+void putInPlace(const std::string& path, NotAFile kind) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    switch (kind) {
+        case NotAFile::Fifo: ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0) << path; break;
+        case NotAFile::Oversized: {
+            { std::FILE* f = std::fopen(path.c_str(), "wb"); ASSERT_TRUE(f) << path; std::fclose(f); }
+            ASSERT_EQ(::truncate(path.c_str(), 100 << 20), 0) << path;
+            break;
+        }
+        case NotAFile::DeviceLink: ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0) << path; break;
+    }
+}
+
+const char* describe(NotAFile kind) {
+    switch (kind) {
+        case NotAFile::Fifo: return "a FIFO";
+        case NotAFile::Oversized: return "a 100 MB file";
+        case NotAFile::DeviceLink: return "a link to /dev/zero";
+    }
+    return "";
 }
 
 }  // namespace jhtest

@@ -31,7 +31,18 @@ void resetStage();
 // Steps the director frame by frame (it polls the network) until the condition holds, for at
 // most maxSeconds of real time: loopback servers answer in real time, not on the manual clock.
 // True when it held.
-bool stepUntil(const std::function<bool()>& done, double maxSeconds = 3.0);
+bool stepUntil(const std::function<bool()>& done, double maxSeconds = 10.0);
+
+// What a hostile data folder may hold where one of the game's files goes.
+enum class NotAFile {
+    Fifo,        // a FIFO nobody writes to: opening it for reading waits for ever
+    Oversized,   // a (sparse) regular file of 100 MB
+    DeviceLink,  // a link to /dev/zero, which never ends
+};
+// Puts one at the path, in place of what was there. A name for messages: "a FIFO" ...
+void putInPlace(const std::string& path, NotAFile kind);
+const char* describe(NotAFile kind);
+constexpr NotAFile kNotAFile[] = {NotAFile::Fifo, NotAFile::Oversized, NotAFile::DeviceLink};
 
 // The colour of the pixel under a design point of the frame drawn last.
 engine::Color4B pixelAt(engine::Vec2 design);

@@ -10,11 +10,15 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
+union SDL_Event;
 
 namespace engine {
 
 // Program options shared by the game's entry point and the tests.
 struct AppOptions {
+    static constexpr int kMinSide = 100, kMaxSide = 8000;  // --size limits, in pixels
+    bool help = false;       // -h or --help: the usage, and nothing else
     bool headless = false;
     bool seeded = false;
     uint32_t seed = 0;
@@ -24,9 +28,19 @@ struct AppOptions {
     double quitAfter = -1;   // seconds of game clock, < 0: never
     std::string platform;    // "", "android", "ios", "windows"
     int windowWidth = 1136, windowHeight = 640;  // the window, and the headless picture
-    std::string error;       // set when the arguments were not understood
+    bool fullscreen = false;  // the window starts in desktop fullscreen
+    std::string error;       // set when the arguments were not understood: names the option and what it takes
 };
 AppOptions parseAppOptions(int argc, char** argv);
+// What --help prints: every option and what it takes.
+std::string appUsage();
+// Makes the data directory ready before the first screen: made when missing, then written to
+// once. "" when it can be used, else why not ("the data directory DIR cannot be written: …").
+std::string prepareDataDir(const std::string& dir);
+
+// What the desktop asks of the game before the window goes: the window's close (its close
+// button, the window manager, Alt+F4), and Escape on a platform without a back key.
+enum class CloseRequest { Window, Escape };
 
 class Director {
 public:
@@ -51,6 +65,30 @@ public:
     // A point of the window (pixels from its top-left corner, as the mouse gives them) in
     // design points; the letter-boxing bands map outside the design space.
     Vec2 windowToDesign(Vec2 windowPoint) const;
+
+    // The window's new size in pixels. The design space stays the one chosen at start: it is
+    // drawn whole, scaled to fit and centred, with black bands where it does not fill the
+    // window. A window asks its window manager (the change comes back as the window's event);
+    // a headless run draws its pictures at that size from then on.
+    void resizeWindow(int pixelWidth, int pixelHeight);
+    int getPixelWidth() const { return m_pixelW; }
+    int getPixelHeight() const { return m_pixelH; }
+    // Desktop fullscreen at the display's size, letter-boxed as any window; F11 and Alt+Enter
+    // toggle it. A headless run has no window and stays as it is.
+    void setFullscreen(bool on);
+    void toggleFullscreen() { setFullscreen(!isFullscreen()); }
+    bool isFullscreen() const;
+
+    // The game's answer to a close request: true when it took it (its quit prompt opened or
+    // closed). A window close it does not take ends the run at once; an Escape it does not
+    // take does nothing. Without an answer every window close ends the run.
+    using CloseRequestHandler = std::function<bool(CloseRequest)>;
+    void setCloseRequestHandler(CloseRequestHandler fn) { m_closeRequest = std::move(fn); }
+    void requestClose(CloseRequest r = CloseRequest::Window);
+
+    // One event of the window, as the frame loop hands each on: the close, size and exposure
+    // of the window, the mouse as the finger, the wheel, the keys and text. Tests feed their own.
+    void handleEvent(const SDL_Event& e);
 
     Ptr<Scene> getRunningScene() const { return m_running; }
     void runWithScene(const Ptr<Scene>& s) { replaceScene(s); }
@@ -87,6 +125,15 @@ public:
 
     // Draws the running scene now (headless frames draw only for screenshots).
     void drawFrame();
+    // A window frame's picture: drawn and shown only when it would differ from what the
+    // window shows (or the window asked for a new one: uncovered, resized), so an idle screen
+    // costs its timers and actions alone. True when it drew. Window frames end with it;
+    // headless runs never call it (tests do).
+    bool showFrame();
+    // The next showFrame draws whatever it finds.
+    void setNeedsRedraw() { m_needsRedraw = true; }
+    // How many pictures showFrame drew.
+    uint64_t getShownFrames() const { return m_shownFrames; }
     // Writes the current frame as PNG.
     bool screenshot(const std::string& path);
 
@@ -116,6 +163,8 @@ private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_sdlRenderer = nullptr;
     SDL_Surface* m_surface = nullptr;
+    // Headless at a size other than its surface's: the frame is drawn into this picture.
+    SDL_Texture* m_frameTarget = nullptr;
     Renderer m_renderer;
     Size m_visible{kMinDesignWidth, kDesignHeight};
     int m_pixelW = 1136, m_pixelH = 640;
@@ -133,10 +182,16 @@ private:
     std::function<void()> m_networkPoll, m_frameHook, m_frameEndHook;
     int m_exitStatus = 0;
     TextInputFn m_textInput;
+    CloseRequestHandler m_closeRequest;
+    bool m_needsRedraw = true;
+    uint64_t m_shownPrint = 0, m_shownFrames = 0;
+    float m_wheelNotches = 0;  // a smooth wheel's movement short of a whole notch
     void pollEvents();
     void draw();
     void updateTransition(double dt);
     void resize(int w, int h);
+    void chooseDesign(int w, int h);
+    void visitScene();
     void switchTo(const Ptr<Scene>& s);
 };
 

@@ -23,15 +23,37 @@ public:
 
     // Resource search: a relative path is looked up in each search path in turn.
     void addSearchPath(const std::string& dir, bool front = false);
+    void removeSearchPath(const std::string& dir);
     const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
     // The full path of a resource, or "" when no search path holds it. Absolute paths stand.
     std::string fullPathForFilename(const std::string& path) const;
     bool isFileExist(const std::string& path) const;  // resource or absolute path
 
-    // Whole-file access on real paths (absolute, or relative to the working directory).
-    std::optional<std::string> readFile(const std::string& path) const;
+    // What a whole-file read found.
+    enum class ReadStatus {
+        Read,           // the text is the whole file
+        Missing,        // no file of that name
+        NotRegular,     // a folder, a FIFO, a device or a socket: never opened for reading
+        TooLarge,       // larger than the read allows
+        Unreadable,     // there, but it cannot be opened or read (the reason says why)
+    };
+    struct FileRead {
+        ReadStatus status = ReadStatus::Missing;
+        std::string text;    // the file's bytes when Read
+        std::string reason;  // for a person: "is a FIFO", "holds 104857600 bytes, more than ..."
+        explicit operator bool() const { return status == ReadStatus::Read; }
+    };
+    // Reads so much by default: far more than any file of the game, and a bound on what an
+    // outside file can make the game hold in memory.
+    static constexpr size_t kDefaultMaxRead = size_t(256) << 20;
+    // Reads a whole regular file of at most maxBytes (a link to one counts) in one sized
+    // read; anything else is not read at all, and says why. A FIFO is not waited on, a device
+    // is not drained. Paths are real paths (absolute, or relative to the working directory).
+    FileRead readWholeFile(const std::string& path, size_t maxBytes = kDefaultMaxRead) const;
+    // The same, as the text or nothing.
+    std::optional<std::string> readFile(const std::string& path, size_t maxBytes = kDefaultMaxRead) const;
     // Reads a resource through the search paths.
-    std::optional<std::string> readResource(const std::string& path) const;
+    std::optional<std::string> readResource(const std::string& path, size_t maxBytes = kDefaultMaxRead) const;
     // Writes the whole file safely: a temporary file in the same folder, flushed and synced,
     // renamed into place, then the folder synced. Throws FileError and leaves the old file as
     // it was when anything fails.

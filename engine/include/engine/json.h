@@ -16,12 +16,14 @@ struct JsonError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Parses a whole JSON text. On bad input throws JsonError whose message reads
+// Parses a whole JSON text. On bad input (anything the JSON library refuses: a syntax error,
+// a number beyond the double range such as 1e400, ...) throws JsonError whose message reads
 // "<origin>:<line>:<column>: <reason>", e.g. "jsondata/music.json:3:14: syntax error ...".
 // Lines and columns count from 1; columns count bytes.
 Json parseJson(std::string_view text, const std::string& origin);
 
-// The parsed value, or nothing when the text is not valid JSON. Logs nothing.
+// The parsed value, or nothing when the text is not valid JSON (as parseJson refuses it).
+// Logs nothing.
 std::optional<Json> tryParseJson(std::string_view text);
 
 }  // namespace engine

@@ -56,6 +56,12 @@ public:
     void pushTarget(SDL_Texture* tex, int pixelW, int pixelH, Size design);
     void popTarget();
 
+    // A frame's fingerprint in place of its pixels: from begin to end, drawing draws nothing
+    // and folds what it would draw (each picture by its serial and version, where, how tinted
+    // and flipped, and every clip) into one number. Two walks that would draw the same frame
+    // give the same number.
+    void beginFingerprint();
+    uint64_t endFingerprint();
     // Draws that reached the target since the last reset (a clear is not counted).
     uint64_t drawCalls() const { return m_drawCalls; }
     void resetDrawCalls() { m_drawCalls = 0; }
@@ -88,10 +94,15 @@ private:
     std::vector<Target> m_targets;
     uint64_t m_drawCalls = 0, m_hidden = 0, m_frameNo = 0;
     bool m_gathering = false, m_skipHidden = true, m_composing = true;
+    bool m_printing = false;
+    uint64_t m_print = 0;
     bool m_sdlQueued = false, m_sdlClipKnown = false, m_sdlClipped = false;
     std::vector<Draw> m_frame;
     std::unique_ptr<Kept> m_kept;
     void layout();
+    void fold(uint64_t v);
+    void fold(float v);
+    void fold(const Draw& d);
     void submit(Draw&& d);
     void runGathered();
     void run(const Draw& d);

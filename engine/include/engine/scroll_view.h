@@ -29,6 +29,8 @@ public:
     static constexpr float kDragThreshold = 8;
     // The time of an animated setContentOffset.
     static constexpr float kAnimatedScrollSeconds = 0.15f;
+    // How far one notch of the mouse wheel drags a view along its axis (design points).
+    static constexpr float kWheelStep = 48;
 
     static Ptr<ScrollView> create(Size viewSize, Ptr<Node> container = nullptr) {
         return makeNode<ScrollView>(viewSize, container);
@@ -66,6 +68,14 @@ public:
     int getTouchPriority() const { return m_priority; }
     void setSwallowTouches(bool swallow);
     void setTouchEnabled(bool on) { m_touchEnabled = on; }
+    // The drag one wheel notch towards the player makes over the view: by default kWheelStep
+    // up a vertical view (its later rows come into sight) or leftwards along a horizontal one
+    // (what lies to the right comes); a paged view sets a page's swipe.
+    void setWheelDrag(Vec2 drag) {
+        m_wheelDrag = drag;
+        m_wheelDragSet = true;
+    }
+    Vec2 getWheelDrag() const;
     bool isTouchEnabled() const { return m_touchEnabled; }
     // True while a finger is down on the view / once that finger has moved past the threshold.
     bool isTouching() const { return m_touchId >= 0; }
@@ -100,6 +110,8 @@ private:
     int m_touchId = -1;
     bool m_moved = false;
     Vec2 m_touchStart, m_offsetAtStart;
+    Vec2 m_wheelDrag;
+    bool m_wheelDragSet = false;
     bool m_animating = false;
     Vec2 m_animFrom, m_animTo;
     float m_animSeconds = 0, m_animElapsed = 0;

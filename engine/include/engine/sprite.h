@@ -43,8 +43,13 @@ public:
     static void releaseAllHandles();
     // True once its handle went with its renderer: whoever made it can make it again.
     bool isReleased() const { return m_released; }
-    // Who it is: a texture made later never shares a serial with one gone before it.
+    // Who it is and how often its pixels changed since it was made: a texture made later
+    // never shares a serial with one gone before it, and one drawn into anew (a render
+    // texture) counts up its version. The window's frame fingerprint goes by both, and the
+    // renderer's stretched copies.
     uint64_t serial() const { return m_serial; }
+    uint64_t version() const { return m_version; }
+    void markChanged() { ++m_version; }
 
 private:
     mutable SDL_Texture* m_tex;
@@ -54,7 +59,7 @@ private:
     bool m_placeholder;
     bool m_opaque = false;
     bool m_released = false;
-    uint64_t m_serial;
+    uint64_t m_serial, m_version = 0;
 };
 
 class TextureCache {

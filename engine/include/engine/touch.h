@@ -30,6 +30,10 @@ struct TouchListener {
     std::function<void(const Touch&)> onTouchCancelled;
     int priority = 0;            // lower numbers receive first
     bool swallowTouches = true;  // a claimed touch goes to no later handler
+    // The drag (design points) that one notch of the mouse wheel towards the player makes of
+    // a touch this listener takes: a list says how far it scrolls, a pager a page's swipe.
+    // Unset, or zero: the wheel passes the listener by.
+    std::function<Vec2()> wheelDrag;
 };
 
 enum class Key { Back, Menu };
@@ -70,6 +74,14 @@ public:
     void touchEnded(int id, Vec2 p);
     void touchCancelled(int id);
     void key(Key k);
+    // Notches of the mouse wheel at a point (towards the player: positive), played as a drag
+    // from the point: offered, in the order touches go, to the listeners that follow the
+    // wheel, as far as the first that takes it asks. A listener that would swallow a finger
+    // there first (a prompt or a screen over a list) stops it as it stops the finger. Nothing
+    // happens while a finger is down or touches are held back.
+    void wheel(Vec2 p, float notches);
+    // The touch id wheel drags go by.
+    static constexpr int kWheelTouchId = 1 << 24;
 
     // While disabled (a scene transition), touches are dropped.
     void setEnabled(bool on) { m_enabled = on; }

@@ -5,12 +5,14 @@
 // set, unless the set is told to wait for a flush, which writes everything held at once (a
 // caller setting several keys writes once). A key holds one kind: setting the other kind
 // replaces it, and reading it as the other kind gives the default.
-// A missing file is empty; a damaged one is moved aside as "UserDefault.json.damaged" (like
+// A missing file is empty; a damaged one (one that does not parse, or no regular file of at
+// most kMaxBytes) is moved aside as "UserDefault.json.damaged" (like
 // the saves) and read as empty. When it cannot be moved it stays where it is and is not
 // written over: values set meanwhile are kept for this run only. When the writable directory
 // changes (tests), the values are read again from there.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <variant>
@@ -25,6 +27,8 @@ public:
 
     static constexpr const char* kFileName = "UserDefault.json";
     static constexpr const char* kDamagedSuffix = ".damaged";
+    // Far above the few flags and names the game keeps here.
+    static constexpr size_t kMaxBytes = size_t(1) << 20;
 
     bool getBoolForKey(const std::string& key, bool defaultValue = false);
     // Stores the value and, unless told to wait for flush(), writes the file. When the file

@@ -1,11 +1,13 @@
-// The rule tables of the month run (the story beats and the launch chain): each parses with no
-// fault and has its row count, and every story flag, state key, favour name, monster counter,
-// faction, goods id and worn garment they name exists. Their dialogue keys are walked with every other module's in
+// Every rule table read by the beat interpreter (the month run's story beats, launch chain,
+// month start and status remarks, the street's entry rows, the places' entry dialogues and the month's evaluation): each parses with no fault and has
+// its row count, and every story flag, state key, favour name, monster counter, faction, goods
+// id, worn garment and plot scene its rows name exists. Their dialogue keys are walked with every other module's in
 // dialogue_check.cpp; here the lines of those entries are checked for what the box needs: a
 // girl's face that has a picture at every age, and a text that fits the box.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "data_check/box_fit.h"
 #include "data_check/tables_check.h"
@@ -17,7 +19,10 @@
 #include "story/event.h"
 #include "story/game_event.h"
 #include "story/monster_event.h"
+#include "plot/plot_scenes.h"
 #include "story/story_beat.h"
+#include "street/street_plot_scenes.h"
+#include "street/street_rules.h"
 
 namespace {
 
@@ -25,21 +30,34 @@ using game::DataRegistry;
 using game::Json;
 using game::StoryBeatTable;
 
-class StoryBeatsCheck : public datacheck::FreshGameCheck {
+class RuleTablesCheck : public datacheck::FreshGameCheck {
 protected:
     struct Named {
         const char* name;
         const StoryBeatTable& table;
         size_t rows;
+        // Whether the host of the table opens a plot scene of that class name.
+        std::function<bool(const std::string&)> opens = [](const std::string&) { return false; };
     };
+    static bool launchOpens(const std::string& s) { return bool(game::PlotScenes::launchScene(s)); }
+    static bool streetOpens(const std::string& s) { return game::StreetPlotScenes::named(s) != nullptr; }
     static std::vector<Named> tables() {
         return {{"dated story chain", game::shippedDatedStoryChain(), 81},
                 {"independent beats", game::shippedIndependentBeats(), 48},
-                {"launch chain", game::shippedLaunchChain(), 24}};
+                {"launch chain", game::shippedLaunchChain(), 24, launchOpens},
+                {"month start", game::shippedMonthStart(), 25},
+                {"status remarks", game::shippedStatusRemarks(), 19},
+                {"street entry", game::StreetRules::entry(), 16, streetOpens},
+                {"Qin residence", game::StreetRules::placeEntry("qinFuEntry"), 2},
+                {"Yuanbo residence", game::StreetRules::placeEntry("yuanBoFuEntry"), 2},
+                {"Yunqiwei residence", game::StreetRules::placeEntry("yunQiWeiFuEntry"), 2},
+                {"Kwun Yam temple", game::StreetRules::placeEntry("kwunYamTempleEntry"), 2},
+                {"bakery", game::StreetRules::placeEntry("bakeryEntry"), 3},
+                {"evaluations", game::StreetRules::evaluations(), 5}};
     }
 };
 
-TEST_F(StoryBeatsCheck, EveryTableParsesWithItsRowCount) {
+TEST_F(RuleTablesCheck, EveryTableParsesWithItsRowCount) {
     for (const auto& t : tables()) {
         SCOPED_TRACE(t.name);
         for (const auto& p : t.table.problems) ADD_FAILURE() << p;
@@ -47,7 +65,7 @@ TEST_F(StoryBeatsCheck, EveryTableParsesWithItsRowCount) {
     }
 }
 
-TEST_F(StoryBeatsCheck, EveryFlagKeyNameCounterFactionAndGoodsIdExists) {
+TEST_F(RuleTablesCheck, EveryFlagKeyNameCounterFactionGoodsIdAndSceneExists) {
     const auto& members = game::FriendlyNPC::members();
     const Json& factions = (*DataRegistry::RiskTxt)["faction"];
     for (const auto& t : tables()) {
@@ -67,10 +85,11 @@ TEST_F(StoryBeatsCheck, EveryFlagKeyNameCounterFactionAndGoodsIdExists) {
         for (const auto& [kind, id] : t.table.goods())
             EXPECT_TRUE(game::getGoodsByTypeAndId(kind, id)) << kind << " " << id;
         for (int id : t.table.wornClothes()) EXPECT_TRUE(game::getGoodsByTypeAndId("clothes", id)) << "worn clothes " << id;
+        for (const auto& s : t.table.scenes()) EXPECT_TRUE(t.opens(s)) << "plot scene " << s;
     }
 }
 
-TEST_F(StoryBeatsCheck, TheLinesTheBeatsPlayFitTheBox) {
+TEST_F(RuleTablesCheck, TheLinesTheBeatsPlayFitTheBox) {
     size_t lines = 0;
     for (const auto& t : tables()) {
         for (const auto& k : t.table.playedDialogue()) {
