@@ -16,6 +16,7 @@
 #include "model/game_data_handle.h"
 #include "model/girl.h"
 #include "model/goods/clothing.h"
+#include "model/goods/goods_tables.h"
 #include "model/main_person_info.h"
 #include "model/property.h"
 #include "model/schedule_plan.h"
@@ -93,7 +94,7 @@ int factionPlace(int id) {
 
 BeatScope BeatScope::now() {
     auto* info = MainPersonInfo::sharedMainPersonInfo();
-    return {info->getNumberYear(), info->getRealMonth(), 0};
+    return {info->getNumberYear(), info->getRealMonth(), 0, -1, {}};
 }
 
 bool BeatComparison::holds(int actual) const {
@@ -125,10 +126,15 @@ bool BeatTerm::holds(const BeatScope& scope) const {
             auto npc = FriendlyNPC::getFriendlyNPCByName(name);
             return npc && compare.holds(subject == Subject::Favour ? npc->getFriendlyAttr() : npc->getSendGiftAttr());
         }
-        case Subject::MonsterTalks: {
+        case Subject::MonsterTalks:
+        case Subject::Kills: {
             auto m = MonsterEvent::getEventByEventName(name);
-            return m && compare.holds(m->getTalkCount());
+            return m && compare.holds(subject == Subject::Kills ? m->getKillCount() : m->getTalkCount());
         }
+        case Subject::Place: return scope.place == factionId;
+        case Subject::Encounter: return scope.encounter == name;
+        case Subject::Pack: return goodstables::shopMallOwned(factionId);
+        case Subject::Draw: return compare.holds(engine::Random::range(0, factionId - 1));
         case Subject::FactionRank: {
             int place = factionPlace(factionId);
             return place > 0 && compare.holds(place);
@@ -200,6 +206,14 @@ void BeatEffect::apply(const BeatScope& scope) const {
             }
             return;
         case Kind::RestockGemLane: GemLaneLink::init(); return;
+        case Kind::Change: {
+            const int drawn = drawUpTo > 0 ? engine::Random::range(0, drawUpTo) : 0;
+            GameDataHandle::setValueByKey(name, value < 0 ? value - drawn : value + drawn);
+            return;
+        }
+        case Kind::Favour:
+            if (auto npc = FriendlyNPC::getFriendlyNPCByName(name)) npc->setFriendlyAttr(npc->getFriendlyAttr() + value);
+            return;
     }
 }
 
@@ -334,7 +348,9 @@ std::vector<std::string> StoryBeatTable::flagNames() const {
 
 std::vector<std::string> StoryBeatTable::stateKeys() const { return termNames(beats, BeatTerm::Subject::Key); }
 std::vector<std::string> StoryBeatTable::monsterCounters() const {
-    return termNames(beats, BeatTerm::Subject::MonsterTalks);
+    auto names = termNames(beats, BeatTerm::Subject::MonsterTalks);
+    for (const auto& n : termNames(beats, BeatTerm::Subject::Kills)) addOnce(names, n);
+    return names;
 }
 
 std::vector<std::string> StoryBeatTable::favourNames() const {
@@ -361,14 +377,22 @@ std::vector<int> StoryBeatTable::wornClothes() const {
     return ids;
 }
 
-std::vector<int> StoryBeatTable::factions() const {
+namespace {
+
+std::vector<int> termIds(const std::vector<StoryBeat>& beats, BeatTerm::Subject subject) {
     std::vector<int> ids;
     for (const auto& b : beats)
         eachTerm(b, [&](const BeatTerm& t) {
-            if (t.subject == BeatTerm::Subject::FactionRank) addOnce(ids, t.factionId);
+            if (t.subject == subject) addOnce(ids, t.factionId);
         });
     return ids;
 }
+
+}  // namespace
+
+std::vector<int> StoryBeatTable::factions() const { return termIds(beats, BeatTerm::Subject::FactionRank); }
+std::vector<int> StoryBeatTable::places() const { return termIds(beats, BeatTerm::Subject::Place); }
+std::vector<int> StoryBeatTable::packs() const { return termIds(beats, BeatTerm::Subject::Pack); }
 
 std::vector<std::string> StoryBeatTable::scenes() const {
     std::vector<std::string> names;
