@@ -30,8 +30,9 @@
 //   reads it), {"place": id} and {"encounter": "treasure" | "hotSpring" | "monster"} (no op or
 //   value: the encounter is at that place, of that kind), {"pack": n} (no op or value: the
 //   diamond shop's pack n is owned), {"draw": n} (a whole number drawn from 0 to n - 1, made
-//   only when the terms before it hold), or {"anyOf": [term...]} (no op or value: one of them
-//   holds). With "perYear" the
+//   only when the terms before it hold), {"speaker": id} and {"expression": n} (no op or
+//   value: the line the row dresses is of that speaker, with that expression), or {"anyOf":
+//   [term...]} (no op or value: one of them holds). With "perYear" the
 //   value is the one of year 8 and moves by that much every later year.
 // - else: the row is tested only when the row just above did not play that day.
 // - lines: the entry of the table's dialogue file played as stored (over the season's street
@@ -48,7 +49,10 @@
 //   into the flag, -1 when none), {"restockGemLane": true} (the gem lane's stock made anew),
 //   {"change": state key, "by": n, "drawUpTo": m} (a signed change of the key's value, with a
 //   draw of 0 to m added away from zero; a goods kind's key gives the good of id n), or
-//   {"favour": name key, "by": n} (the character's favour changed by n).
+//   {"favour": name key, "by": n} (the character's favour changed by n); and on the line a
+//   row dresses: {"portrait": n}, {"head": n} (its full figure and face set), {"name": text},
+//   {"nameFromText": list key, "position": n, "otherwise": text} (the name at that place of a
+//   list of the other texts), {"expression": n}.
 // - thenAlternativeOf: after the lines, all lines of one alternative of that entry, drawn
 //   uniformly; thenOneLineOf: after the lines, one line of that entry, drawn uniformly;
 //   thenOneOf: after the lines, one of these outcomes drawn uniformly.
@@ -73,6 +77,7 @@
 
 #include "foundation/data_registry.h"
 #include "story/day_line_list.h"
+#include "story/dialog.h"
 #include "story/dialogue_keys.h"
 
 namespace game {
@@ -103,8 +108,10 @@ struct BeatScope {
     // "monster"); -1 and "" elsewhere.
     int place = -1;
     std::string encounter;
+    // The line the portrait rows dress (its speaker and expression), or nothing.
+    Dialog* line = nullptr;
 
-    static BeatScope onDay(int year, int month, int day) { return {year, month, day, -1, {}}; }
+    static BeatScope onDay(int year, int month, int day) { return {year, month, day, -1, {}, nullptr}; }
     // The calendar as it stands (year, month), for hosts outside the month run's days.
     static BeatScope now();
 };
@@ -112,13 +119,14 @@ struct BeatScope {
 struct BeatTerm {
     enum class Subject {
         Flag, Key, Favour, Gifts, MonsterTalks, Kills, FactionRank, WornClothes, Girl, Date, Place, Encounter, Pack, Draw,
-        AnyOf,
+        Speaker, Expression, AnyOf,
     };
     Subject subject = Subject::Flag;
     // The flag, state key, favour name key or monster counter; what of her clothes or of the
     // girl is read ("id", "season"; "ill", "healing", "leftHome", "age").
     std::string name;
-    int factionId = 0;  // for a rank; the place, the pack, or how many a draw draws from
+    // For a rank; the place, the pack, the speaker, the expression, or how many a draw draws from.
+    int factionId = 0;
     BeatComparison compare;
     int perYear = 0;   // the value is year 8's, moving by this much each later year
     std::string text;  // the value compared, for a reading that is a text (her clothes' season)
@@ -132,11 +140,13 @@ struct BeatEffect {
         SetFlag, Raise, Money, Fatigue, Goods,
         OpenWork, OpenStudy, OpenOther, Healing, ComesHome, SaveRecords, SeasonBanner, HomeScene, PlainDress,
         FactionsGrow, PostNotice, RestockGemLane, Change, Favour,
+        Portrait, Head, Name, NameFromText, Expression,
     };
     Kind kind = Kind::SetFlag;
     std::string name;       // the flag or counter, or the goods kind
     int value = 0;          // the status, the change, the goods id, a hair's icon, or 0/1
     int drawUpTo = 0;       // a change's draw of 0 to this, added away from zero
+    std::string text;       // a line's new name, or the name where the text table has none
     std::vector<int> ids;   // the works, lessons or other activities opened
     void apply(const BeatScope& scope) const;
 };
@@ -239,6 +249,9 @@ struct StoryBeatTable {
     std::vector<int> factions() const;
     std::vector<int> places() const;
     std::vector<int> packs() const;
+    // Every speaker id its terms name, and every [list, position] of the other texts it reads.
+    std::vector<int> speakers() const;
+    std::vector<std::pair<std::string, int>> textLists() const;
     // Every plot scene its rows open, in row order, without repeats.
     std::vector<std::string> scenes() const;
 
@@ -274,5 +287,10 @@ const StoryBeatTable& shippedMonthStart();
 // played in row order: the hidden works that open once the work they grow from reaches its
 // grade, and the one-off remarks when attributes or money pass marked levels.
 const StoryBeatTable& shippedStatusRemarks();
+// The portraits by expression (res/jsondata/portraits.json `portraits`): some characters are
+// drawn with another portrait, face set or name by their line's expression (a costume code for
+// them), the year or the month. Every row that holds dresses the line, in row order; the listed
+// characters' last row sets the expression to 0, as their expression number was no face.
+const StoryBeatTable& shippedPortraits();
 
 }  // namespace game

@@ -103,6 +103,8 @@ constexpr SubjectWord kSubjects[] = {
     {"encounter", BeatTerm::Subject::Encounter},
     {"pack", BeatTerm::Subject::Pack},
     {"draw", BeatTerm::Subject::Draw},
+    {"speaker", BeatTerm::Subject::Speaker},
+    {"expression", BeatTerm::Subject::Expression},
     {"anyOf", BeatTerm::Subject::AnyOf},
 };
 
@@ -131,7 +133,8 @@ std::optional<BeatTerm> readTerm(const Json& t, RowReader& r, const std::string&
                     if (auto inner = readTerm(v[i], r, field + ".anyOf[" + std::to_string(i) + "]"))
                         term.anyOf.push_back(*inner);
         } else if (subject == BeatTerm::Subject::FactionRank || subject == BeatTerm::Subject::Place ||
-                   subject == BeatTerm::Subject::Pack) {
+                   subject == BeatTerm::Subject::Pack || subject == BeatTerm::Subject::Speaker ||
+                   subject == BeatTerm::Subject::Expression) {
             if (!isWhole(v)) r.fault(field, std::string(name) + " is not an id");
             else term.factionId = v.get<int>();
         } else if (subject == BeatTerm::Subject::Draw) {
@@ -171,7 +174,8 @@ std::optional<BeatTerm> readTerm(const Json& t, RowReader& r, const std::string&
     }
     static const std::pair<BeatTerm::Subject, const char*> unCompared[] = {
         {BeatTerm::Subject::AnyOf, "anyOf"},   {BeatTerm::Subject::Date, "date"}, {BeatTerm::Subject::Place, "place"},
-        {BeatTerm::Subject::Encounter, "encounter"}, {BeatTerm::Subject::Pack, "pack"}};
+        {BeatTerm::Subject::Encounter, "encounter"}, {BeatTerm::Subject::Pack, "pack"},
+        {BeatTerm::Subject::Speaker, "speaker"}, {BeatTerm::Subject::Expression, "expression"}};
     for (const auto& [subject, word] : unCompared) {
         if (term.subject != subject) continue;
         if (t.contains("op") || t.contains("value")) r.fault(field, std::string(word) + " takes no op or value");
@@ -232,6 +236,11 @@ constexpr EffectWord kEffects[] = {
     {"restockGemLane", BeatEffect::Kind::RestockGemLane},
     {"change", BeatEffect::Kind::Change},
     {"favour", BeatEffect::Kind::Favour},
+    {"portrait", BeatEffect::Kind::Portrait},
+    {"head", BeatEffect::Kind::Head},
+    {"name", BeatEffect::Kind::Name},
+    {"nameFromText", BeatEffect::Kind::NameFromText},
+    {"expression", BeatEffect::Kind::Expression},
 };
 
 // The activities an open effect names: work or lesson keys, or other activities by id.
@@ -304,6 +313,19 @@ std::optional<BeatEffect> readEffect(const Json& e, RowReader& r, const std::str
                         r.fault(field, "drawUpTo is not a whole number from 0 for a change");
                     else effect.drawUpTo = e["drawUpTo"].get<int>();
                 }
+                break;
+            case K::Name:
+                onlyKeys({name});
+                if (!e[name].is_string()) r.fault(field, "name is not a text");
+                else effect.text = e[name].get<std::string>();
+                break;
+            case K::NameFromText:
+                onlyKeys({name, "position", "otherwise"});
+                nameAt(name);
+                effect.value = wholeAt("position").value_or(0);
+                if (!e.contains("otherwise") || !e["otherwise"].is_string())
+                    r.fault(field, "otherwise is not the name where the text table has none");
+                else effect.text = e["otherwise"].get<std::string>();
                 break;
             case K::Raise:
             case K::PostNotice:

@@ -1,6 +1,6 @@
 // Every rule table read by the beat interpreter (the month run's story beats, launch chain,
 // month start and status remarks, the street's entry rows, the places' entry dialogues and the month's evaluation, the adventure's encounter rules and the
-// towns' events): each parses with no fault and has
+// towns' events, the portraits by expression): each parses with no fault and has
 // its row count, and every story flag, state key, favour name, monster counter, faction, goods
 // id, worn garment and plot scene its rows name exists. Their dialogue keys are walked with every other module's in
 // dialogue_check.cpp; here the lines of those entries are checked for what the box needs: a
@@ -69,7 +69,8 @@ protected:
                 {"the old house", game::TownEvents::table("oldHouse"), 3, townOpens},
                 {"the Guandi temple", game::TownEvents::table("guanDiMiao"), 6, townOpens},
                 {"Qiu Xingyu's shop", game::TownEvents::table("shiGuangWu"), 6, townOpens},
-                {"Qiu Xingyu driven out", game::TownEvents::table("qxyBeDriven"), 1, townOpens}};
+                {"Qiu Xingyu driven out", game::TownEvents::table("qxyBeDriven"), 1, townOpens},
+                {"portraits", game::shippedPortraits(), 64}};
     }
 };
 
@@ -104,6 +105,14 @@ TEST_F(RuleTablesCheck, EveryFlagKeyNameCounterFactionGoodsIdAndSceneExists) {
         for (const auto& s : t.table.scenes()) EXPECT_TRUE(t.opens(s)) << "plot scene " << s;
         const Json& packs = DataRegistry::recordTemplate()["shopMall"];
         for (int k : t.table.packs()) EXPECT_TRUE(k >= 1 && size_t(k) <= packs.size()) << "pack " << k;
+        const Json& speakers = (*DataRegistry::NPCTxt)["npc"];
+        for (int id : t.table.speakers()) EXPECT_TRUE(id >= 0 && size_t(id) < speakers.size()) << "speaker " << id;
+        for (const auto& [list, position] : t.table.textLists()) {
+            const Json& other = *DataRegistry::OtherTxt;
+            ASSERT_TRUE(other.contains(list)) << "text list " << list;
+            EXPECT_TRUE(position >= 1 && size_t(position) <= other[list].size() && other[list][size_t(position - 1)].is_string())
+                << list << " " << position;
+        }
     }
 }
 

@@ -617,6 +617,14 @@ TEST_F(StoryBeatsTest, ATableTakesOnlyTheWordsOfItsForm) {
                        BeatTerm::Subject::Encounter, BeatTerm::Subject::Pack, BeatTerm::Subject::Draw};
     encounter.effects = {BeatEffect::Kind::Change, BeatEffect::Kind::Favour};
     encounter.words = {"overPlace", "scene"};
+    // A form like the portraits': the line's speaker and expression, the line dressed.
+    BeatForm portraits = monthly;
+    portraits.name = "p";
+    portraits.lines = BeatForm::Lines::None;
+    portraits.terms = {BeatTerm::Subject::Speaker, BeatTerm::Subject::Expression, BeatTerm::Subject::AnyOf};
+    portraits.effects = {BeatEffect::Kind::Portrait, BeatEffect::Kind::Name, BeatEffect::Kind::NameFromText,
+                         BeatEffect::Kind::Expression};
+    portraits.words = {};
     struct Case {
         const BeatForm* form;  // nullptr: the month run's beats
         const char* row;
@@ -656,6 +664,11 @@ TEST_F(StoryBeatsTest, ATableTakesOnlyTheWordsOfItsForm) {
         {&encounter, R"({"row": 1, "when": [{"draw": 0, "op": "<", "value": 2}], "lines": "k"})", "e row 1: when[0] draw is not how many numbers it draws from"},
         {&encounter, R"({"row": 1, "lines": "k", "effects": [{"favour": "DunEr", "by": 1, "drawUpTo": 3}]})", "e row 1: the row.effects[0] drawUpTo is not a whole number from 0 for a change"},
         {&encounter, R"({"row": 1, "lines": "k", "effects": [{"change": "wit"}]})", "e row 1: the row.effects[0] by is not a whole number"},
+        {&portraits, R"({"row": 1, "when": [{"speaker": 54}, {"expression": 30}], "effects": [{"portrait": 88}, {"nameFromText": "traditionalOperaBoyName", "position": 1, "otherwise": "李逍遥"}, {"expression": 0}]})", ""},
+        {&portraits, R"({"row": 1, "when": [{"speaker": 54}], "effects": [{"name": 3}]})", "p row 1: the row.effects[0] name is not a text"},
+        {&portraits, R"({"row": 1, "when": [{"speaker": 54}], "effects": [{"nameFromText": "t", "position": 1}]})", "p row 1: the row.effects[0] otherwise is not the name where the text table has none"},
+        {&portraits, R"({"row": 1, "when": [{"speaker": "54"}], "effects": [{"portrait": 1}]})", "p row 1: when[0] speaker is not an id"},
+        {&portraits, R"({"row": 1, "when": [{"speaker": 54}], "lines": "k", "effects": [{"portrait": 1}]})", "p row 1: the row has an unknown field \"lines\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
