@@ -37,9 +37,18 @@ GoodsList theStock() {
 }  // namespace
 
 const ShopFrontRow GemLaneLayer::Row = {
-    "GemLaneLayer", "gardenArray", 2, "prop", &theStock, "images/gameScene/ChangJing_13.png",
-    "images/npc/LiHui_5.png", 0, First_Enter_GemLane, "gemLane", false, engine::kInvalidTag, ShopLayer::PropShopTag,
-    &GemLaneLayer::isRecycle};
+    .className = "GemLaneLayer",
+    .titleList = "gardenArray",
+    .titleEntry = 2,
+    .kind = "prop",
+    .goods = &theStock,
+    .scenePicture = "images/gameScene/ChangJing_13.png",
+    .keeperPicture = "images/npc/LiHui_5.png",
+    .firstVisitFlag = First_Enter_GemLane,
+    .dialogueKey = "gemLane",
+    .shopTag = ShopLayer::PropShopTag,
+    .mode = &GemLaneLayer::isRecycle,
+};
 
 void GemLaneLayer::initGemLaneSellPropArray() {
     if (!sellPropArray) {

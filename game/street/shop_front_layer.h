@@ -28,21 +28,22 @@
 
 namespace game {
 
+// Written with named fields; a field left out takes the default here.
 struct ShopFrontRow {
-    const char* className;       // the screen's root name
-    const char* titleList;       // the list of GostreetstringsTxt that holds the title
-    int titleEntry;              // its entry, counted from 1
-    const char* kind;            // the shop's kind key
-    GoodsList (*goods)();        // the goods, fresh at each opening
-    const char* scenePicture;    // drawn at twice its size, centred
-    const char* keeperPicture;   // the shopkeeper's figure, anchored at its lower-left corner
-    float keeperLeft;            // its left edge before 0.5 x OFFSET (also the dialogue's portrait)
-    const char* firstVisitFlag;  // the story flag of the first visit
-    const char* dialogueKey;     // the first-visit dialogue of the street's table
-    bool buildsAfterDialogue;
-    int keeperTag;               // the figure's tag (engine::kInvalidTag for none)
-    int shopTag;                 // the shop's tag (engine::kInvalidTag for none)
-    bool* mode;                  // a shop mode on while the front exists (pawn, recycle), or none
+    const char* className;         // the screen's root name
+    const char* titleList;         // the list of GostreetstringsTxt that holds the title
+    int titleEntry;                // its entry, counted from 1
+    const char* kind;              // the shop's kind key
+    GoodsList (*goods)();          // the goods, fresh at each opening
+    const char* scenePicture;      // drawn at twice its size, centred
+    const char* keeperPicture;     // the shopkeeper's figure, anchored at its lower-left corner
+    float keeperLeft = 0;          // its left edge before 0.5 x OFFSET (also the dialogue's portrait)
+    const char* firstVisitFlag;    // the story flag of the first visit
+    const char* dialogueKey;       // the first-visit dialogue of the street's table
+    bool buildsAfterDialogue = false;
+    int keeperTag = engine::kInvalidTag;  // the figure's tag
+    int shopTag = engine::kInvalidTag;    // the shop's tag
+    bool* mode = nullptr;          // a shop mode on while the front exists (pawn, recycle)
 };
 
 // The first-visit dialogue of every front, and the canteen's meeting.
