@@ -13,7 +13,6 @@
 
 namespace game {
 
-bool GemLaneLayer::isRecycle = false;
 GoodsList GemLaneLayer::sellPropArray;
 std::optional<std::vector<int>> GemLaneLayer::s_pool;
 
@@ -47,7 +46,7 @@ const ShopFrontRow GemLaneLayer::Row = {
     .firstVisitFlag = First_Enter_GemLane,
     .dialogueKey = "gemLane",
     .shopTag = ShopLayer::PropShopTag,
-    .mode = &GemLaneLayer::isRecycle,
+    .mode = ShopMode::Recycle,
 };
 
 void GemLaneLayer::initGemLaneSellPropArray() {

@@ -5,8 +5,6 @@
 
 namespace game {
 
-bool PawnshopLayer::isSell = false;
-
 const ShopFrontRow PawnshopLayer::Row = {
     .className = "PawnshopLayer",
     .titleList = "gardenArray",
@@ -19,7 +17,7 @@ const ShopFrontRow PawnshopLayer::Row = {
     .dialogueKey = "pawnshop",
     .buildsAfterDialogue = true,
     .shopTag = ShopLayer::PropShopTag,
-    .mode = &PawnshopLayer::isSell,
+    .mode = ShopMode::Pawn,
 };
 
 GoodsList PawnshopLayer::pawnGoods() {

@@ -114,7 +114,6 @@ bool ShopFrontLayer::build(const ShopFrontRow& row) {
     if (!Layer::init()) return false;
     m_row = &row;
     setName(row.className);
-    if (row.mode) *row.mode = true;
 
     auto scenePicture = Sprite::create(row.scenePicture);
     scenePicture->setName("scenePicture");
@@ -154,7 +153,7 @@ void ShopFrontLayer::addKeeperShopAndClose() {
     m_keeper->setPosition(portraitPoint(*m_row));
     addChild(m_keeper, KeeperZ, m_row->keeperTag);
 
-    m_shop = ShopLayer::create(titleOf(*m_row), m_row->kind, goods());
+    m_shop = ShopLayer::create(titleOf(*m_row), m_row->kind, goods(), m_row->mode);
     if (m_shop) addChild(m_shop, ShopZ, m_row->shopTag);
 
     m_closeMenu = PlaceScreen::createCloseMenu([this] { close(); });
@@ -172,10 +171,6 @@ void ShopFrontLayer::getBackAction() {
 
 void ShopFrontLayer::close() { PlaceScreen::close(self(), opener()); }
 
-void ShopFrontLayer::onExit() {
-    if (m_row && m_row->mode) *m_row->mode = false;
-    Layer::onExit();
-}
 
 // --- the canteen ---
 

@@ -43,7 +43,7 @@ struct ShopFrontRow {
     bool buildsAfterDialogue = false;
     int keeperTag = engine::kInvalidTag;  // the figure's tag
     int shopTag = engine::kInvalidTag;    // the shop's tag
-    bool* mode = nullptr;          // a shop mode on while the front exists (pawn, recycle)
+    ShopMode mode = ShopMode::Buy;  // how its shop trades (the pawnshop, the gem lane)
 };
 
 // The first-visit dialogue of every front, and the canteen's meeting.
@@ -68,8 +68,6 @@ public:
     // The end of the first-visit dialogue: a front that builds after it builds the rest.
     void getBackAction() override;
     const char* className() const override { return m_row ? m_row->className : "ShopFrontLayer"; }
-    // Leaving the screen, by its closing or any other way, ends the front's mode.
-    void onExit() override;
 
     const ShopFrontRow& getRow() const { return *m_row; }
     engine::Ptr<ShopLayer> getShop() const { return m_shop; }
