@@ -210,8 +210,7 @@ bool EndingLayer::init() {
 
 void EndingLayer::loadDialogBoxLayer(const DialogList& lines) {
     auto box = DialogBoxLayer::create_A(lines, {WIDTH * 0.5f, 0});
-    if (auto status = HomeViewLinks::get(HomeViewLinks::getSharedMainPersonInfoLayer, "status display"))
-        status->setVisible(false);
+    HomeViewLinks::setChromeVisible(false, HomeViewLinks::Chrome::StatusDisplay);
     DialogBoxLayer::setDelegate(selfAs<EndingLayer>());
     if (auto scene = runningScene()) scene->addChild(box, DialogBoxZ);
 }
