@@ -5,8 +5,6 @@
 // the same trees up to their replies' frames and the same menu.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include "online/online_fixture.h"
 #include "support/program_run.h"
 
