@@ -8,6 +8,7 @@
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "engine/stand_in.h"
 #include "engine/touch.h"
 
 namespace engine {
@@ -154,7 +155,12 @@ nlohmann::json dumpTree(const Ptr<Node>& n) {
     j["touchable"] = isTouchable(n);
     j["opacity"] = n->getOpacity();
     if (auto* l = dynamic_cast<Label*>(n.get())) j["text"] = l->getString();
-    if (auto* s = dynamic_cast<Sprite*>(n.get())) j["image"] = s->getSource();
+    if (auto* s = dynamic_cast<Sprite*>(n.get())) {
+        j["image"] = s->getSource();
+        // A stand-in says what it is drawn as; the picture's path stays under "image".
+        if (auto t = s->getTexture(); t && t->standIn())
+            j["standIn"] = {{"kind", standInKindName(t->standIn()->kind)}, {"caption", t->standIn()->caption}};
+    }
     auto& kids = j["children"] = nlohmann::json::array();
     for (const auto& c : n->getChildren()) kids.push_back(dumpTree(c));
     return j;
