@@ -325,12 +325,13 @@ void getGlobalData() {
 }
 
 void useSlotSaveTemplate() { DataRegistry::DefaultTxt = DataRegistry::defaultTemplate(); }
+void useGlobalRecordTemplate() { DataRegistry::RecordTxt = DataRegistry::recordTemplate(); }
 
 void loadGlobalRecordAtStartup() {
     DataRegistry::recordTemplate();
     if (!engine::FileUtils::shared().exists(globalRecordPath())) {
         engine::log("全局存档不存在");
-        DataRegistry::RecordTxt = DataRegistry::recordTemplate();
+        useGlobalRecordTemplate();
         SaveUserRecordData();
     } else {
         engine::log("全局存档存在");

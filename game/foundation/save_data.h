@@ -65,6 +65,8 @@ void getGlobalData();
 // Start-up, before the logo pictures: the current slot-save record becomes a fresh copy of
 // its template.
 void useSlotSaveTemplate();
+// The global record becomes a fresh copy of its template (a first launch's record).
+void useGlobalRecordTemplate();
 // Start-up, after the logo pictures: reads the global record, or (no file: log "全局存档不存在")
 // makes it a copy of the template and writes it at once; then gives a record whose UUID is
 // "0", absent or no usable id (logged) the device identifier ("45223" on Windows), without

@@ -1,5 +1,6 @@
 #include "foundation/table_forms.h"
 
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 

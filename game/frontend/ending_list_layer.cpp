@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <nlohmann/json.hpp>
 
 #include "engine/json.h"
 #include "engine/label.h"
@@ -104,7 +105,7 @@ void EndingListLayer::onReply(int errorCode, const std::string& errorText, const
         return;
     }
     try {
-        m_requestData = engine::parseJson(common::urldecode(*body), "ranking list");
+        m_requestData = std::make_shared<const nlohmann::json>(engine::parseJson(common::urldecode(*body), "ranking list"));
     } catch (const std::exception& e) {
         log(std::string("ranking list: the reply is not JSON: ") + e.what());
         return;

@@ -10,10 +10,11 @@
 // after the list has closed draws nothing.
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <memory>
 
 #include "engine/menu.h"
 #include "story/back_action_delegate.h"
@@ -38,7 +39,7 @@ public:
     const char* className() const override { return "EndingListLayer"; }
 
     // The decoded reply (nothing until it comes, or when it did not decode).
-    const std::optional<nlohmann::json>& getRequestData() const { return m_requestData; }
+    const nlohmann::json* getRequestData() const { return m_requestData.get(); }
     // The lines drawn.
     int getLineCount() const { return m_lines; }
 
@@ -49,7 +50,7 @@ public:
 
 private:
     static engine::Weak<BackActionDelegate> m_delegate;
-    std::optional<nlohmann::json> m_requestData;
+    std::shared_ptr<const nlohmann::json> m_requestData;
     int m_lines = 0;
     bool m_closed = false;
 

@@ -4,7 +4,7 @@
 // whole-game save, the game speed and the tip bar.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/slider.h"

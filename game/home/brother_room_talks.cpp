@@ -1,5 +1,7 @@
 #include "home/brother_room_talks.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log.h"
 #include "engine/random.h"
 #include "foundation/data_registry.h"

@@ -13,7 +13,7 @@
 #pragma once
 
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/node.h"
 #include "story/back_action_delegate.h"

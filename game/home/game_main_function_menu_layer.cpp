@@ -1,5 +1,6 @@
 #include "home/game_main_function_menu_layer.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/actions.h"
@@ -373,10 +374,16 @@ void GameMainFunctionMenuLayer::openDiamondShop() {
     });
 }
 
+const nlohmann::json& GameMainFunctionMenuLayer::getShopingMallTable() const {
+    static const nlohmann::json none;
+    return m_ShopMallTable ? *m_ShopMallTable : none;
+}
+
 void GameMainFunctionMenuLayer::onUserInfo(const nlohmann::json& reply) {
     if (reply.is_object()) {
         if (auto coin = reply.find("Coin"); coin != reply.end()) m_DiamondNum = common::asWholeNumber(*coin);
-        if (auto owned = reply.find("Shoping"); owned != reply.end()) m_ShopMallTable = *owned;
+        if (auto owned = reply.find("Shoping"); owned != reply.end())
+            m_ShopMallTable = std::make_shared<const nlohmann::json>(*owned);
     }
     auto shop = placeOrStandIn(FunctionMenuLinks::diamondShop.createShopMallLayer, "diamond shop", "钻石商城",
                                standInClose(Closing::ShowsHome));

@@ -7,7 +7,8 @@
 // The places it opens that later work builds are reached through home/function_menu_links.h.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 
 #include "engine/menu.h"
@@ -63,7 +64,7 @@ public:
     // The balance and the owned-goods map of the last user-info reply (the diamond shop reads
     // them when it opens); nothing before the first reply.
     std::optional<int> getDiamondNum() const { return m_DiamondNum; }
-    const nlohmann::json& getShopingMallTable() const { return m_ShopMallTable; }
+    const nlohmann::json& getShopingMallTable() const;
 
     // How many buttons the sub-menu has: 4 on Android and Windows, 3 elsewhere.
     static int otherButtonCount();
@@ -87,7 +88,7 @@ public:
 
 private:
     std::optional<int> m_DiamondNum;
-    nlohmann::json m_ShopMallTable;
+    std::shared_ptr<const nlohmann::json> m_ShopMallTable;  // null before the first reply
     // A closing slide is under way (the sub-menu, the room menu).
     bool m_otherClosing = false;
     bool m_roomClosing = false;

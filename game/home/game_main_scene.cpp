@@ -1,5 +1,7 @@
 #include "home/game_main_scene.h"
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/common.h"
 #include "foundation/config.h"
 #include "foundation/data_registry.h"

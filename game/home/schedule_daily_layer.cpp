@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "engine/director.h"
 #include "engine/log.h"
@@ -85,7 +86,8 @@ bool ScheduleDailyLayer::init(const SlotMap& slots) {
     m_dayPlan = std::make_shared<DayPlanRecord>();
     DayPlanRecord::current = m_dayPlan;
 
-    if (const Json* strings = tableOrLoad(DataRegistry::SchedulestringsTxt, "schedulestrings")) m_root = *strings;
+    const Json* strings = tableOrLoad(DataRegistry::SchedulestringsTxt, "schedulestrings");
+    m_root = std::make_shared<const Json>(strings ? *strings : Json::object());
     const int month = MainPersonInfo::sharedMainPersonInfo()->getRealMonth();
     m_monthStr = listText("months", size_t(month - 1));
     for (size_t d = 0; d < size_t(DAY_COUNT); ++d) m_dayArray.push_back(listText("days", d));
@@ -263,8 +265,8 @@ void ScheduleDailyLayer::onConfirm() {
 // ---------------------------------------------------------------- texts
 
 std::string ScheduleDailyLayer::text(const char* key) const {
-    auto it = m_root.find(key);
-    return it != m_root.end() && it->is_string() ? it->get<std::string>() : std::string();
+    auto it = m_root->find(key);
+    return it != m_root->end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 std::string ScheduleDailyLayer::listText(const char* key, size_t index) const {
@@ -274,8 +276,8 @@ std::string ScheduleDailyLayer::listText(const char* key, size_t index) const {
 
 const Json& ScheduleDailyLayer::sentences(const char* key) const {
     static const Json none = Json::array();
-    auto it = m_root.find(key);
-    return it != m_root.end() && it->is_array() ? *it : none;
+    auto it = m_root->find(key);
+    return it != m_root->end() && it->is_array() ? *it : none;
 }
 
 const Json& ScheduleDailyLayer::sentenceList(const char* key, size_t index) const {

@@ -19,7 +19,7 @@
 
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -115,7 +115,7 @@ public:
 private:
     std::vector<SchedulePlan::Ptr> m_schedulePlanArray;
     int m_curDay = 0;
-    nlohmann::json m_root;
+    std::shared_ptr<const nlohmann::json> m_root;  // the schedule strings, as this run found them
     std::string m_monthStr;
     std::vector<std::string> m_dayArray;
     std::vector<SchedulePlanText::Ptr> m_schedulePlanTextArray;

@@ -1,4 +1,5 @@
 #include "model/make_goods.h"
+
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"

@@ -1,5 +1,7 @@
 #include "model/risk_map_info.h"
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/data_registry.h"
 #include "model/game_data_handle.h"
 #include "model/goods/goods_tables.h"

@@ -2,11 +2,10 @@
 // the capital), made from the rows of `RiskTxt.mapData`. Records are made fresh on request.
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/types.h"
 

@@ -29,6 +29,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/node.h"
+#include "online/http_msg_reply.h"
 
 namespace game {
 
@@ -57,13 +58,6 @@ struct HttpMsgRequest {
 
     nlohmann::json toJson() const;
 };
-
-// The decoded reply: a JSON object; `c` <= 0 marks a failure whose text is `d`.
-using HttpMsgReply = nlohmann::json;
-
-// A reply's `OK` (a purchase made, a share that earns its reward): true only for the whole
-// number 1; a missing `OK`, another number, or 1 written as text or as true says no.
-bool replySaysOk(const HttpMsgReply& reply);
 
 class HttpMsg : public std::enable_shared_from_this<HttpMsg> {
 public:

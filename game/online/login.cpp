@@ -7,6 +7,7 @@
 #include "foundation/data_registry.h"
 #include "foundation/save_data.h"
 #include "foundation/settings.h"
+#include "online/http_msg.h"
 #include "online/sdk_common.h"
 
 namespace game {

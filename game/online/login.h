@@ -12,7 +12,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "online/http_msg.h"
+#include "online/http_msg_reply.h"
 
 namespace game {
 

@@ -1,3 +1,4 @@
+#include "online/http_msg.h"
 #include "online/net_attendance.h"
 
 namespace game {

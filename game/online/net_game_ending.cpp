@@ -1,7 +1,7 @@
-#include <nlohmann/json.hpp>
 #include "online/net_game_ending.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/director.h"
 #include "engine/log.h"

@@ -1,3 +1,4 @@
+#include "online/http_msg.h"
 #include "online/net_share.h"
 
 namespace game {

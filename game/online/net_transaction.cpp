@@ -1,6 +1,7 @@
 #include "online/net_transaction.h"
 
 #include "engine/log.h"
+#include "online/http_msg.h"
 
 namespace game {
 

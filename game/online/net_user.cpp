@@ -1,6 +1,7 @@
 #include "online/net_user.h"
 
 #include "engine/log.h"
+#include "online/http_msg.h"
 #include "online/tip_bar.h"
 
 namespace game {

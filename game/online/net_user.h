@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "online/http_msg.h"
+#include "online/http_msg_reply.h"
 
 namespace game {
 

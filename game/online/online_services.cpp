@@ -1,5 +1,7 @@
 #include "online/online_services.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log.h"
 #include "foundation/login_service.h"
 #include "home/attendance_links.h"

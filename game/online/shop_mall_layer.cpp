@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "engine/director.h"
 #include "engine/label.h"
@@ -92,10 +93,10 @@ int diamondsIn(const Json& reply) {
 }
 
 // The owned map the server reports: a record; anything else reads as an empty map.
-Json ownedMapIn(const Json& shoping) {
-    if (shoping.is_object()) return shoping;
+std::shared_ptr<const Json> ownedMapIn(const Json& shoping) {
+    if (shoping.is_object()) return std::make_shared<const Json>(shoping);
     if (!shoping.is_null()) log("diamond shop: the owned-goods map is not a record (" + shoping.dump() + "); none is owned");
-    return Json::object();
+    return std::make_shared<const Json>(Json::object());
 }
 
 // A key of the owned map that names a good of the global record: digits only, 1 to 34.
@@ -357,8 +358,8 @@ Ptr<TableViewCell> ShopMallLayer::cellAtIndex(TableView* table, size_t idx) {
 }
 
 bool ShopMallLayer::owns(int id) const {
-    auto it = m_ShopMallTable.find(std::to_string(id));
-    return it != m_ShopMallTable.end() && common::asWholeNumber(*it) == 1;
+    auto it = m_ShopMallTable->find(std::to_string(id));
+    return it != m_ShopMallTable->end() && common::asWholeNumber(*it) == 1;
 }
 
 ShopMallLayer::Action ShopMallLayer::actionFor(const ShopMallRow& row) const {
@@ -615,7 +616,7 @@ void ShopMallLayer::placeKnob(float offsetY) {
 void ShopMallLayer::close() {
     WholeGameSave::saveData();
     Json& record = DataRegistry::RecordTxt;
-    mergeOwnedGoods(m_ShopMallTable, record["shopMall"]);
+    mergeOwnedGoods(*m_ShopMallTable, record["shopMall"]);
     common::SaveUserRecordData();
     for (auto [link, what] : {std::pair{&HomeViewLinks::getSharedMainPersonInfoLayer, "status display"},
                               std::pair{&HomeViewLinks::getSharedGameMainFunctionMenuLayer, "function menu"}})

@@ -19,7 +19,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/menu.h"
 #include "engine/sprite.h"
@@ -106,7 +107,7 @@ public:
     static float m_ratio;
 
     int getMoneyNum() const { return m_MoneyNum; }
-    const nlohmann::json& getShopMallTable() const { return m_ShopMallTable; }
+    const nlohmann::json& getShopMallTable() const { return *m_ShopMallTable; }
     const std::string& getType() const { return m_type; }
     const std::vector<ShopMallRow>& getDataArray() const { return m_dataArray; }
     int getCurrentGoodID() const { return m_CurrentGoodID; }
@@ -123,7 +124,7 @@ private:
     enum class Action { Buy, Bought, Use, InUse };
 
     int m_MoneyNum = 0;
-    nlohmann::json m_ShopMallTable = nlohmann::json::object();
+    std::shared_ptr<const nlohmann::json> m_ShopMallTable;  // the owned map, a record (set by init)
     std::string m_type;
     std::vector<ShopMallRow> m_dataArray;
     int m_CurrentGoodID = 0;

@@ -1,5 +1,7 @@
 #include "online/shop_mall_row.h"
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/data_registry.h"
 
 namespace game {

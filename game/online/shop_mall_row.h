@@ -5,10 +5,9 @@
 // the houses a new game may start in.
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "plot/ending_layer.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/director.h"

@@ -1,5 +1,7 @@
 #include "plot/fortunetelling_layer.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log.h"
 #include "engine/random.h"
 #include "foundation/data_registry.h"

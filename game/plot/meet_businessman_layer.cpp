@@ -1,5 +1,7 @@
 #include "plot/meet_businessman_layer.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/notifications.h"
 #include "engine/random.h"
 #include "foundation/config.h"

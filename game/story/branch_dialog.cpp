@@ -1,6 +1,7 @@
 #include "story/branch_dialog.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/log.h"
 #include "story/dialog_tables.h"

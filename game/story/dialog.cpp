@@ -4,6 +4,7 @@
 #include <array>
 #include <initializer_list>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "engine/log.h"
 #include "engine/random.h"

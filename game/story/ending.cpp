@@ -1,6 +1,7 @@
 #include "story/ending.h"
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/log.h"

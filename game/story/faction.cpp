@@ -1,6 +1,7 @@
 #include "story/faction.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/log.h"

@@ -2,6 +2,7 @@
 // is checked against its table's form as it is read, so a fault names the table, the row and
 // the field.
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "model/game_data_handle.h"

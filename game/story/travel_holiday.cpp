@@ -1,7 +1,6 @@
 #include "story/travel_holiday.h"
 
 #include <cstdio>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"

@@ -3,7 +3,8 @@
 // written, the cross-play flags go into the global record and that file is written last.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
+
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -56,12 +57,7 @@ protected:
             talk.replace(at, mark.size(), name);
         return talk;
     }
-    static std::vector<std::string> linesOf(const char* file, const std::string& key) {
-        std::vector<std::string> v;
-        if (const game::Json* entry = game::DialogTables::entry(file, key))
-            for (const auto& row : *entry) v.push_back(onScreen(row["talk"].get<std::string>()));
-        return v;
-    }
+    static std::vector<std::string> linesOf(const char* file, const std::string& key);
     static std::vector<std::string> dailyLines(const std::string& key) { return linesOf(game::DailyDataFile, key); }
     static std::vector<std::string> travelLines(const std::string& key) {
         return linesOf(game::TravelHoliday::FileName, key);

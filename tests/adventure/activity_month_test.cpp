@@ -2,6 +2,8 @@
 // real month run and the real day runner, with the links as start-up fills them. Each activity
 // opens at drawing order 3 on the first day of its part, the run stands still and hidden while
 // it plays, it resumes the run exactly once on every road, and the month runs on to its end.
+#include <nlohmann/json.hpp>
+
 #include "adventure/adventure_services.h"
 #include "adventure/rest_layer.h"
 #include "adventure/travel_holiday_layer.h"

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -99,23 +100,13 @@ protected:
         if (auto old = game::GirlLayer::getSharedGirlLayer()) old->removeFromParent();
         game::GirlLayer::purge();
         playtest::dropPlay();
-        game::DataRegistry::DefaultTxt = game::DataRegistry::defaultTemplate();
-        game::DataRegistry::RecordTxt = game::DataRegistry::recordTemplate();
+        playtest::useNewGameRecords();
         playtest::startPlay();
         scene->addChild(game::GirlLayer::sharedGirlLayer(game::Girl::sharedGirl()), 1);
     }
 
     // A record of map place `id` with its row changed by `patch` (the table itself stays).
-    static game::RiskMapInfo placeWith(int id, const std::function<void(game::Json&)>& patch) {
-        game::Json table = *game::DataRegistry::RiskTxt;
-        for (auto& row : table["mapData"])
-            if (row["id"] == id) patch(row);
-        auto saved = game::DataRegistry::RiskTxt;
-        game::DataRegistry::RiskTxt = std::make_shared<const game::Json>(table);
-        auto record = game::RiskMapInfo::getRiskMapInfoById(id);
-        game::DataRegistry::RiskTxt = saved;
-        return *record;
-    }
+    static game::RiskMapInfo placeWith(int id, const std::function<void(game::Json&)>& patch);
 
     // An empty running scene with the girl's figure, at another screen size when one is given.
     void freshStage(int width = 0, int height = 0) {
@@ -182,11 +173,7 @@ protected:
         return seen;
     }
     bool choiceUp() const { return engine::findByName(scene, "ChoiceOverlay") != nullptr; }
-    static std::string riskLine(const std::string& key, size_t n) {
-        const auto& entry = (*game::DataRegistry::RiskTxt)[key];
-        const auto& row = entry.is_object() ? entry : entry.at(n - 1);  // a single line, or a list
-        return game::withLineBreaks(row["talk"].get<std::string>());
-    }
+    static std::string riskLine(const std::string& key, size_t n);
     // The first line of a key as the box shows it, with the girl's name in place.
     static std::string shown(const std::string& key, size_t n = 1) {
         std::string t = riskLine(key, n);

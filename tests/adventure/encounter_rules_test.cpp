@@ -2,6 +2,8 @@
 // holds wins, the visit counter rises before any rule, rule 17 without its pack ends the chain,
 // the draws of rules 3 and 4), a threshold opening its hidden place on the map at the next
 // hand-back, the nearby place of HeiShui, rule 18's key by encounter, and the plot scenes.
+#include <nlohmann/json.hpp>
+
 #include "adventure/encounter_rules.h"
 #include "adventure/find_treasure_layer.h"
 #include "adventure/hot_spring_layer.h"

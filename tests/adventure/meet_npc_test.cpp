@@ -6,6 +6,7 @@
 // effects; screenshots of the choice and the fight.
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "adventure/meet_npc_layer.h"

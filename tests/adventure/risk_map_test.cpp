@@ -3,6 +3,7 @@
 // adventure, and the night that takes every touch; screenshots of the map and its choices.
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "adventure/back_city_layer.h"
 #include "story/choice_overlay.h"

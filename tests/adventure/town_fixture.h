@@ -3,6 +3,7 @@
 // and places, and read or tap through them by name.
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -102,23 +103,9 @@ protected:
     }
     // Reads the lines up to the end (at most n), returning what each box showed.
     std::vector<std::string> readLines(int n = 60) { return readAll(n); }
-    static std::vector<std::string> shownLines(const std::string& key) {
-        std::vector<std::string> v;
-        for (size_t i = 1; i <= (*game::DataRegistry::RiskTxt)[key].size(); ++i) v.push_back(shown(key, i));
-        return v;
-    }
+    static std::vector<std::string> shownLines(const std::string& key);
     // The lines of rows as the box shows them, the girl's name in place.
-    static std::vector<std::string> shownRows(const game::Json& rows) {
-        std::vector<std::string> v;
-        const std::string mark = "girlName", name = game::Girl::sharedGirl()->getName();
-        for (const auto& row : rows) {
-            std::string t = game::withLineBreaks(row["talk"].get<std::string>());
-            for (size_t at = t.find(mark); at != std::string::npos; at = t.find(mark, at + name.size()))
-                t.replace(at, mark.size(), name);
-            v.push_back(t);
-        }
-        return v;
-    }
+    static std::vector<std::string> shownRows(const game::Json& rows);
     // Whether a node lies wholly on the screen, and two nodes' boxes do not meet.
     static bool onScreen(const Ptr<engine::Node>& n) {
         engine::Rect r = engine::screenBox(n);

@@ -4,6 +4,7 @@
 // the map, the dated entry events, HeiShui's fourth button and its nearby fight, and XiangHe's
 // dragon-boat race.
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "adventure/adventure_dialogue.h"
 #include "adventure/camp_night.h"

@@ -2,6 +2,8 @@
 // the temple before and after Zhu Xiaoliu is met again (one story event a visit, in order; the
 // year-11 button; the talk and its monthly refusal), and Qiu Xingyu driven out, helped or
 // refused.
+#include <nlohmann/json.hpp>
+
 #include "adventure/adventure_services.h"
 #include "adventure/guan_di_miao_layer.h"
 #include "adventure/qxy_be_driven_layer.h"

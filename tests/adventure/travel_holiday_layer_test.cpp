@@ -4,6 +4,8 @@
 // closing line), the missed draw, a season already played and year 14 playing sightseeing
 // scenes only, the cross-play flag outliving a new game, and on every road the layer gone with
 // one resume of the month.
+#include <nlohmann/json.hpp>
+
 #include "activity_fixture.h"
 #include "engine/random.h"
 #include "foundation/save_data.h"

@@ -3,6 +3,7 @@
 // the chest and the place picture; the bath by the girl's age; a story rule in place of either,
 // still spending the day; one hand-back after the camp, the night and the morning.
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "adventure/find_treasure_layer.h"
 #include "adventure/hot_spring_layer.h"

@@ -4,6 +4,7 @@
 // the catalogue (goods_check.cpp). (Their fields and kinds, and the lengths of the label lists,
 // are their forms, foundation/table_forms.cpp's, checked at load.)
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <map>
 #include <set>

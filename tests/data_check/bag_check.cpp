@@ -3,8 +3,8 @@
 // wardrobe's collection in the global record's template with the count achievements where the
 // card sets them.
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
+
 #include <string>
 
 #include "data_check/tables_check.h"

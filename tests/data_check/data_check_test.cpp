@@ -2,9 +2,9 @@
 // (or listed as not yet written), and the two save templates hold the values a new game and a
 // first launch start from (their forms are foundation/table_forms.cpp's, checked at load).
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/files.h"

@@ -4,6 +4,7 @@
 // table and a sound of the music table; the faction rows; and the walk over the keys that the
 // game's modules play, each of which must be in its table with its form.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <map>
 #include <set>

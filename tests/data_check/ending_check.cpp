@@ -4,9 +4,9 @@
 // opens something an ending; and every profession, marriage and world ending reached by its
 // profile (res/json/data/endingProfiles.json) through the real judges.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <set>
-#include <nlohmann/json.hpp>
 
 #include "engine/files.h"
 #include "engine/json.h"

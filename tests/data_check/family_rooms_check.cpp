@@ -3,6 +3,7 @@
 // draws from its first four lines, pocket money asks one question, the society's lines name
 // the speakers they draw from), and the girl's faces are the ones her figure has.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <string>

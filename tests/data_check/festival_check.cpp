@@ -3,9 +3,9 @@
 // festival entries of the daily table (the lines each scene takes by position, texts that fit
 // the dialogue box). The entries' forms are walked with every module's in dialogue_check.cpp.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <span>
 

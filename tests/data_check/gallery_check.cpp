@@ -2,9 +2,9 @@
 // is a progress entry of the global record's template holding that same id, once; every book
 // has its title; the trip book's captions and every trip row build.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <set>
-#include <nlohmann/json.hpp>
 
 #include "foundation/data_registry.h"
 #include "foundation/text_tables.h"

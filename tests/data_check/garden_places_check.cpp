@@ -5,6 +5,7 @@
 // his; the household's lines have the speakers and pictures the screen relies on, and its
 // question asks in Hong Zhou's name; the flags, favour records and goods the places name exist.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <set>
 

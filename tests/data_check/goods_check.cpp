@@ -3,10 +3,10 @@
 // their told values, and every goods id that a shop list, a template, a recipe, a story beat,
 // a monster or a map place names resolves to an item of the right kind.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <iterator>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>

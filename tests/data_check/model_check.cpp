@@ -1,8 +1,8 @@
 // The household tables: the status texts, the attribute labels with the birth bonuses, and the
 // figure placement, which must hold a row for every picture the girl can be dressed in.
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
+
 #include <set>
 #include <string>
 

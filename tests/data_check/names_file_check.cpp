@@ -2,9 +2,9 @@
 // daughter's given-name elements, every entry written once, and every name the dice can make
 // two to four characters long and one that the setup takes.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 

@@ -1,12 +1,11 @@
 // The shipped settings hold every key the online services read, with usable values, and send
 // a game started without a server to this machine only.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <regex>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "online/sdk_common.h"
 

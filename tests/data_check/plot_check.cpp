@@ -3,6 +3,7 @@
 // good its choices name exists, the labels and the closing lines the calendar scenes read are
 // there in their number, the merchant's every id is a good, and every line fits the box.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <set>

@@ -4,8 +4,8 @@
 // attribute change the state setter makes; the reminder and the 24 sightseeing scenes the
 // draws name; and every line of both fits the dialogue box.
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
+
 #include <set>
 
 #include "adventure/rest_layer.h"

@@ -5,6 +5,7 @@
 // dialogue_check.cpp; here the lines of those entries are checked for what the box needs: a
 // girl's face that has a picture at every age, and a text that fits the box.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <functional>

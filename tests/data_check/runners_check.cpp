@@ -4,9 +4,9 @@
 // are positions, the six rows as given, and conditions and rewards that name state the game
 // can read and change. The notice data errors are reported, never left to the draw.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <span>
 
 #include "data_check/box_fit.h"

@@ -3,12 +3,12 @@
 // grade and attribute that a story beat or a hidden work tests can be reached by the activities
 // within the months the story gives for it.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <iostream>
 #include <iterator>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 

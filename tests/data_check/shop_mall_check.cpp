@@ -4,6 +4,7 @@
 // extension pack its character, a home scene its start money and attribute bonus. Every good a
 // shop tab names has its row.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <map>

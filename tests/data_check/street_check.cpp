@@ -4,6 +4,7 @@
 // and a dialogue that exist. The hubs' data: every row of the street and the garden names a
 // place, the evaluation keys hold the lines their bands use, and the bakery's gift exists.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <set>
 #include <string>

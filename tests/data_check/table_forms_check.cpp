@@ -2,6 +2,7 @@
 // by the registry's reader with a message that names the file and the field: the same forms
 // start-up checks.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/files.h"
 #include "engine/json.h"

@@ -2,9 +2,9 @@
 // hold, and every sound the game asks for by id has a row. (Which keys each table has, with
 // their kinds and the lengths of the lists read by position, is its form, checked at load.)
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 

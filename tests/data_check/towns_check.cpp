@@ -6,6 +6,7 @@
 // and the talks' alternatives and name tails are there; every line the towns play fits the box. (Every
 // dialogue key the hubs, spots and shops play is walked with the others in dialogue_check.cpp.)
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <set>
 #include <string>

@@ -4,6 +4,7 @@
 // character; and every line the visits play fits the dialogue box, the finished asking and
 // question lines with the longest goods name of the kind included.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <span>

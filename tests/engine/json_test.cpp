@@ -1,8 +1,8 @@
 #include "engine/json.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 

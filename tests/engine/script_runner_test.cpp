@@ -2,12 +2,12 @@
 // `until`, the frame a step sees, tree dumps with boxes on screen, failed steps, and
 // steps streamed from a file descriptor.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "engine/actions.h"

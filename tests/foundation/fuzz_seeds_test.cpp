@@ -3,12 +3,12 @@
 // global record after some play, each also as the record text inside it. They are made here,
 // with the game's own writers.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 
 #include "engine/crypto.h"
 #include "engine/files.h"

@@ -2,13 +2,13 @@
 // the hand-over to the main menu, a second run after an account switch, the slot-save read
 // with its 58 zeros, and the clear stop on a table that does not parse.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "engine/director.h"
 #include "engine/files.h"

@@ -1,6 +1,7 @@
 // The game speed read from the slot save, held to its range, and the tip bar's second on the
 // running scene.
 #include "foundation/option_services.h"
+
 #include <nlohmann/json.hpp>
 
 #include "engine/director.h"

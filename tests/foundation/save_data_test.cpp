@@ -1,13 +1,13 @@
 // The slot save and the global record: encodings, round trips, damaged and missing files,
 // template keys, the safe write and the XOR key setting.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <chrono>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/crypto.h"

@@ -6,6 +6,7 @@
 // changes the record between saves: killed anywhere, between the two writes too, neither file
 // loses anything it held.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -15,7 +16,6 @@
 #include <set>
 #include <random>
 #include <thread>
-#include <nlohmann/json.hpp>
 
 #include "engine/device.h"
 #include "engine/files.h"

@@ -5,6 +5,7 @@
 // the game's four files) are told and set aside while the real program goes on to play. Each test that swaps a
 // template or a table runs in a fresh process, where nothing has been parsed yet.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +14,6 @@
 #include <map>
 #include <string>
 #include <vector>
-#include <nlohmann/json.hpp>
 
 #include "engine/director.h"
 #include "engine/files.h"

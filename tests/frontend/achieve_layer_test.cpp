@@ -3,6 +3,7 @@
 // ids, closing and reopening, the reward garment in the clothing shop, and screenshots. What
 // reaches the game server is tested against the stand-in server in tests/online.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/http.h"
 #include "engine/table_view.h"

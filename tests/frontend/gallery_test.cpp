@@ -2,6 +2,7 @@
 // the detail of each kind, locked entries, the double-tap zoom on the clock the tests set, the
 // ending pictures' sizes, the scroll indicator, and screenshots of the shelf and the pages.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/table_view.h"
 #include "frontend/illustrated_info_layer.h"

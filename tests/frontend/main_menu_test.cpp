@@ -2,6 +2,7 @@
 // save lost at loading, a file damaged after loading) and the rebuild from the file, the music
 // toggle, the later screens' buttons, the account binding, and the ways out.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/menu.h"
 #include "foundation/sound_helper.h"

@@ -4,6 +4,7 @@
 // page when the finger lifts; the voice-overs stop and start in turn; the last page leaves only
 // the setup in the scene.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "foundation/init_animate_scene.h"
 #include "foundation/music.h"

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <nlohmann/json.hpp>
 
 #include "adventure/back_city_layer.h"
 #include "adventure/find_treasure_layer.h"

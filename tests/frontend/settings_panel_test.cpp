@@ -3,6 +3,7 @@
 // that saves nothing; and the return to the main menu, which drops every singleton of the play
 // and saves nothing, after which continue rebuilds the play from the file.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/scroll_view.h"
 #include "engine/slider.h"

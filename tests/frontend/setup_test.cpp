@@ -4,6 +4,7 @@
 // confirmation page (the user defaults, the father and the girl in the model and the slot-save
 // record, the game scene; reset).
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <set>
 

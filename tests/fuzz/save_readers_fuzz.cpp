@@ -7,7 +7,6 @@
 // and as the record inside them.
 #include <cstddef>
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/crypto.h"

@@ -4,6 +4,7 @@
 #include "home/bag_fixture.h"
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "engine/files.h"
 #include "foundation/save_data.h"

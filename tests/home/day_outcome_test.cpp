@@ -4,6 +4,7 @@
 // products, experience at and below the cap, the work-advance days, the row colours, and two
 // slots of one activity keeping both their gains.
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/random.h"

@@ -3,6 +3,7 @@
 // with the keys the lines came from.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -3,6 +3,7 @@
 // or its stand-in and closed again, the hand-back, and the room switcher with its flags, tags
 // and the family rooms' singletons.
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "engine/files.h"
 #include "foundation/option_services.h"

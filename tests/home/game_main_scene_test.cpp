@@ -1,6 +1,7 @@
 // The game scene's assembly after a continue and after a new game: its children with their
 // drawing orders and tags, the models built from the slot save, an existing bag kept, the
 // season of the month, the home music and the masked identifiers in the log.
+#include <nlohmann/json.hpp>
 #include <tuple>
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 
 #include "engine/director.h"
 #include "foundation/config.h"

@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/audio.h"
@@ -87,8 +89,7 @@ protected:
         jhtest::freshWritableDir();
         dropPlay();
         clearLinks();
-        game::DataRegistry::DefaultTxt = game::DataRegistry::defaultTemplate();
-        game::DataRegistry::RecordTxt = game::DataRegistry::recordTemplate();
+        playtest::useNewGameRecords();
         engine::logrec::clear();
         engine::AudioEngine::shared().clearCalls();
     }
@@ -114,7 +115,7 @@ protected:
     // The new-game confirmation and setup: the template, the story flags of a new game, the
     // names the setup gives, then the game scene.
     engine::Ptr<game::GameMainScene> newPlay() {
-        game::DataRegistry::DefaultTxt = game::DataRegistry::defaultTemplate();
+        game::common::useSlotSaveTemplate();
         game::Event::initEventData(true);
         game::dropFunctionMenuSingleton();
         game::Girl::sharedGirl()->setName("小满");
@@ -125,25 +126,12 @@ protected:
     // A fresh continued play whose first month has been played (the home guide seen).
     engine::Ptr<game::GameMainScene> homeScreen() {
         dropPlay();
-        writeSlotSave([](nlohmann::json&) {});
+        writeSlotSave(nullptr);
         return continuePlay();
     }
-    // Writes a slot save made from the template, changed by `edit`, with the first month played.
-    template <class Edit>
-    static void writeSlotSave(Edit edit) {
-        nlohmann::json record = game::DataRegistry::defaultTemplate();
-        nlohmann::json flags = nlohmann::json::array();
-        for (int i = 0; i < 499; ++i) flags.push_back(0);
-        record["gameEvent"] = flags;
-        edit(record);
-        game::DataRegistry::DefaultTxt = record;
-        game::Event::initEventData(false);
-        game::GameEvent::getEventByEventName(game::First_Start_Explain)->setEventStatus(1);
-        game::Event::saveEventData();
-        game::common::SaveUserData();
-        game::Event::releaseEventData();
-        game::DataRegistry::DefaultTxt = game::DataRegistry::defaultTemplate();
-    }
+    // Writes a slot save made from the template, changed by `edit` (when given), with the first
+    // month played.
+    static void writeSlotSave(const std::function<void(nlohmann::json& record)>& edit);
     engine::Ptr<game::GameMainScene> enter(engine::Ptr<game::GameMainScene> s) {
         scene = s;
         if (scene) engine::Director::shared().replaceScene(scene);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 #include <string>
 
@@ -79,7 +80,7 @@ protected:
     }
     // The texts of the schedule strings.
     static const nlohmann::json& strings() { return *game::DataRegistry::SchedulestringsTxt; }
-    static std::string stringAt(const char* key, size_t i) { return strings()[key][i].get<std::string>(); }
+    static std::string stringAt(const char* key, size_t i);
 
     // The home screen's plan screen, opened by its button.
     engine::Ptr<game::ScheduleLayer> openPlan() {
@@ -112,11 +113,7 @@ protected:
     }
     // A continued play standing at year 8, month 3: a month whose days bring no remark, story
     // beat or scene, so that its run ticks without a pause.
-    engine::Ptr<game::GameMainScene> quietHomeScreen() {
-        hometest::dropPlay();
-        writeSlotSave([](nlohmann::json& record) { record["mainData"]["month"] = 3; });
-        return continuePlay();
-    }
+    engine::Ptr<game::GameMainScene> quietHomeScreen();
 };
 
 }  // namespace monthtest

@@ -3,6 +3,7 @@
 // execute starts nothing), the confirm button one tick after day 30, the figures' colours, and
 // the month's end: calendar, home screen, month runner, diet effects, renewals and season.
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "engine/label.h"
 #include "engine/testing.h"

@@ -5,6 +5,8 @@
 #include "engine/touch.h"
 #include "home/month_fixture.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 using namespace game;

@@ -1,6 +1,7 @@
 // The adventure's records: a monster from its row (placement, loot), the monster book by the
 // cross-play flags, and the map's place list by riding grade and opened places.
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "foundation/config.h"
 #include "model/monster.h"

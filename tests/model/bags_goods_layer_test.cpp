@@ -2,6 +2,7 @@
 // worn id it does not own), wearing, the owned and age tests, removals and the save of the
 // owned-goods lists.
 #include "model/bags_goods_layer.h"
+
 #include <nlohmann/json.hpp>
 
 #include "foundation/data_registry.h"

@@ -1,6 +1,7 @@
 #include "engine/sprite.h"
 
 #include <nlohmann/json.hpp>
+
 #include "household_fixture.h"
 
 using namespace game;

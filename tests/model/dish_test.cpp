@@ -1,7 +1,7 @@
 // Dishes: the canteen's monthly offer, the bakery's whole table, eating and the chance of weight.
 #include <map>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "model/goods/bakery.h"
 #include "model/goods/food.h"

@@ -1,7 +1,6 @@
 // Info lines of the goods pop-ups and the wear conditions of clothes.
 #include "goods_fixture.h"
 
-#include <nlohmann/json.hpp>
 #include "model/goods/clothing.h"
 #include "model/goods/decorations.h"
 #include "model/goods/hair.h"

@@ -1,7 +1,6 @@
 // Look-ups by id and by id list, the owned lists of the slot save and the smithy's offer.
 #include "goods_fixture.h"
 
-#include <nlohmann/json.hpp>
 #include "model/goods/clothing.h"
 #include "model/goods/decorations.h"
 #include "model/goods/hair.h"

@@ -2,7 +2,6 @@
 // salon, the jewellers and the grocer's monthly offer.
 #include <algorithm>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "goods_fixture.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,15 +20,9 @@
 namespace hhtest {
 
 // The new-game template's mainData as the slot save starts.
-inline nlohmann::json templateRecord() {
-    return nlohmann::json::parse(R"({
-      "curScene": 1, "dietIndex": 2, "gameSpeed": 3,
-      "mainData": {"year": 8, "month": 1, "day": 1, "week": 0,
-        "girl": {"name": "daz", "day": 23, "month": 9, "animal": 3,
-                 "property": [], "mainProperty": [], "girlBodyData": []},
-        "father": {"name": "zuz", "day": 2, "month": 8}}
-    })");
-}
+nlohmann::json templateRecord();
+// Makes it the slot-save record.
+void useTemplateRecord();
 
 inline void purgeModels() {
     game::Property::purge();
@@ -71,7 +65,7 @@ protected:
     void SetUp() override {
         engine::Random::seed(20240611);
         purgeModels();
-        game::DataRegistry::DefaultTxt = templateRecord();
+        useTemplateRecord();
     }
     void TearDown() override { purgeModels(); }
 

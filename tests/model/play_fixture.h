@@ -38,6 +38,9 @@ inline void dropPlay() {
     game::Event::releaseEventData();
 }
 
+// The records of a new game: the slot save's and the global record's templates.
+void useNewGameRecords();
+
 // Starts a play from the current slot-save record: models, story flags, then the bag.
 inline void startPlay() {
     game::Girl::sharedGirl()->initGirlData();
@@ -59,8 +62,7 @@ protected:
     void SetUp() override {
         engine::Random::seed(16);
         dropPlay();
-        game::DataRegistry::DefaultTxt = game::DataRegistry::defaultTemplate();
-        game::DataRegistry::RecordTxt = game::DataRegistry::recordTemplate();
+        useNewGameRecords();
         startPlay();
     }
     void TearDown() override { dropPlay(); }

@@ -1,8 +1,11 @@
 // The message clients: each operation sends its type with its parameters and hands the reply
 // to its caller; the user-info message's transport error shows its tip instead.
+#include <nlohmann/json.hpp>
+
 #include "engine/label.h"
 #include "engine/testing.h"
 #include "foundation/config.h"
+#include "online/http_msg.h"
 #include "online/login.h"
 #include "online/net_achievement.h"
 #include "online/net_attendance.h"

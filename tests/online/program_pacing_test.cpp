@@ -3,8 +3,6 @@
 // the same frame and reach the same trees.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include "online/online_fixture.h"
 #include "support/program_run.h"
 

@@ -4,6 +4,7 @@
 // of the old house, the dragon girl's grid and wishes, an entry that cannot play, and the
 // links through which the day runner and the adventure open the scenes.
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "adventure/adventure_links.h"

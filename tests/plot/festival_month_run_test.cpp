@@ -2,6 +2,8 @@
 // and on its day the runner opens the festival, which stops the day ticker, plays the festival
 // music, gives the month back exactly once when it ends and leaves the scene; the month then
 // runs to its end without opening it again.
+#include <nlohmann/json.hpp>
+
 #include "engine/notifications.h"
 #include "foundation/music.h"
 #include "foundation/option_services.h"

@@ -3,6 +3,7 @@
 // birthday on day 2 and the travelling merchant on day 4; each pauses the run, and the day it
 // played on gives the month back exactly once.
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "engine/notifications.h"
 #include "foundation/option_services.h"

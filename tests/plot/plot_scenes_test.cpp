@@ -2,6 +2,7 @@
 // prediction, Dun Er's haircut, the noblewoman's men on the road, the travelling merchant and
 // the girl's birthday.
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/files.h"

@@ -2,9 +2,9 @@
 // the rows after the last whole fifth never asked, a false statement answered by the second
 // button, and a bank too short to draw from giving no question instead of reading past it.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <map>
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/log.h"

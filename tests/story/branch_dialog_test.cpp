@@ -2,6 +2,7 @@
 // into the question (and kept for the rest of the run), answers built afresh for each call.
 // The entries come from a fixture file under a name of its own, read like any other file.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <set>
 

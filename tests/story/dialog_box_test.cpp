@@ -2,6 +2,7 @@
 // display: chains of boxes, typing, display marks, pictures, the girl as her own portrait, the
 // favour badge, the kept last box, the toggle, the weakly held delegate and missing lines.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstdlib>

@@ -1,6 +1,7 @@
 // Dialogue lines and their builders: the entry forms, pictures by builder, the speaker
 // overrides by expression, year and month, the alternative-inset carry-over, missing keys.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <set>

@@ -7,6 +7,7 @@
 
 #include "engine/log.h"
 #include "foundation/data_registry.h"
+#include "foundation/save_data.h"
 #include "model/friendly_npc.h"
 #include "model/household_fixture.h"
 #include "story/dialog.h"
@@ -18,42 +19,18 @@ namespace dtest {
 inline constexpr const char* kDaily = "json/data/daily.data";
 
 // Scenes in the table's own form, one for each thing a test asks of the builders.
-inline game::Json fixtureDaily() {
-    return game::Json::parse(R"({
-      "threeLines": [
-        {"id": 33, "expression": 0, "talk": "正月里，京城的街上张灯结彩。", "bg": "images/gameScene/ChangJing_1_1.png", "inset": ""},
-        {"id": 0, "expression": 1, "talk": "爹爹，girlName想去看花灯！", "bg": "", "inset": "images/event/HuaDeng.png"},
-        {"id": 49, "expression": 0, "talk": "嘻嘻，我也去！", "bg": "", "inset": "", "music": ["soundEffect", 3]}
-      ],
-      "pictures": [
-        {"id": 2, "expression": 0, "talk": "老爷，饭菜备好了。", "bg": "images/gameScene/ChangJing_9.png", "inset": "images/event/A.png"},
-        {"id": 0, "expression": 0, "talk": "来啦！", "bg": "", "inset": ""},
-        {"id": 3, "expression": 2, "talk": "慢些吃。"}
-      ],
-      "alternatives": [
-        [{"id": 2, "expression": 0, "talk": "甲一", "bg": "", "inset": ""}],
-        [{"id": 2, "expression": 0, "talk": "乙一", "bg": "", "inset": ""}, {"id": 0, "expression": 0, "talk": "乙二", "bg": "", "inset": ""}],
-        [{"id": 2, "expression": 0, "talk": "丙一", "bg": "", "inset": ""}, {"id": 0, "expression": 0, "talk": "丙二", "bg": "", "inset": ""}, {"id": 3, "expression": 0, "talk": "丙三", "bg": "", "inset": ""}]
-      ],
-      "factionTalk": [
-        [{"id": [62, 77, 63], "expression": 0, "talk": "听说tempFactionName最近风头正劲。", "bg": "", "inset": "images/event/B.png"},
-         {"id": [60], "expression": 0, "talk": "哼，走着瞧。", "bg": "", "inset": ""}]
-      ],
-      "oneLine": {"id": 10, "expression": 1, "talk": "令爱近来可好？", "bg": "", "inset": ""},
-      "marks": [
-        {"id": 0, "expression": 0, "talk": "girlName有girlMoney两银子，tempFactionName\\最厉害。", "bg": "", "inset": ""}
-      ]
-    })");
-}
+game::Json fixtureDaily();
+// Makes them the daily table.
+void useFixtureDaily();
 
 class DialogueTest : public hhtest::HouseholdTest {
 protected:
     void SetUp() override {
         HouseholdTest::SetUp();
         savedDaily = game::DataRegistry::DailyTxt;
-        game::DataRegistry::DailyTxt = std::make_shared<const game::Json>(fixtureDaily());
+        useFixtureDaily();
         game::DialogTables::reset();
-        game::DataRegistry::RecordTxt = game::DataRegistry::recordTemplate();
+        game::common::useGlobalRecordTemplate();
         game::Event::initEventData(true);
         game::FriendlyNPC::releaseFriendlyNPCData();
         game::FriendlyNPC::initFriendlyNPC();

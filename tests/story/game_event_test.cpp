@@ -1,8 +1,8 @@
 // The story-flag registry, the cross-play flags and the monster counters: slots, defaults,
 // name texts, the save lists, and stored lists of every shape a hand-edited save may hold.
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
+
 #include <set>
 
 #include "foundation/data_registry.h"

@@ -5,7 +5,6 @@
 // guide with its rerun, the imperial notices of months 3 and 7, and the season banner over the
 // month's box.
 #include <filesystem>
-#include <nlohmann/json.hpp>
 
 #include "engine/files.h"
 #include "foundation/music.h"

@@ -1,8 +1,6 @@
 // The runners inside the real month run: a day whose story beat pauses the run and whose
 // box, once read, resumes it with one EXECUTE_EVENT; and a month's end whose confirm starts the
 // next month's runner with its season banner, its lines and the lessons it opens.
-#include <nlohmann/json.hpp>
-
 #include "home/month_fixture.h"
 #include "model/schedule_plan.h"
 #include "plot/plot_services.h"

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/log.h"
 #include "model/game_data_handle.h"

@@ -2,9 +2,9 @@
 // answers, replies and effects; an index without a row; the gallery's 24 entries opening by
 // their cross-play flags, read by position, and the travel flags past the 24th opening none.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "engine/log.h"
 #include "model/play_fixture.h"

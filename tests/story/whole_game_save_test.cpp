@@ -4,6 +4,7 @@
 #include "story/whole_game_save.h"
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "engine/files.h"
 #include "foundation/save_data.h"

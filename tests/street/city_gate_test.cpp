@@ -4,6 +4,8 @@
 // it keeps from what lies beneath; the back button.
 #include "street/garden_places_fixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/text_tables.h"
 #include "model/game_data_handle.h"
 #include "street/city_gate_layer.h"

@@ -5,6 +5,7 @@
 #include "street/street_fixture.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "foundation/save_data.h"
 #include "model/goods/goods_tables.h"

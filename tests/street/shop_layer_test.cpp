@@ -4,6 +4,8 @@
 #include "engine/touch.h"
 #include "street/street_fixture.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 using namespace game;

@@ -5,6 +5,8 @@
 // by the girl's age; both shops closing once.
 #include "street/visit_fixture.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 using namespace game;

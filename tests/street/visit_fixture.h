@@ -71,16 +71,7 @@ public:
     engine::Ptr<engine::Node> chooseLayer() const { return scene->getChildByName("ChoiceOverlay"); }
     // The talks (before display marks) of an entry of the street's table: a line list, or each
     // alternative of a list of alternatives.
-    static std::vector<std::vector<std::string>> alternatives(const char* key) {
-        std::vector<std::vector<std::string>> out;
-        const game::Json& entry = (*game::DialogTables::table(game::StreetDialogFile))[key];
-        for (const auto& alt : entry) {
-            std::vector<std::string> t;
-            for (const auto& r : alt) t.push_back(r["talk"].get<std::string>());
-            out.push_back(t);
-        }
-        return out;
-    }
+    static std::vector<std::vector<std::string>> alternatives(const char* key);
     static std::string singleLine(const char* key) {
         return game::Dialog::getADialog_A(game::StreetDialogFile, key)->getTalk();
     }

@@ -1,4 +1,5 @@
 #include "model/goods/bakery.h"
+
 #include <nlohmann/json.hpp>
 
 #include "model/goods/goods_tables.h"

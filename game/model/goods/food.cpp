@@ -1,4 +1,5 @@
 #include "model/goods/food.h"
+
 #include <nlohmann/json.hpp>
 
 #include "engine/random.h"
