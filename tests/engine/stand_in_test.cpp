@@ -240,4 +240,88 @@ TEST_F(StandIns, APictureWithoutAnEntryShowsItsFileNameAndIsLoggedOnce) {
     EXPECT_EQ(lines, 1);
 }
 
+// What the screen check finds, case by case, on a small stage.
+TEST_F(StandIns, TheScreenCheckNamesWhatAPlayerWouldFindWrong) {
+    struct Case {
+        const char* what;
+        std::function<void(const Ptr<Scene>&)> build;
+        const char* fault;  // a part of the one fault expected; empty: none
+    } cases[] = {
+        {"a plate under its own label",
+         [](const Ptr<Scene>& s) {
+             auto plate = Sprite::create("images/Common/anniu.png");
+             plate->setPosition(300, 300);
+             auto label = Label::create("确定", "", 24);
+             label->setPosition(75, 30);
+             plate->addChild(label);
+             s->addChild(plate);
+         },
+         ""},
+        {"a captioned button under a label",
+         [](const Ptr<Scene>& s) {
+             auto button = Sprite::create("images/ending/chakanJieju.png");
+             button->setPosition(300, 300);
+             auto label = Label::create("别的字", "", 24);
+             label->setPosition(100, 30);
+             button->addChild(label);
+             s->addChild(button);
+         },
+         "caption across text"},
+        {"black words on a dark panel",
+         [](const Ptr<Scene>& s) {
+             auto panel = Sprite::create("images/Common/duihuakuang.png");
+             panel->setPosition(400, 300);
+             auto label = Label::create("看不清", "", 24);
+             label->setColor({0, 0, 0});
+             label->setPosition(285, 160);
+             panel->addChild(label);
+             s->addChild(panel);
+         },
+         "too faint"},
+        {"a caption hidden under an opaque panel",
+         [](const Ptr<Scene>& s) {
+             auto icon = Sprite::create("images/TitlesMainMenu/fuzhuang.png");
+             icon->setPosition(400, 300);
+             s->addChild(icon);
+             auto panel = Sprite::create("images/Common/duihuakuang.png");
+             panel->setPosition(400, 300);
+             s->addChild(panel);
+             auto label = Label::create("白字", "", 24);
+             label->setPosition(285, 160);
+             panel->addChild(label);
+         },
+         ""},
+        {"a picture without an entry",
+         [](const Ptr<Scene>& s) {
+             auto sprite = Sprite::create("images/nowhere/lost.png");
+             sprite->setPosition(100, 100);
+             s->addChild(sprite);
+         },
+         "file name"},
+        {"a captioned picture out of sight",
+         [](const Ptr<Scene>& s) {
+             auto button = Sprite::create("images/ending/chakanJieju.png");
+             button->setPosition(300, 300);
+             button->setVisible(false);
+             auto label = Label::create("别的字", "", 24);
+             label->setPosition(300, 300);
+             s->addChild(button);
+             s->addChild(label);
+         },
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene->removeAllChildren();
+        c.build(scene);
+        auto faults = standInFaults(scene);
+        if (std::string(c.fault).empty()) {
+            EXPECT_TRUE(faults.empty()) << (faults.empty() ? "" : faults.front());
+        } else {
+            ASSERT_EQ(faults.size(), 1u);
+            EXPECT_NE(faults[0].find(c.fault), std::string::npos) << faults[0];
+        }
+    }
+}
+
 }  // namespace
