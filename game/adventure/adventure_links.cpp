@@ -25,6 +25,13 @@ EncounterPlotScenes::Factory EncounterPlotScenes::createFindZhanInCaveLayer;
 EncounterPlotScenes::Factory EncounterPlotScenes::createGoldSilverAxeLayer;
 EncounterPlotScenes::Factory EncounterPlotScenes::createMeetNoblewomenInRisk;
 
+const EncounterPlotScenes::Factory* EncounterPlotScenes::named(const std::string& className) {
+    if (className == "FindZhanInCaveLayer") return &createFindZhanInCaveLayer;
+    if (className == "GoldSilverAxeLayer") return &createGoldSilverAxeLayer;
+    if (className == "MeetNoblewomenInRisk") return &createMeetNoblewomenInRisk;
+    return nullptr;
+}
+
 engine::Ptr<engine::Node> EncounterPlotScenes::make(const Factory& link, const char* what,
                                                     const engine::Ptr<BackActionDelegate>& encounter,
                                                     const std::string& placePicture) {
@@ -39,6 +46,12 @@ engine::Ptr<engine::Node> EncounterPlotScenes::make(const Factory& link, const c
 
 TownPlotScenes::Factory TownPlotScenes::createMeetLSNLayer;
 TownPlotScenes::Factory TownPlotScenes::createCongerStopLayer;
+
+const TownPlotScenes::Factory* TownPlotScenes::named(const std::string& className) {
+    if (className == "MeetLSNLayer") return &createMeetLSNLayer;
+    if (className == "CongerStopLayer") return &createCongerStopLayer;
+    return nullptr;
+}
 
 engine::Ptr<engine::Node> TownPlotScenes::make(const Factory& link, const char* what,
                                                const engine::Ptr<BackActionDelegate>& opener) {

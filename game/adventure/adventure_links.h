@@ -41,6 +41,9 @@ struct EncounterPlotScenes {
     static Factory createFindZhanInCaveLayer;
     static Factory createGoldSilverAxeLayer;
     static Factory createMeetNoblewomenInRisk;
+    // The link of the scene of that class name, as the encounter rules name them
+    // ("FindZhanInCaveLayer", "GoldSilverAxeLayer", "MeetNoblewomenInRisk"); nothing for another.
+    static const Factory* named(const std::string& className);
 
     // The scene the link makes, or nothing (logged, naming `what`) when the link is empty.
     static engine::Ptr<engine::Node> make(const Factory& link, const char* what,
@@ -55,6 +58,9 @@ struct TownPlotScenes {
     using Factory = std::function<engine::Ptr<engine::Node>(const engine::Ptr<BackActionDelegate>& opener)>;
     static Factory createMeetLSNLayer;
     static Factory createCongerStopLayer;
+    // The link of the scene of that class name ("MeetLSNLayer", "CongerStopLayer"), as the towns'
+    // rows name them; nothing for another.
+    static const Factory* named(const std::string& className);
 
     // The scene the link makes, or nothing (logged, naming `what`) when the link is empty.
     static engine::Ptr<engine::Node> make(const Factory& link, const char* what,

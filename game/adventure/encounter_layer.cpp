@@ -49,24 +49,13 @@ void EncounterLayer::judgeEvent() {
     }
 }
 
-void EncounterLayer::openPlotScene(RulePlotScene scene) {
+void EncounterLayer::openPlotScene(const std::string& scene) {
     auto me = selfAs<EncounterLayer>();
     Ptr<Node> layer;
-    switch (scene) {
-        case RulePlotScene::FindZhanInCave:
-            layer = EncounterPlotScenes::make(EncounterPlotScenes::createFindZhanInCaveLayer, "FindZhanInCaveLayer", me,
-                                              m_riskMapStr);
-            break;
-        case RulePlotScene::GoldSilverAxe:
-            layer = EncounterPlotScenes::make(EncounterPlotScenes::createGoldSilverAxeLayer, "GoldSilverAxeLayer", me,
-                                              m_riskMapStr);
-            break;
-        case RulePlotScene::MeetNoblewomenInRisk:
-            layer = EncounterPlotScenes::make(EncounterPlotScenes::createMeetNoblewomenInRisk, "MeetNoblewomenInRisk",
-                                              me, m_riskMapStr);
-            break;
-        case RulePlotScene::None: break;
-    }
+    if (const EncounterPlotScenes::Factory* link = EncounterPlotScenes::named(scene))
+        layer = EncounterPlotScenes::make(*link, scene.c_str(), me, m_riskMapStr);
+    else
+        log("adventure: no plot scene " + scene + " for an encounter");
     auto running = Director::shared().getRunningScene();
     if (layer && running) {
         running->addChild(layer, 4);

@@ -63,7 +63,7 @@ protected:
     EncounterKind m_kind = EncounterKind::Treasure;
 
 private:
-    void openPlotScene(RulePlotScene scene);
+    void openPlotScene(const std::string& scene);
 };
 
 }  // namespace game

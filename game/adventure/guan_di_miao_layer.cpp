@@ -17,8 +17,6 @@ using namespace engine;
 
 namespace {
 
-using T = RuleTest;
-
 constexpr const char* kBeforeTheMeeting = "guandimiao";
 constexpr const char* kHadTalk = "hadTalkWithZhuxiaoliu";
 constexpr const char* kChengMengdie = "talkWithChengmengdie";
@@ -26,36 +24,9 @@ constexpr int kChengMengdieYear = 11;
 
 }  // namespace
 
-const std::vector<TownEvent>& GuanDiMiaoLayer::storyEvents() {
-    static const std::vector<TownEvent> rows = {
-        {.when = {{T::Flag, First_Meet_Six_inTemple, 0}},
-         .sets = {{First_Meet_Six_inTemple, 1}},
-         .key = "First_Meet_Six_inTemple"},
-        {.when = {{T::Flag, First_BBQtogether, 0}, {T::FavourAtLeast, Zhu_XiaoLiu, 2}},
-         .sets = {{First_BBQtogether, 1}},
-         .key = "First_BBQtogether"},
-        {.when = {{T::Flag, First_TalkAlance_CJL, 1}, {T::Year, nullptr, 11}, {T::Month, nullptr, 10}},
-         .sets = {{First_TalkAlance_CJL, 2}},
-         .key = "First_TalkAlance_CJL"},
-        // Cheng Mengdie grieves for Duan Xiaosi when the girl found him dead on the road.
-        {.when = {{T::Flag, First_Meet_Cheng_inTemple, 0}, {T::Year, nullptr, 11}, {T::Month, nullptr, 1}},
-         .sets = {{First_Meet_Cheng_inTemple, 1}},
-         .key = "First_Meet_Cheng_inTemple_2",
-         .variantFlag = First_Die_Xiao4,
-         .variantKey = "First_Meet_Cheng_inTemple_1"},
-        {.when = {{T::Flag, First_Cheng_killherself_inTemple, 0}, {T::Year, nullptr, 11}, {T::Month, nullptr, 2}},
-         .sets = {{First_Cheng_killherself_inTemple, 1}},
-         .key = "First_Cheng_killherself_inTemple"},
-        {.when = {{T::Flag, First_Cheng_Leave, 0}, {T::Year, nullptr, 12}, {T::Month, nullptr, 1}},
-         .sets = {{First_Cheng_Leave, 1}},
-         .key = "First_Cheng_Leave"},
-    };
-    return rows;
-}
-
 void GuanDiMiaoLayer::addKeys(std::vector<DialogueKey>& keys) {
     keys.push_back({RiskDataFile, kBeforeTheMeeting, DialogForm::LineList});
-    TownEvents::addKeys(storyEvents(), keys);
+    TownEvents::addKeys("guanDiMiao", keys);
     keys.push_back({MonthEventFile, kHadTalk, DialogForm::LineList});
     keys.push_back({MonthEventFile, kChengMengdie, DialogForm::LineList});
 }
@@ -70,7 +41,8 @@ bool GuanDiMiaoLayer::init() {
         m_isLeave = true;
         return true;
     }
-    if (auto event = TownEvents::takeFirst(storyEvents())) playCentred(riskDialog(event->key));
+    // Cheng Mengdie grieves for Duan Xiaosi when the girl found him dead on the road.
+    if (auto event = TownEvents::takeFirst("guanDiMiao")) playCentred(riskDialog(event->key));
     loadScene();
     return true;
 }

@@ -25,7 +25,6 @@ public:
     static constexpr int TalkZ = 10;
 
     // The story events of a visit after the meeting, in order.
-    static const std::vector<TownEvent>& storyEvents();
     // The keys the temple plays, for the data check.
     static void addKeys(std::vector<DialogueKey>& keys);
 

@@ -1,5 +1,7 @@
 #include "adventure/shi_guang_wu_layer.h"
 
+#include <algorithm>
+
 #include "adventure/adventure_dialogue.h"
 #include "adventure/qxy_be_driven_layer.h"
 #include "adventure/risk_map_layer.h"
@@ -17,8 +19,6 @@ using namespace engine;
 
 namespace {
 
-using T = RuleTest;
-
 constexpr const char* kClosed = "shiguanwu1";
 constexpr const char* kFirstGreeting = "shiguanwu0";
 constexpr const char* kGreeting = "shiguanwu2";
@@ -27,53 +27,19 @@ constexpr const char* kShopping = "shiguangwuShop";
 // The story scene stands where the town's places stand.
 constexpr int kSceneZ = 4;
 
-const std::vector<RuleTest>& beDrivenTests() {
-    static const std::vector<RuleTest> when = {{T::Year, nullptr, 9},
-                                               {T::FavourAtLeast, Qiu_Xingyu, 10},
-                                               {T::StoredAbove, "skill", 80},
-                                               {T::Flag, First_QXY_BeDriven_Event, 0}};
-    return when;
-}
-
 }  // namespace
 
-const std::vector<TownEvent>& ShiGuangWuLayer::storyRules() {
-    // Favour is Qiu Xingyu's; skill is the girl's stored value, without her worn goods.
-    static const std::vector<TownEvent> rows = {
-        {.when = {{T::FavourAtLeast, Qiu_Xingyu, 3}, {T::Flag, First_QXY_Find_Gun, 0}},
-         .sets = {{First_QXY_Find_Gun, 1}},
-         .key = "First_QXY_Find_Gun"},
-        {.when = {{T::FavourAtLeast, Qiu_Xingyu, 6}, {T::StoredAbove, "skill", 40}, {T::Flag, First_QXY_Girl_Chat, 0}},
-         .sets = {{First_QXY_Girl_Chat, 1}},
-         .key = "First_QXY_Girl_Chat"},
-        {.when = {{T::FavourAtLeast, Qiu_Xingyu, 11}, {T::StoredAbove, "skill", 100},
-                  {T::Flag, First_QXY_BeDriven_Is_Help, 1}, {T::Flag, First_QXY_Repair_TimeMachine, 0}},
-         .sets = {{First_QXY_Repair_TimeMachine, 1}},
-         .key = "First_QXY_Repair_TimeMachine"},
-        {.when = {{T::FavourAtLeast, Qiu_Xingyu, 13}, {T::StoredAbove, "skill", 180},
-                  {T::Flag, First_QXY_BeDriven_Is_Help, 1}, {T::Flag, First_QXY_Treat, 0}},
-         .sets = {{First_QXY_Treat, 1}},
-         .key = "First_QXY_Treat"},
-        {.when = {{T::FavourAtLeast, Qiu_Xingyu, 15}, {T::StoredAbove, "skill", 250},
-                  {T::Flag, First_QXY_BeDriven_Is_Help, 1}, {T::Flag, First_QXY_Repair_Complete_TimeMachine, 0}},
-         .sets = {{First_QXY_Repair_Complete_TimeMachine, 1}},
-         .key = "First_QXY_Repair_Complete_TimeMachine"},
-        {.when = {{T::FavourAtLeast, Qiu_Xingyu, 15}, {T::StoredAbove, "skill", 250}, {T::Flag, First_QXY_Perk, 0},
-                  {T::Flag, First_QXY_Repair_Complete_TimeMachine, 1}},
-         .sets = {{First_QXY_Perk, 1}},
-         .key = "First_QXY_Perk"},
-    };
-    return rows;
-}
-
 bool ShiGuangWuLayer::judgeQXYBeDrivenEvent() {
-    return RiskMapLayer::day == OpenDay && EncounterRules::allHold(beDrivenTests());
+    if (RiskMapLayer::day != OpenDay) return false;
+    const StoryBeatTable& rows = TownEvents::table("qxyBeDriven");
+    const BeatScope scope = BeatScope::now();
+    return std::any_of(rows.beats.begin(), rows.beats.end(), [&](const StoryBeat& r) { return r.holds(scope); });
 }
 
 void ShiGuangWuLayer::addKeys(std::vector<DialogueKey>& keys) {
     for (const char* key : {kClosed, kFirstGreeting, kGreeting, kQuestion, kShopping})
         keys.push_back({RiskDataFile, key, DialogForm::LineList});
-    TownEvents::addKeys(storyRules(), keys);
+    TownEvents::addKeys("shiGuangWu", keys);
     keys.push_back({RiskDataFile, QXYBeDrivenLayer::Key, DialogForm::Branching});
 }
 
@@ -85,8 +51,9 @@ bool ShiGuangWuLayer::init() {
     m_isLeave = m_isEvent = false;
     m_isFirst = true;
     if (judgeQXYBeDrivenEvent()) {
-        // The scene takes the whole visit; it ends when the scene hands back.
-        if (auto flag = GameEvent::getEventByEventName(First_QXY_BeDriven_Event)) flag->setEventStatus(1);
+        // The scene takes the whole visit; it ends when the scene hands back. Its row sets the
+        // flag the scene's choice later moves on.
+        TownEvents::takeFirst("qxyBeDriven");
         m_isEvent = true;
         m_isLeave = true;
         auto scene = QXYBeDrivenLayer::open(selfAs<ShiGuangWuLayer>());
@@ -112,7 +79,8 @@ void ShiGuangWuLayer::loadDialog() {
     const bool first = firstVisit && firstVisit->getEventStatus() == 0;
     if (first) firstVisit->setEventStatus(1);
     DialogList lines = riskDialog(first ? kFirstGreeting : kGreeting);
-    auto rule = TownEvents::takeFirst(storyRules());
+    // Favour is Qiu Xingyu's; skill is the girl's stored value, without her worn goods.
+    auto rule = TownEvents::takeFirst("shiGuangWu");
     if (rule) {
         auto story = riskDialog(rule->key);
         lines->insert(lines->end(), story->begin(), story->end());

@@ -21,7 +21,6 @@ public:
     static constexpr int OpenDay = 2;
 
     // Qiu Xingyu's six rules, in order; the first that holds plays after the greeting.
-    static const std::vector<TownEvent>& storyRules();
     // Whether the scene of Qiu Xingyu driven out plays now (its flag still to be set).
     static bool judgeQXYBeDrivenEvent();
     // The keys the shop plays, for the data check.

@@ -1,40 +1,61 @@
 #include "adventure/town_events.h"
 
+#include <map>
+
 #include "adventure/adventure_dialogue.h"
 #include "engine/log.h"
-#include "model/bags_goods_layer.h"
-#include "model/goods/prop.h"
-#include "story/game_event.h"
 
 namespace game {
 
-std::optional<TakenTownEvent> TownEvents::takeFirst(const std::vector<TownEvent>& events) {
-    for (const auto& e : events) {
-        if (!EncounterRules::allHold(e.when)) continue;
-        for (const auto& [name, status] : e.sets) {
-            if (auto flag = GameEvent::getEventByEventName(name))
-                flag->setEventStatus(status);
-            else
-                engine::log(std::string("town event: no story flag ") + name);
+const std::vector<std::string>& TownEvents::lists() {
+    static const std::vector<std::string> names = {"heiShuiEntry", "xiangHeEntry", "yiEntry", "oldHouse",
+                                                   "guanDiMiao",   "shiGuangWu",   "qxyBeDriven"};
+    return names;
+}
+
+const StoryBeatTable& TownEvents::table(const std::string& list) {
+    static const std::map<std::string, BeatForm> forms = [] {
+        using S = BeatTerm::Subject;
+        using K = BeatEffect::Kind;
+        std::map<std::string, BeatForm> byList;
+        for (const auto& name : lists()) {
+            BeatForm f;
+            f.name = "adventureRules " + name;
+            f.linesFile = RiskDataFile;
+            f.needsDateAndFlag = false;
+            f.daily = false;
+            f.lines = BeatForm::Lines::Optional;
+            f.terms = {S::Flag, S::Key, S::Favour};
+            f.effects = {K::SetFlag, K::Goods};
+            f.words = {"scene"};
+            byList.emplace(name, f);
         }
-        if (e.grocery) {
-            if (auto good = Prop::getPropOrGroceriesOrTreasuresById("groceries", e.grocery))
-                BagsGoodsLayer::m_PropArray.push_back(good);
-            else
-                engine::log("town event: no grocery " + std::to_string(e.grocery));
-        }
-        const char* key = e.key;
-        if (e.variantFlag)
-            if (auto v = GameEvent::getEventByEventName(e.variantFlag); v && v->getEventStatus() == 1) key = e.variantKey;
-        return TakenTownEvent{key ? key : "", e.scene};
+        return byList;
+    }();
+    static const StoryBeatTable none;
+    auto it = forms.find(list);
+    if (it == forms.end()) {
+        engine::log("town event: no list " + list);
+        return none;
+    }
+    return shippedBeatTable("adventureRules", list, it->second);
+}
+
+std::optional<TakenTownEvent> TownEvents::takeFirst(const std::string& list) {
+    const StoryBeatTable& rows = table(list);
+    const BeatScope scope = BeatScope::now();
+    for (const auto& row : rows.beats) {
+        if (!row.holds(scope)) continue;
+        // The place builds the lines itself.
+        auto played = row.take(scope, rows.linesFile, false);
+        if (!played) return std::nullopt;
+        return TakenTownEvent{played->outcome->lines.value_or(""), played->outcome->scene};
     }
     return std::nullopt;
 }
 
-void TownEvents::addKeys(const std::vector<TownEvent>& events, std::vector<DialogueKey>& keys) {
-    for (const auto& e : events)
-        for (const char* key : {e.key, e.variantKey})
-            if (key) keys.push_back({RiskDataFile, key, DialogForm::LineList});
+void TownEvents::addKeys(const std::string& list, std::vector<DialogueKey>& keys) {
+    for (const auto& k : table(list).playedDialogue()) keys.push_back(k);
 }
 
 }  // namespace game

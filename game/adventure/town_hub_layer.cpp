@@ -117,12 +117,14 @@ void TownHubLayer::keepTouchesFromBeneath() {
 }
 
 void TownHubLayer::entryCheck() {
+    if (!m_settings->entryEvents) return;
     if (auto event = TownEvents::takeFirst(m_settings->entryEvents)) playEntryEvent(*event);
 }
 
 void TownHubLayer::playEntryEvent(const TakenTownEvent& event) {
-    if (event.scene == TownScene::CongerStop) {
-        auto scene = TownPlotScenes::make(TownPlotScenes::createCongerStopLayer, "CongerStopLayer", selfAs<TownHubLayer>());
+    if (!event.scene.empty()) {
+        const TownPlotScenes::Factory* link = TownPlotScenes::named(event.scene);
+        auto scene = link ? TownPlotScenes::make(*link, event.scene.c_str(), selfAs<TownHubLayer>()) : nullptr;
         if (auto running = Director::shared().getRunningScene(); scene && running) running->addChild(scene, 3);
         return;
     }

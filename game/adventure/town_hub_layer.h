@@ -47,8 +47,9 @@ struct TownSettings {
     const char* labels;     // the list of risk.data naming the buttons, in column order
     const char* strollKey;
     std::vector<TownButton> buttons;
-    // Tried once per opening, in order; the first that holds plays.
-    std::vector<TownEvent> entryEvents;
+    // The list of town events (adventure/town_events.h) tried once per opening, in order; the
+    // first that holds plays. nullptr: none.
+    const char* entryEvents;
 };
 
 class TownHubLayer : public TownPlaceLayer, public TownHub {

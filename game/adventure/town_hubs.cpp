@@ -29,7 +29,6 @@ using namespace engine;
 
 namespace {
 
-using T = RuleTest;
 using B = TownButton;
 
 constexpr const char* kRaceDue = Every_Year_DuanWuJie;
@@ -51,7 +50,7 @@ const TownSettings& YunHaiTownLayer::settings() {
         .labels = "yunhaiTown",
         .strollKey = "YHstroll",
         .buttons = {B::Stroll, B::GuiFeiXiangYu, B::GuanDiMiao},
-        .entryEvents = {},
+        .entryEvents = nullptr,
     };
     return s;
 }
@@ -64,18 +63,9 @@ const TownSettings& HeiShuiTownLayer::settings() {
         .labels = "heiShuiTown",
         .strollKey = "HSstroll",
         .buttons = {B::Stroll, B::TongTianXiang, B::NearbyFight, B::OldHouseOrShiGuangWu},
-        .entryEvents =
-            {
-                // After Qiu Xingyu was refused, the constables search the town for a fugitive.
-                {.when = {{T::Flag, First_QXY_BeDriven_Event, 2}, {T::Flag, First_CashInBlack, 0},
-                          {T::Year, nullptr, 9}, {T::Month, nullptr, 10}},
-                 .sets = {{First_CashInBlack, 1}},
-                 .key = "First_CashInBlack"},
-                // Zhu Xiaoliu saved from the river; the daily story meets him again a month later.
-                {.when = {{T::Flag, First_Six_Save, 0}, {T::Year, nullptr, 10}, {T::Month, nullptr, 2}},
-                 .sets = {{First_Six_Save, 1}},
-                 .key = "First_Six_Save"},
-            },
+        // After Qiu Xingyu was refused the constables search the town for a fugitive; Zhu
+        // Xiaoliu saved from the river, whom the daily story meets again a month later.
+        .entryEvents = "heiShuiEntry",
     };
     return s;
 }
@@ -88,20 +78,9 @@ const TownSettings& XiangHeTownLayer::settings() {
         .labels = "xiangheTown",
         .strollKey = "XHstroll",
         .buttons = {B::Stroll, B::YiHongYuan, B::TongChiFang, B::YeShiJie, B::MingGuWu, B::TianZhuFang},
-        .entryEvents =
-            {
-                {.when = {{T::Flag, First_ChangAlance_Bully_HongAlance, 1}, {T::Flag, First_Meet_Conger, 0},
-                          {T::Year, nullptr, 11}, {T::Month, nullptr, 10}},
-                 .sets = {{First_Meet_Conger, 1}},
-                 .key = "First_Meet_Conger"},
-                // The scene sets First_Stop_Conger by the player's choice, so it plays once.
-                {.when = {{T::Flag, First_Stop_Conger, 0}, {T::Flag, First_ChangAlance_Apologize, 1},
-                          {T::Year, nullptr, 12}},
-                 .scene = TownScene::CongerStop},
-                {.when = {{T::Flag, First_YoungMan_Chat, 0}, {T::Year, nullptr, 12}, {T::Month, nullptr, 8}},
-                 .sets = {{First_YoungMan_Chat, 1}},
-                 .key = "First_YoungMan_Chat"},
-            },
+        // Li Conger met, then stopped (the scene sets its flag by the player's choice, so it
+        // plays once), and the young man's chat.
+        .entryEvents = "xiangHeEntry",
     };
     return s;
 }
@@ -114,18 +93,8 @@ const TownSettings& YiTownLayer::settings() {
         .labels = "yiTown",
         .strollKey = "Ystroll",
         .buttons = {B::Stroll, B::BaiLianGuan, B::JiuLiFang, B::TianJiFu},
-        .entryEvents =
-            {
-                // Fang Shiyu's uncle dies; he leaves the girl his keepsake.
-                {.when = {{T::Year, nullptr, 11}, {T::Month, nullptr, 10}, {T::Flag, First_Die_Uncle, 0}},
-                 .sets = {{First_Die_Uncle, 1}},
-                 .key = "First_Die_Uncle",
-                 .grocery = 803},
-                {.when = {{T::Year, nullptr, 10}, {T::Month, nullptr, 12}, {T::Flag, First_Event_Fang_Burn_BailianTemple, 0},
-                          {T::FavourAtLeast, Fang_ShiYu, 4}},
-                 .sets = {{First_Meet_Fang_Injure, 2}, {First_Event_Fang_Burn_BailianTemple, 1}},
-                 .key = "First_Event_Fang_Burn_BailianTemple"},
-            },
+        // Fang Shiyu's uncle dies and leaves the girl his keepsake; the Bailian temple burns.
+        .entryEvents = "yiEntry",
     };
     return s;
 }
@@ -276,7 +245,7 @@ std::vector<DialogueKey> townDialogue() {
     for (const TownSettings* s : {&YunHaiTownLayer::settings(), &HeiShuiTownLayer::settings(),
                                   &XiangHeTownLayer::settings(), &YiTownLayer::settings()}) {
         keys.push_back({RiskDataFile, s->strollKey, DialogForm::LineList});
-        TownEvents::addKeys(s->entryEvents, keys);
+        if (s->entryEvents) TownEvents::addKeys(s->entryEvents, keys);
     }
     for (const char* race : {"Stop_LongZhouSai", "duanwujie", "duanwujieResult"})
         keys.push_back({RiskDataFile, race, DialogForm::LineList});

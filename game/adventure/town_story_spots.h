@@ -39,9 +39,8 @@ public:
 
 class OldHouseLayer : public OwnOpener<OldHouseLayer, TownSpotLayer> {
 public:
-    // The old house's cases, the first that holds; the last always does.
-    static const std::vector<TownEvent>& cases();
-
+    // The old house's cases are the town events' list `oldHouse`: the first that holds; the
+    // last always does.
     bool init() override;
     const char* className() const override { return "OldHouseLayer"; }
 

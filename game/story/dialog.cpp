@@ -1,7 +1,6 @@
 #include "story/dialog.h"
 
 #include <algorithm>
-#include <array>
 #include <initializer_list>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -16,6 +15,7 @@
 #include "model/girl.h"
 #include "model/main_person_info.h"
 #include "story/dialog_tables.h"
+#include "story/story_beat.h"
 
 namespace game {
 
@@ -64,32 +64,6 @@ const Json* entryOfForm(const std::string& fileName, const std::string& key, std
     if (form && std::find(forms.begin(), forms.end(), *form) != forms.end()) return e;
     engine::log("dialogue: entry \"" + key + "\" in " + fileName + " is not " + DialogTables::formName(*forms.begin()));
     return nullptr;
-}
-
-// The opera roles that speakers 53 and 54 play, by the costume code 1..12 (or 30..41).
-struct OperaRole {
-    int portrait53;
-    const char* name53;
-    int portrait54;
-    const char* name54;
-};
-constexpr std::array<OperaRole, 12> kOperaRoles = {{
-    {89, "赵灵儿", 88, "李逍遥"},   {93, "虞姬", 91, "项羽"},       {60, "白素贞", 61, "许仙"},
-    {92, "杨贵妃", 90, "唐明皇"},   {98, "王柳萱", 102, "宇文长庆"}, {121, "嫦娥", 122, "后羿"},
-    {123, "五娘", 124, "陈三"},     {125, "七公主", 126, "董永"},   {127, "冯素贞", 128, "李兆廷"},
-    {129, "祝英台", 130, "梁山伯"}, {131, "王宝钏", 132, "薛平贵"}, {133, "卓文君", 134, "司马相如"},
-}};
-
-// The boy's role names as the text table holds them, position 1..12.
-std::string operaBoyName(int position, const char* fallback) {
-    const Json* t = tableOrLoad(DataRegistry::OtherTxt, "other");
-    if (t && t->is_object()) {
-        auto it = t->find("traditionalOperaBoyName");
-        if (it != t->end() && it->is_array() && position >= 1 && size_t(position) <= it->size() &&
-            (*it)[size_t(position - 1)].is_string())
-            return (*it)[size_t(position - 1)].get<std::string>();
-    }
-    return fallback;
 }
 
 }  // namespace
@@ -142,101 +116,11 @@ DialogPtr Dialog::fromRow(const Json& row, const Pictures& pictures) {
 }
 
 void Dialog::judgeNPCByExpression() {
-    auto* info = MainPersonInfo::sharedMainPersonInfo();
-    const int year = info->getNumberYear();
-    const int month = info->getRealMonth();
-    const int e = m_Expression;
-    switch (m_NPCID) {
-        case 3:
-            m_NPC = NoFigurePortrait;
-            return;  // the father keeps his face
-        case 4:
-            if (year >= 10) {
-                m_NPC = 82;
-                m_Head = 87;
-            }
-            if (e == 30) m_NPC = 99;
-            else if (e == 31) m_NPC = 106;
-            else if (e == 32) m_NPC = 108;
-            break;
-        case 10:
-            if (e == 30 || e == 1) m_NPC = 79;
-            break;
-        case 13:
-            if (e == 30) m_NPC = 109;
-            break;
-        case 40:
-            if (e == 1) {
-                m_NPC = 110;
-                m_Name = "大叔";
-            }
-            break;
-        case 48:
-            if (year < 14) {
-                m_NPC = month >= 9 ? 150 : 47;
-            } else {
-                m_Head = 88;
-                m_NPC = month >= 9 ? 151 : 50;
-            }
-            break;
-        case 49:
-            if (e == 30) {
-                m_NPC = 97;
-            } else if (year < 14) {
-                m_NPC = month >= 9 ? 148 : 48;
-            } else {
-                m_Head = 86;
-                m_NPC = month >= 9 ? 149 : 49;
-            }
-            break;
-        case 53:
-        case 54: {
-            int role = e >= 30 && e <= 41 ? e - 30 : e >= 1 && e <= 12 ? e - 1 : -1;
-            if (role >= 0) {
-                const OperaRole& r = kOperaRoles[size_t(role)];
-                if (m_NPCID == 53) {
-                    m_NPC = r.portrait53;
-                    m_Name = r.name53;
-                } else {
-                    m_NPC = r.portrait54;
-                    m_Name = e >= 30 ? operaBoyName(e - 29, r.name54) : r.name54;
-                }
-            } else if (e == 42 && m_NPCID == 53) {
-                m_NPC = 139;
-                m_Name = "程梦蝶";
-            }
-            break;
-        }
-        case 59:
-            if (e == 1) m_NPC = 85;
-            break;
-        case 68:
-            if (e == 1) {
-                m_NPC = 137;
-                m_Name = "吕姑姑";
-            }
-            break;
-        case 75:
-            if (e == 1) m_NPC = 141;
-            break;
-        case 101:
-            if (year >= 11) {
-                m_NPC = 136;
-                m_Head = 111;
-            }
-            if (e == 30) {
-                m_NPC = 135;
-                m_Name = "少年";
-            }
-            break;
-        case 108:
-            m_NPC = e == 1 ? 152 : 145;
-            break;
-        default:
-            return;
-    }
-    // The listed characters show face 0: their expression number was a costume code.
-    m_Expression = 0;
+    const StoryBeatTable& rows = shippedPortraits();
+    BeatScope scope = BeatScope::now();
+    scope.line = this;
+    for (const auto& row : rows.beats)
+        if (row.holds(scope)) row.take(scope, rows.linesFile, false);
 }
 
 // --- the loader ---

@@ -16,6 +16,7 @@
 #include "model/game_data_handle.h"
 #include "model/girl.h"
 #include "model/goods/clothing.h"
+#include "model/goods/goods_tables.h"
 #include "model/main_person_info.h"
 #include "model/property.h"
 #include "model/schedule_plan.h"
@@ -66,6 +67,17 @@ void dress(DialogList& lines, const BeatOutcome& out) {
     for (auto& d : *lines) d->setTalk(name + d->getTalk());
 }
 
+// The text at a position (from 1) of a list of the other texts, when the table has one there.
+std::optional<std::string> otherText(const std::string& list, int position) {
+    const Json* t = tableOrLoad(DataRegistry::OtherTxt, "other");
+    if (!t || !t->is_object()) return std::nullopt;
+    auto it = t->find(list);
+    if (it == t->end() || !it->is_array() || position < 1 || size_t(position) > it->size() ||
+        !(*it)[size_t(position - 1)].is_string())
+        return std::nullopt;
+    return (*it)[size_t(position - 1)].get<std::string>();
+}
+
 // What a girl term reads: her illness, its healing, her having left home (as 0 or 1), her age.
 int girlReading(const std::string& name) {
     auto* info = MainPersonInfo::sharedMainPersonInfo();
@@ -93,7 +105,7 @@ int factionPlace(int id) {
 
 BeatScope BeatScope::now() {
     auto* info = MainPersonInfo::sharedMainPersonInfo();
-    return {info->getNumberYear(), info->getRealMonth(), 0};
+    return {info->getNumberYear(), info->getRealMonth(), 0, -1, {}};
 }
 
 bool BeatComparison::holds(int actual) const {
@@ -125,10 +137,17 @@ bool BeatTerm::holds(const BeatScope& scope) const {
             auto npc = FriendlyNPC::getFriendlyNPCByName(name);
             return npc && compare.holds(subject == Subject::Favour ? npc->getFriendlyAttr() : npc->getSendGiftAttr());
         }
-        case Subject::MonsterTalks: {
+        case Subject::MonsterTalks:
+        case Subject::Kills: {
             auto m = MonsterEvent::getEventByEventName(name);
-            return m && compare.holds(m->getTalkCount());
+            return m && compare.holds(subject == Subject::Kills ? m->getKillCount() : m->getTalkCount());
         }
+        case Subject::Place: return scope.place == factionId;
+        case Subject::Encounter: return scope.encounter == name;
+        case Subject::Pack: return goodstables::shopMallOwned(factionId);
+        case Subject::Draw: return compare.holds(engine::Random::range(0, factionId - 1));
+        case Subject::Speaker: return scope.line && scope.line->getNPCID() == factionId;
+        case Subject::Expression: return scope.line && scope.line->getExpression() == factionId;
         case Subject::FactionRank: {
             int place = factionPlace(factionId);
             return place > 0 && compare.holds(place);
@@ -200,6 +219,29 @@ void BeatEffect::apply(const BeatScope& scope) const {
             }
             return;
         case Kind::RestockGemLane: GemLaneLink::init(); return;
+        case Kind::Change: {
+            const int drawn = drawUpTo > 0 ? engine::Random::range(0, drawUpTo) : 0;
+            GameDataHandle::setValueByKey(name, value < 0 ? value - drawn : value + drawn);
+            return;
+        }
+        case Kind::Favour:
+            if (auto npc = FriendlyNPC::getFriendlyNPCByName(name)) npc->setFriendlyAttr(npc->getFriendlyAttr() + value);
+            return;
+        case Kind::Portrait:
+            if (scope.line) scope.line->setNPC(value);
+            return;
+        case Kind::Head:
+            if (scope.line) scope.line->setHead(value);
+            return;
+        case Kind::Name:
+            if (scope.line) scope.line->setName(text);
+            return;
+        case Kind::NameFromText:
+            if (scope.line) scope.line->setName(otherText(name, value).value_or(text));
+            return;
+        case Kind::Expression:
+            if (scope.line) scope.line->setExpression(value);
+            return;
     }
 }
 
@@ -334,7 +376,9 @@ std::vector<std::string> StoryBeatTable::flagNames() const {
 
 std::vector<std::string> StoryBeatTable::stateKeys() const { return termNames(beats, BeatTerm::Subject::Key); }
 std::vector<std::string> StoryBeatTable::monsterCounters() const {
-    return termNames(beats, BeatTerm::Subject::MonsterTalks);
+    auto names = termNames(beats, BeatTerm::Subject::MonsterTalks);
+    for (const auto& n : termNames(beats, BeatTerm::Subject::Kills)) addOnce(names, n);
+    return names;
 }
 
 std::vector<std::string> StoryBeatTable::favourNames() const {
@@ -361,13 +405,31 @@ std::vector<int> StoryBeatTable::wornClothes() const {
     return ids;
 }
 
-std::vector<int> StoryBeatTable::factions() const {
+namespace {
+
+std::vector<int> termIds(const std::vector<StoryBeat>& beats, BeatTerm::Subject subject) {
     std::vector<int> ids;
     for (const auto& b : beats)
         eachTerm(b, [&](const BeatTerm& t) {
-            if (t.subject == BeatTerm::Subject::FactionRank) addOnce(ids, t.factionId);
+            if (t.subject == subject) addOnce(ids, t.factionId);
         });
     return ids;
+}
+
+}  // namespace
+
+std::vector<int> StoryBeatTable::factions() const { return termIds(beats, BeatTerm::Subject::FactionRank); }
+std::vector<int> StoryBeatTable::places() const { return termIds(beats, BeatTerm::Subject::Place); }
+std::vector<int> StoryBeatTable::packs() const { return termIds(beats, BeatTerm::Subject::Pack); }
+std::vector<int> StoryBeatTable::speakers() const { return termIds(beats, BeatTerm::Subject::Speaker); }
+
+std::vector<std::pair<std::string, int>> StoryBeatTable::textLists() const {
+    std::vector<std::pair<std::string, int>> lists;
+    for (const auto& b : beats)
+        eachEffect(b, [&](const BeatEffect& e) {
+            if (e.kind == BeatEffect::Kind::NameFromText) addOnce(lists, {e.name, e.value});
+        });
+    return lists;
 }
 
 std::vector<std::string> StoryBeatTable::scenes() const {
@@ -465,6 +527,22 @@ const StoryBeatTable& shippedStatusRemarks() {
         return f;
     }();
     return shippedBeatTable("storyBeats", "statusRemarks", form);
+}
+
+const StoryBeatTable& shippedPortraits() {
+    static const StoryBeatTable& table = shippedBeatTable("portraits", "portraits", [] {
+        using S = BeatTerm::Subject;
+        using K = BeatEffect::Kind;
+        BeatForm f;
+        f.name = "portraits portraits";
+        f.needsDateAndFlag = false;
+        f.daily = false;
+        f.lines = BeatForm::Lines::None;
+        f.terms = {S::Speaker, S::Expression, S::Date, S::AnyOf};
+        f.effects = {K::Portrait, K::Head, K::Name, K::NameFromText, K::Expression};
+        return f;
+    }());
+    return table;
 }
 
 }  // namespace game

@@ -23,11 +23,16 @@
 //   before it hold). Each names one thing and compares it ("op" one of "=", "!=", ">", ">=",
 //   "<", "<=", with "value"): {"flag": name}, {"key": state key} (the base value, without the
 //   bonuses of worn goods), {"favour": name key}, {"gifts": name key}, {"monsterTalks":
-//   counter name}, {"factionRank": faction id} (its place, counted from 1, in the ranking by
-//   strength), {"wornClothes": "id"} (the goods id of the clothes she wears; "season" compares
+//   counter name}, {"kills": monster counter} (how many of them she has beaten),
+//   {"factionRank": faction id} (its place, counted from 1, in the ranking by strength), {"wornClothes": "id"} (the goods id of the clothes she wears; "season" compares
 //   their season's name with = or !=), {"girl": "ill" | "healing" | "leftHome" | "age"} (0 or
 //   1, or her age), {"date": [year, month, day]} (no op or value: the date as a row's date
-//   reads it), or {"anyOf": [term...]} (no op or value: one of them holds). With "perYear" the
+//   reads it), {"place": id} and {"encounter": "treasure" | "hotSpring" | "monster"} (no op or
+//   value: the encounter is at that place, of that kind), {"pack": n} (no op or value: the
+//   diamond shop's pack n is owned), {"draw": n} (a whole number drawn from 0 to n - 1, made
+//   only when the terms before it hold), {"speaker": id} and {"expression": n} (no op or
+//   value: the line the row dresses is of that speaker, with that expression), or {"anyOf":
+//   [term...]} (no op or value: one of them holds). With "perYear" the
 //   value is the one of year 8 and moves by that much every later year.
 // - else: the row is tested only when the row just above did not play that day.
 // - lines: the entry of the table's dialogue file played as stored (over the season's street
@@ -41,12 +46,19 @@
 //   (a new game's first home, as the diamond shop's home scene gives it), {"plainDress": hair
 //   icon} (her plain clothes and hair, the hair shown with that icon), {"factionsGrow": true}
 //   (the year's strength of every faction), {"postNotice": flag} (a notice drawn by her rank
-//   into the flag, -1 when none), {"restockGemLane": true} (the gem lane's stock made anew).
+//   into the flag, -1 when none), {"restockGemLane": true} (the gem lane's stock made anew),
+//   {"change": state key, "by": n, "drawUpTo": m} (a signed change of the key's value, with a
+//   draw of 0 to m added away from zero; a goods kind's key gives the good of id n), or
+//   {"favour": name key, "by": n} (the character's favour changed by n); and on the line a
+//   row dresses: {"portrait": n}, {"head": n} (its full figure and face set), {"name": text},
+//   {"nameFromText": list key, "position": n, "otherwise": text} (the name at that place of a
+//   list of the other texts), {"expression": n}.
 // - thenAlternativeOf: after the lines, all lines of one alternative of that entry, drawn
 //   uniformly; thenOneLineOf: after the lines, one line of that entry, drawn uniformly;
 //   thenOneOf: after the lines, one of these outcomes drawn uniformly.
 // - line: only that line of the entry (counted from 1; none when the entry is shorter);
 //   nameFirst: "father" or "girl", whose name is set in front of each line's text.
+// - overPlace: the host shows the lines over its place's picture.
 // - centred: the host shows the lines' portraits at the bottom centre rather than its own place.
 // - scene: the plot scene of that class name, which the host opens (on the running scene at
 //   "order", or the host's own order without it).
@@ -65,6 +77,7 @@
 
 #include "foundation/data_registry.h"
 #include "story/day_line_list.h"
+#include "story/dialog.h"
 #include "story/dialogue_keys.h"
 
 namespace game {
@@ -91,19 +104,29 @@ struct BeatScope {
     int month = 0;
     // The day of the month run; 0 where the host tests once a month or on a visit.
     int day = 0;
+    // An encounter of the adventure: its place's id and its kind ("treasure", "hotSpring",
+    // "monster"); -1 and "" elsewhere.
+    int place = -1;
+    std::string encounter;
+    // The line the portrait rows dress (its speaker and expression), or nothing.
+    Dialog* line = nullptr;
 
-    static BeatScope onDay(int year, int month, int day) { return {year, month, day}; }
+    static BeatScope onDay(int year, int month, int day) { return {year, month, day, -1, {}, nullptr}; }
     // The calendar as it stands (year, month), for hosts outside the month run's days.
     static BeatScope now();
 };
 
 struct BeatTerm {
-    enum class Subject { Flag, Key, Favour, Gifts, MonsterTalks, FactionRank, WornClothes, Girl, Date, AnyOf };
+    enum class Subject {
+        Flag, Key, Favour, Gifts, MonsterTalks, Kills, FactionRank, WornClothes, Girl, Date, Place, Encounter, Pack, Draw,
+        Speaker, Expression, AnyOf,
+    };
     Subject subject = Subject::Flag;
     // The flag, state key, favour name key or monster counter; what of her clothes or of the
     // girl is read ("id", "season"; "ill", "healing", "leftHome", "age").
     std::string name;
-    int factionId = 0;  // for a rank
+    // For a rank; the place, the pack, the speaker, the expression, or how many a draw draws from.
+    int factionId = 0;
     BeatComparison compare;
     int perYear = 0;   // the value is year 8's, moving by this much each later year
     std::string text;  // the value compared, for a reading that is a text (her clothes' season)
@@ -116,11 +139,14 @@ struct BeatEffect {
     enum class Kind {
         SetFlag, Raise, Money, Fatigue, Goods,
         OpenWork, OpenStudy, OpenOther, Healing, ComesHome, SaveRecords, SeasonBanner, HomeScene, PlainDress,
-        FactionsGrow, PostNotice, RestockGemLane,
+        FactionsGrow, PostNotice, RestockGemLane, Change, Favour,
+        Portrait, Head, Name, NameFromText, Expression,
     };
     Kind kind = Kind::SetFlag;
     std::string name;       // the flag or counter, or the goods kind
     int value = 0;          // the status, the change, the goods id, a hair's icon, or 0/1
+    int drawUpTo = 0;       // a change's draw of 0 to this, added away from zero
+    std::string text;       // a line's new name, or the name where the text table has none
     std::vector<int> ids;   // the works, lessons or other activities opened
     void apply(const BeatScope& scope) const;
 };
@@ -138,6 +164,7 @@ struct BeatOutcome {
     int line = 0;           // only this line of the entry, counted from 1; 0: every line
     std::string nameFirst;  // "father" or "girl": that name set in front of each line's text
     bool centred = false;   // the host shows the portraits at the bottom centre
+    bool overPlace = false; // the host shows the lines over its place's picture
     std::string scene;  // a plot scene's class name, or ""
     int order = -1;     // its drawing order; -1: the host's own
 };
@@ -159,7 +186,8 @@ struct BeatForm {
     std::vector<BeatTerm::Subject> terms;    // in the order a fault lists them
     std::vector<BeatEffect::Kind> effects;   // likewise
     // Outcome words beyond lines, flagTo, keepsFlag and effects: "season", "thenAlternativeOf",
-    // "thenOneOf", "thenOneLineOf", "scene" (with "order"), "centred", "line", "nameFirst".
+    // "thenOneOf", "thenOneLineOf", "scene" (with "order"), "centred", "line", "nameFirst",
+    // "overPlace".
     std::vector<std::string> words;
 
     // The form of the month run's two beat tables.
@@ -210,15 +238,20 @@ struct StoryBeatTable {
     std::vector<DialogueKey> playedDialogue() const;
     // Every story flag or counter the table names (own flags, terms and effects).
     std::vector<std::string> flagNames() const;
-    // Every state key, favour name key and monster counter its terms compare.
+    // Every state key, favour name key and monster counter (talks or kills) its terms compare.
     std::vector<std::string> stateKeys() const;
     std::vector<std::string> favourNames() const;
     std::vector<std::string> monsterCounters() const;
     // Every goods kind and id its effects give, and the clothes ids its terms ask her to wear.
     std::vector<std::pair<std::string, int>> goods() const;
     std::vector<int> wornClothes() const;
-    // Every faction id a rank term names.
+    // Every faction id a rank term names, every encounter place and diamond-shop pack.
     std::vector<int> factions() const;
+    std::vector<int> places() const;
+    std::vector<int> packs() const;
+    // Every speaker id its terms name, and every [list, position] of the other texts it reads.
+    std::vector<int> speakers() const;
+    std::vector<std::pair<std::string, int>> textLists() const;
     // Every plot scene its rows open, in row order, without repeats.
     std::vector<std::string> scenes() const;
 
@@ -254,5 +287,10 @@ const StoryBeatTable& shippedMonthStart();
 // played in row order: the hidden works that open once the work they grow from reaches its
 // grade, and the one-off remarks when attributes or money pass marked levels.
 const StoryBeatTable& shippedStatusRemarks();
+// The portraits by expression (res/jsondata/portraits.json `portraits`): some characters are
+// drawn with another portrait, face set or name by their line's expression (a costume code for
+// them), the year or the month. Every row that holds dresses the line, in row order; the listed
+// characters' last row sets the expression to 0, as their expression number was no face.
+const StoryBeatTable& shippedPortraits();
 
 }  // namespace game

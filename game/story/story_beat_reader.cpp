@@ -94,10 +94,17 @@ constexpr SubjectWord kSubjects[] = {
     {"favour", BeatTerm::Subject::Favour},
     {"gifts", BeatTerm::Subject::Gifts},
     {"monsterTalks", BeatTerm::Subject::MonsterTalks},
+    {"kills", BeatTerm::Subject::Kills},
     {"factionRank", BeatTerm::Subject::FactionRank},
     {"wornClothes", BeatTerm::Subject::WornClothes},
     {"girl", BeatTerm::Subject::Girl},
     {"date", BeatTerm::Subject::Date},
+    {"place", BeatTerm::Subject::Place},
+    {"encounter", BeatTerm::Subject::Encounter},
+    {"pack", BeatTerm::Subject::Pack},
+    {"draw", BeatTerm::Subject::Draw},
+    {"speaker", BeatTerm::Subject::Speaker},
+    {"expression", BeatTerm::Subject::Expression},
     {"anyOf", BeatTerm::Subject::AnyOf},
 };
 
@@ -125,9 +132,18 @@ std::optional<BeatTerm> readTerm(const Json& t, RowReader& r, const std::string&
                 for (size_t i = 0; i < v.size(); ++i)
                     if (auto inner = readTerm(v[i], r, field + ".anyOf[" + std::to_string(i) + "]"))
                         term.anyOf.push_back(*inner);
-        } else if (subject == BeatTerm::Subject::FactionRank) {
-            if (!isWhole(v)) r.fault(field, "factionRank is not a faction id");
+        } else if (subject == BeatTerm::Subject::FactionRank || subject == BeatTerm::Subject::Place ||
+                   subject == BeatTerm::Subject::Pack || subject == BeatTerm::Subject::Speaker ||
+                   subject == BeatTerm::Subject::Expression) {
+            if (!isWhole(v)) r.fault(field, std::string(name) + " is not an id");
             else term.factionId = v.get<int>();
+        } else if (subject == BeatTerm::Subject::Draw) {
+            if (!isWhole(v) || v.get<int>() < 1) r.fault(field, "draw is not how many numbers it draws from");
+            else term.factionId = v.get<int>();
+        } else if (subject == BeatTerm::Subject::Encounter) {
+            if (v != "treasure" && v != "hotSpring" && v != "monster")
+                r.fault(field, "encounter is not one of treasure, hotSpring, monster");
+            else term.name = v.get<std::string>();
         } else if (subject == BeatTerm::Subject::WornClothes) {
             // The clothes she wears are compared by their goods id or their season.
             if (v != "id" && v != "season") r.fault(field, "wornClothes is not \"id\" or \"season\"");
@@ -156,9 +172,13 @@ std::optional<BeatTerm> readTerm(const Json& t, RowReader& r, const std::string&
                      std::find(allowed.begin(), allowed.end(), key) != allowed.end();
         if (!known) r.fault(field, "has an unknown field \"" + key + "\"");
     }
-    if (term.subject == BeatTerm::Subject::AnyOf || term.subject == BeatTerm::Subject::Date) {
-        if (t.contains("op") || t.contains("value"))
-            r.fault(field, std::string(term.subject == BeatTerm::Subject::AnyOf ? "anyOf" : "date") + " takes no op or value");
+    static const std::pair<BeatTerm::Subject, const char*> unCompared[] = {
+        {BeatTerm::Subject::AnyOf, "anyOf"},   {BeatTerm::Subject::Date, "date"}, {BeatTerm::Subject::Place, "place"},
+        {BeatTerm::Subject::Encounter, "encounter"}, {BeatTerm::Subject::Pack, "pack"},
+        {BeatTerm::Subject::Speaker, "speaker"}, {BeatTerm::Subject::Expression, "expression"}};
+    for (const auto& [subject, word] : unCompared) {
+        if (term.subject != subject) continue;
+        if (t.contains("op") || t.contains("value")) r.fault(field, std::string(word) + " takes no op or value");
         return term;
     }
     auto op = t.contains("op") && t["op"].is_string() ? opNamed(t["op"].get<std::string>()) : std::nullopt;
@@ -214,6 +234,13 @@ constexpr EffectWord kEffects[] = {
     {"factionsGrow", BeatEffect::Kind::FactionsGrow},
     {"postNotice", BeatEffect::Kind::PostNotice},
     {"restockGemLane", BeatEffect::Kind::RestockGemLane},
+    {"change", BeatEffect::Kind::Change},
+    {"favour", BeatEffect::Kind::Favour},
+    {"portrait", BeatEffect::Kind::Portrait},
+    {"head", BeatEffect::Kind::Head},
+    {"name", BeatEffect::Kind::Name},
+    {"nameFromText", BeatEffect::Kind::NameFromText},
+    {"expression", BeatEffect::Kind::Expression},
 };
 
 // The activities an open effect names: work or lesson keys, or other activities by id.
@@ -275,6 +302,30 @@ std::optional<BeatEffect> readEffect(const Json& e, RowReader& r, const std::str
                 onlyKeys({"setFlag", "to"});
                 nameAt("setFlag");
                 effect.value = wholeAt("to").value_or(0);
+                break;
+            case K::Change:
+            case K::Favour:
+                onlyKeys({name, "by", "drawUpTo"});
+                nameAt(name);
+                effect.value = wholeAt("by").value_or(0);
+                if (e.contains("drawUpTo")) {
+                    if (kind == K::Favour || !isWhole(e["drawUpTo"]) || e["drawUpTo"].get<int>() < 0)
+                        r.fault(field, "drawUpTo is not a whole number from 0 for a change");
+                    else effect.drawUpTo = e["drawUpTo"].get<int>();
+                }
+                break;
+            case K::Name:
+                onlyKeys({name});
+                if (!e[name].is_string()) r.fault(field, "name is not a text");
+                else effect.text = e[name].get<std::string>();
+                break;
+            case K::NameFromText:
+                onlyKeys({name, "position", "otherwise"});
+                nameAt(name);
+                effect.value = wholeAt("position").value_or(0);
+                if (!e.contains("otherwise") || !e["otherwise"].is_string())
+                    r.fault(field, "otherwise is not the name where the text table has none");
+                else effect.text = e["otherwise"].get<std::string>();
                 break;
             case K::Raise:
             case K::PostNotice:
@@ -376,6 +427,7 @@ std::optional<BeatOutcome> readOutcome(const Json& o, RowReader& r, const std::s
     }
     readFlagOf(o, "keepsFlag", r, field, out.keepsFlag);
     readFlagOf(o, "centred", r, field, out.centred);
+    readFlagOf(o, "overPlace", r, field, out.overPlace);
     if (o.contains("line")) {
         if (!isWhole(o["line"]) || o["line"].get<int>() < 1) r.fault(field, "line is not a line's place, from 1");
         else out.line = o["line"].get<int>();

@@ -197,9 +197,7 @@ TEST_F(AdventureCheck, TheMapHoldsThePlacesTheRulesNameAndAPictureLargeEnoughToD
     // Every place a story rule keys on, or whose visits open a hidden place, is an encounter
     // place listed by the riding rule; the places they open are the hidden ones.
     std::set<int> named;
-    for (const auto& rule : game::EncounterRules::rules())
-        for (const auto& t : rule.when)
-            if (t.kind == game::RuleTest::Place) named.insert(t.value);
+    for (int place : game::EncounterRules::rules().places()) named.insert(place);
     std::set<int> opened, hidden;
     for (const auto& c : game::EncounterRules::countedPlaces()) {
         named.insert(c.place);

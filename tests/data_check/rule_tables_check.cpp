@@ -1,5 +1,6 @@
 // Every rule table read by the beat interpreter (the month run's story beats, launch chain,
-// month start and status remarks, the street's entry rows, the places' entry dialogues and the month's evaluation): each parses with no fault and has
+// month start and status remarks, the street's entry rows, the places' entry dialogues and the month's evaluation, the adventure's encounter rules and the
+// towns' events, the portraits by expression): each parses with no fault and has
 // its row count, and every story flag, state key, favour name, monster counter, faction, goods
 // id, worn garment and plot scene its rows name exists. Their dialogue keys are walked with every other module's in
 // dialogue_check.cpp; here the lines of those entries are checked for what the box needs: a
@@ -20,6 +21,9 @@
 #include "story/event.h"
 #include "story/game_event.h"
 #include "story/monster_event.h"
+#include "adventure/adventure_links.h"
+#include "adventure/encounter_rules.h"
+#include "adventure/town_events.h"
 #include "plot/plot_scenes.h"
 #include "story/story_beat.h"
 #include "street/street_plot_scenes.h"
@@ -42,6 +46,9 @@ protected:
     };
     static bool launchOpens(const std::string& s) { return bool(game::PlotScenes::launchScene(s)); }
     static bool streetOpens(const std::string& s) { return game::StreetPlotScenes::named(s) != nullptr; }
+    static bool encounterOpens(const std::string& s) { return game::EncounterPlotScenes::named(s) != nullptr; }
+    // The towns' scenes, and Qiu Xingyu's being driven out, which his shop opens itself.
+    static bool townOpens(const std::string& s) { return game::TownPlotScenes::named(s) || s == "QXYBeDrivenLayer"; }
     static std::vector<Named> tables() {
         return {{"dated story chain", game::shippedDatedStoryChain(), 81},
                 {"independent beats", game::shippedIndependentBeats(), 48},
@@ -54,7 +61,16 @@ protected:
                 {"Yunqiwei residence", game::StreetRules::placeEntry("yunQiWeiFuEntry"), 2},
                 {"Kwun Yam temple", game::StreetRules::placeEntry("kwunYamTempleEntry"), 2},
                 {"bakery", game::StreetRules::placeEntry("bakeryEntry"), 3},
-                {"evaluations", game::StreetRules::evaluations(), 5}};
+                {"evaluations", game::StreetRules::evaluations(), 5},
+                {"encounter rules", game::EncounterRules::rules(), 28, encounterOpens},
+                {"HeiShui's entry", game::TownEvents::table("heiShuiEntry"), 2, townOpens},
+                {"XiangHe's entry", game::TownEvents::table("xiangHeEntry"), 3, townOpens},
+                {"Yi's entry", game::TownEvents::table("yiEntry"), 2, townOpens},
+                {"the old house", game::TownEvents::table("oldHouse"), 3, townOpens},
+                {"the Guandi temple", game::TownEvents::table("guanDiMiao"), 6, townOpens},
+                {"Qiu Xingyu's shop", game::TownEvents::table("shiGuangWu"), 6, townOpens},
+                {"Qiu Xingyu driven out", game::TownEvents::table("qxyBeDriven"), 1, townOpens},
+                {"portraits", game::shippedPortraits(), 64}};
     }
 };
 
@@ -87,6 +103,16 @@ TEST_F(RuleTablesCheck, EveryFlagKeyNameCounterFactionGoodsIdAndSceneExists) {
             EXPECT_TRUE(game::getGoodsByTypeAndId(kind, id)) << kind << " " << id;
         for (int id : t.table.wornClothes()) EXPECT_TRUE(game::getGoodsByTypeAndId("clothes", id)) << "worn clothes " << id;
         for (const auto& s : t.table.scenes()) EXPECT_TRUE(t.opens(s)) << "plot scene " << s;
+        const Json& packs = DataRegistry::recordTemplate()["shopMall"];
+        for (int k : t.table.packs()) EXPECT_TRUE(k >= 1 && size_t(k) <= packs.size()) << "pack " << k;
+        const Json& speakers = (*DataRegistry::NPCTxt)["npc"];
+        for (int id : t.table.speakers()) EXPECT_TRUE(id >= 0 && size_t(id) < speakers.size()) << "speaker " << id;
+        for (const auto& [list, position] : t.table.textLists()) {
+            const Json& other = *DataRegistry::OtherTxt;
+            ASSERT_TRUE(other.contains(list)) << "text list " << list;
+            EXPECT_TRUE(position >= 1 && size_t(position) <= other[list].size() && other[list][size_t(position - 1)].is_string())
+                << list << " " << position;
+        }
     }
 }
 

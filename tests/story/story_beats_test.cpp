@@ -610,6 +610,21 @@ TEST_F(StoryBeatsTest, ATableTakesOnlyTheWordsOfItsForm) {
     monthly.effects.push_back(BeatEffect::Kind::SaveRecords);
     monthly.words.push_back("line");
     monthly.words.push_back("nameFirst");
+    // A form like the encounter rules': the place and kind of the encounter, a pack, a draw.
+    BeatForm encounter = monthly;
+    encounter.name = "e";
+    encounter.terms = {BeatTerm::Subject::Flag, BeatTerm::Subject::Kills, BeatTerm::Subject::Place,
+                       BeatTerm::Subject::Encounter, BeatTerm::Subject::Pack, BeatTerm::Subject::Draw};
+    encounter.effects = {BeatEffect::Kind::Change, BeatEffect::Kind::Favour};
+    encounter.words = {"overPlace", "scene"};
+    // A form like the portraits': the line's speaker and expression, the line dressed.
+    BeatForm portraits = monthly;
+    portraits.name = "p";
+    portraits.lines = BeatForm::Lines::None;
+    portraits.terms = {BeatTerm::Subject::Speaker, BeatTerm::Subject::Expression, BeatTerm::Subject::AnyOf};
+    portraits.effects = {BeatEffect::Kind::Portrait, BeatEffect::Kind::Name, BeatEffect::Kind::NameFromText,
+                         BeatEffect::Kind::Expression};
+    portraits.words = {};
     struct Case {
         const BeatForm* form;  // nullptr: the month run's beats
         const char* row;
@@ -643,6 +658,17 @@ TEST_F(StoryBeatsTest, ATableTakesOnlyTheWordsOfItsForm) {
         {&monthly, R"({"row": 1, "lines": "k", "line": 0})", "m row 1: the row line is not a line's place, from 1"},
         {&monthly, R"({"row": 1, "lines": "k", "nameFirst": "mother"})", "m row 1: the row nameFirst is not \"father\" or \"girl\""},
         {&monthly, R"({"row": 1, "lines": "k", "effects": [{"raise": "x"}, {"homeScene": true}]})", "m row 1: the row.effects[1] is none of setFlag, raise, money, fatigue, openWork, openOther, healing, saveRecords or a goods kind"},
+        {&encounter, R"({"row": 1, "when": [{"place": 3}, {"encounter": "monster"}, {"pack": 13}, {"kills": "monster1", "op": ">=", "value": 1}, {"draw": 10, "op": "<", "value": 2}], "lines": "k", "overPlace": true, "effects": [{"change": "wit", "by": 20, "drawUpTo": 9}, {"favour": "DunEr", "by": 1}]})", ""},
+        {&encounter, R"({"row": 1, "when": [{"place": 3, "op": "=", "value": 3}], "lines": "k"})", "e row 1: when[0] place takes no op or value"},
+        {&encounter, R"({"row": 1, "when": [{"encounter": "fishing"}], "lines": "k"})", "e row 1: when[0] encounter is not one of treasure, hotSpring, monster"},
+        {&encounter, R"({"row": 1, "when": [{"draw": 0, "op": "<", "value": 2}], "lines": "k"})", "e row 1: when[0] draw is not how many numbers it draws from"},
+        {&encounter, R"({"row": 1, "lines": "k", "effects": [{"favour": "DunEr", "by": 1, "drawUpTo": 3}]})", "e row 1: the row.effects[0] drawUpTo is not a whole number from 0 for a change"},
+        {&encounter, R"({"row": 1, "lines": "k", "effects": [{"change": "wit"}]})", "e row 1: the row.effects[0] by is not a whole number"},
+        {&portraits, R"({"row": 1, "when": [{"speaker": 54}, {"expression": 30}], "effects": [{"portrait": 88}, {"nameFromText": "traditionalOperaBoyName", "position": 1, "otherwise": "李逍遥"}, {"expression": 0}]})", ""},
+        {&portraits, R"({"row": 1, "when": [{"speaker": 54}], "effects": [{"name": 3}]})", "p row 1: the row.effects[0] name is not a text"},
+        {&portraits, R"({"row": 1, "when": [{"speaker": 54}], "effects": [{"nameFromText": "t", "position": 1}]})", "p row 1: the row.effects[0] otherwise is not the name where the text table has none"},
+        {&portraits, R"({"row": 1, "when": [{"speaker": "54"}], "effects": [{"portrait": 1}]})", "p row 1: when[0] speaker is not an id"},
+        {&portraits, R"({"row": 1, "when": [{"speaker": 54}], "lines": "k", "effects": [{"portrait": 1}]})", "p row 1: the row has an unknown field \"lines\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
