@@ -12,12 +12,11 @@ using namespace engine;
 Weak<BackActionDelegate> QXYBeDrivenLayer::m_delegate;
 
 const BranchPlotRow& QXYBeDrivenLayer::row() {
-    using E = PlotEffect;
-    static const BranchPlotRow r{ClassName, RiskDataFile, Key,
-                                 {{E::flag(First_QXY_BeDriven_Is_Help, 1), E::flag(First_QXY_BeDriven_Event, 1)},
-                                  {E::flag(First_QXY_BeDriven_Is_Help, 0), E::flag(First_QXY_BeDriven_Event, 2)}},
-                                 commonButton()};
-    return r;
+    // Its row of plotScenes.json `adventure`; a missing one plays nothing and hands back.
+    static const BranchPlotRow none{ClassName, RiskDataFile, Key, {}, commonButton()};
+    for (const auto& r : shippedRows("adventure"))
+        if (r.className == ClassName) return r;
+    return none;
 }
 
 Ptr<QXYBeDrivenLayer> QXYBeDrivenLayer::create() { return makeNode<QXYBeDrivenLayer>(); }

@@ -9,6 +9,7 @@
 #include "engine/json.h"
 #include "engine/log.h"
 #include "foundation/table_forms.h"
+#include "foundation/table_rows.h"
 
 namespace game {
 
@@ -52,6 +53,9 @@ DataTable readDataTable(const std::string& module, std::string_view text, const 
     }
     try {
         checkTableForm(module, *table);
+        // The module's typed rows are read here, strictly, once: a table they cannot take
+        // whole stops here like one of the wrong form.
+        for (const TableRowsBase* rows : TableRowsBase::ofModule(module)) rows->readAtLoad(table);
     } catch (const FormError& e) {
         throw DataTableError("data table " + path + " is not of its form: " + e.what());
     }
@@ -210,16 +214,18 @@ bool DataRegistry::isNotYetWritten(const std::string& module) {
 const Json& DataRegistry::defaultTemplate() { return *loadDataTable("default"); }
 const Json& DataRegistry::recordTemplate() { return *loadDataTable("Record"); }
 
-const Json* tableOrLoad(const DataTable& field, const std::string& module) {
-    if (field) return field.get();
+DataTable fieldOrLoad(const DataTable& field, const std::string& module) {
+    if (field) return field;
     try {
-        return loadDataTable(module).get();
+        return loadDataTable(module);
     } catch (const std::exception& e) {
         static std::set<std::string> told;
         if (told.insert(module).second) engine::log("table " + module + " missing: " + e.what());
         return nullptr;
     }
 }
+
+const Json* tableOrLoad(const DataTable& field, const std::string& module) { return fieldOrLoad(field, module).get(); }
 
 const Json* tableRow(const DataTable& table, int id) {
     if (!table || !table->is_array() || id < 0 || size_t(id) >= table->size()) return nullptr;

@@ -121,6 +121,7 @@ struct DataRegistry {
 // A registry field's table, or its module parsed on demand when the field is still empty
 // (the same parsed table either way); nullptr, logged once per module, when it cannot be had.
 const Json* tableOrLoad(const DataTable& field, const std::string& module);
+DataTable fieldOrLoad(const DataTable& field, const std::string& module);
 
 // Row k of a table whose rows carry id = position - 1 (nullptr when out of range).
 const Json* tableRow(const DataTable& table, int id);

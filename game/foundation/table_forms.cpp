@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "foundation/table_rows.h"
 
 namespace game {
 
@@ -34,11 +35,6 @@ void goodsRow(const Form& row) {
 
 // A goods table: its rows under the module's own name.
 void goodsRows(const Form& t, const char* module) { t.key(module).list().each(goodsRow); }
-
-// Lists of whole-number ids that a record keeps under the given keys.
-void idLists(const Form& record, std::initializer_list<const char*> keys) {
-    for (const char* k : keys) record.key(k).wholes();
-}
 
 // --- the dialogue entries ---
 //
@@ -202,10 +198,7 @@ void otherForm(const Form& t) {
 // entry of the household's scenes.
 void imperialHouseForm(const Form& t) {
     static const std::set<std::string> ownKeys = {"imperialHouseNPC", "and", "succeedDialog", "failFirstTalk"};
-    t.key("imperialHouseNPC").list().each([](const Form& row) {
-        for (const char* f : {"id", "reputation", "add", "NPCId", "isStrike"}) row.key(f).whole();
-        row.key("name").text();
-    });
+    // (Its staff, `imperialHouseNPC`, are typed rows read by model/imperial_house_npc.cpp.)
     t.textKeys({"and"});
     t.key("succeedDialog").texts();
     t.key("failFirstTalk").texts();
@@ -247,13 +240,6 @@ void scheduleForm(const Form& t) {
         });
 }
 
-void npcForm(const Form& t) {
-    t.key("npc").list().each([](const Form& row) {
-        for (const char* f : {"id", "head", "npc"}) row.key(f).whole();
-        row.key("name").text();
-    });
-}
-
 void propertyForm(const Form& t) {
     t.key("property").size(27).texts();
     t.key("animalProperty").size(12).wholes();
@@ -272,21 +258,9 @@ void girlCoordinateForm(const Form& t) {
     });
 }
 
-void monsterForm(const Form& t) {
-    t.key("monster").list().each([](const Form& row) {
-        for (const char* f : {"id", "blood", "pAtk", "DEF", "fagong", "fafang", "probability", "skin", "x", "y"})
-            row.key(f).whole();
-        // The sound and the effect are ids written as texts.
-        row.textKeys({"name", "type", "pAtkType", "profit", "soundEffect", "specialEffects"});
-        row.key("goods").wholes();
-    });
-    t.key("randomProp").wholes();
-    // The bestiary's labels of the natures and the kinds of attack.
-    t.textKeys({"bad", "middling", "good", "physical", "fagong"});
-}
-
-// The adventure table: its labels, the map's places and the faction rows; every other key is
-// a dialogue entry of the adventure's scenes.
+// The adventure table: its labels; every other key is a dialogue entry of the adventure's scenes.
+// (The map's places, `mapData`, and the factions, `faction`, are typed rows whose readers are
+// their forms: model/risk_map_info.cpp, story/faction.cpp.)
 void riskForm(const Form& t) {
     static const std::set<std::string> ownKeys = {
         "leaveTown", "days", "isGoTownChoose", "gamble", "shiguangwu", "bathChoose1", "bathChoose2",
@@ -297,34 +271,8 @@ void riskForm(const Form& t) {
     t.textLists({{"days", 10}, {"isGoTownChoose", 2}, {"gamble", 3}, {"shiguangwu", 2}, {"bathChoose1", 2},
                  {"bathChoose2", 4}, {"yihongyuanNPC", 5}, {"TianJiFu", 1}, {"yunhaiTown", 3}, {"heiShuiTown", 3},
                  {"heiShuiTownPW", 1}, {"heiShuiTownSGW", 1}, {"xiangheTown", 6}, {"yiTown", 4}});
-    t.key("mapData").list().each([](const Form& place) {
-        for (const char* f : {"id", "x", "y", "mashu", "noRiskMap", "combatBg", "shengming", "wuli", "wufang", "mogong",
-                              "mofang", "contextBg", "enterCount", "switch", "special"})
-            place.key(f).whole();
-        place.textKeys({"normal", "selected", "name", "label"});
-        idLists(place, {"combatMonster", "goods"});
-    });
-    t.key("faction").list().each([](const Form& row) {
-        row.key("id").whole();
-        row.key("NPCId").whole();
-        row.textKeys({"name", "talk"});
-    });
     for (auto it = t.value().begin(); it != t.value().end(); ++it)
         if (!ownKeys.count(it.key())) dialogueEntry(t.key(it.key()));
-}
-
-void makeGoodsForm(const Form& t) {
-    t.key("makeGoods").list().each([](const Form& row) {
-        row.key("goodsID").whole();
-        row.key("price").whole();
-        row.textKeys({"type", "name", "extend"});
-        // Conditions are [grade key, minimum], the formula's ingredients [goods kind, id].
-        for (const char* pairs : {"condition", "formula"})
-            row.key(pairs).tuples(2, [](const Form& pair) {
-                pair.at(0).text();
-                pair.at(1).whole();
-            });
-    });
 }
 
 // The imperial notices: conditions are [state key, minimum], rewards [state key, value].
@@ -607,13 +555,10 @@ const std::map<std::string, TableForm>& tableForms() {
         {"treasures", [](const Form& t) { goodsRows(t, "treasures"); }},
         {"groceries", [](const Form& t) { goodsRows(t, "groceries"); }},
         {"schedule", scheduleForm},
-        {"npc", npcForm},
         {"property", propertyForm},
         {"smithy", [](const Form& t) { goodsRows(t, "smithy"); }},
         {"girlCoordinate", girlCoordinateForm},
-        {"monster", monsterForm},
         {"risk", riskForm},
-        {"makeGoods", makeGoodsForm},
         {"huangbang", huangBangForm},
         {"shopMall", shopMallForm},
         {"ending", endingForm},
@@ -647,7 +592,9 @@ int holdToTableForm(const std::string& module, nlohmann::json& record, const std
     return hold.changed();
 }
 
-bool hasTableForm(const std::string& module) { return tableForms().count(module) != 0; }
+bool hasTableForm(const std::string& module) {
+    return tableForms().count(module) != 0 || !TableRowsBase::ofModule(module).empty();
+}
 
 void checkTableForm(const std::string& module, const nlohmann::json& table) {
     auto it = tableForms().find(module);

@@ -4,8 +4,11 @@
 // check runs the same forms over the shipped tables. What a table must hold beyond its form
 // (ids that resolve, counts, told values) is the data check's alone.
 //
-// A new table gets its form here, in tableForms(), when its rows are written: one function
-// per module, written with the words of foundation/table_form.h.
+// A table read into typed rows has its form in its reader instead (foundation/table_rows.h):
+// the registry runs the reader strictly at load, after the form here for what the rows do not
+// cover. A new table gets one or the other: its typed rows' reader beside the code that looks
+// them up, or a function here, in tableForms(), written with the words of
+// foundation/table_form.h.
 #pragma once
 
 #include <map>

@@ -1,38 +1,37 @@
 #include "model/imperial_house_npc.h"
 
-#include <nlohmann/json.hpp>
-
 #include "foundation/data_registry.h"
+#include "foundation/table_rows.h"
 #include "model/main_person_info.h"
-#include "model/model_support.h"
 #include "model/story_flag_link.h"
 
 namespace game {
 
-namespace ms = modelsupport;
-
 namespace {
 
-const Json* staffRows() {
-    const Json* rows = ms::find(tableOrLoad(DataRegistry::ImperialHouseTxt, "imperialHouse"), "imperialHouseNPC");
-    return rows && rows->is_array() ? rows : nullptr;
+std::vector<ImperialHouseNPC> readStaff(const RowRead& table) {
+    std::vector<ImperialHouseNPC> staff;
+    table.field("imperialHouseNPC").each([&](const RowRead& row) { staff.push_back(ImperialHouseNPC::fromRow(row)); });
+    return staff;
 }
+
+const TableRows<std::vector<ImperialHouseNPC>> kStaff(DataRegistry::ImperialHouseTxt, "imperialHouse", readStaff);
 
 }  // namespace
 
+ImperialHouseNPC ImperialHouseNPC::fromRow(const RowRead& row) {
+    ImperialHouseNPC n;
+    n.m_id = row.whole("id");
+    n.m_name = row.text("name");
+    n.m_reputation = row.whole("reputation");
+    n.m_add = row.whole("add");
+    n.m_NPCId = row.whole("NPCId");
+    n.m_isStrike = row.whole("isStrike");
+    return n;
+}
+
 std::vector<ImperialHouseNPC> ImperialHouseNPC::getImperialHouseNPCArray(int year, int assassinationStatus) {
-    std::vector<ImperialHouseNPC> list;
-    if (const Json* rows = staffRows())
-        for (const Json& row : *rows) {
-            ImperialHouseNPC n;
-            n.m_id = ms::asInt(ms::find(&row, "id")).value_or(0);
-            n.m_name = ms::asText(ms::find(&row, "name")).value_or("");
-            n.m_reputation = ms::asInt(ms::find(&row, "reputation")).value_or(0);
-            n.m_add = ms::asInt(ms::find(&row, "add")).value_or(0);
-            n.m_NPCId = ms::asInt(ms::find(&row, "NPCId")).value_or(0);
-            n.m_isStrike = ms::asInt(ms::find(&row, "isStrike")).value_or(0);
-            list.push_back(std::move(n));
-        }
+    std::vector<ImperialHouseNPC> list = kStaff.rows();
     if (list.empty()) return list;
     // The stand-in is the last row; "李姑姑" (id 5) is at position 6.
     bool standIn = year >= 10 && assassinationStatus != 1;

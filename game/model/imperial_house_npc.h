@@ -1,10 +1,13 @@
-// The palace staff of the imperial household, whom the girl may ask for an audience.
+// The palace staff of the imperial household, whom the girl may ask for an audience: the rows of
+// `ImperialHouseTxt.imperialHouseNPC`, read once with the table.
 #pragma once
 
 #include <string>
 #include <vector>
 
 namespace game {
+
+class RowRead;
 
 class ImperialHouseNPC {
 public:
@@ -29,6 +32,9 @@ public:
     void setAdd(int v) { m_add = v; }
     void setNPCID(int v) { m_NPCId = v; }
     void setIsStrike(int v) { m_isStrike = v; }
+
+    // The reader of one row, which is its form.
+    static ImperialHouseNPC fromRow(const RowRead& row);
 
 private:
     int m_id = 0;

@@ -1,41 +1,54 @@
 #include "model/make_goods.h"
 
-#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/log.h"
 #include "foundation/data_registry.h"
+#include "foundation/table_rows.h"
 #include "model/game_data_handle.h"
-#include "model/model_support.h"
 
 namespace game {
 
-namespace ms = modelsupport;
-
 namespace {
 
-const Json* recipeRows() {
-    const Json* rows = ms::find(tableOrLoad(DataRegistry::MakeGoodsTxt, "makeGoods"), "makeGoods");
-    return rows && rows->is_array() ? rows : nullptr;
+// One row of the recipe table as written; the goods are resolved when the list is made, since
+// the catalogue's rows can change between two calls.
+struct RecipeRow {
+    std::optional<std::string> name;
+    std::optional<std::string> type;  // the product's goods kind
+    std::optional<int> goodsID;       // and id
+    int price = 0;
+    std::string extend;
+    std::vector<std::optional<RowRead::Pair>> conditions;  // [grade key, minimum]
+    std::vector<std::optional<RowRead::Pair>> formula;     // [goods kind, id], four of them
+};
+
+std::vector<std::optional<RecipeRow>> readRecipes(const RowRead& table) {
+    std::vector<std::optional<RecipeRow>> rows;
+    table.field("makeGoods").each([&](const RowRead& row) {
+        // Leniently a row that is no record is no recipe.
+        if (!row.strict() && !row.isRecord()) {
+            rows.push_back(std::nullopt);
+            return;
+        }
+        rows.push_back(RecipeRow{row.optionalText("name"), row.optionalText("type"), row.optionalWhole("goodsID"),
+                                 row.whole("price"), row.text("extend"), row.pairs("condition"), row.pairs("formula")});
+    });
+    return rows;
 }
+
+const TableRows<std::vector<std::optional<RecipeRow>>> kRecipes(DataRegistry::MakeGoodsTxt, "makeGoods", readRecipes);
 
 // Every [key, minimum] of the row holds; an empty list always holds. The first that fails
 // decides.
-bool conditionsHold(const Json& row) {
-    const Json* conditions = ms::find(&row, "condition");
-    if (!conditions || !conditions->is_array()) return true;
-    for (const auto& c : *conditions) {
-        auto key = ms::asText(ms::element(&c, 0));
-        auto minimum = ms::asInt(ms::element(&c, 1));
-        if (!key || !minimum) continue;
-        if (GameDataHandle::getTempValueByKey(*key) < *minimum) return false;
-    }
+bool conditionsHold(const RecipeRow& row) {
+    for (const auto& c : row.conditions)
+        if (c && GameDataHandle::getTempValueByKey(c->first) < c->second) return false;
     return true;
 }
 
-GoodsPtr resolve(const Json* kind, const Json* id) {
-    auto k = ms::asText(kind);
-    auto i = ms::asInt(id);
-    return k && i ? MakeGoods::getGoodsByTypeAndId(*k, *i) : nullptr;
+GoodsPtr resolve(const std::optional<RowRead::Pair>& good) {
+    return good ? MakeGoods::getGoodsByTypeAndId(good->first, good->second) : nullptr;
 }
 
 }  // namespace
@@ -44,20 +57,18 @@ GoodsPtr MakeGoods::getGoodsByTypeAndId(const std::string& kind, int id) { retur
 
 std::vector<MakeGoods> MakeGoods::getMakeGoodsArrayByConditions() {
     std::vector<MakeGoods> list;
-    const Json* rows = recipeRows();
-    if (!rows) return list;
-    for (const auto& row : *rows) {
-        if (!row.is_object() || !conditionsHold(row)) continue;
+    for (const auto& row : kRecipes.rows()) {
+        if (!row || !conditionsHold(*row)) continue;
         MakeGoods recipe;
-        if (const Json* formula = ms::find(&row, "formula"); formula && formula->is_array())
-            for (const auto& f : *formula) recipe.m_formulaArray.push_back(resolve(ms::element(&f, 0), ms::element(&f, 1)));
-        recipe.m_formulaArray.push_back(resolve(ms::find(&row, "type"), ms::find(&row, "goodsID")));
-        recipe.m_price = ms::asInt(ms::find(&row, "price")).value_or(0);
+        for (const auto& f : row->formula) recipe.m_formulaArray.push_back(resolve(f));
+        recipe.m_formulaArray.push_back(row->type && row->goodsID ? resolve(RowRead::Pair{*row->type, *row->goodsID})
+                                                                  : nullptr);
+        recipe.m_price = row->price;
         // A recipe the catalogue cannot fill would show empty places; it is left out.
         bool whole = recipe.m_formulaArray.size() == 5;
         for (const auto& g : recipe.m_formulaArray) whole = whole && g != nullptr;
         if (!whole) {
-            engine::log("recipe " + ms::asText(ms::find(&row, "name")).value_or("?") + ": a good it names is missing; left out");
+            engine::log("recipe " + row->name.value_or("?") + ": a good it names is missing; left out");
             continue;
         }
         list.push_back(std::move(recipe));

@@ -1,33 +1,43 @@
 #include "model/monster.h"
 
 #include <cstdio>
-#include <nlohmann/json.hpp>
+#include <map>
 
 #include "foundation/config.h"
 #include "foundation/data_registry.h"
-#include "model/goods/goods_tables.h"
-#include "model/model_support.h"
+#include "foundation/table_rows.h"
 #include "model/story_flag_link.h"
 
 namespace game {
 
-namespace ms = modelsupport;
-
 namespace {
 
-const Json* monsterTable() { return tableOrLoad(DataRegistry::MonsterTxt, "monster"); }
+// The monster table as the game reads it: a row for each monster (nothing for a row that is no
+// record), with its loot already settled, and the labels of the natures and kinds of attack.
+struct MonsterTable {
+    std::vector<std::optional<Monster>> rows;
+    std::map<std::string, std::string> labels;
+};
 
-const Json* monsterRows() {
-    const Json* rows = ms::find(monsterTable(), "monster");
-    return rows && rows->is_array() ? rows : nullptr;
+MonsterTable readMonsters(const RowRead& table) {
+    MonsterTable t;
+    const std::vector<int> randomProp = table.wholes("randomProp");
+    table.field("monster").each([&](const RowRead& row) {
+        const int position = int(t.rows.size());
+        if (!row.strict() && !row.isRecord()) {
+            t.rows.push_back(std::nullopt);
+            return;
+        }
+        Monster m = Monster::fromRow(row, position);
+        // A row without loot of its own drops from the table's list.
+        if (m.getGoodsIdArray().empty()) m.setGoodsIdArray(randomProp);
+        t.rows.push_back(std::move(m));
+    });
+    for (const char* key : {"bad", "middling", "good", "physical", "fagong"}) t.labels[key] = table.text(key);
+    return t;
 }
 
-// A text field that a hand-edited table may hold as a number.
-std::string textOf(const Json* v) {
-    if (auto t = ms::asText(v)) return *t;
-    if (auto n = ms::asInt(v)) return std::to_string(*n);
-    return "";
-}
+const TableRows<MonsterTable> kMonsters(DataRegistry::MonsterTxt, "monster", readMonsters);
 
 std::string numbered(const char* format, int n) {
     char buf[48];
@@ -37,36 +47,41 @@ std::string numbered(const char* format, int n) {
 
 }  // namespace
 
-std::string Monster::getTypeLabel(const std::string& key) { return ms::asText(ms::find(monsterTable(), key.c_str())).value_or(""); }
-
-int Monster::getMonsterCount() {
-    const Json* rows = monsterRows();
-    return rows ? int(rows->size()) : 0;
+Monster Monster::fromRow(const RowRead& row, int position) {
+    Monster m;
+    m.m_id = row.whole("id", position);
+    m.m_name = row.text("name");
+    m.m_type = row.text("type");
+    m.m_attackType = row.text("pAtkType");
+    m.m_blood = row.wholeNumber("blood");
+    m.m_pAtk = row.wholeNumber("pAtk");
+    m.m_DEF = row.wholeNumber("DEF");
+    m.m_fagong = row.wholeNumber("fagong");
+    m.m_fafang = row.wholeNumber("fafang");
+    m.probability = row.whole("probability");
+    // The sound and the effect are ids written as texts.
+    m.m_profit = row.textOrDigits("profit");
+    m.m_skin = row.whole("skin");
+    m.m_soundEffect = row.textOrDigits("soundEffect");
+    m.m_specialEffects = row.textOrDigits("specialEffects");
+    m.m_x = row.whole("x");
+    m.m_y = row.whole("y");
+    m.m_goodsArray = row.wholes("goods");
+    return m;
 }
 
+std::string Monster::getTypeLabel(const std::string& key) {
+    const auto& labels = kMonsters.rows().labels;
+    auto it = labels.find(key);
+    return it == labels.end() ? "" : it->second;
+}
+
+int Monster::getMonsterCount() { return int(kMonsters.rows().rows.size()); }
+
 std::optional<Monster> Monster::getMonsterById(int id) {
-    const Json* row = ms::element(monsterRows(), id < 0 ? size_t(-1) : size_t(id));
-    if (!row || !row->is_object()) return std::nullopt;
-    Monster m;
-    m.m_id = ms::asInt(ms::find(row, "id")).value_or(id);
-    m.m_name = ms::asText(ms::find(row, "name")).value_or("");
-    m.m_type = ms::asText(ms::find(row, "type")).value_or("");
-    m.m_attackType = ms::asText(ms::find(row, "pAtkType")).value_or("");
-    m.m_blood = ms::asNumber(ms::find(row, "blood")).value_or(0);
-    m.m_pAtk = ms::asNumber(ms::find(row, "pAtk")).value_or(0);
-    m.m_DEF = ms::asNumber(ms::find(row, "DEF")).value_or(0);
-    m.m_fagong = ms::asNumber(ms::find(row, "fagong")).value_or(0);
-    m.m_fafang = ms::asNumber(ms::find(row, "fafang")).value_or(0);
-    m.probability = ms::asInt(ms::find(row, "probability")).value_or(0);
-    m.m_profit = textOf(ms::find(row, "profit"));
-    m.m_skin = ms::asInt(ms::find(row, "skin")).value_or(0);
-    m.m_soundEffect = textOf(ms::find(row, "soundEffect"));
-    m.m_specialEffects = textOf(ms::find(row, "specialEffects"));
-    m.m_x = ms::asInt(ms::find(row, "x")).value_or(0);
-    m.m_y = ms::asInt(ms::find(row, "y")).value_or(0);
-    m.m_goodsArray = goodstables::idList(ms::find(row, "goods"));
-    if (m.m_goodsArray.empty()) m.m_goodsArray = goodstables::idList(ms::find(monsterTable(), "randomProp"));
-    return m;
+    const auto& rows = kMonsters.rows().rows;
+    if (id < 0 || size_t(id) >= rows.size()) return std::nullopt;
+    return rows[size_t(id)];
 }
 
 std::vector<Monster> Monster::getMonsterArray() {

@@ -1,15 +1,18 @@
-// The creatures and people the girl can meet in a fight on an adventure, made from the rows
-// of the monster table (`MonsterTxt.monster`, at most 300, one bestiary flag each). Records are
-// made fresh on request; a fight changes only its own record.
+// The creatures and people the girl can meet in a fight on an adventure: the rows of the monster
+// table (`MonsterTxt.monster`, at most 300, one bestiary flag each), read once with the table.
+// A look-up hands out a copy of its row; a fight changes only its own record.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/types.h"
 
 namespace game {
+
+class RowRead;
 
 class Monster {
 public:
@@ -33,6 +36,7 @@ public:
     // (140 + y) * 640 / 540), not rounded.
     engine::Vec2 getPoint() const;
     const std::vector<int>& getGoodsIdArray() const { return m_goodsArray; }
+    void setGoodsIdArray(std::vector<int> ids) { m_goodsArray = std::move(ids); }
 
     int getId() const { return m_id; }
     void setId(int v) { m_id = v; }
@@ -68,6 +72,9 @@ public:
     void setSpecialEffects(const std::string& v) { m_specialEffects = v; }
     const std::string& getSoundEffect() const { return m_soundEffect; }
     void setSoundEffect(const std::string& v) { m_soundEffect = v; }
+
+    // The reader of one row (its form); the row's position stands in for a missing id.
+    static Monster fromRow(const RowRead& row, int position);
 
 private:
     int m_id = 0;

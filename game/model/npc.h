@@ -1,5 +1,6 @@
-// The gallery's character book: one entry per speaker of the speaker table, without the girl
-// and the narrator.
+// The speaker table (`NPCTxt.npc`, a row by speaker id), read once with the table, and the
+// gallery's character book made from it: one entry per speaker, without the girl and the
+// narrator.
 #pragma once
 
 #include <string>
@@ -7,8 +8,19 @@
 
 namespace game {
 
+// One row of the speaker table: the name, the face in the dialogue box and the full figure.
+struct Speaker {
+    int id = 0;
+    std::string name;
+    int head = 0;
+    int npc = 0;
+};
+
 class NPC {
 public:
+    // The speaker with that id (the row at that place), or nullptr when the table has none.
+    static const Speaker* speaker(int id);
+
     // Entries for speaker ids 1 to 112 without 33, in table order; id 3 shows the father text.
     static std::vector<NPC> getAllNPC();
 

@@ -1,25 +1,28 @@
 #include "model/risk_map_info.h"
 
-#include <nlohmann/json.hpp>
-
 #include "foundation/data_registry.h"
+#include "foundation/table_rows.h"
 #include "model/game_data_handle.h"
-#include "model/goods/goods_tables.h"
-#include "model/model_support.h"
 #include "model/story_flag_link.h"
 
 namespace game {
 
-namespace ms = modelsupport;
-
 namespace {
 
-const Json* mapRows() {
-    const Json* rows = ms::find(tableOrLoad(DataRegistry::RiskTxt, "risk"), "mapData");
-    return rows && rows->is_array() ? rows : nullptr;
+std::vector<RiskMapInfo> readPlaces(const RowRead& table) {
+    std::vector<RiskMapInfo> places;
+    table.field("mapData").each([&](const RowRead& row) {
+        // Leniently a row that is no record is no place.
+        if (row.strict() || row.isRecord()) places.push_back(RiskMapInfo::fromRow(row));
+    });
+    return places;
 }
 
+const TableRows<std::vector<RiskMapInfo>> kPlaces(DataRegistry::RiskTxt, "risk", readPlaces);
+
 }  // namespace
+
+const std::vector<RiskMapInfo>& RiskMapInfo::places() { return kPlaces.rows(); }
 
 const std::vector<RiskMapInfo::OpenedPlace>& RiskMapInfo::eventOpenedPlaces() {
     static const std::vector<OpenedPlace> places = {
@@ -30,50 +33,43 @@ const std::vector<RiskMapInfo::OpenedPlace>& RiskMapInfo::eventOpenedPlaces() {
     return places;
 }
 
-RiskMapInfo RiskMapInfo::fromRow(const Json& row) {
+RiskMapInfo RiskMapInfo::fromRow(const RowRead& row) {
     RiskMapInfo p;
-    auto whole = [&](const char* key) { return ms::asInt(ms::find(&row, key)).value_or(0); };
-    auto text = [&](const char* key) { return ms::asText(ms::find(&row, key)).value_or(""); };
-    p.m_id = whole("id");
-    p.m_normal = text("normal");
-    p.m_selected = text("selected");
-    p.m_x = whole("x");
-    p.m_y = whole("y");
-    p.m_name = text("name");
-    p.m_contextBg = whole("contextBg");
-    p.m_noRiskMap = whole("noRiskMap");
-    p.m_combatBg = whole("combatBg");
-    p.m_combatMonsterArray = goodstables::idList(ms::find(&row, "combatMonster"));
-    p.m_enterCount = whole("enterCount");
-    p.m_goodsArray = goodstables::idList(ms::find(&row, "goods"));
-    p.m_mashu = whole("mashu");
-    p.m_switch = whole("switch");
-    p.m_label = text("label");
-    p.m_special = whole("special");
-    p.m_wuli = whole("wuli");
-    p.m_wufang = whole("wufang");
-    p.m_mogong = whole("mogong");
-    p.m_mofang = whole("mofang");
-    p.m_shengming = whole("shengming");
+    p.m_id = row.whole("id");
+    p.m_normal = row.text("normal");
+    p.m_selected = row.text("selected");
+    p.m_x = row.whole("x");
+    p.m_y = row.whole("y");
+    p.m_name = row.text("name");
+    p.m_contextBg = row.whole("contextBg");
+    p.m_noRiskMap = row.whole("noRiskMap");
+    p.m_combatBg = row.whole("combatBg");
+    p.m_combatMonsterArray = row.wholes("combatMonster");
+    p.m_enterCount = row.whole("enterCount");
+    p.m_goodsArray = row.wholes("goods");
+    p.m_mashu = row.whole("mashu");
+    p.m_switch = row.whole("switch");
+    p.m_label = row.text("label");
+    p.m_special = row.whole("special");
+    p.m_wuli = row.whole("wuli");
+    p.m_wufang = row.whole("wufang");
+    p.m_mogong = row.whole("mogong");
+    p.m_mofang = row.whole("mofang");
+    p.m_shengming = row.whole("shengming");
     return p;
 }
 
 std::optional<RiskMapInfo> RiskMapInfo::getRiskMapInfoById(int id) {
-    if (const Json* rows = mapRows())
-        for (const auto& row : *rows)
-            if (row.is_object() && ms::asInt(ms::find(&row, "id")) == id) return fromRow(row);
+    for (const RiskMapInfo& p : places())
+        if (p.m_id == id) return p;
     return std::nullopt;
 }
 
 std::vector<RiskMapInfo> RiskMapInfo::getRiskMapInfoArrayByEvent() {
     std::vector<RiskMapInfo> list;
     int riding = GameDataHandle::getTempValueByKey("mashu");
-    if (const Json* rows = mapRows())
-        for (const auto& row : *rows) {
-            if (!row.is_object()) continue;
-            RiskMapInfo p = fromRow(row);
-            if ((p.m_mashu <= riding || p.m_label == "town") && p.m_noRiskMap == 0) list.push_back(std::move(p));
-        }
+    for (const RiskMapInfo& p : places())
+        if ((p.m_mashu <= riding || p.m_label == "town") && p.m_noRiskMap == 0) list.push_back(p);
     for (const auto& opened : eventOpenedPlaces())
         if (StoryFlagLink::storyFlag(opened.flag) == 1)
             if (auto p = getRiskMapInfoById(opened.id)) list.push_back(std::move(*p));

@@ -1,8 +1,8 @@
 // The places of the adventure's travel map (encounter places, the four towns, the way back to
-// the capital), made from the rows of `RiskTxt.mapData`. Records are made fresh on request.
+// the capital): the rows of `RiskTxt.mapData`, read once with the table; a look-up hands out a
+// copy of its row.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +10,8 @@
 #include "engine/types.h"
 
 namespace game {
+
+class RowRead;
 
 class RiskMapInfo {
 public:
@@ -96,7 +98,10 @@ private:
     int m_mofang = 0;
     int m_shengming = 0;
 
-    static RiskMapInfo fromRow(const nlohmann::json& row);
+public:
+    // The map's rows, and the reader of one row, which is also its form.
+    static const std::vector<RiskMapInfo>& places();
+    static RiskMapInfo fromRow(const RowRead& row);
 };
 
 }  // namespace game

@@ -1,101 +1,116 @@
 #include "plot/branch_plot_members.h"
 
+#include <algorithm>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/log.h"
 #include "plot/girl_lost.h"
 #include "plot/plot_dialogue.h"
-#include "story/event.h"
 
 namespace game {
 
+using engine::log;
+
 namespace {
 
-using E = PlotEffect;
+// What a choice may do: the words of the rule language that change the play.
+const BeatForm& choiceForm() {
+    static const BeatForm form = [] {
+        using K = BeatEffect::Kind;
+        BeatForm f;
+        f.name = "plotScenes";
+        f.effects = {K::SetFlag, K::Change, K::Money, K::Fatigue, K::Goods, K::RemoveProp, K::Healing};
+        return f;
+    }();
+    return form;
+}
+
+struct Buttons {
+    const char* name;
+    ChoiceOverlay::Look (*look)();
+};
+const Buttons kButtons[] = {{"plot", &BranchPlotScene::plotButton},
+                            {"common", &BranchPlotScene::commonButton},
+                            {"wish", &BranchPlotScene::wishButton}};
+
+std::optional<BranchPlotRow> readRow(const Json& row, size_t position, const std::string& table,
+                                     std::vector<std::string>& problems) {
+    const std::string where = table + " row " + std::to_string(position);
+    const size_t before = problems.size();
+    auto fault = [&](const std::string& field, const std::string& what) { problems.push_back(where + ": " + field + " " + what); };
+    if (!row.is_object()) {
+        fault("the row", "is not a record");
+        return std::nullopt;
+    }
+    static const char* const fields[] = {"row", "scene", "file", "key", "buttons", "wishGrid", "choices"};
+    for (auto it = row.begin(); it != row.end(); ++it)
+        if (std::none_of(std::begin(fields), std::end(fields), [&](const char* f) { return it.key() == f; }))
+            fault("the row", "has an unknown field \"" + it.key() + "\"");
+    if (!row.contains("row") || !row["row"].is_number_integer() || row["row"].get<int>() != int(position))
+        fault("row", "is not its place in the table, " + std::to_string(position));
+    BranchPlotRow out;
+    auto text = [&](const char* field, std::string& into) {
+        if (!row.contains(field) || !row[field].is_string() || row[field].get<std::string>().empty())
+            fault(field, "is not a name");
+        else into = row[field].get<std::string>();
+    };
+    text("scene", out.className);
+    text("file", out.fileName);
+    text("key", out.key);
+    const Json& buttons = row.value("buttons", Json());
+    auto look = std::find_if(std::begin(kButtons), std::end(kButtons), [&](const Buttons& b) { return buttons == b.name; });
+    if (look == std::end(kButtons)) fault("buttons", "is not one of plot, common, wish");
+    else out.look = look->look();
+    if (row.contains("wishGrid")) {
+        if (!row["wishGrid"].is_boolean()) fault("wishGrid", "is not true or false");
+        else out.wishGrid = row["wishGrid"].get<bool>();
+    }
+    const Json& choices = row.value("choices", Json());
+    if (!choices.is_array() || choices.empty()) {
+        fault("choices", "is not a list of choices");
+    } else {
+        for (size_t k = 0; k < choices.size(); ++k)
+            out.choices.push_back(
+                readBeatEffects(choices[k], choiceForm(), where + " choices[" + std::to_string(k) + "]", problems));
+    }
+    if (problems.size() != before) return std::nullopt;
+    return out;
+}
 
 }  // namespace
 
-const std::vector<BranchPlotRow>& BranchPlotScene::members() {
-    static const std::vector<BranchPlotRow> rows = {
-        // The daily runner's scenes: two choices each.
-        {"BullyYLCLayer", PlotDialogFiles::Daily, "First_Bully_YLC", {{}, {}}, plotButton()},
-        {"CJLAppointmentLayer", PlotDialogFiles::Daily, "First_CJL_Appointment1",
-         {{E::flag(First_CJL_Appointment1_Is_Followed, 1)}, {E::flag(First_CJL_Appointment1_Is_Followed, 0)}},
-         plotButton()},
-        {"CJLDrunkLayer", PlotDialogFiles::Daily, "First_CJL_Drunk",
-         {{E::flag(First_CJL_Is_Change_Clothes, 1)}, {E::flag(First_CJL_Is_Change_Clothes, 0)}}, plotButton()},
-        // Choice 2 leaves the scene's own flag at the 1 its opener set.
-        {"CooperationZhouLayer", PlotDialogFiles::Daily, "First_Cooperation_Zhou",
-         {{E::flag(First_Cooperration_Zhou, 2)}, {E::flag(First_Cooperration_Zhou, 1)}}, plotButton()},
-        {"DrowCucumberDashenLayer", PlotDialogFiles::Daily, "First_DrowCucumber_Dashen",
-         {{E::key("malicious", 20)}, {E::key("evil", 5), E::grocery(175)}}, plotButton()},
-        // No purse is looked at: the dress may leave the money below zero.
-        {"FindDerClothOnStreetLayer", PlotDialogFiles::Daily, "First_Find_Der_Cloth_onStreet",
-         {{E::money(-1800), E::garment(167)}, {}}, plotButton()},
-        {"FirstTimeMeetingEmperorLayer", PlotDialogFiles::Daily, "First_FirstTimeMeeting_Emperor",
-         {{E::flag(First_Room_Selection, 1), E::garment(75)}, {}}, plotButton()},
-        {"GirlBulliedLayer", PlotDialogFiles::Daily, "girlBullied", {{E::flag(First_Bullied_Is_Help, 1)}, {}}, commonButton()},
-        {"LiGoFindingDerLayer", PlotDialogFiles::Daily, "First_Li_GoFinding_Der",
-         {{E::flag(First_Li_GoFinding_Der, 2)}, {E::flag(First_Li_GoFinding_Der, 1)}}, plotButton()},
-        // Eating the fish takes every bit of fatigue and closes the dragon girl's wish.
-        {"LongNvLayer", PlotDialogFiles::Daily, "First_LongNv_LongYu",
-         {{E::flag(First_LongNv_LongYu_Is_Eaten, 1), E::fatigue(-999)}, {E::flag(First_LongNv_LongYu_Is_Eaten, 0)}},
-         commonButton()},
-        {"MSJLadyTogetherLayer", PlotDialogFiles::Daily, "First_MSJ_Lady_Together",
-         {{E::flag(First_MSJ_Lady_Together_Is_Stop, 1), E::flag(First_Arguewith_noblewomen_OnStreet, 1)},
-          {E::flag(First_MSJ_Lady_Together_Is_Stop, 2)}},
-         plotButton()},
-        {"PickMoneyOnStreetLayer", PlotDialogFiles::Daily, "First_PickMoneyOnstreet",
-         {{E::key("malicious", -25), E::grocery(199)}, {E::key("evil", 5)}}, plotButton()},
-        {"StewardFoodLayer", PlotDialogFiles::Daily, "First_Steward_Food_2",
-         {{E::flag(First_Steward_Food_2_Is_Eaten, 1)}, {E::flag(First_Steward_Food_2_Is_Eaten, 0)}}, plotButton()},
-        {"StewardPickUpBallLayer", PlotDialogFiles::Daily, "First_Steward_PickUp_Ball",
-         {{E::flag(First_Steward_Is_PickUp_Ball, 1)}, {E::flag(First_Steward_Is_PickUp_Ball, 0)}}, plotButton()},
-        {"ThirdTimeMeetingEmperorLayer", PlotDialogFiles::Daily, "First_ThirdTimeMeeting_Emperor",
-         {{E::flag(First_ThirdTimeMeeting_Emperor, 2)}, {E::flag(First_ThirdTimeMeeting_Emperor, 1)}}, plotButton()},
-        {"XiangChuQuLayer", PlotDialogFiles::Daily, "playOutside",
-         {{E::flag(First_Xiang_Chu_Qu_Is_Out, 1)}, {E::flag(First_Xiang_Chu_Qu_Is_Out, 2)}}, commonButton()},
-        // The reading of the first choice is the fortune-teller's own (fortunetelling_layer.h).
-        {"FortunetellingLayer", PlotDialogFiles::Daily, "First_Fortune_Telling", {{}, {}}, plotButton()},
-        // Seven wishes; every draw is its own, both ends included.
-        {"LongNvWishLayer",
-         PlotDialogFiles::Daily,
-         "First_LongNv_LongYu_Wish",
-         {{E::key("physicalpower", 30), E::fatigue(-200), E::healing()},
-          {E::drawn("charm", 20, 9), E::drawn("temperament", 20, 9)},
-          {E::drawn("muscle", 20, 9), E::drawn("actualCombat", 20, 9)},
-          {E::drawn("wit", 20, 9), E::drawn("originality", 20, 9)},
-          {E::drawn("bust", 3, 2), E::drawn("weight", -4, 4)},
-          {E::key("groceries", 169), E::key("groceries", 169)},
-          {E::drawn("treason", 15, 14), E::drawn("evil", 15, 14)}},
-         wishButton(),
-         true},
-
-        // The street's and the adventure's scenes.
-        {"CongerStopLayer", PlotDialogFiles::Risk, "First_Stop_Conger",
-         {{E::flag(First_Stop_Conger, 2)}, {E::flag(First_Stop_Conger, 2)}, {E::flag(First_Stop_Conger, 1)}},
-         plotButton()},
-        {"FindZhanInCaveLayer", PlotDialogFiles::Risk, "First_Find_Zhou_inCave", {{}, {}}, plotButton()},
-        // The lies cost the old axe, if the bag still holds it; the truth keeps it.
-        {"GoldSilverAxeLayer",
-         PlotDialogFiles::Risk,
-         "First_Gold_Silver_Axe",
-         {{E::key("morality", -45), E::drawn("evil", 20, 9), E::removeProp(171), E::key("weapon", 15)},
-          {E::key("morality", -45), E::drawn("evil", 20, 9), E::removeProp(171), E::key("weapon", 14)},
-          {E::key("morality", 40), E::drawn("evil", -1, 9), E::key("groceries", 169), E::key("groceries", 169)}},
-         plotButton()},
-        // Choice 1 loses the girl (MeetLSNLayer::chooseAnswer).
-        {"MeetLSNLayer", PlotDialogFiles::MonthEvent, "First_Meet_LSN", {{}, {}}, plotButton()},
-        {"MeetWuMianOnStreetLayer", PlotDialogFiles::Street, "First_Meet_NoFace_Onstreet", {{}, {}, {}}, plotButton()},
-
-        // The imperial household's scenes: only story flags change; a second choice leaves the
-        // scene's own flag at the 1 its opener set.
-        {"HongZhouPuDaoNvZhuLayer", PlotDialogFiles::ImperialHouse, "First_Zhou_FallDown_Dau",
-         {{E::flag(First_Zhou_FallowDown_Dau, 2)}, {E::flag(First_Zhou_FallowDown_Dau, 3)}}, plotButton()},
-        {"LSNHelpServerLayer", PlotDialogFiles::ImperialHouse, "First_ServeSelection_LSN",
-         {{E::flag(First_ServeSelection_LSN, 2)}, {}}, plotButton()},
-        {"LuGongGongSendMoneyLayer", PlotDialogFiles::ImperialHouse, "First_Give_LuGG_Money",
-         {{E::flag(First_LuGongGong_Send_Money, 2)}, {}}, plotButton()},
-    };
-    return rows;
+std::vector<BranchPlotRow> BranchPlotScene::readRows(const Json& rows, const std::string& where,
+                                                     std::vector<std::string>& problems) {
+    std::vector<BranchPlotRow> out;
+    if (!rows.is_array()) {
+        problems.push_back(where + " is not a list of rows");
+        return out;
+    }
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (auto row = readRow(rows[i], i + 1, where, problems)) out.push_back(std::move(*row));
+    return out;
 }
+
+const std::vector<BranchPlotRow>& BranchPlotScene::shippedRows(const std::string& list) {
+    static std::map<std::string, std::vector<BranchPlotRow>> read;
+    if (auto it = read.find(list); it != read.end()) return it->second;
+    const Json* file = tableOrLoad(DataTable(), "plotScenes");
+    const Json none;
+    std::vector<std::string> problems;
+    auto rows = readRows(file && file->is_object() && file->contains(list) ? (*file)[list] : none, "plotScenes " + list,
+                         problems);
+    for (const auto& p : problems) log("plot scenes: " + p);
+    return read.emplace(list, std::move(rows)).first->second;
+}
+
+// The rows of every member (plotScenes.json `members`). Some choices do more than their row
+// says: the first reading is the fortune-teller's own (fortunetelling_layer.h) and going with
+// Lü Siniang loses the girl (MeetLSNLayer::chooseAnswer). A second choice that sets nothing
+// leaves the scene's own flag at the 1 its opener set; no purse is looked at, so the dress may
+// leave the money below zero; every draw of the dragon girl's seven wishes is its own, both
+// ends included; the lies of the axe cost the old axe, if the bag still holds it.
+const std::vector<BranchPlotRow>& BranchPlotScene::members() { return shippedRows("members"); }
 
 void MeetLSNLayer::chooseAnswer(int k) {
     // Going with her: the ending takes the play over and the scene stops here.

@@ -35,39 +35,8 @@ const BranchPlotRow* BranchPlotScene::rowOf(const std::string& className) {
 }
 
 void BranchPlotScene::applyEffects(const PlotEffects& effects) {
-    auto* info = MainPersonInfo::sharedMainPersonInfo();
-    for (const PlotEffect& e : effects) {
-        switch (e.kind) {
-            case PlotEffect::Kind::Flag:
-                if (auto flag = GameEvent::getEventByEventName(e.name))
-                    flag->setEventStatus(e.value);
-                else
-                    log(std::string("plot scene: no story flag ") + e.name);
-                break;
-            case PlotEffect::Kind::Key: GameDataHandle::setValueByKey(e.name, e.value); break;
-            case PlotEffect::Kind::DrawnKey: {
-                const int drawn = Random::range(0, e.spread);
-                GameDataHandle::setValueByKey(e.name, e.value < 0 ? e.value - drawn : e.value + drawn);
-                break;
-            }
-            case PlotEffect::Kind::Money: info->setMoney(e.value); break;
-            case PlotEffect::Kind::Fatigue: info->setFatigue(e.value); break;
-            case PlotEffect::Kind::Grocery:
-                if (auto good = Prop::getPropOrGroceriesOrTreasuresById("groceries", e.value))
-                    BagsGoodsLayer::m_PropArray.push_back(good);
-                else
-                    log("plot scene: no grocery " + std::to_string(e.value));
-                break;
-            case PlotEffect::Kind::Garment:
-                if (auto garment = Clothing::getClothesByID(e.value))
-                    BagsGoodsLayer::m_ClothingArray.push_back(garment);
-                else
-                    log("plot scene: no garment " + std::to_string(e.value));
-                break;
-            case PlotEffect::Kind::RemoveProp: BagsGoodsLayer::removePropBagsGoods(e.value); break;
-            case PlotEffect::Kind::Healing: info->setIsHealing(true); break;
-        }
-    }
+    const BeatScope scope = BeatScope::now();
+    for (const BeatEffect& e : effects) e.apply(scope);
 }
 
 bool BranchPlotScene::build(const BranchPlotRow& row) {
@@ -78,12 +47,13 @@ bool BranchPlotScene::build(const BranchPlotRow& row) {
     if (std::string fault = entryFault(); !fault.empty()) {
         // Nothing checks the entry as it plays: a fault found here would leave the day hanging,
         // so the scene gives up and hands back at the end of an empty box, on the next frame.
-        logf("plot scene: %s cannot play \"%s\" of %s: %s", row.className, row.key, row.fileName, fault.c_str());
+        logf("plot scene: %s cannot play \"%s\" of %s: %s", row.className.c_str(), row.key.c_str(), row.fileName.c_str(),
+             fault.c_str());
         m_isBroken = true;
         showBox(makeDialogList());
     } else {
         if (m_branchDialog->getChooseArray().size() != row.choices.size())
-            logf("plot scene: \"%s\" of %s has %zu labels for %zu choices", row.key, row.fileName,
+            logf("plot scene: \"%s\" of %s has %zu labels for %zu choices", row.key.c_str(), row.fileName.c_str(),
                  m_branchDialog->getChooseArray().size(), row.choices.size());
         loadFirstDialog();
     }

@@ -26,46 +26,22 @@
 #include "story/branch_dialog.h"
 #include "story/choice_overlay.h"
 #include "story/dialog_box_layer.h"
+#include "story/story_beat.h"
 
 namespace game {
 
-// One effect of a choice. Flags are assigned; everything else is a signed change that the
-// models clamp (attributes 0..999, fatigue 0..400, money not below -9999).
-struct PlotEffect {
-    enum class Kind {
-        Flag,        // story flag `name` := value
-        Key,         // GameDataHandle::setValueByKey(name, value): an attribute, a main value,
-                     // or a good of the kind `name` with the id value
-        DrawnKey,    // the same with value + a draw of 0..spread, away from zero
-        Money,       // MainPersonInfo::setMoney(value)
-        Fatigue,     // MainPersonInfo::setFatigue(value)
-        Grocery,     // a new grocery of id value appended to the bag, owned or not
-        Garment,     // a new garment of id value appended to the bag's clothes, owned or not
-        RemoveProp,  // the first item of id value leaves the bag's props, if there is one
-        Healing,     // the girl is set to healing
-    };
-    Kind kind;
-    const char* name = nullptr;
-    int value = 0;
-    int spread = 0;
+// The effects of one choice, in the rule language's words (story/story_beat.h): flags set,
+// signed changes that the models clamp (attributes 0..999, fatigue 0..400, money not below
+// -9999), with a draw where a change says so, goods into the bag, a prop out of it, healing.
+using PlotEffects = std::vector<BeatEffect>;
 
-    static PlotEffect flag(const char* name, int status) { return {Kind::Flag, name, status}; }
-    static PlotEffect key(const char* key, int change) { return {Kind::Key, key, change}; }
-    static PlotEffect drawn(const char* key, int base, int spread) { return {Kind::DrawnKey, key, base, spread}; }
-    static PlotEffect money(int change) { return {Kind::Money, nullptr, change}; }
-    static PlotEffect fatigue(int change) { return {Kind::Fatigue, nullptr, change}; }
-    static PlotEffect grocery(int id) { return {Kind::Grocery, nullptr, id}; }
-    static PlotEffect garment(int id) { return {Kind::Garment, nullptr, id}; }
-    static PlotEffect removeProp(int id) { return {Kind::RemoveProp, nullptr, id}; }
-    static PlotEffect healing() { return {Kind::Healing}; }
-};
-
-using PlotEffects = std::vector<PlotEffect>;
-
+// One scene's row of res/jsondata/plotScenes.json:
+//   {"row": n, "scene": class name, "file": dialogue data file, "key": its branching entry,
+//    "buttons": "plot" | "common" | "wish", "wishGrid": true, "choices": [[effect...], ...]}
 struct BranchPlotRow {
-    const char* className;
-    const char* fileName;
-    const char* key;
+    std::string className;
+    std::string fileName;
+    std::string key;
     // One list per choice, in button order (choice k, counted from 1, is entry k - 1); the
     // entry has as many labels.
     std::vector<PlotEffects> choices;
@@ -83,8 +59,15 @@ public:
     // Where the k-th wish button (from 0) stands: its top-left corner.
     static engine::Vec2 wishButtonTopLeft(int index);
 
-    // Every member, in one table.
+    // Every member, in one table (plotScenes.json `members`), read once; a row with a fault is
+    // logged, naming the table, the row and the field, and left out.
     static const std::vector<BranchPlotRow>& members();
+    // The rows of another list of plotScenes.json (`adventure`: the scene Qiu Xingyu's shop
+    // opens), read the same way.
+    static const std::vector<BranchPlotRow>& shippedRows(const std::string& list);
+    // Reads rows of the file's form; problems name the table, the row and the field.
+    static std::vector<BranchPlotRow> readRows(const Json& rows, const std::string& where,
+                                               std::vector<std::string>& problems);
     // The member of that class name, or nothing.
     static const BranchPlotRow* rowOf(const std::string& className);
 
@@ -93,7 +76,7 @@ public:
 
     // The end of one of the scene's dialogues.
     void getBackAction() override;
-    const char* className() const override { return m_row ? m_row->className : "BranchPlotScene"; }
+    const char* className() const override { return m_row ? m_row->className.c_str() : "BranchPlotScene"; }
 
     const BranchPlotRow& getRow() const { return *m_row; }
     void setBranchDialog(BranchDialog::Ptr b) { m_branchDialog = std::move(b); }

@@ -14,6 +14,7 @@
 #include "model/game_data_handle.h"
 #include "model/girl.h"
 #include "model/main_person_info.h"
+#include "model/npc.h"
 #include "story/dialog_tables.h"
 #include "story/story_beat.h"
 
@@ -49,13 +50,6 @@ std::string printed(const char* format, int a, int b) {
     return buf;
 }
 
-const Json* speakerRows() {
-    const Json* t = tableOrLoad(DataRegistry::NPCTxt, "npc");
-    if (!t || !t->is_object()) return nullptr;
-    auto it = t->find("npc");
-    return it != t->end() && it->is_array() ? &*it : nullptr;
-}
-
 // The entry under key when it has one of the forms; else nothing (logged).
 const Json* entryOfForm(const std::string& fileName, const std::string& key, std::initializer_list<DialogForm> forms) {
     const Json* e = DialogTables::entry(fileName, key);
@@ -73,18 +67,17 @@ DialogList makeDialogList(DialogArray lines) { return std::make_shared<DialogArr
 // --- filling lines ---
 
 void Dialog::takeSpeaker(int id) {
-    const Json* rows = speakerRows();
-    if (!rows || id < 0 || size_t(id) >= rows->size() || !(*rows)[size_t(id)].is_object()) {
+    const Speaker* speaker = NPC::speaker(id);
+    if (!speaker) {
         engine::logf("dialogue: no speaker %d in the speaker table", id);
         m_Name.clear();
         m_Head = 0;
         m_NPC = 0;
         return;
     }
-    const Json& row = (*rows)[size_t(id)];
-    m_Name = textOr(row, "name");
-    m_Head = intOr(row, "head", 0);
-    m_NPC = intOr(row, "npc", 0);
+    m_Name = speaker->name;
+    m_Head = speaker->head;
+    m_NPC = speaker->npc;
 }
 
 DialogPtr Dialog::fromRow(const Json& row, const Pictures& pictures) {

@@ -1,13 +1,13 @@
 #include "story/faction.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <utility>
 
 #include "engine/log.h"
 #include "engine/random.h"
 #include "foundation/data_registry.h"
-#include "model/model_support.h"
+#include "foundation/table_rows.h"
 #include "story/event.h"
 #include "story/game_event.h"
 
@@ -15,18 +15,46 @@ namespace game {
 
 namespace {
 
-namespace ms = modelsupport;
+// The faction rows of the adventure table, by their place in the list (a row that is no
+// record, in a lenient read, stands empty).
+struct FactionRow {
+    int id = 0;
+    std::string name;
+    int NPCId = 0;
+    std::string talk;
+};
+struct FactionRows {
+    bool table = false;   // there is an adventure table
+    bool listed = false;  // and it has a faction list
+    std::vector<std::optional<FactionRow>> rows;
+};
 
-const Json* factionRows() {
-    const Json* risk = tableOrLoad(DataRegistry::RiskTxt, "risk");
-    if (!risk || !risk->is_object()) return nullptr;
-    auto it = risk->find("faction");
-    if (it == risk->end() || !it->is_array()) {
+FactionRows readFactions(const RowRead& table) {
+    FactionRows f;
+    f.table = table.isRecord();
+    if (!table.strict() && !table.field("faction").isList()) return f;
+    f.listed = true;
+    table.field("faction").each([&](const RowRead& row) {
+        if (!row.strict() && !row.isRecord()) {
+            f.rows.push_back(std::nullopt);
+            return;
+        }
+        f.rows.push_back(FactionRow{row.whole("id"), row.text("name"), row.whole("NPCId"), row.text("talk")});
+    });
+    return f;
+}
+
+const TableRows<FactionRows> kFactions(DataRegistry::RiskTxt, "risk", readFactions);
+
+const std::vector<std::optional<FactionRow>>* factionRows() {
+    const FactionRows& f = kFactions.rows();
+    if (!f.table) return nullptr;
+    if (!f.listed) {
         static bool told = false;
         if (!std::exchange(told, true)) engine::log("faction: the adventure table has no faction rows");
         return nullptr;
     }
-    return &*it;
+    return &f.rows;
 }
 
 int strengthOf(int slot) {
@@ -44,16 +72,16 @@ std::string Faction::strengthFlagName(int slot) {
 
 std::vector<Faction::Ptr> Faction::getFactionSortByStrenght() {
     std::vector<Ptr> list;
-    const Json* rows = factionRows();
+    const auto* rows = factionRows();
     if (!rows) return list;
     for (size_t slot = 0; slot < rows->size(); ++slot) {
-        const Json& row = (*rows)[slot];
-        if (!row.is_object()) continue;
+        const auto& row = (*rows)[slot];
+        if (!row) continue;
         auto f = std::make_shared<Faction>();
-        f->m_ID = ms::asInt(ms::find(&row, "id")).value_or(0);
-        f->m_Name = ms::asText(ms::find(&row, "name")).value_or("");
-        f->m_NPCID = ms::asInt(ms::find(&row, "NPCId")).value_or(0);
-        f->m_Talk = ms::asText(ms::find(&row, "talk")).value_or("");
+        f->m_ID = row->id;
+        f->m_Name = row->name;
+        f->m_NPCID = row->NPCId;
+        f->m_Talk = row->talk;
         // The flag belongs to the row's place in the list, not to its id.
         f->m_Strength = strengthOf(int(slot));
         list.push_back(f);

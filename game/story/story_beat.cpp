@@ -242,6 +242,7 @@ void BeatEffect::apply(const BeatScope& scope) const {
         case Kind::Expression:
             if (scope.line) scope.line->setExpression(value);
             return;
+        case Kind::RemoveProp: BagsGoodsLayer::removePropBagsGoods(value); return;
     }
 }
 

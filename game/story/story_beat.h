@@ -52,7 +52,8 @@
 //   {"favour": name key, "by": n} (the character's favour changed by n); and on the line a
 //   row dresses: {"portrait": n}, {"head": n} (its full figure and face set), {"name": text},
 //   {"nameFromText": list key, "position": n, "otherwise": text} (the name at that place of a
-//   list of the other texts), {"expression": n}.
+//   list of the other texts), {"expression": n}; {"removeProp": id} (the first item of that id
+//   leaves the bag's props, when it holds one).
 // - thenAlternativeOf: after the lines, all lines of one alternative of that entry, drawn
 //   uniformly; thenOneLineOf: after the lines, one line of that entry, drawn uniformly;
 //   thenOneOf: after the lines, one of these outcomes drawn uniformly.
@@ -140,7 +141,7 @@ struct BeatEffect {
         SetFlag, Raise, Money, Fatigue, Goods,
         OpenWork, OpenStudy, OpenOther, Healing, ComesHome, SaveRecords, SeasonBanner, HomeScene, PlainDress,
         FactionsGrow, PostNotice, RestockGemLane, Change, Favour,
-        Portrait, Head, Name, NameFromText, Expression,
+        Portrait, Head, Name, NameFromText, Expression, RemoveProp,
     };
     Kind kind = Kind::SetFlag;
     std::string name;       // the flag or counter, or the goods kind
@@ -262,6 +263,11 @@ struct StoryBeatTable {
     // only when the row above did not play. True when any added lines.
     bool playEveryThatHolds(int year, int month, int day, DayLineList& list) const;
 };
+
+// Reads a list of effects in the words of the form, each fault naming `where` and the entry, as
+// the rows of tables other than rule tables hold them (the plot scenes' choices).
+std::vector<BeatEffect> readBeatEffects(const Json& list, const BeatForm& form, const std::string& where,
+                                        std::vector<std::string>& problems);
 
 // A shipped table: the list `list` of res/jsondata/<module>.json read with its form, once per
 // process. A file that cannot be had, or rows with faults, are logged once and leave the table

@@ -241,6 +241,7 @@ constexpr EffectWord kEffects[] = {
     {"name", BeatEffect::Kind::Name},
     {"nameFromText", BeatEffect::Kind::NameFromText},
     {"expression", BeatEffect::Kind::Expression},
+    {"removeProp", BeatEffect::Kind::RemoveProp},
 };
 
 // The activities an open effect names: work or lesson keys, or other activities by id.
@@ -512,6 +513,19 @@ std::optional<StoryBeat> readBeat(const Json& row, size_t position, const BeatFo
 }
 
 }  // namespace
+
+std::vector<BeatEffect> readBeatEffects(const Json& list, const BeatForm& form, const std::string& where,
+                                        std::vector<std::string>& problems) {
+    std::vector<BeatEffect> effects;
+    RowReader r{where, form, problems};
+    if (!list.is_array()) {
+        r.fault("effects", "is not a list");
+        return effects;
+    }
+    for (size_t i = 0; i < list.size(); ++i)
+        if (auto e = readEffect(list[i], r, "effects[" + std::to_string(i) + "]")) effects.push_back(*e);
+    return effects;
+}
 
 BeatForm BeatForm::storyBeats(const std::string& name) {
     using S = BeatTerm::Subject;

@@ -28,7 +28,7 @@ using game::BranchPlotScene;
 using game::DataRegistry;
 using game::DialogTables;
 using game::Json;
-using game::PlotEffect;
+using game::BeatEffect;
 
 class PlotCheck : public datacheck::FreshGameCheck {};
 
@@ -64,31 +64,31 @@ TEST_F(PlotCheck, EveryBranchingSceneHasAnEntryItCanPlay) {
 }
 
 TEST_F(PlotCheck, EveryEffectNamesAFlagAStateOrAGoodThatExists) {
+    // The rows read without a fault: a member's row that was left out would not be walked.
+    std::vector<std::string> problems;
+    const Json* file = game::tableOrLoad(game::DataTable(), "plotScenes");
+    ASSERT_TRUE(file);
+    for (const char* list : {"members", "adventure"}) BranchPlotScene::readRows((*file)[list], list, problems);
+    for (const auto& p : problems) ADD_FAILURE() << p;
+    EXPECT_EQ(BranchPlotScene::members().size(), 26u);
+    EXPECT_EQ(BranchPlotScene::shippedRows("adventure").size(), 1u);
     std::set<std::string> classNames;
-    for (const auto& row : BranchPlotScene::members()) {
-        SCOPED_TRACE(row.className);
-        EXPECT_TRUE(classNames.insert(row.className).second) << "a second row";
-        for (const auto& choice : row.choices)
-            for (const PlotEffect& e : choice) {
+    std::vector<const game::BranchPlotRow*> rows;
+    for (const auto& row : BranchPlotScene::members()) rows.push_back(&row);
+    for (const auto& row : BranchPlotScene::shippedRows("adventure")) rows.push_back(&row);
+    for (const auto* row : rows) {
+        SCOPED_TRACE(row->className);
+        EXPECT_TRUE(classNames.insert(row->className).second) << "a second row";
+        for (const auto& choice : row->choices)
+            for (const BeatEffect& e : choice) {
                 switch (e.kind) {
-                    case PlotEffect::Kind::Flag: EXPECT_TRUE(game::GameEvent::getEventByEventName(e.name)) << e.name; break;
-                    case PlotEffect::Kind::Key:
-                    case PlotEffect::Kind::DrawnKey: {
-                        const std::string key = e.name;
-                        const auto& kinds = game::GameDataHandle::goodsKindKeys();
-                        if (std::find(kinds.begin(), kinds.end(), key) != kinds.end()) {
-                            // "groceries", "weapon", ...: the value is the good's id.
-                            EXPECT_TRUE(game::getGoodsByTypeAndId(key, e.value)) << key << " " << e.value;
-                        } else {
-                            EXPECT_TRUE(game::GameDataHandle::isStoredValueKey(key)) << key;
-                        }
-                        break;
-                    }
-                    case PlotEffect::Kind::Grocery:
-                    case PlotEffect::Kind::RemoveProp:
+                    case BeatEffect::Kind::SetFlag: EXPECT_TRUE(game::GameEvent::getEventByEventName(e.name)) << e.name; break;
+                    case BeatEffect::Kind::Change: EXPECT_TRUE(game::GameDataHandle::isStoredValueKey(e.name)) << e.name; break;
+                    // "groceries", "weapon", ...: the value is the good's id.
+                    case BeatEffect::Kind::Goods: EXPECT_TRUE(game::getGoodsByTypeAndId(e.name, e.value)) << e.name << " " << e.value; break;
+                    case BeatEffect::Kind::RemoveProp:
                         EXPECT_TRUE(game::Prop::getPropOrGroceriesOrTreasuresById("groceries", e.value)) << e.value;
                         break;
-                    case PlotEffect::Kind::Garment: EXPECT_TRUE(game::getGoodsByTypeAndId("clothes", e.value)) << e.value; break;
                     default: break;
                 }
             }
