@@ -56,6 +56,8 @@ void timeFramesAt(benchmark::State& state, const char* screen, const std::functi
         if (sofar.gameSeconds - since < 1) return false;
         for (auto _ : state) Director::shared().drawFrame();
         state.counters["draw_calls"] = double(Director::shared().renderer().drawCalls());
+        // Draws left out of the last frame, hidden under an opaque cover of the whole screen.
+        state.counters["hidden_draws"] = double(Director::shared().renderer().hiddenDraws());
         // JH_BENCH_SHOTS=DIR keeps a picture of each timed screen there, to compare by eye.
         if (const char* dir = std::getenv("JH_BENCH_SHOTS"))
             Director::shared().screenshot(std::string(dir) + "/" + screen + ".png");

@@ -113,7 +113,9 @@ void Director::chooseDesign(int w, int h) {
 void Director::resize(int w, int h) {
     m_pixelW = std::max(1, w);
     m_pixelH = std::max(1, h);
-    m_renderer.attach(m_sdlRenderer, m_pixelW, m_pixelH, m_visible);
+    // The renderer puts the headless picture's pixels down itself, unless a frame of another
+    // size goes into a picture of SDL's.
+    m_renderer.attach(m_sdlRenderer, m_pixelW, m_pixelH, m_visible, m_frameTarget ? nullptr : m_surface);
     m_needsRedraw = true;
 }
 
@@ -298,8 +300,10 @@ void Director::visitScene() {
 void Director::draw() {
     if (!m_sdlRenderer) return;
     m_renderer.resetDrawCalls();
+    m_renderer.beginFrame();
     m_renderer.clear({0, 0, 0, 255});
     visitScene();
+    m_renderer.endFrame();
 }
 
 void Director::drawFrame() { draw(); }

@@ -26,22 +26,39 @@ std::set<Texture*>& liveTextures() {
 }
 }  // namespace
 
+namespace {
+uint64_t g_textureSerial = 0;
+}  // namespace
+
 Texture::Texture(SDL_Texture* t, int w, int h, std::string path, bool placeholder)
-    : m_tex(t), m_w(w), m_h(h), m_path(std::move(path)), m_placeholder(placeholder) {
-    static uint64_t made = 0;
-    m_serial = ++made;
+    : m_tex(t), m_w(w), m_h(h), m_path(std::move(path)), m_placeholder(placeholder), m_serial(++g_textureSerial) {
+    liveTextures().insert(this);
+}
+
+Texture::Texture(SDL_Surface* pixels, std::string path, bool placeholder)
+    : m_tex(nullptr), m_pixels(pixels), m_w(pixels ? pixels->w : 0), m_h(pixels ? pixels->h : 0),
+      m_path(std::move(path)), m_placeholder(placeholder), m_serial(++g_textureSerial) {
     liveTextures().insert(this);
 }
 
 Texture::~Texture() {
     liveTextures().erase(this);
     if (m_tex) SDL_DestroyTexture(m_tex);
+    if (m_pixels) SDL_FreeSurface(m_pixels);
+}
+
+SDL_Texture* Texture::sdl() const {
+    if (!m_tex && m_pixels && !m_released)
+        if (SDL_Renderer* r = Director::shared().renderer().sdl()) m_tex = SDL_CreateTextureFromSurface(r, m_pixels);
+    return m_tex;
 }
 
 void Texture::releaseAllHandles() {
     for (Texture* t : liveTextures()) {
         if (t->m_tex) SDL_DestroyTexture(t->m_tex);
+        if (t->m_pixels) SDL_FreeSurface(t->m_pixels);
         t->m_tex = nullptr;
+        t->m_pixels = nullptr;
         t->m_released = true;
     }
 }
@@ -117,9 +134,19 @@ bool pixelsAreOpaque(SDL_Surface* s) {
 }  // namespace
 
 Ptr<Texture> TextureCache::fromSurface(SDL_Surface* s, const std::string& key, bool placeholder) {
-    SDL_Renderer* r = Director::shared().renderer().sdl();
-    SDL_Texture* t = r ? SDL_CreateTextureFromSurface(r, s) : nullptr;
-    auto tex = std::make_shared<Texture>(t, s->w, s->h, key, placeholder);
+    const Renderer& renderer = Director::shared().renderer();
+    Ptr<Texture> tex;
+    if (renderer.composesPictures()) {
+        // The renderer draws it from its pixels: kept as 32-bit RGBA, its colour key turned
+        // into clear pixels as SDL does when it makes a texture.
+        SDL_Surface* pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        if (pixels) SDL_SetColorKey(pixels, SDL_FALSE, 0);
+        if (pixels) tex = std::make_shared<Texture>(pixels, key, placeholder);
+    }
+    if (!tex) {
+        SDL_Texture* t = renderer.sdl() ? SDL_CreateTextureFromSurface(renderer.sdl(), s) : nullptr;
+        tex = std::make_shared<Texture>(t, s->w, s->h, key, placeholder);
+    }
     tex->setOpaque(formatIsOpaque(s));
     return tex;
 }

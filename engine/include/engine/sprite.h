@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,13 +14,20 @@ struct SDL_Surface;
 
 namespace engine {
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     Texture(SDL_Texture* t, int w, int h, std::string path, bool placeholder);
+    // A picture kept as its pixels (32-bit RGBA; the texture owns the surface), for a renderer
+    // that draws pictures itself; an SDL texture of it is made only when one is asked for.
+    Texture(SDL_Surface* pixels, std::string path, bool placeholder);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
-    SDL_Texture* sdl() const { return m_tex; }
+    // The SDL texture (made from the pixels the first time it is asked for); nothing once
+    // released.
+    SDL_Texture* sdl() const;
+    // The pixels, for a picture kept so; nothing otherwise.
+    SDL_Surface* pixels() const { return m_pixels; }
     int width() const { return m_w; }
     int height() const { return m_h; }
     Size getContentSize() const { return {float(m_w), float(m_h)}; }
@@ -30,20 +38,22 @@ public:
     // picture of its own that is may say so.
     bool isOpaque() const { return m_opaque; }
     void setOpaque(bool opaque) { m_opaque = opaque; }
-    // Drops every live texture's SDL handle (the renderer that owns them is going away);
-    // textures still held by nodes then draw nothing and free nothing.
+    // Drops every live texture's SDL handle and pixels (the renderer that owns them is going
+    // away); textures still held by nodes then draw nothing and free nothing.
     static void releaseAllHandles();
     // True once its handle went with its renderer: whoever made it can make it again.
     bool isReleased() const { return m_released; }
     // Who it is and how often its pixels changed since it was made: a texture made later
     // never shares a serial with one gone before it, and one drawn into anew (a render
-    // texture) counts up its version. The window's frame fingerprint goes by both.
+    // texture) counts up its version. The window's frame fingerprint goes by both, and the
+    // renderer's stretched copies.
     uint64_t serial() const { return m_serial; }
     uint64_t version() const { return m_version; }
     void markChanged() { ++m_version; }
 
 private:
-    SDL_Texture* m_tex;
+    mutable SDL_Texture* m_tex;
+    SDL_Surface* m_pixels = nullptr;
     int m_w, m_h;
     std::string m_path;
     bool m_placeholder;

@@ -1,0 +1,227 @@
+#include "compositor.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace engine::compositor {
+
+namespace {
+
+// Pixels four at a time with each channel widened to 16 bits (every product of two channels
+// fits), read and written eight at a time.
+typedef uint16_t Wide __attribute__((vector_size(32)));
+typedef uint8_t Bytes __attribute__((vector_size(32)));
+typedef int16_t Mask __attribute__((vector_size(32)));
+
+constexpr int kBlock = 8;  // pixels read at once
+
+// Every helper goes whole into the row functions below, which are also built for AVX2: a wide
+// vector handed between functions built for different processors would not arrive as it left.
+#define JH_INLINE inline __attribute__((always_inline))
+#define JH_INLINE_LAMBDA __attribute__((always_inline))
+
+JH_INLINE Bytes loadBytes(const uint32_t* p) {
+    Bytes b;
+    std::memcpy(&b, p, sizeof b);
+    return b;
+}
+
+// The channels of pixels 0, 1, 4, 5 and of 2, 3, 6, 7 widened (the order within each half
+// of the register, which is the cheapest to undo).
+JH_INLINE Wide lowHalf(Bytes b) {
+    const Bytes z{};
+    return Wide(__builtin_shufflevector(b, z, 0, 32, 1, 33, 2, 34, 3, 35, 4, 36, 5, 37, 6, 38, 7, 39, 16, 48, 17, 49, 18,
+                                        50, 19, 51, 20, 52, 21, 53, 22, 54, 23, 55));
+}
+JH_INLINE Wide highHalf(Bytes b) {
+    const Bytes z{};
+    return Wide(__builtin_shufflevector(b, z, 8, 40, 9, 41, 10, 42, 11, 43, 12, 44, 13, 45, 14, 46, 15, 47, 24, 56, 25,
+                                        57, 26, 58, 27, 59, 28, 60, 29, 61, 30, 62, 31, 63));
+}
+JH_INLINE Bytes narrowed(Wide lo, Wide hi) {
+    Bytes l = Bytes(lo), h = Bytes(hi);
+    return __builtin_shufflevector(l, h, 0, 2, 4, 6, 8, 10, 12, 14, 32, 34, 36, 38, 40, 42, 44, 46, 16, 18, 20, 22, 24, 26,
+                                   28, 30, 48, 50, 52, 54, 56, 58, 60, 62);
+}
+
+// Each pixel's alpha in all four of its channels.
+JH_INLINE Wide alphas(Wide v) {
+    return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+}
+
+// x / 255 rounded down, exact for every product of two channels.
+JH_INLINE Wide div255(Wide x) { return (x + 1 + (x >> 8)) >> 8; }
+
+JH_INLINE Wide select(Mask m, Wide yes, Wide no) {
+    Wide mm = Wide(m);
+    return (yes & mm) | (no & ~mm);
+}
+
+JH_INLINE Wide spread(Tint t) {
+    return Wide{t.r, t.g, t.b, t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b, t.a};
+}
+
+const Wide kAlphaLanes = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+const Wide k255 = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+
+// A row of n pixels through op(src, dst), eight at a time; the last few through a short copy.
+template <class Op>
+JH_INLINE void eachBlock(uint32_t* d, const uint32_t* s, int n, Op op) {
+    auto block = [&op](uint32_t* dp, const uint32_t* sp) JH_INLINE_LAMBDA {
+        Bytes sb = loadBytes(sp), db = loadBytes(dp);
+        Bytes out = narrowed(op(lowHalf(sb), lowHalf(db)), op(highHalf(sb), highHalf(db)));
+        std::memcpy(dp, &out, sizeof out);
+    };
+    int i = 0;
+    for (; i + kBlock <= n; i += kBlock) block(d + i, s + i);
+    if (i < n) {
+        uint32_t st[kBlock] = {}, dt[kBlock] = {};
+        std::memcpy(st, s + i, size_t(n - i) * 4);
+        std::memcpy(dt, d + i, size_t(n - i) * 4);
+        block(dt, st);
+        std::memcpy(d + i, dt, size_t(n - i) * 4);
+    }
+}
+
+// The row functions are made for AVX2 too where the processor has it.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define JH_WIDE_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define JH_WIDE_CLONES
+#endif
+
+// Blending by the picture's alpha in 256ths: SDL's per-pixel blend of a picture at its own
+// size, which keeps what is under a clear pixel and copies an opaque one.
+
+JH_WIDE_CLONES void overRow(uint32_t* d, const uint32_t* s, int n) {
+    eachBlock(d, s, n, [](Wide sv, Wide dv) JH_INLINE_LAMBDA {
+        Wide a = alphas(sv);
+        Wide blended = ((sv * (a | kAlphaLanes)) >> 8) + ((dv * (k255 - a)) >> 8);
+        return select(a == 255, sv, select(a == 0, dv, blended));
+    });
+}
+
+// Blending in exact 255ths after the tint (r, g, b, a multiply the picture's channels).
+JH_WIDE_CLONES void tintedOverRow(uint32_t* d, const uint32_t* s, int n, Tint t) {
+    const Wide tint = spread(t);
+    eachBlock(d, s, n, [tint](Wide sv, Wide dv) JH_INLINE_LAMBDA {
+        Wide c = div255(sv * tint);
+        Wide a = alphas(c);
+        c = div255(c * (a | kAlphaLanes));
+        return c + div255(dv * (k255 - a));
+    });
+}
+
+// The picture's channels times the tint's.
+JH_WIDE_CLONES void tintedCopyRow(uint32_t* d, const uint32_t* s, int n, Tint t) {
+    const Wide tint = spread(t);
+    eachBlock(d, s, n, [tint](Wide sv, Wide) JH_INLINE_LAMBDA { return div255(sv * tint); });
+}
+
+// SDL's blend through its own intermediate picture (a mirrored picture it had to cut or
+// stretch first): two channels at a time in one word, in 256ths.
+void overPairwiseRow(uint32_t* d, const uint32_t* s, int n) {
+    for (int i = 0; i < n; ++i) {
+        uint32_t sv = s[i], alpha = sv >> 24;
+        if (alpha == 0) continue;
+        if (alpha == 255) {
+            d[i] = sv;
+            continue;
+        }
+        uint32_t dv = d[i], dalpha = dv >> 24;
+        uint32_t s1 = sv & 0xff00ff, d1 = dv & 0xff00ff;
+        d1 = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ff;
+        uint32_t sg = sv & 0xff00, dg = dv & 0xff00;
+        dg = (dg + ((sg - dg) * alpha >> 8)) & 0xff00;
+        dalpha = alpha + (dalpha * (alpha ^ 0xff) >> 8);
+        d[i] = d1 | dg | (dalpha << 24);
+    }
+}
+
+// SDL blends a filled rectangle as a picture of that colour: the colour by its alpha in
+// 256ths, the alpha by 255/256ths, plus what is under it by the rest.
+JH_WIDE_CLONES void fillRow(uint32_t* d, int n, Tint colour) {
+    const Wide c = spread({colour.r, colour.g, colour.b, 255});
+    const Wide alpha = Wide{} + uint16_t(colour.a);
+    const Wide first = (c * alpha) >> 8, keep = k255 - alpha;
+    eachBlock(d, d, n, [first, keep](Wide, Wide dv) JH_INLINE_LAMBDA { return first + ((dv * keep) >> 8); });
+}
+
+}  // namespace
+
+Box Box::intersect(const Box& o) const {
+    int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+    int x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void drawPicture(const Pixels& screen, const Box& dst, const Box& clip, const Pixels& src, Mode mode, Tint tint,
+                 bool flipX, bool flipY) {
+    const Box shown = dst.intersect(clip);
+    if (shown.empty()) return;
+    const bool tinted = !tint.none();
+    thread_local std::vector<uint32_t> mirrored;
+    const int lx0 = shown.x - dst.x, n = shown.w;
+    for (int y = shown.y; y < shown.y + shown.h; ++y) {
+        int ly = y - dst.y;
+        const uint32_t* srow = src.row(flipY ? dst.h - 1 - ly : ly);
+        const uint32_t* s = srow + lx0;
+        if (flipX) {
+            mirrored.resize(size_t(n));
+            const uint32_t* from = srow + (dst.w - 1 - lx0);
+            for (int i = 0; i < n; ++i) mirrored[size_t(i)] = from[-i];
+            s = mirrored.data();
+        }
+        uint32_t* d = screen.row(y) + shown.x;
+        switch (mode) {
+            case Mode::Copy:
+                if (tinted) tintedCopyRow(d, s, n, tint);
+                else std::memcpy(d, s, size_t(n) * 4);
+                break;
+            case Mode::Over:
+                if (tinted) tintedOverRow(d, s, n, tint);
+                else overRow(d, s, n);
+                break;
+            case Mode::OverScaledInPlace: tintedOverRow(d, s, n, tint); break;
+            case Mode::OverPairwise:
+                if (tinted) tintedOverRow(d, s, n, tint);
+                else overPairwiseRow(d, s, n);
+                break;
+        }
+    }
+}
+
+void fill(const Pixels& screen, const Box& box, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    if (box.empty() || a == 0) return;
+    if (a == 255) {
+        const uint32_t px = uint32_t(r) | uint32_t(g) << 8 | uint32_t(b) << 16 | 0xff000000u;
+        for (int y = box.y; y < box.y + box.h; ++y) std::fill_n(screen.row(y) + box.x, box.w, px);
+        return;
+    }
+    for (int y = box.y; y < box.y + box.h; ++y) fillRow(screen.row(y) + box.x, box.w, {r, g, b, a});
+}
+
+void stretch(const Pixels& src, const Box& part, int w, int h, const Box& window, const Pixels& out) {
+    if (part.empty() || w <= 0 || h <= 0 || window.empty()) return;
+    // Steps in 16.16 fixed point from half a step in, as SDL's nearest stretch goes.
+    const uint32_t incX = (uint32_t(part.w) << 16) / uint32_t(w), incY = (uint32_t(part.h) << 16) / uint32_t(h);
+    thread_local std::vector<int> columns;
+    columns.resize(size_t(window.w));
+    for (int x = 0; x < window.w; ++x)
+        columns[size_t(x)] = part.x + int((incX / 2 + incX * uint32_t(window.x + x)) >> 16);
+    int lastRow = -1;
+    for (int y = 0; y < window.h; ++y) {
+        int sy = part.y + int((incY / 2 + incY * uint32_t(window.y + y)) >> 16);
+        uint32_t* o = out.row(y);
+        if (sy == lastRow) {
+            std::memcpy(o, out.row(y - 1), size_t(window.w) * 4);
+            continue;
+        }
+        lastRow = sy;
+        const uint32_t* s = src.row(sy);
+        for (int x = 0; x < window.w; ++x) o[x] = s[columns[size_t(x)]];
+    }
+}
+
+}  // namespace engine::compositor
