@@ -130,6 +130,8 @@ void PropertyLayer::buildMenu() {
         auto item = MenuItemImage::create("images/Property/yinshi.png", "images/Property/yinshixuanzhong.png",
                                           [this, diet](MenuItem*) { onDiet(diet); });
         item->setName("diet" + std::to_string(diet));
+        // One picture serves the four diets: each says which diet a tap chooses.
+        item->setStandInCaption(KitchenLayer::Diets[size_t(diet)].name);
         item->setPosition(dietPoint(diet));
         m_pMenu->addItem(item, MenuZ, diet);
     }
