@@ -258,8 +258,6 @@ void ScheduleDailyLayer::onConfirm() {
 
 // ---------------------------------------------------------------- texts
 
-// ---------------------------------------------------------------- texts
-
 std::string ScheduleDailyLayer::listText(const char* key, size_t index) const {
     auto it = m_root->find(key);
     if (it == m_root->end() || !it->is_array() || index >= it->size() || !(*it)[index].is_string()) return "";
