@@ -66,6 +66,11 @@ void MenuItemSprite::setDisabledImage(Ptr<Node> n) {
     updateImages();
 }
 
+void MenuItemSprite::setStandInCaption(const std::string& caption) {
+    for (const auto& image : {m_normal, m_selectedImg, m_disabled})
+        if (auto* s = dynamic_cast<Sprite*>(image.get())) s->setStandInCaption(caption);
+}
+
 void MenuItemSprite::updateImages() {
     bool showSel = m_enabled && m_selected && m_selectedImg;
     bool showDis = !m_enabled && m_disabled;

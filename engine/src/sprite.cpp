@@ -15,6 +15,7 @@
 #include "engine/label.h"
 #include "engine/log.h"
 #include "engine/renderer.h"
+#include "engine/stand_in.h"
 #include "engine/plist.h"
 
 namespace engine {
@@ -151,37 +152,29 @@ Ptr<Texture> TextureCache::fromSurface(SDL_Surface* s, const std::string& key, b
     return tex;
 }
 
-Ptr<Texture> TextureCache::placeholder(const std::string& key) {
-    std::string cacheKey = "placeholder:" + key;
+Ptr<Texture> TextureCache::placeholder(const std::string& key) { return standIn(key, ""); }
+
+Ptr<Texture> TextureCache::standIn(const std::string& key, const std::string& caption) {
+    std::string cacheKey = "placeholder:" + key + (caption.empty() ? "" : "#" + caption);
     if (auto it = m_cache.find(cacheKey); it != m_cache.end()) return it->second;
     Size sz = placeholderSize(key);
     int w = std::max(1, int(sz.width)), h = std::max(1, int(sz.height));
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return std::make_shared<Texture>(nullptr, w, h, key, true);
-    // A tint from the name, so neighbouring boxes tell apart.
-    uint32_t hsh = 2166136261u;
-    for (unsigned char c : key) hsh = (hsh ^ c) * 16777619u;
-    uint8_t r = uint8_t(120 + (hsh & 0x7f)), g = uint8_t(120 + ((hsh >> 8) & 0x7f)), b = uint8_t(120 + ((hsh >> 16) & 0x7f));
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 200));
-    Uint32 edge = SDL_MapRGBA(s->format, uint8_t(r / 3), uint8_t(g / 3), uint8_t(b / 3), 255);
-    int t = std::max(1, std::min(w, h) / 40 + 1);
-    SDL_Rect rs[4] = {{0, 0, w, t}, {0, h - t, w, t}, {0, 0, t, h}, {w - t, 0, t, h}};
-    for (auto& rr : rs) SDL_FillRect(s, &rr, edge);
-    std::string base = std::filesystem::path(key).filename().string();
-    int fontPx = std::clamp(std::min(h / 3, w / 6), 6, 14);
-    if (TTF_WasInit()) {
-        if (TTF_Font* f = FontCache::shared().font("", fontPx)) {
-            SDL_Surface* txt = TTF_RenderUTF8_Blended_Wrapped(f, base.c_str(), SDL_Color{20, 20, 20, 255}, Uint32(std::max(8, w - 2 * t)));
-            if (txt) {
-                SDL_Rect dst{std::max(t, (w - txt->w) / 2), std::max(t, (h - txt->h) / 2), txt->w, txt->h};
-                SDL_SetSurfaceBlendMode(txt, SDL_BLENDMODE_BLEND);
-                SDL_BlitSurface(txt, nullptr, s, &dst);
-                SDL_FreeSurface(txt);
-            }
-        }
+    auto look = std::make_shared<StandInLook>();
+    SDL_Surface* s = drawStandIn(key, {float(w), float(h)}, caption, *look);
+    if (look->kind == StandInKind::Unlisted && m_unlistedLogged.insert(key).second)
+        log("picture without a stand-in entry, drawn with its file name: " + key);
+    Ptr<Texture> tex;
+    if (s) {
+        tex = fromSurface(s, key, true);
+        SDL_FreeSurface(s);
+        // Stand-ins are often drawn larger than their size (a scene at double size): smoothed,
+        // their words stay readable.
+        if (tex->sdl()) SDL_SetTextureScaleMode(tex->sdl(), SDL_ScaleModeLinear);
+    } else {
+        tex = std::make_shared<Texture>(nullptr, w, h, key, true);
     }
-    auto tex = fromSurface(s, key, true);
-    SDL_FreeSurface(s);
+    tex->setOpaque(look->opaque);
+    tex->setStandIn(std::move(look));
     m_cache[cacheKey] = tex;
     return tex;
 }
@@ -442,6 +435,14 @@ void Sprite::setDisplayFrame(const Ptr<SpriteFrame>& f) {
 void Sprite::setSpriteFrame(const std::string& frameName) {
     setDisplayFrame(SpriteFrameCache::shared().spriteFrameByName(frameName));
     m_source = frameName;
+}
+
+void Sprite::setStandInCaption(const std::string& caption) {
+    if (!m_frame || !m_frame->texture || !m_frame->texture->isPlaceholder()) return;
+    auto tex = TextureCache::shared().standIn(m_frame->texture->path(), caption);
+    auto f = std::make_shared<SpriteFrame>(*m_frame);
+    f->texture = tex;
+    m_frame = f;
 }
 
 void Sprite::draw(Renderer& r, const Affine& world, uint8_t opacity, Color3B color) {

@@ -1,5 +1,8 @@
 #include "engine/testing.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <functional>
 #include <nlohmann/json.hpp>
 
@@ -8,6 +11,7 @@
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "engine/stand_in.h"
 #include "engine/touch.h"
 
 namespace engine {
@@ -154,12 +158,144 @@ nlohmann::json dumpTree(const Ptr<Node>& n) {
     j["touchable"] = isTouchable(n);
     j["opacity"] = n->getOpacity();
     if (auto* l = dynamic_cast<Label*>(n.get())) j["text"] = l->getString();
-    if (auto* s = dynamic_cast<Sprite*>(n.get())) j["image"] = s->getSource();
+    if (auto* s = dynamic_cast<Sprite*>(n.get())) {
+        j["image"] = s->getSource();
+        // A stand-in says what it is drawn as; the picture's path stays under "image".
+        if (auto t = s->getTexture(); t && t->standIn())
+            j["standIn"] = {{"kind", standInKindName(t->standIn()->kind)}, {"caption", t->standIn()->caption}};
+    }
     auto& kids = j["children"] = nlohmann::json::array();
     for (const auto& c : n->getChildren()) kids.push_back(dumpTree(c));
     return j;
 }
 
 nlohmann::json dumpTree() { return dumpTree(running()); }
+
+namespace {
+
+Rect intersection(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
+    float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+bool empty(const Rect& r) { return r.size.width <= 0.5f || r.size.height <= 0.5f; }
+
+// One drawn thing, in drawing order.
+struct Drawn {
+    enum What { Ground, Caption, Text } what;
+    Rect box;                // on screen, clipped
+    Color3B colour;          // a ground's or a text's colour
+    float alpha = 1;         // how much of what lies beneath a ground covers
+    std::string name;        // the picture's path or the label's text
+    bool figure = false;     // a figure's name (portraits standing together may overlap)
+};
+
+Color3B over(Color3B under, Color3B top, float alpha) {
+    auto m = [alpha](uint8_t u, uint8_t t) { return uint8_t(std::lround(u + (t - u) * alpha)); };
+    return {m(under.r, top.r), m(under.g, top.g), m(under.b, top.b)};
+}
+
+}  // namespace
+
+std::vector<std::string> standInFaults(const Ptr<Node>& root) {
+    std::vector<std::string> faults;
+    std::vector<Drawn> drawn;
+    const Rect screen{0, 0, Director::shared().getWinSize().width, Director::shared().getWinSize().height};
+    std::function<void(const Ptr<Node>&, Rect)> walk = [&](const Ptr<Node>& n, Rect clip) {
+        if (!n->isVisible()) return;
+        const auto& kids = n->getChildren();
+        Rect inner = clip;
+        if (n->clipsChildren()) inner = intersection(clip, uprightWorldRect(n->nodeToWorldTransform(), n->getContentSize()));
+        size_t i = 0;
+        for (; i < kids.size() && kids[i]->getZOrder() < 0; ++i) walk(kids[i], inner);
+        const float opacity = n->getDisplayedOpacity() / 255.f;
+        const Rect box = intersection(screenBox(n), clip);
+        if (opacity > 0.05f && !empty(box)) {
+            if (auto* sprite = dynamic_cast<Sprite*>(n.get())) {
+                auto tex = sprite->getTexture();
+                const StandInLook* look = tex ? tex->standIn() : nullptr;
+                if (look && look->kind == StandInKind::Unlisted) {
+                    faults.push_back("drawn with its file name (no stand-in entry): " + sprite->getSource());
+                } else if (look) {
+                    // A box of the picture (its points from its top-left) on the screen.
+                    auto onScreen = [&](const Rect& c) {
+                        Size size = sprite->getContentSize();
+                        Rect local{c.minX(), size.height - c.maxY(), c.size.width, c.size.height};
+                        Affine w = n->nodeToWorldTransform();
+                        Affine at = w;
+                        at.tx = w.a * local.minX() + w.c * local.minY() + w.tx;
+                        at.ty = w.b * local.minX() + w.d * local.minY() + w.ty;
+                        return intersection(at.boundsOf(local.size), clip);
+                    };
+                    if (look->plateAlpha > 0)
+                        drawn.push_back({Drawn::Ground, box, look->plate, opacity * look->plateAlpha / 255.f, sprite->getSource()});
+                    if (!empty(look->coverBox))
+                        drawn.push_back({Drawn::Ground, onScreen(look->coverBox), look->plate, opacity, sprite->getSource()});
+                    const Rect& c = look->captionBox;
+                    if (!look->caption.empty() && !empty(c) && !empty(onScreen(c)))
+                        drawn.push_back({Drawn::Caption, onScreen(c), {}, 1, sprite->getSource() + " (" + look->caption + ")",
+                                         look->portrait});
+                }
+            } else if (auto* label = dynamic_cast<Label*>(n.get())) {
+                if (!label->getString().empty() && opacity > 0.3f)
+                    drawn.push_back({Drawn::Text, box, label->getDisplayedColor(), 1, label->getString()});
+            } else if (dynamic_cast<LayerColor*>(n.get())) {
+                drawn.push_back({Drawn::Ground, box, n->getDisplayedColor(), opacity, n->className()});
+            }
+        }
+        for (; i < kids.size(); ++i) walk(kids[i], inner);
+    };
+    if (root) walk(root, screen);
+    auto overlaps = [](const Rect& a, const Rect& b) {
+        Rect r = intersection(a, b);
+        return r.size.width >= 2 && r.size.height >= 2;
+    };
+    // A part of the screen is covered between two drawn things when grounds drawn between
+    // them cover it wholly (nine points of it, each by one ground or another).
+    auto covered = [&](const Rect& r, size_t from, size_t to) {
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) {
+                Vec2 p{r.minX() + r.size.width * (0.1f + 0.4f * float(i)), r.minY() + r.size.height * (0.1f + 0.4f * float(j))};
+                bool under = false;
+                for (size_t k = from + 1; k < to && !under; ++k)
+                    under = drawn[k].what == Drawn::Ground && drawn[k].alpha >= 0.99f && drawn[k].box.containsPoint(p);
+                if (!under) return false;
+            }
+        return true;
+    };
+    // Words that grounds drawn later cover wholly are not seen.
+    auto hidden = [&](size_t i) { return covered(drawn[i].box, i, drawn.size()); };
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const Drawn& d = drawn[i];
+        if (d.what == Drawn::Ground || hidden(i)) continue;
+        for (size_t j = i + 1; j < drawn.size(); ++j) {
+            const Drawn& e = drawn[j];
+            if (e.what == Drawn::Ground || (d.what == Drawn::Text && e.what == Drawn::Text) || (d.figure && e.figure) || hidden(j))
+                continue;
+            if (overlaps(d.box, e.box) && !covered(intersection(d.box, e.box), i, j))
+                faults.push_back("caption across " + std::string(e.what == Drawn::Text || d.what == Drawn::Text ? "text" : "caption") +
+                                 ": " + d.name + " / " + e.name);
+        }
+        if (d.what != Drawn::Text) continue;
+        // The ground at the text's middle: every ground drawn before it there, one over another.
+        Vec2 mid{d.box.minX() + d.box.size.width / 2, d.box.minY() + d.box.size.height / 2};
+        Color3B ground{0, 0, 0};
+        std::string under = "the screen's black";
+        for (size_t j = 0; j < i; ++j)
+            if (drawn[j].what == Drawn::Ground && drawn[j].box.containsPoint(mid)) {
+                ground = over(ground, drawn[j].colour, std::min(1.f, drawn[j].alpha));
+                under = drawn[j].name;
+            }
+        double ratio = contrastRatio(d.colour, ground);
+        if (ratio < 4.5) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, " (%.1f : 1)", ratio);
+            faults.push_back("text too faint on its ground: \"" + d.name + "\" over " + under + buf);
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> standInFaults() { return standInFaults(running()); }
 
 }  // namespace engine

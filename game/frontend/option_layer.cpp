@@ -80,6 +80,13 @@ void OptionLayer::accountCallback() {
     });
 }
 
-void OptionLayer::returnCallback() { addChild(ReturnMenuLayer::create(), ReturnMenuLayerZ); }
+// Mended: the confirmation goes on the panel, above its left menu, not on the page under it,
+// so the menu's captions are not drawn across the question.
+void OptionLayer::returnCallback() {
+    Node* holder = this;
+    for (Node* p = getParent(); p; p = p->getParent())
+        if (std::string(p->className()) == "SetupLayer") holder = p;
+    holder->addChild(ReturnMenuLayer::create(), holder == this ? ReturnMenuLayerZ : PanelReturnMenuLayerZ);
+}
 
 }  // namespace game

@@ -17,6 +17,8 @@ public:
     // The speed slider's scale: slider value = SpeedSum - game speed.
     static constexpr float SpeedSum = 15;
     static constexpr int ReturnMenuLayerZ = 5;
+    // On the settings panel: above its left menu (2).
+    static constexpr int PanelReturnMenuLayerZ = 5;
 
     static engine::Ptr<OptionLayer> create();
     bool init() override;

@@ -19,10 +19,10 @@ namespace game {
 using namespace engine;
 
 const std::array<Diet, KitchenLayer::DietCount> KitchenLayer::Diets = {{
-    {45, -2, -4, 5},
-    {85, -1, -1, 4},
-    {120, 3, 1, 3},
-    {160, 6, 2, 2},
+    {45, -2, -4, 5, "粗茶淡饭"},
+    {85, -1, -1, 4, "家常便饭"},
+    {120, 3, 1, 3, "荤素搭配"},
+    {160, 6, 2, 2, "顿顿好菜"},
 }};
 
 const Diet& KitchenLayer::dietOf(int index) {

@@ -36,6 +36,7 @@ struct Diet {
     int physicalpower;  // the month's change
     int weight;
     int growthChance;   // stature and bust grow when a draw from 0 to growthChance - 1 is 0
+    const char* name;   // as the household calls it (the kitchen dialogues' words)
 };
 
 class KitchenLayer : public engine::Layer, public BackActionDelegate {

@@ -246,6 +246,7 @@ protected:
         std::string path = std::string(dir ? dir : std::filesystem::temp_directory_path().string()) + "/" + name + "_" +
                            std::to_string(int(game::WIDTH)) + "x" + std::to_string(int(game::HEIGHT)) + ".png";
         EXPECT_TRUE(Director::shared().screenshot(path));
+        jhtest::expectReadableScreen(path);
         return path;
     }
 

@@ -229,7 +229,10 @@ TEST_F(JiuLiFangTest, TheMoneyShowsBesideTheCoinAndFollowsTheFeeAtEachSize) {
         choose(1);
         tapNamed("make");
         EXPECT_EQ(money(), 150);
+        // The making's line covers the bottom of the screen; folded away, the purse shows.
+        tapNamed("toggle");
         expectMoneyShown(label, workshop);
+        tapNamed("toggle");
         readAll();
     }
     jhtest::useScreen(1136, 640);

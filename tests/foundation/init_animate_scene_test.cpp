@@ -79,6 +79,7 @@ TEST_F(OpeningSceneTest, SkipButtonIsOnScreenAndTakesTapsAtBothSizes) {
         EXPECT_LE(b.maxY(), game::HEIGHT);
         if (const char* keep = std::getenv("JH_KEEP_SHOTS"))
             Director::shared().screenshot(std::string(keep) + "/opening_" + std::to_string(w) + ".png");
+        jhtest::expectReadableScreen("opening_" + std::to_string(w));
         tapNode(skip);
         EXPECT_STREQ(Director::shared().getRunningScene()->getChildren().front()->className(), "MainSetLayer");
         jhtest::resetStage();

@@ -152,6 +152,7 @@ TEST_F(LoadingLayerTest, PanelAndBarStandOnScreenAtBothSizes) {
         EXPECT_LE(bar.maxX(), game::OFFSET + game::DESIGN_WIDTH);
         if (const char* keep = std::getenv("JH_KEEP_SHOTS"))
             Director::shared().screenshot(std::string(keep) + "/loading_" + std::to_string(w) + ".png");
+        jhtest::expectReadableScreen("loading_" + std::to_string(w));
         jhtest::resetStage();
     }
     jhtest::useScreen(1136, 640);

@@ -250,6 +250,7 @@ TEST_F(EndingListTest, ScreenshotsAtBothSizes) {
         std::string path = std::string(dir ? dir : std::filesystem::temp_directory_path().string()) +
                            "/ending_list_" + std::to_string(w) + "x" + std::to_string(h) + ".png";
         ASSERT_TRUE(Director::shared().screenshot(path));
+        jhtest::expectReadableScreen(path);
         EXPECT_GT(std::filesystem::file_size(path), 1000u);
     }
     jhtest::useScreen(1136, 640);

@@ -79,6 +79,7 @@ protected:
         engine::Director::shared().step(1.0 / 60);
         std::string path = hometest::shotPath(file);
         ASSERT_TRUE(engine::Director::shared().screenshot(path));
+        jhtest::expectReadableScreen(path);
         EXPECT_GT(std::filesystem::file_size(path), 1000u);
         for (const auto& c : controls) {
             auto n = engine::findShowing(c);

@@ -25,6 +25,7 @@ protected:
         frame();
         std::string path = hometest::shotPath("frontend_" + name + "_" + std::to_string(m_w) + "x" + std::to_string(m_h) + ".png");
         ASSERT_TRUE(Director::shared().screenshot(path));
+        jhtest::expectReadableScreen(path);
         EXPECT_GT(std::filesystem::file_size(path), 1000u);
         for (const char* c : controls) onScreen(c);
     }

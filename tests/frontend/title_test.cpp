@@ -294,6 +294,7 @@ TEST_F(TitleTest, AccountLoginWaitsForPlatformAndServer) {
 TEST_F(TitleTest, ScreenshotOfTheTitle) {
     std::string path = (std::filesystem::path(jhtest::makeTempDir("title")) / "title.png").string();
     ASSERT_TRUE(Director::shared().screenshot(path));
+    jhtest::expectReadableScreen(path);
     EXPECT_GT(std::filesystem::file_size(path), 2000u);
     if (const char* keep = std::getenv("JH_KEEP_SHOTS")) std::filesystem::copy_file(path, std::string(keep) + "/title.png", std::filesystem::copy_options::overwrite_existing);
 }

@@ -513,6 +513,7 @@ TEST_F(HomeViewTest, ScreenshotOfTheHomeScreen) {
         std::string path = std::string(dir ? dir : std::filesystem::temp_directory_path().string()) + "/home_screen_" +
                            std::to_string(w) + "x" + std::to_string(h) + ".png";
         ASSERT_TRUE(engine::Director::shared().screenshot(path));
+        jhtest::expectReadableScreen(path);
         EXPECT_GT(std::filesystem::file_size(path), 1000u);
         // The parts keep the sizes of their pictures, placed as the table says.
         auto body = GirlLayer::getSharedGirlLayer()->getBodySp();

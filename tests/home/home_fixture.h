@@ -185,6 +185,7 @@ inline constexpr std::pair<int, int> kScreens[] = {{1136, 640}, {853, 640}};
 inline void shoot(const std::string& name, int w, int h) {
     std::string path = shotPath(name + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
     ASSERT_TRUE(engine::Director::shared().screenshot(path));
+    jhtest::expectReadableScreen(path);
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
 }
 

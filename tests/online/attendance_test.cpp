@@ -309,6 +309,7 @@ TEST_F(SignInButtonTest, ScreenshotsOfTheMarkedPanelOverTheMainMenu) {
         const std::string path = std::string(dir ? dir : std::filesystem::temp_directory_path().string()) +
                                  "/attendance_panel_" + std::to_string(w) + "x" + std::to_string(h) + ".png";
         ASSERT_TRUE(Director::shared().screenshot(path));
+        jhtest::expectReadableScreen(path);
         for (int k = 1; k <= 7; ++k) {
             auto box = engine::screenBox(findByName("day" + std::to_string(k)));
             EXPECT_GE(box.minX(), 0);

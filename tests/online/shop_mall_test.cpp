@@ -722,6 +722,7 @@ TEST_F(ShopMallTest, ScreenshotsOfTheTabsAndThePrompt) {
             Director::shared().step(0.1);
             std::string path = folder + "/shop_mall_" + what + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png";
             ASSERT_TRUE(Director::shared().screenshot(path));
+            jhtest::expectReadableScreen(path);
             EXPECT_GT(std::filesystem::file_size(path), 1000u);
         };
         shot("all");

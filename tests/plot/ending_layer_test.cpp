@@ -384,6 +384,7 @@ TEST_F(EndingLayerTest, ScreenshotsOfTheProfessionAndThePanelAtBothSizes) {
     auto shot = [&](const std::string& name) {
         std::string path = folder + "/" + name + ".png";
         ASSERT_TRUE(Director::shared().screenshot(path));
+        jhtest::expectReadableScreen(path);
         EXPECT_GT(std::filesystem::file_size(path), 1000u);
     };
     for (auto [w, h] : {std::pair{1136, 640}, {853, 640}}) {

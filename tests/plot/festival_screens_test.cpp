@@ -24,6 +24,7 @@ protected:
                                  std::to_string(int(game::WIDTH)) + "x" + std::to_string(int(game::HEIGHT)) + ".png";
         Director::shared().step(1.0);
         ASSERT_TRUE(Director::shared().screenshot(path));
+        jhtest::expectReadableScreen(path);
         EXPECT_GT(std::filesystem::file_size(path), 1000u);
     }
     // The node stands whole inside the screen.

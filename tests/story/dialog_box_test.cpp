@@ -441,9 +441,11 @@ TEST_F(DialogBoxTest, ScreenshotsOfABoxWithPortraitBackgroundAndAChoice) {
         const char* dir = std::getenv("JH_SHOT_DIR");
         std::string base = std::string(dir ? dir : std::filesystem::temp_directory_path().string());
         ASSERT_TRUE(Director::shared().screenshot(base + "/dialog_box" + suffix));
+        jhtest::expectReadableScreen("dialog_box" + suffix);
         scene->addChild(choiceOverlay({"去", "不去", "改日再说"}), game::DialogBoxChooseLayerZ);
         frame();
         ASSERT_TRUE(Director::shared().screenshot(base + "/dialog_box_choice" + suffix));
+        jhtest::expectReadableScreen("dialog_box_choice" + suffix);
 
         // Everything the player touches is on the screen; the body stays on its bottom edge,
         // clear of the choices; the portrait stands on the screen's floor within its height.

@@ -130,6 +130,7 @@ TEST_F(DialogCameraTest, OnAndroidTheShareButtonSharesThePhotoAndStaysOpen) {
     const char* dir = std::getenv("JH_SHOT_DIR");
     std::string shot = std::string(dir ? dir : fs::temp_directory_path().string()) + "/dialog_camera.png";
     ASSERT_TRUE(Director::shared().screenshot(shot));
+    jhtest::expectReadableScreen(shot);
 
     engine::tapAt({20, 20});
     EXPECT_FALSE(engine::findByName(scene, "DialogCameraLayer"));

@@ -385,6 +385,7 @@ TEST_F(MonthEventTest, ScreenshotsOfTheBannerOverTheMonthsBox) {
         EXPECT_LE(screenBox.origin.x + screenBox.size.width, WIDTH);
         EXPECT_LE(screenBox.origin.y + screenBox.size.height, HEIGHT);
         engine::Director::shared().screenshot(hometest::shotPath("season_banner_" + std::to_string(w) + ".png"));
+        jhtest::expectReadableScreen("season_banner_" + std::to_string(w));
         readChain();
         hometest::dropPlay();
     }

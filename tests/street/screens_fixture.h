@@ -36,6 +36,7 @@ protected:
         std::string path = std::string(dir ? dir : std::filesystem::temp_directory_path().string()) + "/" + name + "_" +
                            std::to_string(w) + "x" + std::to_string(h) + ".png";
         ASSERT_TRUE(engine::Director::shared().screenshot(path)) << path;
+        jhtest::expectReadableScreen(path);
         EXPECT_GT(std::filesystem::file_size(path), 1000u);
     }
     static void expectOnScreen(const engine::Ptr<engine::Node>& n, const std::string& what) {

@@ -18,6 +18,7 @@
 #include "engine/log.h"
 #include "engine/notifications.h"
 #include "engine/scheduler.h"
+#include "engine/testing.h"
 #include "engine/touch.h"
 
 namespace jhtest {
@@ -210,6 +211,12 @@ void StageTest::SetUp() {
     resetStage();
     scene = engine::Scene::create();
     engine::Director::shared().replaceScene(scene);
+}
+
+void expectReadableScreen(const std::string& where) {
+    std::string all;
+    for (const auto& fault : engine::standInFaults()) all += "\n  " + fault;
+    EXPECT_TRUE(all.empty()) << where << ":" << all;
 }
 
 void putInPlace(const std::string& path, NotAFile kind) {

@@ -51,6 +51,12 @@ engine::Color4B pixelAt(engine::Vec2 design);
 // stage, without a picture, under something opaque or off the screen.
 int pixelsDrawnBy(const engine::Ptr<engine::Node>& n);
 
+// The screen as a player reads it: no picture drawn with its file name, no caption across a
+// label or another caption, every label readable on its ground (engine::standInFaults).
+// Every screenshot of the screen tests is taken with this check, so their shots are the tour
+// of every screen at both sizes.
+void expectReadableScreen(const std::string& where);
+
 // A test on an empty running scene of its own, headless.
 class StageTest : public ::testing::Test {
 protected:

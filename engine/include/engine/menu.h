@@ -53,6 +53,10 @@ public:
     void setDisabledImage(Ptr<Node> n);
     Ptr<Node> getNormalImage() const { return m_normal; }
     Ptr<Node> getSelectedImage() const { return m_selectedImg; }
+    // The caption its stand-in pictures show (normal, pressed and disabled alike), given by
+    // whoever builds the item when the picture serves several controls; real pictures keep
+    // their look.
+    void setStandInCaption(const std::string& caption);
 
 protected:
     Ptr<Node> m_normal, m_selectedImg, m_disabled;

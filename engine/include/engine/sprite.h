@@ -14,6 +14,8 @@ struct SDL_Surface;
 
 namespace engine {
 
+struct StandInLook;
+
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     Texture(SDL_Texture* t, int w, int h, std::string path, bool placeholder);
@@ -33,6 +35,10 @@ public:
     Size getContentSize() const { return {float(m_w), float(m_h)}; }
     const std::string& path() const { return m_path; }
     bool isPlaceholder() const { return m_placeholder; }
+    // What a stand-in shows (its kind, caption and where the caption is); nothing for a real
+    // picture.
+    const StandInLook* standIn() const { return m_standIn.get(); }
+    void setStandIn(std::shared_ptr<const StandInLook> look) { m_standIn = std::move(look); }
     // Every pixel opaque: drawn at full opacity it needs no blending, and covers what lies
     // under it. Pictures without alpha, or whose alpha is full everywhere, are; whoever draws a
     // picture of its own that is may say so.
@@ -60,16 +66,20 @@ private:
     bool m_opaque = false;
     bool m_released = false;
     uint64_t m_serial, m_version = 0;
+    std::shared_ptr<const StandInLook> m_standIn;
 };
 
 class TextureCache {
 public:
     static TextureCache& shared();
-    // The texture for a picture path; never nothing: a missing picture gets a placeholder
-    // (a tinted, outlined box with the file's base name; size from res/placeholder_sizes.json).
+    // The texture for a picture path; never nothing: a missing picture gets a stand-in drawn as
+    // the stand-in sheet (res/stand_ins.json) says, at the size res/placeholder_sizes.json gives.
     Ptr<Texture> addImage(const std::string& path);
-    // A placeholder named after key (a path or an atlas frame name).
+    // The stand-in for key (a path or an atlas frame name).
     Ptr<Texture> placeholder(const std::string& key);
+    // The stand-in for key with the caption of the control it serves in the stead of the
+    // sheet's (one picture that serves several controls); the sheet's when caption is empty.
+    Ptr<Texture> standIn(const std::string& key, const std::string& caption);
     // Wraps a surface (takes no ownership of it); opaque when its format has no alpha.
     Ptr<Texture> fromSurface(SDL_Surface* s, const std::string& key, bool placeholder = false);
     // The placeholder size for a key: the size file's entry, else 100 x 100.
@@ -86,6 +96,7 @@ public:
 private:
     std::map<std::string, Ptr<Texture>> m_cache;
     std::set<std::string> m_missing;
+    std::set<std::string> m_unlistedLogged;
     bool m_sizesLoaded = false;
     std::map<std::string, Size> m_sizes;
     void loadSizes();
@@ -169,6 +180,9 @@ public:
     bool isFlipY() const { return m_flipY; }
     // Path or frame name the sprite shows (tests and tree dumps read it).
     const std::string& getSource() const { return m_source; }
+    // Where the sprite shows a stand-in, the stand-in with this caption: the caption of the
+    // control it serves, when one picture serves several. A real picture stays as it is.
+    void setStandInCaption(const std::string& caption);
 
     void draw(Renderer& r, const Affine& world, uint8_t opacity, Color3B color) override;
 
