@@ -8,16 +8,15 @@ namespace engine::compositor {
 
 namespace {
 
-// Pixels four at a time with each channel widened to 16 bits (every product of two channels
-// fits), read and written eight at a time.
-typedef uint16_t Wide __attribute__((vector_size(32)));
-typedef uint8_t Bytes __attribute__((vector_size(32)));
-typedef int16_t Mask __attribute__((vector_size(32)));
+// Pixels two at a time with each channel widened to 16 bits (every product of two channels
+// fits), read and written four at a time. Sixteen-byte vectors are what every 64-bit target
+// passes in its registers (SSE2 on x86-64, NEON on ARM), so no build needs a wider processor.
+typedef uint16_t Wide __attribute__((vector_size(16)));
+typedef uint8_t Bytes __attribute__((vector_size(16)));
+typedef int16_t Mask __attribute__((vector_size(16)));
 
-constexpr int kBlock = 8;  // pixels read at once
+constexpr int kBlock = 4;  // pixels read at once
 
-// Every helper goes whole into the row functions below, which are also built for AVX2: a wide
-// vector handed between functions built for different processors would not arrive as it left.
 #define JH_INLINE inline __attribute__((always_inline))
 #define JH_INLINE_LAMBDA __attribute__((always_inline))
 
@@ -27,28 +26,22 @@ JH_INLINE Bytes loadBytes(const uint32_t* p) {
     return b;
 }
 
-// The channels of pixels 0, 1, 4, 5 and of 2, 3, 6, 7 widened (the order within each half
-// of the register, which is the cheapest to undo).
+// The channels of pixels 0, 1 and of 2, 3 widened.
 JH_INLINE Wide lowHalf(Bytes b) {
     const Bytes z{};
-    return Wide(__builtin_shufflevector(b, z, 0, 32, 1, 33, 2, 34, 3, 35, 4, 36, 5, 37, 6, 38, 7, 39, 16, 48, 17, 49, 18,
-                                        50, 19, 51, 20, 52, 21, 53, 22, 54, 23, 55));
+    return Wide(__builtin_shufflevector(b, z, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
 }
 JH_INLINE Wide highHalf(Bytes b) {
     const Bytes z{};
-    return Wide(__builtin_shufflevector(b, z, 8, 40, 9, 41, 10, 42, 11, 43, 12, 44, 13, 45, 14, 46, 15, 47, 24, 56, 25,
-                                        57, 26, 58, 27, 59, 28, 60, 29, 61, 30, 62, 31, 63));
+    return Wide(__builtin_shufflevector(b, z, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31));
 }
 JH_INLINE Bytes narrowed(Wide lo, Wide hi) {
     Bytes l = Bytes(lo), h = Bytes(hi);
-    return __builtin_shufflevector(l, h, 0, 2, 4, 6, 8, 10, 12, 14, 32, 34, 36, 38, 40, 42, 44, 46, 16, 18, 20, 22, 24, 26,
-                                   28, 30, 48, 50, 52, 54, 56, 58, 60, 62);
+    return __builtin_shufflevector(l, h, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
 }
 
 // Each pixel's alpha in all four of its channels.
-JH_INLINE Wide alphas(Wide v) {
-    return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
-}
+JH_INLINE Wide alphas(Wide v) { return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7); }
 
 // x / 255 rounded down, exact for every product of two channels.
 JH_INLINE Wide div255(Wide x) { return (x + 1 + (x >> 8)) >> 8; }
@@ -58,14 +51,12 @@ JH_INLINE Wide select(Mask m, Wide yes, Wide no) {
     return (yes & mm) | (no & ~mm);
 }
 
-JH_INLINE Wide spread(Tint t) {
-    return Wide{t.r, t.g, t.b, t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b, t.a};
-}
+JH_INLINE Wide spread(Tint t) { return Wide{t.r, t.g, t.b, t.a, t.r, t.g, t.b, t.a}; }
 
-const Wide kAlphaLanes = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
-const Wide k255 = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+const Wide kAlphaLanes = {0, 0, 0, 255, 0, 0, 0, 255};
+const Wide k255 = {255, 255, 255, 255, 255, 255, 255, 255};
 
-// A row of n pixels through op(src, dst), eight at a time; the last few through a short copy.
+// A row of n pixels through op(src, dst), four at a time; the last few through a short copy.
 template <class Op>
 JH_INLINE void eachBlock(uint32_t* d, const uint32_t* s, int n, Op op) {
     auto block = [&op](uint32_t* dp, const uint32_t* sp) JH_INLINE_LAMBDA {
@@ -84,17 +75,10 @@ JH_INLINE void eachBlock(uint32_t* d, const uint32_t* s, int n, Op op) {
     }
 }
 
-// The row functions are made for AVX2 too where the processor has it.
-#if defined(__x86_64__) && defined(__GNUC__)
-#define JH_WIDE_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define JH_WIDE_CLONES
-#endif
-
 // Blending by the picture's alpha in 256ths: SDL's per-pixel blend of a picture at its own
 // size, which keeps what is under a clear pixel and copies an opaque one.
 
-JH_WIDE_CLONES void overRow(uint32_t* d, const uint32_t* s, int n) {
+void overRow(uint32_t* d, const uint32_t* s, int n) {
     eachBlock(d, s, n, [](Wide sv, Wide dv) JH_INLINE_LAMBDA {
         Wide a = alphas(sv);
         Wide blended = ((sv * (a | kAlphaLanes)) >> 8) + ((dv * (k255 - a)) >> 8);
@@ -103,7 +87,7 @@ JH_WIDE_CLONES void overRow(uint32_t* d, const uint32_t* s, int n) {
 }
 
 // Blending in exact 255ths after the tint (r, g, b, a multiply the picture's channels).
-JH_WIDE_CLONES void tintedOverRow(uint32_t* d, const uint32_t* s, int n, Tint t) {
+void tintedOverRow(uint32_t* d, const uint32_t* s, int n, Tint t) {
     const Wide tint = spread(t);
     eachBlock(d, s, n, [tint](Wide sv, Wide dv) JH_INLINE_LAMBDA {
         Wide c = div255(sv * tint);
@@ -114,7 +98,7 @@ JH_WIDE_CLONES void tintedOverRow(uint32_t* d, const uint32_t* s, int n, Tint t)
 }
 
 // The picture's channels times the tint's.
-JH_WIDE_CLONES void tintedCopyRow(uint32_t* d, const uint32_t* s, int n, Tint t) {
+void tintedCopyRow(uint32_t* d, const uint32_t* s, int n, Tint t) {
     const Wide tint = spread(t);
     eachBlock(d, s, n, [tint](Wide sv, Wide) JH_INLINE_LAMBDA { return div255(sv * tint); });
 }
@@ -141,7 +125,7 @@ void overPairwiseRow(uint32_t* d, const uint32_t* s, int n) {
 
 // SDL blends a filled rectangle as a picture of that colour: the colour by its alpha in
 // 256ths, the alpha by 255/256ths, plus what is under it by the rest.
-JH_WIDE_CLONES void fillRow(uint32_t* d, int n, Tint colour) {
+void fillRow(uint32_t* d, int n, Tint colour) {
     const Wide c = spread({colour.r, colour.g, colour.b, 255});
     const Wide alpha = Wide{} + uint16_t(colour.a);
     const Wide first = (c * alpha) >> 8, keep = k255 - alpha;

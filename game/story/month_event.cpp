@@ -32,8 +32,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kMonthEvent = "json/data/monthEvent.data";
-
 std::shared_ptr<MonthEvent> s_running;
 
 int status(const char* name) {

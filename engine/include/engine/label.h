@@ -95,7 +95,6 @@ private:
         std::vector<size_t> ends;
     };
     std::vector<LinePlace> m_places;
-    _TTF_Font* m_ttf = nullptr;
     size_t m_shown = std::string::npos;
     // The revealed width of the line being typed, kept for its count of characters.
     int m_partLine = -1, m_partCount = -1, m_partWidth = 0;
