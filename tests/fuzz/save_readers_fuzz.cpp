@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/crypto.h"
 #include "engine/files.h"
 #include "engine/log.h"
