@@ -138,14 +138,6 @@ void musicForm(const Form& t) {
         });
 }
 
-void mainPersonInfoForm(const Form& t) {
-    t.textKeys({"age", "bust", "fatigue", "money", "physicalpower", "reputation", "stature", "weight"});
-    // Weekday names 0 to 6, year names 8 to 14, month names 101 to 112.
-    for (int d = 0; d <= 6; ++d) t.key(std::to_string(d)).text();
-    for (int y = 8; y <= 14; ++y) t.key(std::to_string(y)).text();
-    for (int m = 101; m <= 112; ++m) t.key(std::to_string(m)).text();
-}
-
 void goStreetStringsForm(const Form& t) {
     t.textLists({{"streetArray", 10}, {"gardenArray", 5}, {"jingXianDunEr", 2}, {"qinJianquan", 1},
                  {"NanSanSuo", 1}, {"yuanBoFu", 2}, {"yunQiWeiFu", 1}, {"qinFu", 1}, {"HongZhan", 1},
@@ -217,44 +209,6 @@ void shopDefaultForm(const Form& t) {
             if (list.path() == "hairFaXing" && id.value() == "") return;
             id.whole();
         });
-    });
-}
-
-void scheduleForm(const Form& t) {
-    // Rows by id; the saves keep 29 works, 20 lessons and the other activities' flags by them.
-    const std::pair<const char*, size_t> types[] = {{"work", 29}, {"study", 20}, {"other", 4}};
-    for (auto [type, rows] : types)
-        t.key(type).size(rows).each([](const Form& row) {
-            for (const char* f : {"id", "frame", "open", "grade", "upperLimit", "salary"}) row.key(f).whole();
-            row.key("name").text();
-            row.key("expend").number();
-            row.key("add").list().each([](const Form& a) {
-                a.key("addType").text();
-                a.key("value").whole();
-            });
-            if (auto links = row.optionalKey("relevancy"))
-                links->tuples(2, [](const Form& link) {
-                    link.at(0).whole();
-                    link.at(1).whole();
-                });
-        });
-}
-
-void propertyForm(const Form& t) {
-    t.key("property").size(27).texts();
-    t.key("animalProperty").size(12).wholes();
-    t.key("monthProperty").size(12).wholes();
-    // Every other field is the display label of a state key.
-    t.each([](const Form& v) {
-        if (!v.value().is_array()) v.text();
-    });
-}
-
-void girlCoordinateForm(const Form& t) {
-    t.record().each([](const Form& place) {
-        place.size(2);
-        place.at(0).number();
-        place.at(1).number();
     });
 }
 
@@ -535,7 +489,6 @@ void globalRecordTemplateForm(const Form& t) {
 const std::map<std::string, TableForm>& tableForms() {
     static const std::map<std::string, TableForm> forms = {
         {"music", musicForm},
-        {"mainpersoninfo", mainPersonInfoForm},
         {"gostreetstrings", goStreetStringsForm},
         {"schedulestrings", scheduleStringsForm},
         {"story", storyForm},
@@ -554,10 +507,7 @@ const std::map<std::string, TableForm>& tableForms() {
         {"prop", [](const Form& t) { goodsRows(t, "prop"); }},
         {"treasures", [](const Form& t) { goodsRows(t, "treasures"); }},
         {"groceries", [](const Form& t) { goodsRows(t, "groceries"); }},
-        {"schedule", scheduleForm},
-        {"property", propertyForm},
         {"smithy", [](const Form& t) { goodsRows(t, "smithy"); }},
-        {"girlCoordinate", girlCoordinateForm},
         {"risk", riskForm},
         {"huangbang", huangBangForm},
         {"shopMall", shopMallForm},

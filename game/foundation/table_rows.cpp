@@ -165,9 +165,25 @@ void RowRead::each(const std::function<void(const RowRead& entry)>& read) const 
     for (size_t i = 0; i < n; ++i) read(at(i));
 }
 
+const RowRead& RowRead::sized(size_t n) const {
+    if (m_strict) Form(*m_value, m_path).size(n);
+    return *this;
+}
+
+void RowRead::eachField(const std::function<void(const std::string& key, const RowRead& value)>& read) const {
+    if (m_strict) Form(*m_value, m_path).record();
+    if (!m_value || !m_value->is_object()) return;
+    for (auto it = m_value->begin(); it != m_value->end(); ++it) read(it.key(), field(it.key().c_str()));
+}
+
 int RowRead::asWhole(int fallback) const {
     if (m_strict) return wholeOf(Form(*m_value, m_path).whole().value(), fallback);
     return m_value ? wholeOf(*m_value, fallback) : fallback;
+}
+
+double RowRead::asNumber(double fallback) const {
+    if (m_strict) return numberOf(Form(*m_value, m_path).number().value(), fallback);
+    return m_value ? numberOf(*m_value, fallback) : fallback;
 }
 
 std::string RowRead::asText() const {
@@ -177,6 +193,8 @@ std::string RowRead::asText() const {
 
 bool RowRead::isRecord() const { return m_value && m_value->is_object(); }
 bool RowRead::isList() const { return m_value && m_value->is_array(); }
+bool RowRead::isText() const { return m_value && m_value->is_string(); }
+bool RowRead::isNumber() const { return m_value && m_value->is_number() && std::isfinite(m_value->get<double>()); }
 
 void RowRead::fail(const std::string& what) const {
     if (m_strict) Form(*m_value, m_path).fail(what);

@@ -78,11 +78,18 @@ public:
     size_t size() const;
     RowRead at(size_t i) const;
     void each(const std::function<void(const RowRead& entry)>& read) const;
+    // Strictly a list of exactly n entries; leniently any list.
+    const RowRead& sized(size_t n) const;
+    // The fields of a record, by name (strictly it must be one; leniently anything else has none).
+    void eachField(const std::function<void(const std::string& key, const RowRead& value)>& read) const;
     // The value itself.
     int asWhole(int fallback = 0) const;
+    double asNumber(double fallback = 0) const;
     std::string asText() const;
     bool isRecord() const;
     bool isList() const;
+    bool isText() const;
+    bool isNumber() const;  // a finite number
 
     // Strictly a fault of this place ("must hold ..."); leniently nothing.
     void fail(const std::string& what) const;

@@ -6,12 +6,12 @@
 
 #include "engine/log.h"
 #include "foundation/config.h"
-#include "model/model_support.h"
+#include "foundation/data_registry.h"
+#include "foundation/table_rows.h"
 
 namespace game {
 
 using namespace engine;
-namespace ms = modelsupport;
 
 namespace {
 Ptr<GirlLayer> m_sharedGirlLayer;
@@ -24,12 +24,25 @@ const std::map<std::string, Vec2>& defaultPlaces() {
     return places;
 }
 
+// The place of every part picture the coordinate table knows, by the picture's path: an [x, y]
+// pair (leniently, one that is not is no place).
+std::map<std::string, Vec2> readPlaces(const RowRead& table) {
+    std::map<std::string, Vec2> places;
+    table.eachField([&](const std::string& path, const RowRead& place) {
+        place.sized(2);
+        const double x = place.at(0).asNumber(), y = place.at(1).asNumber();
+        if (place.strict() || (place.at(0).isNumber() && place.at(1).isNumber())) places[path] = Vec2{float(x), float(y)};
+    });
+    return places;
+}
+
+const TableRows<std::map<std::string, Vec2>> kPlaces(DataRegistry::GirlCoordinateTxt, "girlCoordinate", readPlaces);
+
 std::optional<Vec2> rowOf(const std::string& path) {
-    const nlohmann::json* row = ms::find(ms::girlCoordinateTable(), path.c_str());
-    auto x = ms::asNumber(ms::element(row, 0));
-    auto y = ms::asNumber(ms::element(row, 1));
-    if (!x || !y) return std::nullopt;
-    return Vec2{float(*x), float(*y)};
+    const auto& places = kPlaces.rows();
+    auto it = places.find(path);
+    if (it == places.end()) return std::nullopt;
+    return it->second;
 }
 }  // namespace
 

@@ -149,10 +149,10 @@ void PropertyLayer::buildMenu() {
 }
 
 void PropertyLayer::buildNames() {
-    const Json* names = ms::find(ms::propertyTable(), "property");
+    const auto& names = PropertyTexts::table().names;
     const float cellWidth = Sprite::createWithSpriteFrameName("ShuxingDi.png")->getContentSize().width;
     for (int k = 1; k <= GridRows * GridColumns; ++k) {
-        auto text = ms::asText(ms::element(names, size_t(k - 1)));
+        auto text = size_t(k - 1) < names.size() ? names[size_t(k - 1)] : std::nullopt;
         auto name = Label::create(text.value_or(""), MVFONT, kTextSize);
         name->setName("name" + std::to_string(k));
         name->setAnchorPoint({0, 0.5f});

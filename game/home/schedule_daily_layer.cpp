@@ -45,17 +45,10 @@ constexpr float kPlatesY = 115;
 constexpr float kPlateX = 200;         // each plate's centre from the screen's centre line
 constexpr float kFigureX = 100;        // a figure's left edge inside its plate
 constexpr float kConfirmY = 40;
-constexpr int kTempleWork = 3;
-
-enum Other { RestId = 0, TravelId = 1, AdventureId = 2, LeftHomeId = 3 };
 
 void playMusic(int id, bool loop) { SoundHelper::playBGM(common::getMusicPath("music", id), loop); }
 
 long long whole(double v) { return static_cast<long long>(v); }
-
-// The day's fatigue change goes through the setter even when it is 0: the setter re-judges
-// illness and leaving home.
-void changeFatigue(double amount) { MainPersonInfo::sharedMainPersonInfo()->setFatigue(amount); }
 
 }  // namespace
 
@@ -88,6 +81,7 @@ bool ScheduleDailyLayer::init(const SlotMap& slots) {
 
     const Json* strings = tableOrLoad(DataRegistry::SchedulestringsTxt, "schedulestrings");
     m_root = std::make_shared<const Json>(strings ? *strings : Json::object());
+    m_rules = std::make_unique<DayOutcomeRules>(m_schedulePlanArray, m_root);
     const int month = MainPersonInfo::sharedMainPersonInfo()->getRealMonth();
     m_monthStr = listText("months", size_t(month - 1));
     for (size_t d = 0; d < size_t(DAY_COUNT); ++d) m_dayArray.push_back(listText("days", d));
@@ -264,214 +258,24 @@ void ScheduleDailyLayer::onConfirm() {
 
 // ---------------------------------------------------------------- texts
 
-std::string ScheduleDailyLayer::text(const char* key) const {
-    auto it = m_root->find(key);
-    return it != m_root->end() && it->is_string() ? it->get<std::string>() : std::string();
-}
+// ---------------------------------------------------------------- texts
 
 std::string ScheduleDailyLayer::listText(const char* key, size_t index) const {
-    const Json& list = sentences(key);
-    return index < list.size() && list[index].is_string() ? list[index].get<std::string>() : std::string();
-}
-
-const Json& ScheduleDailyLayer::sentences(const char* key) const {
-    static const Json none = Json::array();
     auto it = m_root->find(key);
-    return it != m_root->end() && it->is_array() ? *it : none;
-}
-
-const Json& ScheduleDailyLayer::sentenceList(const char* key, size_t index) const {
-    static const Json none = Json::array();
-    const Json& lists = sentences(key);
-    return index < lists.size() && lists[index].is_array() ? lists[index] : none;
-}
-
-std::string ScheduleDailyLayer::drawSentence(const Json& list) const {
-    if (!list.is_array() || list.empty()) return "";
-    const Json& s = list[size_t(Random::range(0, int(list.size()) - 1))];
-    return s.is_string() ? s.get<std::string>() : std::string();
+    if (it == m_root->end() || !it->is_array() || index >= it->size() || !(*it)[index].is_string()) return "";
+    return (*it)[index].get<std::string>();
 }
 
 // ---------------------------------------------------------------- the day outcome rules
 
-void ScheduleDailyLayer::startSlot(size_t slot) {
-    // Mended: a slot starts from the activity's progress as it stands, so that two slots
-    // holding separate records of one activity each add to it instead of the later one
-    // writing back over what the earlier one gained.
-    const auto& plan = m_schedulePlanArray[slot];
-    if (plan->getPlanType() != "work" && plan->getPlanType() != "study") return;
-    for (const auto& fresh : SchedulePlan::getSchedulePlanArrayByType(plan->getPlanType()))
-        if (fresh->getID() == plan->getID()) {
-            for (auto& held : m_schedulePlanArray)
-                if (held == plan) held = fresh;
-            return;
-        }
-}
-
 void ScheduleDailyLayer::createScheduleEveryDayData() {
     const int d = std::clamp(m_curDay, 0, DAY_COUNT - 1);
-    auto* household = MainPersonInfo::sharedMainPersonInfo();
-    auto* property = Property::sharedProperty();
-
-    // 1. The planned activity of the day's ten-day slot.
-    const size_t slot = size_t(d / 10);
-    if (d % 10 == 0) startSlot(slot);
-    const SchedulePlan::Ptr planned = m_schedulePlanArray[slot];
-    // 2, 3. The date and the weekday.
-    const std::string date = m_monthStr + m_dayArray[size_t(d)];
-    household->setWeekday(d);
-    const std::string weekday = household->getWeekdayStr();
-    // 4. The daily temper roll.
-    property->setTreason(0);
-
-    // 5. Substitutions.
-    SchedulePlan::Ptr applied = planned;
-    double fatigue = 0;
-    if (property->getisLeaveHome()) {
-        if (property->getLeaveHomeDay() == 0) property->setLeaveHomeDay(d + 1);
-        if (Random::range(0, 1) == 0) {
-            property->setTreason(1);
-            property->setEvil(1);
-        } else {
-            fatigue = -2;
-        }
-        if (auto leftHome = SchedulePlan::getOtherSchedulePlanById(LeftHomeId)) applied = leftHome;
-    } else if (planned->getPlanType() == "study" && household->getNumberMoney() < 0) {
-        if (auto rest = SchedulePlan::getOtherSchedulePlanById(RestId)) applied = rest;
-    }
-
-    std::string nameText, result, upgrade, effect;
-    int code = NoGrade;
-    if (applied->getPlanType() == "other") {
-        // 6. Rest, travel, adventure, left home: the weekday does not count.
-        switch (applied->getID()) {
-        case RestId:
-            code = Rest;
-            nameText = applied->getName() + ":" + listText("other", 0);
-            if (household->getIsIll()) {
-                fatigue = household->getNumberFatigue() > 175 ? -(1 + Random::range(0, 1)) : 0;
-                nameText = applied->getName() + "," + listText("weekendRest", 3);
-            } else {
-                const int k = Random::range(0, 3);
-                fatigue = -(5 + k);
-                if (k != 0) property->setTreason(1);
-            }
-            break;
-        case TravelId:
-            code = TravelHoliday;
-            nameText = listText("other", 1) + ":" + applied->getName();
-            fatigue = -(9 + Random::range(0, 4));
-            break;
-        case AdventureId:
-            code = NoGrade;
-            nameText = listText("other", 2) + ":" + applied->getName();
-            break;
-        default:
-            code = LeftHome;
-            nameText = applied->getName();
-            break;
-        }
-        changeFatigue(fatigue);
-    } else if (household->getWeekday() == 0) {
-        // 7. The weekly rest day of a work or lesson.
-        code = Rest;
-        changeFatigue(-(3 + Random::range(0, 2)));
-        if (household->getIsIll()) {
-            nameText = listText("weekendRest", 2);
-            result = listText("weekendRest", 3);
-        } else if (property->getTreason() > 180) {
-            nameText = listText("weekendRest", 4);
-            result = listText("weekendRest", 5);
-        } else {
-            nameText = listText("weekendRest", 1);
-            result = drawSentence(sentences("weekend"));
-        }
-    } else {
-        const bool isWork = applied->getPlanType() == "work";
-        const Json* list = nullptr;
-        std::string statusWord;
-        if (isWork && applied->getID() == kTempleWork) {
-            code = Average;
-            list = &sentences("temple");
-            statusWord = listText("status", 2);
-            property->setTreason(-2);
-            property->setEvil(-1);
-            property->setMorality(1);
-        } else if (household->getIsIll()) {
-            code = Worst;
-            list = &sentences("fallIll");
-            statusWord = listText("status", 5);
-        } else if (property->getisTreason()) {
-            code = Worst;
-            list = &sentences("studyBad");
-            statusWord = listText("status", 6);
-        } else {
-            code = scheduleStatus(isWork ? 60 : 100, applied->getGrade());
-            list = &sentenceList(isWork ? "work" : "study", size_t(code));
-            statusWord = listText("status", size_t(code));
-        }
-        nameText = applied->getName() + ":" + statusWord;
-        salaryFatigueByStatus(applied->getSalary(), applied->getExpend(), applied->getGrade(), code);
-        if (scheduleExpStatus(applied, code)) {
-            upgrade = text("upgrade");
-            effect = applied->getAddInfoStr();
-            if (isWork && applied->getGrade() > 0 && applied->getGrade() % 10 == 0) m_dayPlan->workAdvanced.push_back(d + 1);
-        }
-        result = drawSentence(*list);
-    }
-
-    // 8. The row.
-    auto row = SchedulePlanText::create(date, weekday, nameText, result, upgrade, effect, applied->getFrame());
-    row->setNameStatusColor(getFontColorByStatus(code));
-    m_schedulePlanTextArray.push_back(row);
-    m_dayPlan->everyDayPlanScheduleArray.push_back(applied);
+    const DayOutcome day = m_rules->playDay(d, m_monthStr + m_dayArray[size_t(d)]);
+    day.row->setNameStatusColor(getFontColorByStatus(day.code));
+    if (day.workAdvanced) m_dayPlan->workAdvanced.push_back(d + 1);
+    m_schedulePlanTextArray.push_back(day.row);
+    m_dayPlan->everyDayPlanScheduleArray.push_back(day.applied);
     m_tableView->reloadData();
-}
-
-int ScheduleDailyLayer::scheduleStatus(int n, int grade) {
-    const long long r = Random::range(0, n - 1) + static_cast<long long>(grade);
-    if (r < 15) return 0;
-    if (r < 30) return 1;
-    if (r < 50) return 2;
-    if (r < 75) return 3;
-    return 4;
-}
-
-ScheduleDailyLayer::PayAndFatigue ScheduleDailyLayer::payAndFatigueByStatus(int salary, double expend, int grade,
-                                                                           int code) {
-    const long long t = (grade + 9LL) / 10;
-    const double p = salary + 2.0 * double(t);
-    switch (code) {
-    case 0: return {0, std::ceil(1.8 * expend)};
-    case 1: return {std::ceil(0.5 * p), std::ceil(1.5 * expend)};
-    case 2: return {p, std::ceil(1.3 * expend)};
-    case 3: return {std::ceil(1.4 * p), std::ceil(1.1 * expend)};
-    case 4: return {std::ceil(1.6 * p), std::ceil(expend)};
-    default: return {0, 0};
-    }
-}
-
-void ScheduleDailyLayer::salaryFatigueByStatus(int salary, double expend, int grade, int code) {
-    const PayAndFatigue change = payAndFatigueByStatus(salary, expend, grade, code);
-    auto* household = MainPersonInfo::sharedMainPersonInfo();
-    household->setMoney(change.money);
-    household->setFatigue(change.fatigue);
-}
-
-bool ScheduleDailyLayer::scheduleExpStatus(const SchedulePlan::Ptr& plan, int code) {
-    if (plan->getGrade() >= plan->getUpperLimit()) return false;
-    const bool levelUp = plan->setExp((code + 1) / 2);
-    const bool isWork = plan->getPlanType() == "work";
-    auto& exps = isWork ? SchedulePlan::m_WorkExpArray : SchedulePlan::m_StudyExpArray;
-    auto& grades = isWork ? SchedulePlan::m_WorkGradeArray : SchedulePlan::m_StudyGradeArray;
-    const size_t at = size_t(plan->getID());
-    if (plan->getID() >= 0 && at < exps.size() && at < grades.size()) {
-        exps[at] = plan->getExp();
-        grades[at] = plan->getGrade();
-    } else {
-        logf("month run: no progress for %s %d", plan->getPlanType().c_str(), plan->getID());
-    }
-    return levelUp;
 }
 
 Color3B ScheduleDailyLayer::getFontColorByStatus(int code) {

@@ -12,9 +12,9 @@
 //   paused    hidden                stopped  the pause notification     the execute notification
 //   finished  shown, with confirm   stopped  the tick after day 30      the confirm button
 //
-// The day outcome rules (createScheduleEveryDayData and its steps) work out what one day
-// did: which activity was really done, how well, and what it did to money, fatigue,
-// attributes, the activity's grade and the girl's temper; each day adds one row to the list.
+// The day outcome rules (model/day_outcome.h) work out what one day did: which activity was
+// really done, how well, and what it did to money, fatigue, attributes, the activity's grade
+// and the girl's temper; the run draws the row of each day in its list.
 #pragma once
 
 #include <map>
@@ -26,6 +26,7 @@
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/table_view.h"
+#include "model/day_outcome.h"
 #include "model/schedule_plan.h"
 #include "story/daily_event.h"
 
@@ -44,17 +45,6 @@ public:
     // Seconds a day at a game speed: 0.03 x the speed.
     static double dayInterval(double gameSpeed) { return 0.03 * gameSpeed; }
 
-    // The status codes of a day.
-    enum Status {
-        NoGrade = -1,      // the adventure
-        Worst = 0,         // 0..4: how a work or lesson day went (0 too for an ill or rebellious day)
-        Average = 2,       // every temple day
-        Best = 4,
-        LeftHome = 5,
-        Rest = 6,          // rest, or the weekly rest day of a work or lesson
-        TravelHoliday = 7,
-    };
-
     // The slot map of the plan screen: "1", "2", "3" each holding an activity. Hidden, not
     // ticking; the diet scene is already on the running scene. The caller adds the panel to
     // the running scene at order 3. Nothing when a slot is empty.
@@ -65,22 +55,11 @@ public:
     const char* className() const override { return "ScheduleDailyLayer"; }
     void onExit() override;
 
-    // --- the day outcome rules ---
-    // Runs the day with index m_curDay (0..29); the caller moves m_curDay on afterwards.
+    // --- the day outcome ---
+    // Runs the day with index m_curDay (0..29) by the day outcome rules (model/day_outcome.h)
+    // and draws its row; the caller moves m_curDay on afterwards.
     void createScheduleEveryDayData();
-    // The performance roll: a draw from 0 to n - 1 plus the grade, in five bands.
-    static int scheduleStatus(int n, int grade);
-    // Pay first, then fatigue, by the code (the ceiling of each double product).
-    static void salaryFatigueByStatus(int salary, double expend, int grade, int code);
-    // The money and the fatigue change of a code (what salaryFatigueByStatus applies).
-    struct PayAndFatigue {
-        double money;
-        double fatigue;
-    };
-    static PayAndFatigue payAndFatigueByStatus(int salary, double expend, int grade, int code);
-    // Experience for the day; the record's grade and experience go back into the play's
-    // progress. True on a level-up.
-    static bool scheduleExpStatus(const SchedulePlan::Ptr& plan, int code);
+    // The colour of a day's name and status by its code.
     static engine::Color3B getFontColorByStatus(int code);
     // The money and fatigue figures' colours.
     static engine::Color3B moneyColor(double money);
@@ -132,15 +111,9 @@ private:
     void refreshFigures();
     void addConfirmButton();
     void onConfirm();
-    // The record a slot starts its ten days with.
-    void startSlot(size_t slot);
-    // Texts of the schedule strings.
-    std::string text(const char* key) const;
+    std::unique_ptr<DayOutcomeRules> m_rules;
+    // A text of a list of the schedule strings.
     std::string listText(const char* key, size_t index) const;
-    std::string drawSentence(const nlohmann::json& list) const;
-    const nlohmann::json& sentences(const char* key) const;
-    // List index of a list of lists (the work and study sentences by code).
-    const nlohmann::json& sentenceList(const char* key, size_t index) const;
 };
 
 }  // namespace game

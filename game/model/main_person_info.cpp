@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
 #include "engine/random.h"
 #include "foundation/config.h"
+#include "foundation/data_registry.h"
+#include "foundation/table_rows.h"
 #include "model/girl.h"
 #include "model/model_support.h"
 #include "model/property.h"
@@ -26,9 +29,31 @@ std::unique_ptr<MainPersonInfo>& sharedSlot() {
 
 int weekdayMod(long long v) { return int(((v % 7) + 7) % 7); }
 
+// The status display's words (`MainPersonInfoTxt`): the value names, and the names of the
+// weekdays (0 to 6), the years (8 to 14) and the months (101 to 112), by key.
+std::map<std::string, std::string> readWords(const RowRead& table) {
+    std::map<std::string, std::string> words;
+    for (const char* key : {"age", "bust", "fatigue", "money", "physicalpower", "reputation", "stature", "weight"})
+        words[key] = table.text(key);
+    auto numbered = [&](int from, int to) {
+        for (int k = from; k <= to; ++k) words[std::to_string(k)] = table.text(std::to_string(k).c_str());
+    };
+    numbered(0, 6);
+    numbered(8, 14);
+    numbered(101, 112);
+    // Any other text the table holds is a word too.
+    table.eachField([&](const std::string& key, const RowRead& value) {
+        if (!words.count(key) && value.isText()) words[key] = value.asText();
+    });
+    return words;
+}
+
+const TableRows<std::map<std::string, std::string>> kWords(DataRegistry::MainPersonInfoTxt, "mainpersoninfo", readWords);
+
 std::string text(const std::string& key) {
-    auto t = ms::asText(ms::find(ms::mainPersonInfoTable(), key.c_str()));
-    return t ? *t : std::string();
+    const auto& words = kWords.rows();
+    auto it = words.find(key);
+    return it == words.end() ? std::string() : it->second;
 }
 
 std::string valueText(const char* word, double value) {

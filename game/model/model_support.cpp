@@ -68,9 +68,6 @@ const Json* element(const Json* list, size_t i) {
     return &(*list)[i];
 }
 
-const Json* mainPersonInfoTable() { return tableOrLoad(DataRegistry::MainPersonInfoTxt, "mainpersoninfo"); }
-const Json* propertyTable() { return tableOrLoad(DataRegistry::PropertyTxt, "property"); }
-const Json* girlCoordinateTable() { return tableOrLoad(DataRegistry::GirlCoordinateTxt, "girlCoordinate"); }
 
 long long wholePart(double v) {
     if (!std::isfinite(v)) return 0;

@@ -1,5 +1,5 @@
 // Small helpers the household models share: the slot-save record, tolerant reads of its
-// values and the models' data tables.
+// values.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
@@ -30,12 +30,6 @@ std::optional<std::string> asText(const Json* v);
 Json numberJson(double v);
 // Element i (0-based) of a list, or nullptr.
 const Json* element(const Json* list, size_t i);
-
-// The models' tables: the registry's field, or the table loaded on demand; nullptr (logged
-// once) when it cannot be had.
-const Json* mainPersonInfoTable();
-const Json* propertyTable();
-const Json* girlCoordinateTable();
 
 // Whole part of a number, as "%d" prints it.
 long long wholePart(double v);

@@ -18,7 +18,8 @@ std::vector<std::optional<Speaker>> readSpeakers(const RowRead& table) {
             rows.push_back(std::nullopt);
             return;
         }
-        rows.push_back(Speaker{row.whole("id", int(rows.size())), row.text("name"), row.whole("head"), row.whole("npc")});
+        rows.push_back(
+            Speaker{row.whole("id", int(rows.size())), row.text("name"), row.whole("head"), row.whole("npc")});
     });
     return rows;
 }
@@ -37,7 +38,8 @@ std::vector<NPC> NPC::getAllNPC() {
     std::vector<NPC> list;
     const auto& rows = kSpeakers.rows();
     if (rows.empty()) return list;
-    const std::string father = TextTables::text(fieldOrLoad(DataRegistry::OtherTxt, "other"), "father").value_or("fatherName");
+    const std::string father =
+        TextTables::text(fieldOrLoad(DataRegistry::OtherTxt, "other"), "father").value_or("fatherName");
     for (size_t i = 1; i < rows.size(); ++i) {
         const Speaker s = rows[i].value_or(Speaker{int(i), "", 0, 0});
         if (s.id == 33) continue;

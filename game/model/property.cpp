@@ -5,6 +5,8 @@
 
 #include "engine/log.h"
 #include "engine/random.h"
+#include "foundation/data_registry.h"
+#include "foundation/table_rows.h"
 #include "model/girl.h"
 #include "model/main_person_info.h"
 #include "model/model_support.h"
@@ -16,6 +18,32 @@ namespace ms = modelsupport;
 using Json = nlohmann::json;
 
 namespace {
+
+PropertyTexts readPropertyTexts(const RowRead& table) {
+    PropertyTexts t;
+    auto wholes = [](const RowRead& list) {
+        std::vector<std::optional<int>> out;
+        list.each([&](const RowRead& e) {
+            if (e.strict() || (e.json() && e.json()->is_number())) out.push_back(e.asWhole());
+            else out.push_back(std::nullopt);
+        });
+        return out;
+    };
+    table.field("property").sized(PropertyCount).each([&](const RowRead& e) {
+        if (e.strict() || (e.json() && e.json()->is_string())) t.names.push_back(e.asText());
+        else t.names.push_back(std::nullopt);
+    });
+    t.animalBonus = wholes(table.field("animalProperty").sized(12));
+    t.monthBonus = wholes(table.field("monthProperty").sized(12));
+    // Every other field is the display label of a state key.
+    table.eachField([&](const std::string& key, const RowRead& value) {
+        if (value.isList()) return;
+        if (value.strict() || (value.json() && value.json()->is_string())) t.labels[key] = value.asText();
+    });
+    return t;
+}
+
+const TableRows<PropertyTexts> kPropertyTexts(DataRegistry::PropertyTxt, "property", readPropertyTexts);
 std::unique_ptr<Property>& sharedSlot() {
     static std::unique_ptr<Property> p;
     return p;
@@ -25,6 +53,15 @@ std::unique_ptr<Property>& sharedSlot() {
 constexpr int kAnimalRaises[12] = {5, 2, 19, 4, 18, 3, 1, 15, 7, 9, 13, 14};
 constexpr int kMonthRaises[12] = {16, 3, 8, 18, 17, 14, 6, 15, 18, 5, 10, 19};
 }  // namespace
+
+const PropertyTexts& PropertyTexts::table() { return kPropertyTexts.rows(); }
+
+std::optional<std::string> PropertyTexts::label(const std::string& key) {
+    const auto& labels = table().labels;
+    auto it = labels.find(key);
+    if (it == labels.end()) return std::nullopt;
+    return it->second;
+}
 
 Property* Property::sharedProperty() {
     auto& p = sharedSlot();
@@ -93,10 +130,11 @@ bool Property::init() {
 
 void Property::addPropertyByAnimalAndMonth() {
     Girl* girl = Girl::sharedGirl();
-    const Json* table = ms::propertyTable();
+    const PropertyTexts& table = PropertyTexts::table();
     auto bonus = [&](const char* list, int k, const int* raises) {
         if (k < 1 || k > 12) return;
-        auto amount = ms::asInt(ms::element(ms::find(table, list), size_t(k - 1)));
+        const auto& amounts = std::string(list) == "animalProperty" ? table.animalBonus : table.monthBonus;
+        auto amount = size_t(k - 1) < amounts.size() ? amounts[size_t(k - 1)] : std::nullopt;
         if (!amount) {
             log(std::string("property: no ") + list + " amount for " + std::to_string(k));
             return;

@@ -3,11 +3,27 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace game {
+
+// The property table (`PropertyTxt`), read once with the table: the attribute names in the
+// sheet's order, the birth bonuses by zodiac sign and by birth month, and the display label of
+// every state key. A place a lenient read finds empty holds nothing.
+struct PropertyTexts {
+    std::vector<std::optional<std::string>> names;  // 27
+    std::vector<std::optional<int>> animalBonus;    // 12, by sign
+    std::vector<std::optional<int>> monthBonus;     // 12, by month
+    std::map<std::string, std::string> labels;
+
+    static const PropertyTexts& table();
+    // The label of a state key, or nothing when the table has none.
+    static std::optional<std::string> label(const std::string& key);
+};
 
 constexpr int PropertyMinNumber = 0;
 constexpr int PropertyMaxNumber = 999;

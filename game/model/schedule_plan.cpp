@@ -4,10 +4,13 @@
 #include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "engine/log.h"
 #include "foundation/data_registry.h"
+#include "foundation/table_rows.h"
 #include "model/model_support.h"
 #include "model/property.h"
 
@@ -28,13 +31,70 @@ std::vector<int> SchedulePlan::m_OtherArray;
 
 namespace {
 
-const Json* scheduleTable() { return tableOrLoad(DataRegistry::ScheduleTxt, "schedule"); }
 const Json* scheduleStringsTable() { return tableOrLoad(DataRegistry::SchedulestringsTxt, "schedulestrings"); }
 
-// The table list of a type, or nullptr.
-const Json* scheduleList(const std::string& type) {
-    const Json* list = ms::find(scheduleTable(), type.c_str());
-    return list && list->is_array() ? list : nullptr;
+// One activity of the schedule table as written.
+struct ActivityRow {
+    int id = 0;
+    std::string name;
+    int frame = 0, open = 0, grade = 0, upperLimit = 0, salary = 0;
+    double expend = 0;
+    std::vector<std::pair<std::string, int>> add;  // the effects of a grade gained
+    std::vector<std::pair<int, int>> relevancy;    // [work, grades] whose cap a grade gained raises
+};
+
+// The rows by type and place; a row that is no record (a lenient read) stands empty.
+using ActivityRows = std::map<std::string, std::vector<std::optional<ActivityRow>>>;
+
+ActivityRow readActivity(const RowRead& row, int position) {
+    ActivityRow a;
+    a.id = row.whole("id", position);
+    a.name = row.text("name");
+    a.frame = row.whole("frame");
+    a.open = row.whole("open");
+    a.grade = row.whole("grade");
+    a.upperLimit = row.whole("upperLimit");
+    a.salary = row.whole("salary");
+    a.expend = row.number("expend");
+    row.field("add").each([&](const RowRead& e) {
+        auto key = e.optionalText("addType");
+        auto value = e.optionalWhole("value");
+        if (key && value) a.add.emplace_back(*key, *value);
+    });
+    if (auto links = row.optionalField("relevancy"))
+        links->each([&](const RowRead& link) {
+            link.sized(2);
+            const RowRead work = link.at(0), grades = link.at(1);
+            auto isNumber = [](const RowRead& v) { return v.strict() || (v.json() && v.json()->is_number()); };
+            if (isNumber(work) && isNumber(grades)) a.relevancy.emplace_back(work.asWhole(), grades.asWhole());
+        });
+    return a;
+}
+
+ActivityRows readActivities(const RowRead& table) {
+    ActivityRows rows;
+    // The saves keep 29 works, 20 lessons and the other activities' flags by these rows.
+    const std::pair<const char*, size_t> types[] = {
+        {"work", SchedulePlan::WorkCount}, {"study", SchedulePlan::StudyCount}, {"other", 4}};
+    for (auto [type, count] : types) {
+        auto& list = rows[type];
+        table.field(type).sized(count).each([&](const RowRead& row) {
+            if (!row.strict() && !row.isRecord()) list.push_back(std::nullopt);
+            else list.push_back(readActivity(row, int(list.size())));
+        });
+    }
+    return rows;
+}
+
+const TableRows<ActivityRows> kActivities(DataRegistry::ScheduleTxt, "schedule", readActivities);
+
+// The row at that place of a type, or nullptr.
+const ActivityRow* activityRow(const std::string& type, int position) {
+    const ActivityRows& rows = kActivities.rows();
+    auto it = rows.find(type);
+    if (it == rows.end() || position < 0 || size_t(position) >= it->second.size() || !it->second[size_t(position)])
+        return nullptr;
+    return &*it->second[size_t(position)];
 }
 
 // The new-game values of each progress list.
@@ -93,7 +153,7 @@ std::shared_ptr<SchedulePlanAdd> SchedulePlanAdd::create(const std::string& type
 
 std::string SchedulePlanAdd::getAddInfoString() const {
     std::string name = m_addType;
-    if (auto label = ms::asText(ms::find(ms::propertyTable(), m_addType.c_str()))) name = *label;
+    if (auto label = PropertyTexts::label(m_addType)) name = *label;
     return name + (m_addValue >= 0 ? "+" : "") + std::to_string(m_addValue);
 }
 
@@ -191,15 +251,15 @@ int SchedulePlan::expNeeded(int grade) { return (grade + 4) / 5 + 4; }
 // ---------------------------------------------------------------- records
 
 SchedulePlan::Ptr SchedulePlan::fromRow(const std::string& type, int position, bool withProgress) {
-    const Json* row = ms::element(scheduleList(type), size_t(position));
-    if (!row || !row->is_object()) return nullptr;
+    const ActivityRow* row = activityRow(type, position);
+    if (!row) return nullptr;
     auto p = std::make_shared<SchedulePlan>();
-    p->m_ID = ms::asInt(ms::find(row, "id")).value_or(position);
-    p->m_Name = ms::asText(ms::find(row, "name")).value_or("");
-    p->m_Frame = ms::asInt(ms::find(row, "frame")).value_or(0);
+    p->m_ID = row->id;
+    p->m_Name = row->name;
+    p->m_Frame = row->frame;
     p->m_Open = 1;
     p->m_PlanType = type;
-    p->m_UpperLimit = ms::asInt(ms::find(row, "upperLimit")).value_or(0);
+    p->m_UpperLimit = row->upperLimit;
     if (!withProgress) return p;
 
     if (type == "work") {
@@ -210,20 +270,10 @@ SchedulePlan::Ptr SchedulePlan::fromRow(const std::string& type, int position, b
         p->m_Grade = *at(m_StudyGradeArray, position);
         p->m_Exp = *at(m_StudyExpArray, position);
     }
-    p->m_Salary = ms::asInt(ms::find(row, "salary")).value_or(0);
-    p->m_Expend = ms::asNumber(ms::find(row, "expend")).value_or(0);
-    if (const Json* links = ms::find(row, "relevancy"); links && links->is_array())
-        for (const Json& pair : *links) {
-            auto work = ms::asInt(ms::element(&pair, 0));
-            auto grade = ms::asInt(ms::element(&pair, 1));
-            if (work && grade) p->m_relevancyArray.push_back(RelevancyWork::create(*work, *grade));
-        }
-    if (const Json* adds = ms::find(row, "add"); adds && adds->is_array())
-        for (const Json& a : *adds) {
-            auto key = ms::asText(ms::find(&a, "addType"));
-            auto value = ms::asInt(ms::find(&a, "value"));
-            if (key && value) p->m_addArray.push_back(SchedulePlanAdd::create(*key, *value));
-        }
+    p->m_Salary = row->salary;
+    p->m_Expend = row->expend;
+    for (const auto& [work, grades] : row->relevancy) p->m_relevancyArray.push_back(RelevancyWork::create(work, grades));
+    for (const auto& [key, value] : row->add) p->m_addArray.push_back(SchedulePlanAdd::create(key, value));
     p->getAddInfo();
     return p;
 }

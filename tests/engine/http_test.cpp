@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -16,8 +17,9 @@
 
 #include "engine/director.h"
 #include "engine/log.h"
-#include "support/test_env.h"
 #include "support/loopback.h"
+#include "support/paced_frames.h"
+#include "support/test_env.h"
 
 // Debian builds cpp-httplib as a library; its pkg-config flags (which define
 // CPPHTTPLIB_OPENSSL_SUPPORT) are present exactly when the test binary links it.
@@ -272,8 +274,8 @@ TEST_F(HttpTest, PostAndGetAgainstALoopbackServer) {
 // A headless run keeps its frames to the wall clock while a request is in flight, so a reply
 // lands at the game time it would on a device; with nothing in flight it runs flat out again.
 // The frames are weighed against the moments the wall clock shows (the server answers at a
-// deadline and says when it did), not against counts of sleeps, so a slow or busy machine,
-// which only makes those moments later, keeps the expectation.
+// deadline and says when it did; support/paced_frames.h), not against counts of sleeps, so a
+// slow or busy machine, which only makes those moments later, keeps the expectation.
 TEST_F(HttpTest, PacedHeadlessFramesKeepToTheWallClockWhileARequestIsInFlight) {
     using Clock = std::chrono::steady_clock;
     jhtest::initHeadless();
@@ -282,43 +284,38 @@ TEST_F(HttpTest, PacedHeadlessFramesKeepToTheWallClockWhileARequestIsInFlight) {
     SilentPort silent(true);
     auto& d = Director::shared();
     auto& http = Http::shared();
-    const uint64_t start = d.getFrameCount();
+    // A frame with nothing in flight: the pacing takes its start from this test's requests, not
+    // from any an earlier test left when it cancelled them.
+    d.runHeadlessFrame();
+    std::optional<jhtest::PacedFrames> frames;
     uint64_t replyFrame = 0, timeoutFrame = 0;
     Clock::time_point replyLanded{}, timeoutLanded{};
     const Clock::time_point posted = Clock::now();
     server.replyAt(posted + 2s);
     http.post(server.url("/late"), "", "", 10, [&](const HttpResponse& r) {
         EXPECT_EQ(r.body, "in time");
-        replyFrame = d.getFrameCount();
+        replyFrame = frames->frames() + 1;  // the frame running now
         replyLanded = Clock::now();
     });
     http.post(silent.url("/x"), "", "", 1, [&](const HttpResponse& r) {
         EXPECT_TRUE(r.timedOut);
-        timeoutFrame = d.getFrameCount();
+        timeoutFrame = frames->frames() + 1;
         timeoutLanded = Clock::now();
     });
-    // The pacing takes its start on the wall in the first frame.
-    const Clock::time_point before = Clock::now();
-    d.runHeadlessFrame();
-    const Clock::time_point after = Clock::now();
-    while ((replyFrame == 0 || timeoutFrame == 0) && d.getFrameCount() - start < 1200) d.runHeadlessFrame();
+    frames.emplace();
+    while ((replyFrame == 0 || timeoutFrame == 0) && frames->frames() < 1200) frames->run();
     ASSERT_NE(replyFrame, 0u);
     ASSERT_NE(timeoutFrame, 0u);
 
-    // Game time is never ahead of the wall (a frame runs at its moment, or at a reply's), and
-    // keeps up with it: a reply lands on the frame of the moment it was sent, 60 frames a
-    // second from the pacing's start, give or take two frames.
-    auto framesBetween = [](Clock::time_point from, Clock::time_point to) {
-        return std::chrono::duration<double>(to - from).count() * 60;
-    };
-    const double reply = double(replyFrame - start), timeout = double(timeoutFrame - start);
-    // (The server answered 2 s after the post, so that is 120 frames on an idle machine.)
-    EXPECT_GE(reply, framesBetween(after, server.repliedAt()) - 2);
-    EXPECT_LE(reply, framesBetween(before, replyLanded) + 2);
-    // The time-out comes 1 s after the post at the earliest.
-    EXPECT_GE(timeout, framesBetween(after, posted + 1s) - 2);
-    EXPECT_LE(timeout, framesBetween(before, timeoutLanded) + 2);
-    EXPECT_LT(timeout, reply);
+    // Game time is never ahead of the wall, and keeps up with it: the reply lands on the frame
+    // of the moment it was sent (2 s after the post: frame 120 on an idle machine), the time-out
+    // on the frame of the moment 1 s after the post at the earliest.
+    EXPECT_GE(double(replyFrame), frames->least(server.repliedAt(), replyFrame, replyLanded));
+    EXPECT_LE(double(replyFrame), frames->most(replyLanded));
+    EXPECT_GE(double(timeoutFrame), frames->least(posted + 1s, timeoutFrame, timeoutLanded));
+    EXPECT_LE(double(timeoutFrame), frames->most(timeoutLanded));
+    EXPECT_LT(timeoutFrame, replyFrame);
+    EXPECT_LT(frames->medianLateness(), Director::kFrame);
 
     // Nothing in flight: 600 frames (ten seconds of game time, paced) in a fraction of that.
     const Clock::time_point flat = Clock::now();

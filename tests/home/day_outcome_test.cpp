@@ -240,7 +240,7 @@ TEST_F(DayOutcomeTest, WorkTempleAndLessonDaysWhileWellIllOrRebellious) {
         const nlohmann::json& sentences = c.code < 0 ? strings()[c.sentences][size_t(code)] : strings()[c.sentences];
         EXPECT_TRUE(isIn(row->getResultStr(), sentences)) << row->getResultStr();
         EXPECT_EQ(row->getNameStatusColor(), ScheduleDailyLayer::getFontColorByStatus(code));
-        auto change = ScheduleDailyLayer::payAndFatigueByStatus(plan->getSalary(), plan->getExpend(), plan->getGrade(), code);
+        auto change = DayOutcomeRules::payAndFatigueByStatus(plan->getSalary(), plan->getExpend(), plan->getGrade(), code);
         EXPECT_EQ(household()->getNumberMoney() - money, change.money);
         EXPECT_EQ(household()->getNumberFatigue() - fatigue, change.fatigue);
         EXPECT_EQ(plan->getExp() - exp, (code + 1) / 2);
@@ -329,12 +329,12 @@ TEST_F(DayOutcomeTest, PayAndFatigueAreTheCeilingsOfTheDoubleProducts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.salary) + " " + std::to_string(c.grade) + " " + std::to_string(c.code));
-        auto change = ScheduleDailyLayer::payAndFatigueByStatus(c.salary, c.expend, c.grade, c.code);
+        auto change = DayOutcomeRules::payAndFatigueByStatus(c.salary, c.expend, c.grade, c.code);
         EXPECT_EQ(change.money, c.money);
         EXPECT_EQ(change.fatigue, c.fatigue);
         household()->setInitFatigue(50);
         const double money = household()->getNumberMoney();
-        ScheduleDailyLayer::salaryFatigueByStatus(c.salary, c.expend, c.grade, c.code);
+        DayOutcomeRules::salaryFatigueByStatus(c.salary, c.expend, c.grade, c.code);
         EXPECT_EQ(household()->getNumberMoney() - money, c.money);
         EXPECT_EQ(household()->getNumberFatigue() - 50, c.fatigue);
     }
@@ -343,7 +343,7 @@ TEST_F(DayOutcomeTest, PayAndFatigueAreTheCeilingsOfTheDoubleProducts) {
 TEST_F(DayOutcomeTest, TheRollsBandsAndTheRowColours) {
     // With n = 1 the draw is 0, so the grade alone is r.
     const std::pair<int, int> bands[] = {{0, 0}, {14, 0}, {15, 1}, {29, 1}, {30, 2}, {49, 2}, {50, 3}, {74, 3}, {75, 4}, {200, 4}};
-    for (auto [r, code] : bands) EXPECT_EQ(ScheduleDailyLayer::scheduleStatus(1, r), code) << r;
+    for (auto [r, code] : bands) EXPECT_EQ(DayOutcomeRules::scheduleStatus(1, r), code) << r;
     const std::pair<int, Color3B> colours[] = {{0, {255, 51, 0}},  {1, {255, 102, 0}},   {2, {255, 153, 0}},
                                                {3, {255, 204, 0}}, {4, {255, 255, 0}},   {5, {255, 102, 102}},
                                                {6, {255, 255, 0}}, {7, {255, 102, 255}}, {-1, {0, 0, 0}}};
@@ -433,11 +433,11 @@ namespace {
 // A grade at the end of int (a save from elsewhere; the save readers hold grades to 1000) still
 // rolls the best result and pays by its steps of ten, without overflowing the sums.
 TEST_F(DayOutcomeTest, AGradeAtTheEndOfIntStillRollsAndPaysWithoutOverflow) {
-    for (int n : {1, 60, 100}) EXPECT_EQ(ScheduleDailyLayer::scheduleStatus(n, 2147483647), 4) << n;
-    EXPECT_EQ(ScheduleDailyLayer::scheduleStatus(100, -2147483647 - 1), 0);
-    auto change = ScheduleDailyLayer::payAndFatigueByStatus(4, 1, 2147483647, 2);
+    for (int n : {1, 60, 100}) EXPECT_EQ(DayOutcomeRules::scheduleStatus(n, 2147483647), 4) << n;
+    EXPECT_EQ(DayOutcomeRules::scheduleStatus(100, -2147483647 - 1), 0);
+    auto change = DayOutcomeRules::payAndFatigueByStatus(4, 1, 2147483647, 2);
     EXPECT_EQ(change.money, 4 + 2 * 214748365.0);
-    change = ScheduleDailyLayer::payAndFatigueByStatus(4, 1, 2147483647, 4);
+    change = DayOutcomeRules::payAndFatigueByStatus(4, 1, 2147483647, 4);
     EXPECT_EQ(change.money, std::ceil(1.6 * (4 + 2 * 214748365.0)));
 }
 

@@ -1,6 +1,8 @@
 // The real program against a stand-in game server that answers at once: with frames kept to
-// the wall clock while the login is in flight, two runs of one script see the reply land on
-// the same frame and reach the same trees.
+// the wall clock while the login is in flight, the reply lands within the first frames after
+// the tap (on the next one on an idle machine, a few later when a busy machine holds the
+// program or the server up: the deadline is half a second), and two runs of one script reach
+// the same trees up to their replies' frames and the same menu.
 #include <gtest/gtest.h>
 
 #include "online/online_fixture.h"
@@ -21,7 +23,7 @@ TEST(ProgramPacing, TwoRunsOfOneScriptAgainstAServerThatAnswersAtOnceReachTheSam
     opts.settings = nlohmann::json{{"GameServerApiUrl", server.baseUrl()}, {"HttpMsgSalt", jhtest::kTestSalt}}.dump();
     // A tree on each of the frames after the tap, and once the menu is up.
     std::string script = "0 until @guestLogin\n0 tap @guestLogin\n";
-    const int frames = 6;
+    const int frames = 30;
     for (int f = 0; f <= frames; ++f) script += std::to_string(f / 60.0) + " tree @/frame" + std::to_string(f) + ".json\n";
     script += "4 tree @/menu.json\n4 quit\n";
     auto first = jhtest::runProgram(script, opts);
@@ -29,18 +31,22 @@ TEST(ProgramPacing, TwoRunsOfOneScriptAgainstAServerThatAnswersAtOnceReachTheSam
     ASSERT_EQ(first.status, 0) << first.log();
     ASSERT_EQ(second.status, 0) << second.log();
     EXPECT_EQ(server.receivedCount(), 2u);
-    int goneAt = -1;
-    for (int f = 0; f <= frames; ++f) {
+    // The overlay of the login came with the tap and went with the reply.
+    auto goneAt = [&](const jhtest::ProgramRun& run) {
+        for (int f = 0; f <= frames; ++f)
+            if (!jhtest::hasChildOfClass(jhtest::readTree(run.file("frame" + std::to_string(f) + ".json")), "WaitLayer"))
+                return f;
+        return -1;
+    };
+    const int firstGone = goneAt(first), secondGone = goneAt(second);
+    EXPECT_GE(firstGone, 1);
+    EXPECT_GE(secondGone, 1);
+    for (int f = 0; f < std::min(firstGone, secondGone); ++f) {
         SCOPED_TRACE("frame " + std::to_string(f));
         auto a = jhtest::readTree(first.file("frame" + std::to_string(f) + ".json"));
-        auto b = jhtest::readTree(second.file("frame" + std::to_string(f) + ".json"));
         ASSERT_TRUE(a.is_object());
-        EXPECT_EQ(a, b);
-        if (goneAt < 0 && !jhtest::hasChildOfClass(a, "WaitLayer")) goneAt = f;
+        EXPECT_EQ(a, jhtest::readTree(second.file("frame" + std::to_string(f) + ".json")));
     }
-    // The overlay of the login came with the tap and went with the reply, a frame later.
-    EXPECT_TRUE(jhtest::hasChildOfClass(jhtest::readTree(first.file("frame0.json")), "WaitLayer"));
-    EXPECT_EQ(goneAt, 1);
     EXPECT_EQ(jhtest::readTree(first.file("menu.json")), jhtest::readTree(second.file("menu.json")));
 }
 

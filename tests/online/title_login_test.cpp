@@ -1,5 +1,6 @@
 // The title's two logins with the real online services behind the login seam.
 #include <chrono>
+#include <optional>
 
 #include "engine/testing.h"
 #include "foundation/login_service.h"
@@ -8,6 +9,7 @@
 #include "online/http_msg.h"
 #include "online/online_services.h"
 #include "online/sdk_common.h"
+#include "support/paced_frames.h"
 
 using namespace game;
 using jhtest::StandInServer;
@@ -50,50 +52,49 @@ TEST_F(TitleLoginTest, GuestRoadLoadsAtOnceAndStoresTheServerIdLater) {
 // A headless run keeps to the wall clock while messages are in flight: the login reply of a
 // server that takes 2 s lands 2 s of game time after the tap, and a message the server never
 // answers times out after its 5 s of game time, as on a device. The frames are weighed against
-// the moments the wall clock shows (the server answers at a deadline and says when), so a slow
-// or busy machine, which makes those moments later, keeps the expectation.
+// the moments the wall clock shows (the server answers at a deadline and says when;
+// support/paced_frames.h), so a slow or busy machine, which makes those moments later, keeps
+// the expectation.
 TEST_F(TitleLoginTest, RepliesAndTimeOutsLandAtTheGameTimeTheyWouldOnADeviceOnTheWallClock) {
     using Clock = std::chrono::steady_clock;
     server->setMode(1, StandInServer::Mode::After2s);
     server->setMode(19, StandInServer::Mode::Slow);
-    auto& d = engine::Director::shared();
-    const uint64_t start = d.getFrameCount();
+    // A frame with nothing in flight: the pacing takes its start from this test's messages, not
+    // from any an earlier test left when it cancelled them.
+    engine::Director::shared().runHeadlessFrame();
+    std::optional<jhtest::PacedFrames> frames;
     uint64_t storedAt = 0, timedOutAt = 0;
     Clock::time_point storedSeen{}, timedOutSeen{};
     engine::tapNode(title->getGuestButton());
     auto share = HttpMsg::create(HttpMsgType::MsgShare);
     share->setErrorCallback([&](int, const std::string&) {
-        timedOutAt = d.getFrameCount();
+        timedOutAt = frames->frames() + 1;  // the frame running now
         timedOutSeen = Clock::now();
     });
     const Clock::time_point shared = Clock::now();
     share->send();
     EXPECT_EQ(overlaysOnScene(), 2);
-    // The pacing takes its start on the wall in the first frame.
-    const Clock::time_point before = Clock::now();
-    d.runHeadlessFrame();
-    const Clock::time_point after = Clock::now();
-    while ((storedAt == 0 || timedOutAt == 0) && d.getFrameCount() - start < 1200) {
-        d.runHeadlessFrame();
+    frames.emplace();
+    while ((storedAt == 0 || timedOutAt == 0) && frames->frames() < 1200) {
+        frames->run();
         if (storedAt == 0 && DataRegistry::RecordTxt["UUID"] == StandInServer::kServerUuid) {
-            storedAt = d.getFrameCount();
+            storedAt = frames->frames();
             storedSeen = Clock::now();
         }
     }
     ASSERT_NE(storedAt, 0u);
     ASSERT_NE(timedOutAt, 0u);
-    auto framesBetween = [](Clock::time_point from, Clock::time_point to) {
-        return std::chrono::duration<double>(to - from).count() * 60;
-    };
     Clock::time_point answered{};
     for (const auto& r : server->received())
         if (r.record.is_object() && r.record["c"] == 1) answered = r.answered;
     // Never ahead of the wall, and keeping up with it: the reply on the frame of the moment it
-    // was sent (2 s after the tap on an idle machine), the time-out 5 s after its message.
-    EXPECT_GE(double(storedAt - start), framesBetween(after, answered) - 2);
-    EXPECT_LE(double(storedAt - start), framesBetween(before, storedSeen) + 2);
-    EXPECT_GE(double(timedOutAt - start), framesBetween(after, shared + std::chrono::seconds(5)) - 2);
-    EXPECT_LE(double(timedOutAt - start), framesBetween(before, timedOutSeen) + 2);
+    // was sent (2 s after the tap: frame 120 on an idle machine), the time-out 5 s after its
+    // message at the earliest.
+    EXPECT_GE(double(storedAt), frames->least(answered, storedAt, storedSeen));
+    EXPECT_LE(double(storedAt), frames->most(storedSeen));
+    EXPECT_GE(double(timedOutAt), frames->least(shared + std::chrono::seconds(5), timedOutAt, timedOutSeen));
+    EXPECT_LE(double(timedOutAt), frames->most(timedOutSeen));
+    EXPECT_LT(frames->medianLateness(), engine::Director::kFrame);
     EXPECT_EQ(overlaysOnScene(), 0);
 }
 

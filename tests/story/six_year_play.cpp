@@ -759,9 +759,12 @@ private:
                 std::sort(paid.begin(), paid.end(), [](const auto& a, const auto& b) { return a->getSalary() > b->getSalary(); });
                 paid.resize(std::min<size_t>(paid.size(), 3));
                 plan = pick(paid);
-            } else if (r < 8 && m_options.adventures && other(2) && !adventurePlanned && fatigue < 0.25 * limit) {
+            } else if (m_options.adventures && other(2) && !adventurePlanned && fatigue < 0.25 * limit &&
+                       (r < 8 || m_report.adventures == 0)) {
+                // Now and then, and at the first chance while she has been on none.
                 plan = other(2);
                 adventurePlanned = true;
+                ++m_report.adventuresPlanned;
             } else if (r < 50 && !lessons.empty() && money > 800) {
                 plan = pick(lessons);
             } else if (!works.empty()) {

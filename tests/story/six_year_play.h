@@ -38,7 +38,8 @@ struct PlayReport;
 
 struct PlayOptions {
     uint32_t seed = 1;
-    // Plan adventure blocks once the adventure has opened.
+    // Plan adventure blocks once the adventure has opened: the first at the first chance (she
+    // rested enough), later ones now and then.
     bool adventures = true;
     // Walk the street between plans, on about one month in this many (0: never).
     int streetEvery = 4;
@@ -62,6 +63,7 @@ struct PlayReport {
     int linesRead = 0;     // dialogue lines tapped away
     int choices = 0;       // choice buttons, answers and fight buttons tapped
     int festivals = 0;     // quiz, contest and New Year screens met
+    int adventuresPlanned = 0;  // adventure blocks planned
     int adventures = 0;    // adventure maps met
     int placesVisited = 0; // taps on the adventure map's places
     int purchases = 0;     // taps on a good's buy or eat button

@@ -1,9 +1,9 @@
 // Six years of play through the real game under three seeds (six_year_play.h): from a new
 // game through 73 month runs, every dialogue, festival, adventure and choice the days bring,
 // walks on the street between plans and visits to the towns of the adventure map,
-// to the regular end in month 2 of year 14, through the real ending sequence and its panel to
-// the main menu, with no error, no missing dialogue key and no missing text or flag in the
-// log. Each seed runs as a ctest entry of its own (tests/CMakeLists.txt), so the three play at
+// to the regular end in month 2 of year 14 (or an early ending the days bring), through the
+// real ending sequence and its panel to the main menu, with no error, no missing dialogue key
+// and no missing text or flag in the log. Each seed runs as a ctest entry of its own (tests/CMakeLists.txt), so the three play at
 // the same time. Only what holds for every play is expected; tools/six_year_seeds.sh plays
 // seeds 1 to 200 and lists any that fail.
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ std::string listed(const std::vector<std::string>& lines) {
     return out;
 }
 
-TEST_P(SixYearPlayTest, ANewGamePlaysToTheRegularEndThroughTheEndingSequenceWithACleanLog) {
+TEST_P(SixYearPlayTest, ANewGamePlaysToItsEndThroughTheEndingSequenceWithACleanLog) {
     sixyear::PlayOptions options;
     options.seed = GetParam();
     const auto started = std::chrono::steady_clock::now();
@@ -55,42 +55,55 @@ TEST_P(SixYearPlayTest, ANewGamePlaysToTheRegularEndThroughTheEndingSequenceWith
     RecordProperty("game_seconds", std::to_string(r.gameSeconds));
 
     EXPECT_TRUE(r.problems.empty()) << "the play met:" << listed(r.problems) << "\nscreens:" << listed(r.screensMet);
-    // Every month of the six years ran and was confirmed: 8/1 to 14/1, then 14/2 ended it.
-    EXPECT_EQ(r.monthsRun, 73);
-    EXPECT_EQ(r.ending, "regular");
-    EXPECT_EQ(r.year, 14);
-    EXPECT_EQ(r.month, 2);
-    // The three verdicts of the regular end, and the record the panel sent with them.
-    EXPECT_FALSE(r.world.empty());
-    EXPECT_FALSE(r.profession.empty());
-    EXPECT_FALSE(r.marriage.empty());
-    EXPECT_EQ(r.endingRecord.find("|" + r.profession + "|" + r.marriage + "|"), r.endingRecord.find('|'))
-        << r.endingRecord;
-    EXPECT_EQ(std::count(r.endingRecord.begin(), r.endingRecord.end(), '|'), 6) << r.endingRecord;
-    // Its save and return: the play's save file is gone and the main menu shows.
+    // An ending through its real sequence and panel, whose save and return lead to the main
+    // menu: the play's save file is gone.
+    EXPECT_FALSE(r.ending.empty()) << listed(r.screensMet);
     EXPECT_TRUE(r.backAtMainMenu);
     EXPECT_FALSE(game::common::hasSlotSave());
-    // Each year's Mid-Autumn quiz, Double Ninth contest and New Year's Eve, years 8 to 13.
-    EXPECT_EQ(r.festivals, 18) << listed(r.screensMet);
-    EXPECT_GT(r.adventures, 0) << listed(r.screensMet);
-    EXPECT_GT(r.placesVisited, 0);
-    EXPECT_GT(r.linesRead, 1000);
-    // The street walked on some months and the towns entered, their places used.
-    EXPECT_GT(r.streetWalks, 5) << listed(r.screensMet);
-    // A town is entered whenever the map offered one (a play whose adventures never reach a
-    // town has none to enter: its count is reported below).
+    // The adventure, planned at the first chance once it opened: its maps and their places; a
+    // town entered whenever a map offered one. (A play where it never opened while she was
+    // rested has none: its counts are reported below.)
+    if (r.adventuresPlanned > 0) {
+        EXPECT_GT(r.adventures, 0) << listed(r.screensMet);
+    }
+    if (r.adventures > 0) {
+        EXPECT_GT(r.placesVisited, 0);
+    }
     if (r.townsOffered > 0) {
         EXPECT_GT(r.townsEntered, 0) << listed(r.screensMet);
     }
-    EXPECT_GT(r.hubVisits, r.streetWalks);
-    EXPECT_GT(r.placeTaps, 0);
-    // The travelling merchant's six visits, each left through his shop's close button or a no.
-    EXPECT_EQ(std::count_if(r.screensMet.begin(), r.screensMet.end(),
-                            [](const std::string& m) { return m.ends_with(" MeetBusinessmanLayer"); }),
-              6)
-        << listed(r.screensMet);
-    std::printf("seed %u: %.1f s wall, %.0f s of game time, %ld frames; %d lines, %d choices, %d adventures, %d purchases, %d sales; %d street walks, %d towns entered on %d offers, %d hub taps, %d place taps; %s, %s, %s\n",
-                options.seed, wall, r.gameSeconds, r.frames, r.linesRead, r.choices, r.adventures, r.purchases, r.sales, r.streetWalks, r.townsEntered, r.townsOffered, r.hubVisits, r.placeTaps, r.world.c_str(),
+    if (r.ending == "regular") {
+        // Every month of the six years ran and was confirmed: 8/1 to 14/1, then 14/2 ended it.
+        EXPECT_EQ(r.monthsRun, 73);
+        EXPECT_EQ(r.year, 14);
+        EXPECT_EQ(r.month, 2);
+        // The three verdicts of the regular end, and the record the panel sent with them.
+        EXPECT_FALSE(r.world.empty());
+        EXPECT_FALSE(r.profession.empty());
+        EXPECT_FALSE(r.marriage.empty());
+        EXPECT_EQ(r.endingRecord.find("|" + r.profession + "|" + r.marriage + "|"), r.endingRecord.find('|'))
+            << r.endingRecord;
+        EXPECT_EQ(std::count(r.endingRecord.begin(), r.endingRecord.end(), '|'), 6) << r.endingRecord;
+        // Each year's Mid-Autumn quiz, Double Ninth contest and New Year's Eve, years 8 to 13.
+        EXPECT_EQ(r.festivals, 18) << listed(r.screensMet);
+        EXPECT_GT(r.linesRead, 1000);
+        // The street walked on some months, its places and the towns' used.
+        EXPECT_GT(r.streetWalks, 5) << listed(r.screensMet);
+        EXPECT_GT(r.hubVisits, r.streetWalks);
+        EXPECT_GT(r.placeTaps, 0);
+        // The travelling merchant's six visits, each left through his shop's close button or a no.
+        EXPECT_EQ(std::count_if(r.screensMet.begin(), r.screensMet.end(),
+                                [](const std::string& m) { return m.ends_with(" MeetBusinessmanLayer"); }),
+                  6)
+            << listed(r.screensMet);
+    } else {
+        // An early ending the days brought (she lost on an adventure, her illness, the debts)
+        // stops the six years there.
+        EXPECT_TRUE(r.ending == "lost" || r.ending == "illness" || r.ending == "debt") << r.ending;
+        EXPECT_LT(r.monthsRun, 73);
+    }
+    std::printf("seed %u: %.1f s wall, %.0f s of game time, %ld frames; %s ending after %d months; %d lines, %d choices, %d adventures of %d planned, %d purchases, %d sales; %d street walks, %d towns entered on %d offers, %d hub taps, %d place taps; %s, %s, %s\n",
+                options.seed, wall, r.gameSeconds, r.frames, r.ending.c_str(), r.monthsRun, r.linesRead, r.choices, r.adventures, r.adventuresPlanned, r.purchases, r.sales, r.streetWalks, r.townsEntered, r.townsOffered, r.hubVisits, r.placeTaps, r.world.c_str(),
                 r.profession.c_str(), r.marriage.c_str());
     std::map<std::string, int> screens;
     for (const auto& m : r.screensMet) ++screens[m.substr(m.find(' ') + 1)];

@@ -8,6 +8,7 @@
 #include "model/goods/decorations.h"
 #include "model/goods/prop.h"
 #include "model/goods/smithy.h"
+#include "model/property.h"
 
 namespace game {
 
@@ -84,7 +85,7 @@ GoodsRow GoodsRow::fromJson(const Json& row) {
 }
 
 std::string goodsKeyLabel(const std::string& key) {
-    return lookupText(tableOrLoad(DataRegistry::PropertyTxt, "property"), key);
+    return PropertyTexts::label(key).value_or(key);
 }
 
 std::string goodsOtherText(const std::string& key) { return lookupText(tableOrLoad(DataRegistry::OtherTxt, "other"), key); }
