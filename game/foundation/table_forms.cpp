@@ -229,19 +229,6 @@ void riskForm(const Form& t) {
         if (!ownKeys.count(it.key())) dialogueEntry(t.key(it.key()));
 }
 
-// The imperial notices: conditions are [state key, minimum], rewards [state key, value].
-void huangBangForm(const Form& t) {
-    t.key("huangbang").list().each([](const Form& row) {
-        for (const char* k : {"id", "rank"}) row.key(k).whole();
-        row.key("info").text();
-        for (const char* pairs : {"condition", "add"})
-            row.key(pairs).tuples(2, [](const Form& pair) {
-                pair.at(0).text();
-                pair.at(1).whole();
-            });
-    });
-}
-
 // The diamond shop's catalogue: a plain list of rows, every field text but the empty list
 // `contain`. The shop reads the ID, the price, the picture number and the two badges as whole
 // numbers, so those texts are written in digits.
@@ -509,7 +496,6 @@ const std::map<std::string, TableForm>& tableForms() {
         {"groceries", [](const Form& t) { goodsRows(t, "groceries"); }},
         {"smithy", [](const Form& t) { goodsRows(t, "smithy"); }},
         {"risk", riskForm},
-        {"huangbang", huangBangForm},
         {"shopMall", shopMallForm},
         {"ending", endingForm},
         {"achieve", achieveForm},

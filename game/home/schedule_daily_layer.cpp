@@ -19,6 +19,7 @@
 #include "home/game_main_background_layer.h"
 #include "home/game_main_function_menu_layer.h"
 #include "home/girl_layer.h"
+#include "home/home_chrome.h"
 #include "home/kitchen_layer.h"
 #include "home/main_person_info_layer.h"
 #include "home/month_diet_layer.h"
@@ -243,8 +244,7 @@ void ScheduleDailyLayer::onConfirm() {
 
     GirlLayer::showAtHome();
     Girl::sharedGirl()->loadGirlExpression();
-    if (auto menu = GameMainFunctionMenuLayer::getSharedGameMainFunctionMenuLayer()) menu->setVisible(true);
-    if (auto status = MainPersonInfoLayer::getSharedMainPersonInfoLayer()) status->setVisible(true);
+    HomeChrome::setVisible(true);
 
     if (HomeScreenLinks::runMonthEvent) HomeScreenLinks::runMonthEvent();
     else log("month run: no month runner has been registered; the new month starts quietly");
