@@ -146,15 +146,6 @@ void goStreetStringsForm(const Form& t) {
     t.textKeys({"doorkeeper"});
 }
 
-void scheduleStringsForm(const Form& t) {
-    t.textKeys({"confirmprompt", "emptyprompt", "lastmonthprompt", "illNotTravel", "upgrade", "illprompt",
-                "journey", "leaveHome"});
-    t.textLists({{"months", 12}, {"days", 30}, {"status", 7}, {"other", 3}, {"weekendRest", 6}});
-    for (const char* pool : {"temple", "weekend", "fallIll", "studyBad"}) t.key(pool).texts();
-    // The day-report sentences of works and lessons: one list per performance tier.
-    for (const char* tiers : {"work", "study"}) t.key(tiers).size(5).each([](const Form& tier) { tier.texts(); });
-}
-
 void storyForm(const Form& t) { t.textKeys({"c1", "p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8"}); }
 
 void strategyForm(const Form& t) {
@@ -477,7 +468,6 @@ const std::map<std::string, TableForm>& tableForms() {
     static const std::map<std::string, TableForm> forms = {
         {"music", musicForm},
         {"gostreetstrings", goStreetStringsForm},
-        {"schedulestrings", scheduleStringsForm},
         {"story", storyForm},
         {"gonglue", strategyForm},
         {"bakery", [](const Form& t) { goodsRows(t, "bakery"); }},

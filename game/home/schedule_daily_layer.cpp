@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 
 #include "engine/director.h"
 #include "engine/log.h"
@@ -30,6 +29,7 @@
 #include "model/goods/prop.h"
 #include "model/main_person_info.h"
 #include "model/property.h"
+#include "model/schedule_words.h"
 #include "story/event.h"
 #include "story/game_event.h"
 
@@ -80,12 +80,11 @@ bool ScheduleDailyLayer::init(const SlotMap& slots) {
     m_dayPlan = std::make_shared<DayPlanRecord>();
     DayPlanRecord::current = m_dayPlan;
 
-    const Json* strings = tableOrLoad(DataRegistry::SchedulestringsTxt, "schedulestrings");
-    m_root = std::make_shared<const Json>(strings ? *strings : Json::object());
-    m_rules = std::make_unique<DayOutcomeRules>(m_schedulePlanArray, m_root);
+    auto words = std::make_shared<const ScheduleWords>(ScheduleWords::table());
+    m_rules = std::make_unique<DayOutcomeRules>(m_schedulePlanArray, words);
     const int month = MainPersonInfo::sharedMainPersonInfo()->getRealMonth();
-    m_monthStr = listText("months", size_t(month - 1));
-    for (size_t d = 0; d < size_t(DAY_COUNT); ++d) m_dayArray.push_back(listText("days", d));
+    m_monthStr = words->listText("months", size_t(month - 1));
+    for (size_t d = 0; d < size_t(DAY_COUNT); ++d) m_dayArray.push_back(words->listText("days", d));
     buildPanel();
     setVisible(false);
     return true;
@@ -260,11 +259,6 @@ void ScheduleDailyLayer::onConfirm() {
 
 // ---------------------------------------------------------------- texts
 
-std::string ScheduleDailyLayer::listText(const char* key, size_t index) const {
-    auto it = m_root->find(key);
-    if (it == m_root->end() || !it->is_array() || index >= it->size() || !(*it)[index].is_string()) return "";
-    return (*it)[index].get<std::string>();
-}
 
 // ---------------------------------------------------------------- the day outcome rules
 
