@@ -8,6 +8,7 @@
 #include "model/day_outcome.h"
 #include "model/household_fixture.h"
 #include "model/schedule_plan.h"
+#include "model/schedule_words.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ protected:
         SchedulePlan::releaseSchedulePlanData();
         SchedulePlan::initSchedulePlanData();
         household()->setInitFatigue(50);
-        texts = std::make_shared<const nlohmann::json>(*DataRegistry::SchedulestringsTxt);
+        words = std::make_shared<const ScheduleWords>(ScheduleWords::table());
     }
     void TearDown() override {
         SchedulePlan::releaseSchedulePlanData();
@@ -43,15 +44,16 @@ protected:
             if (((household()->getFirstWeekday() + d) % 7 == 0) == restDay) return d;
         return -1;
     }
-    const nlohmann::json& strings(const char* key) const { return (*texts)[key]; }
-    std::string stringAt(const char* key, size_t i) const { return strings(key)[i].get<std::string>(); }
+    // The texts as the table holds them.
+    static const nlohmann::json& strings(const char* key) { return (*DataRegistry::SchedulestringsTxt)[key]; }
+    static std::string stringAt(const char* key, size_t i) { return strings(key)[i].get<std::string>(); }
     static bool isIn(const std::string& text, const nlohmann::json& list) {
         for (const auto& s : list)
             if (s == text) return true;
         return false;
     }
 
-    std::shared_ptr<const nlohmann::json> texts;
+    std::shared_ptr<const ScheduleWords> words;
 };
 
 TEST_F(DayOutcomeRulesTest, TheRowTheActivityTheCodeAndTheMarkOfADay) {
@@ -113,7 +115,7 @@ TEST_F(DayOutcomeRulesTest, TheRowTheActivityTheCodeAndTheMarkOfADay) {
         auto planned = activity(c.type, c.id);
         ASSERT_TRUE(planned);
         std::vector<SchedulePlan::Ptr> slots = {planned, activity("other", 0), activity("other", 0)};
-        DayOutcomeRules rules(slots, texts);
+        DayOutcomeRules rules(slots, words);
         const int d = dayFrom(1, c.restDay);
         const DayOutcome day = rules.playDay(d, "三月初五");
 
@@ -154,7 +156,7 @@ TEST_F(DayOutcomeRulesTest, TheRowTheActivityTheCodeAndTheMarkOfADay) {
 
 TEST_F(DayOutcomeRulesTest, ADayIndexOutsideTheMonthIsHeldToItsFirstOrLastDay) {
     std::vector<SchedulePlan::Ptr> slots = {activity("other", 0), activity("other", 1), activity("other", 2)};
-    DayOutcomeRules rules(slots, texts);
+    DayOutcomeRules rules(slots, words);
     const std::pair<int, int> cases[] = {{-4, 0}, {0, 0}, {29, 2}, {35, 2}};
     for (auto [day, slot] : cases) {
         SCOPED_TRACE(day);
