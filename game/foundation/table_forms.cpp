@@ -237,59 +237,13 @@ void shopMallForm(const Form& t) {
     });
 }
 
-// The ending table. Its rows are counted by the cross-play flag groups of the global record
-// (2 world, 72 profession, 41 marriage endings), so a row past its group would have no flag;
-// the gallery gates its first 71 illustrations, and the final report reads its rating texts by
-// position. Every key other than its own is a dialogue entry of the ending sequence's scenes.
+// The ending table: its rows and illustrations are read with their form by the endings
+// (story/ending.cpp); the final report reads its rating texts by position. Every key other
+// than its own is a dialogue entry of the ending sequence's scenes.
 void endingForm(const Form& t) {
     static const std::set<std::string> ownKeys = {
         "worldEnding", "professionEnding", "specialMarriageEnding", "normalMarriageEnding", "chahua",
         "badProfessionEnding", "badMarriageEnding", "statureEnding", "combatEnding", "reputationEnding", "gameEnding"};
-    auto atMost = [](const Form& rows, size_t n) {
-        rows.list();
-        if (rows.value().size() > n)
-            rows.fail("must hold at most " + std::to_string(n) + " rows, not " + std::to_string(rows.value().size()));
-        return rows;
-    };
-    // [key, operator, value]: a state key or story-flag name, 1 / -1 / 0, the value compared.
-    auto conditions = [](const Form& c) {
-        c.tuples(3, [](const Form& triple) {
-            triple.at(0).text();
-            triple.at(1).whole();
-            triple.at(2).whole();
-        });
-    };
-    // What a row shows: its name, its picture and its closing lines.
-    auto shown = [](const Form& part) {
-        part.textKeys({"name", "address"});
-        lineList(part.key("dialog"), {});
-    };
-    atMost(t.key("worldEnding"), 2).each([&](const Form& row) {
-        conditions(row.key("condition"));
-        shown(row.key("ending"));
-    });
-    atMost(t.key("professionEnding"), 72).each([&](const Form& row) {
-        conditions(row.key("condition"));
-        Form e = row.key("ending");
-        shown(e);
-        // The marriage is the key of a special row, or "" for the normal rows.
-        e.textKeys({"bg", "fortunetelling", "marriage"});
-    });
-    // A special row is found by the key in the second place of its condition.
-    Form specials = t.key("specialMarriageEnding").list().each([&](const Form& row) {
-        row.key("condition").at(1).text();
-        shown(row.key("marriage"));
-    });
-    Form normals = t.key("normalMarriageEnding").list().each([&](const Form& row) {
-        conditions(row.key("condition"));
-        shown(row.key("marriage"));
-    });
-    const size_t marriages = specials.value().size() + normals.value().size();
-    if (marriages > 41)
-        t.fail("must hold at most 41 marriage rows, special and normal, not " + std::to_string(marriages));
-    Form chahua = t.key("chahua");
-    chahua.at(70);
-    chahua.each([](const Form& row) { row.textKeys({"OpenName", "name", "address"}); });
     t.textKeys({"badMarriageEnding"});
     t.textLists({{"badProfessionEnding", 3}, {"statureEnding", 8}, {"combatEnding", 6}, {"reputationEnding", 7},
                  {"gameEnding", 7}});
@@ -502,6 +456,8 @@ const std::map<std::string, TableForm>& tableForms() {
 }
 
 void checkDialogueEntryForm(const nlohmann::json& entry, const std::string& path) { dialogueEntry(Form(entry, path)); }
+void checkDialogueLinesForm(const nlohmann::json& rows, const std::string& path) { lineList(Form(rows, path), {}); }
+void checkDialogueLineForm(const nlohmann::json& row, const std::string& path) { dialogueRow(Form(row, path), {}); }
 
 int holdToTableForm(const std::string& module, nlohmann::json& record, const std::string& file) {
     auto it = tableForms().find(module);
