@@ -267,22 +267,11 @@ void achieveForm(const Form& t) {
     t.key("AchieveName").texts();
 }
 
-// The holiday trips: one row a season of the girl's six years, each a line, a question of two
-// answers with a reply and an effect for each, and a closing line; the one-line reminder that
-// opens every trip; the 24 scenery scenes "common0" ... "common23" that ordinary trips draw
-// from. Every other key is a dialogue entry.
+// The holiday trips: their rows are read with their form by the trips
+// (story/travel_holiday.cpp); here the one-line reminder that opens every trip and the 24
+// scenery scenes "common0" ... "common23" that ordinary trips draw from. Every other key is a
+// dialogue entry.
 void travelHolidayForm(const Form& t) {
-    t.key("travelHoliday").size(24).each([](const Form& row) {
-        row.key("id").whole();
-        row.key("relevancy").text();
-        for (const char* line : {"dialog1", "dialog2", "endDialog"}) dialogueRow(row.key(line), {});
-        row.key("choose").size(2).texts();
-        row.key("branch").size(2).each([](const Form& reply) { dialogueRow(reply, {}); });
-        row.key("effect").size(2).tuples(2, [](const Form& change) {
-            change.at(0).text();
-            change.at(1).whole();
-        });
-    });
     lineList(t.key("travelHolidayRemind"), {});
     for (int k = 0; k < 24; ++k) lineList(t.key("common" + std::to_string(k)), {});
     for (auto it = t.value().begin(); it != t.value().end(); ++it)
