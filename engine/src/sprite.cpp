@@ -50,8 +50,16 @@ Texture::~Texture() {
 
 SDL_Texture* Texture::sdl() const {
     if (!m_tex && m_pixels && !m_released)
-        if (SDL_Renderer* r = Director::shared().renderer().sdl()) m_tex = SDL_CreateTextureFromSurface(r, m_pixels);
+        if (SDL_Renderer* r = Director::shared().renderer().sdl()) {
+            m_tex = SDL_CreateTextureFromSurface(r, m_pixels);
+            if (m_tex && m_smooth) SDL_SetTextureScaleMode(m_tex, SDL_ScaleModeLinear);
+        }
     return m_tex;
+}
+
+void Texture::setSmooth(bool smooth) {
+    m_smooth = smooth;
+    if (m_tex) SDL_SetTextureScaleMode(m_tex, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
 void Texture::releaseAllHandles() {
@@ -169,7 +177,7 @@ Ptr<Texture> TextureCache::standIn(const std::string& key, const std::string& ca
         SDL_FreeSurface(s);
         // Stand-ins are often drawn larger than their size (a scene at double size): smoothed,
         // their words stay readable.
-        if (tex->sdl()) SDL_SetTextureScaleMode(tex->sdl(), SDL_ScaleModeLinear);
+        tex->setSmooth(true);
     } else {
         tex = std::make_shared<Texture>(nullptr, w, h, key, true);
     }

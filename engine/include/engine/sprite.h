@@ -44,6 +44,11 @@ public:
     // picture of its own that is may say so.
     bool isOpaque() const { return m_opaque; }
     void setOpaque(bool opaque) { m_opaque = opaque; }
+    // Shown at another size, smoothed rather than by the nearest pixel: a picture drawn
+    // smaller than it is shown (a stand-in's words on a scene shown at double size) stays
+    // readable.
+    bool isSmooth() const { return m_smooth; }
+    void setSmooth(bool smooth);
     // Drops every live texture's SDL handle and pixels (the renderer that owns them is going
     // away); textures still held by nodes then draw nothing and free nothing.
     static void releaseAllHandles();
@@ -64,6 +69,7 @@ private:
     std::string m_path;
     bool m_placeholder;
     bool m_opaque = false;
+    bool m_smooth = false;
     bool m_released = false;
     uint64_t m_serial, m_version = 0;
     std::shared_ptr<const StandInLook> m_standIn;
