@@ -279,7 +279,9 @@ void travelHolidayForm(const Form& t) {
 }
 
 // The Mid-Autumn quiz's two banks of lantern riddles: three answers and the place of the
-// right one, or a statement and whether it is true (1) or false (0).
+// right one, or a statement and whether it is true (1) or false (0). The quiz reads them into
+// typed rows (story/question.cpp); their form stays here, where every tool that loads the
+// tables finds it, as the quiz's own code is not in every one.
 void choiceQuestionForm(const Form& t) {
     t.key("choiceQuestion").list().each([](const Form& row) {
         for (const char* k : {"id", "answer"}) row.key(k).whole();
