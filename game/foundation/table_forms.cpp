@@ -254,19 +254,6 @@ void endingForm(const Form& t) {
         if (!ownKeys.count(it.key())) dialogueEntry(t.key(it.key()));
 }
 
-void achieveForm(const Form& t) {
-    t.key("achieve").list().each([](const Form& row) {
-        // The numbers of a row are written as texts.
-        row.textKeys({"ID", "Name", "GetDiamondNum", "GetGoodNum", "isGetTag"});
-        row.key("other").whole();
-        row.key("tag").whole();
-        // Only the rows that give a garment name it.
-        for (const char* garment : {"GetGoodID", "GetGoodName"})
-            if (auto g = row.optionalKey(garment)) g->text();
-    });
-    t.key("AchieveName").texts();
-}
-
 // The holiday trips: their rows are read with their form by the trips
 // (story/travel_holiday.cpp); here the one-line reminder that opens every trip and the 24
 // scenery scenes "common0" ... "common23" that ordinary trips draw from. Every other key is a
@@ -433,7 +420,6 @@ const std::map<std::string, TableForm>& tableForms() {
         {"risk", riskForm},
         {"shopMall", shopMallForm},
         {"ending", endingForm},
-        {"achieve", achieveForm},
         {"travelHoliday", travelHolidayForm},
         {"choiceQuestion", choiceQuestionForm},
         {"judgeQuestion", judgeQuestionForm},
