@@ -220,23 +220,6 @@ void riskForm(const Form& t) {
         if (!ownKeys.count(it.key())) dialogueEntry(t.key(it.key()));
 }
 
-// The diamond shop's catalogue: a plain list of rows, every field text but the empty list
-// `contain`. The shop reads the ID, the price, the picture number and the two badges as whole
-// numbers, so those texts are written in digits.
-void shopMallForm(const Form& t) {
-    t.list().each([](const Form& row) {
-        row.textKeys({"name", "connect", "note", "tag", "HadLight", "BuyCount", "limit", "buyingame"});
-        for (const char* f : {"ID", "price", "frame", "Hot", "Onsale"}) {
-            Form digits = row.key(f);
-            const std::string& text = digits.text().value().get_ref<const std::string&>();
-            bool ok = !text.empty() && text.size() <= 9;
-            for (char c : text) ok = ok && c >= '0' && c <= '9';
-            if (!ok) digits.fail("must be a whole number written in digits, not " + describeJson(digits.value()));
-        }
-        row.key("contain").list();
-    });
-}
-
 // The ending table: its rows and illustrations are read with their form by the endings
 // (story/ending.cpp); the final report reads its rating texts by position. Every key other
 // than its own is a dialogue entry of the ending sequence's scenes.
@@ -418,7 +401,6 @@ const std::map<std::string, TableForm>& tableForms() {
         {"groceries", [](const Form& t) { goodsRows(t, "groceries"); }},
         {"smithy", [](const Form& t) { goodsRows(t, "smithy"); }},
         {"risk", riskForm},
-        {"shopMall", shopMallForm},
         {"ending", endingForm},
         {"travelHoliday", travelHolidayForm},
         {"choiceQuestion", choiceQuestionForm},
