@@ -193,16 +193,6 @@ void goodsTypeForm(const Form& t) {
     t.textKeys({"prop", "groceries", "treasures", "clothes", "hair", "necklace", "earrings", "weapon", "equip"});
 }
 
-void shopDefaultForm(const Form& t) {
-    t.record().each([](const Form& list) {
-        list.list().each([&](const Form& id) {
-            // The hairstyle pack keeps one empty place.
-            if (list.path() == "hairFaXing" && id.value() == "") return;
-            id.whole();
-        });
-    });
-}
-
 // The adventure table: its labels; every other key is a dialogue entry of the adventure's scenes.
 // (The map's places, `mapData`, and the factions, `faction`, are typed rows whose readers are
 // their forms: model/risk_map_info.cpp, story/faction.cpp.)
@@ -395,7 +385,6 @@ const std::map<std::string, TableForm>& tableForms() {
         {"hair", [](const Form& t) { goodsRows(t, "hair"); }},
         {"goodsType", goodsTypeForm},
         {"clothing", [](const Form& t) { goodsRows(t, "clothing"); }},
-        {"shopDefault", shopDefaultForm},
         {"prop", [](const Form& t) { goodsRows(t, "prop"); }},
         {"treasures", [](const Form& t) { goodsRows(t, "treasures"); }},
         {"groceries", [](const Form& t) { goodsRows(t, "groceries"); }},
