@@ -50,8 +50,16 @@ Texture::~Texture() {
 
 SDL_Texture* Texture::sdl() const {
     if (!m_tex && m_pixels && !m_released)
-        if (SDL_Renderer* r = Director::shared().renderer().sdl()) m_tex = SDL_CreateTextureFromSurface(r, m_pixels);
+        if (SDL_Renderer* r = Director::shared().renderer().sdl()) {
+            m_tex = SDL_CreateTextureFromSurface(r, m_pixels);
+            if (m_tex && m_smooth) SDL_SetTextureScaleMode(m_tex, SDL_ScaleModeLinear);
+        }
     return m_tex;
+}
+
+void Texture::setSmoothScaling(bool smooth) {
+    m_smooth = smooth;
+    if (m_tex) SDL_SetTextureScaleMode(m_tex, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
 void Texture::releaseAllHandles() {
@@ -152,6 +160,18 @@ Ptr<Texture> TextureCache::fromSurface(SDL_Surface* s, const std::string& key, b
     return tex;
 }
 
+Ptr<Texture> TextureCache::adoptSurface(SDL_Surface* s, const std::string& key, bool placeholder) {
+    if (!s) return nullptr;
+    if (Director::shared().renderer().composesPictures() && s->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_HasColorKey(s)) {
+        auto tex = std::make_shared<Texture>(s, key, placeholder);
+        tex->setOpaque(formatIsOpaque(s));
+        return tex;
+    }
+    auto tex = fromSurface(s, key, placeholder);
+    SDL_FreeSurface(s);
+    return tex;
+}
+
 Ptr<Texture> TextureCache::placeholder(const std::string& key) { return standIn(key, ""); }
 
 Ptr<Texture> TextureCache::standIn(const std::string& key, const std::string& caption) {
@@ -165,11 +185,10 @@ Ptr<Texture> TextureCache::standIn(const std::string& key, const std::string& ca
         log("picture without a stand-in entry, drawn with its file name: " + key);
     Ptr<Texture> tex;
     if (s) {
-        tex = fromSurface(s, key, true);
-        SDL_FreeSurface(s);
+        tex = adoptSurface(s, key, true);
         // Stand-ins are often drawn larger than their size (a scene at double size): smoothed,
         // their words stay readable.
-        if (tex->sdl()) SDL_SetTextureScaleMode(tex->sdl(), SDL_ScaleModeLinear);
+        tex->setSmoothScaling(true);
     } else {
         tex = std::make_shared<Texture>(nullptr, w, h, key, true);
     }

@@ -56,6 +56,9 @@ public:
     uint64_t serial() const { return m_serial; }
     uint64_t version() const { return m_version; }
     void markChanged() { ++m_version; }
+    // Smoothed when SDL draws it larger or smaller than its size. Kept until the SDL texture
+    // is made, so a picture the renderer draws itself never needs one.
+    void setSmoothScaling(bool smooth);
 
 private:
     mutable SDL_Texture* m_tex;
@@ -64,6 +67,7 @@ private:
     std::string m_path;
     bool m_placeholder;
     bool m_opaque = false;
+    bool m_smooth = false;
     bool m_released = false;
     uint64_t m_serial, m_version = 0;
     std::shared_ptr<const StandInLook> m_standIn;
@@ -82,6 +86,9 @@ public:
     Ptr<Texture> standIn(const std::string& key, const std::string& caption);
     // Wraps a surface (takes no ownership of it); opaque when its format has no alpha.
     Ptr<Texture> fromSurface(SDL_Surface* s, const std::string& key, bool placeholder = false);
+    // The same for a surface given up by its maker: a 32-bit RGBA one becomes the texture's
+    // pixels as it is, with no copy; any other is freed once copied.
+    Ptr<Texture> adoptSurface(SDL_Surface* s, const std::string& key, bool placeholder = false);
     // The placeholder size for a key: the size file's entry, else 100 x 100.
     Size placeholderSize(const std::string& key);
     void removeAll();
