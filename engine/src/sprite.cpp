@@ -174,9 +174,49 @@ Ptr<Texture> TextureCache::adoptSurface(SDL_Surface* s, const std::string& key, 
 
 Ptr<Texture> TextureCache::placeholder(const std::string& key) { return standIn(key, ""); }
 
+namespace {
+size_t pixelBytes(const Texture& t) { return size_t(t.width()) * size_t(t.height()) * 4; }
+const std::string kStandInPrefix = "placeholder:";
+}  // namespace
+
+void TextureCache::dropKept(std::map<std::string, Kept>::iterator it) {
+    m_keptBytes -= pixelBytes(*it->second.texture);
+    m_keptOrder.erase(it->second.order);
+    m_kept.erase(it);
+}
+
+void TextureCache::keep(const std::string& key, Ptr<Texture> tex) {
+    if (tex->isReleased() || pixelBytes(*tex) > m_keptCap / 4) return;
+    if (auto it = m_kept.find(key); it != m_kept.end()) dropKept(it);
+    m_keptOrder.push_back(key);
+    m_keptBytes += pixelBytes(*tex);
+    m_kept[key] = {std::move(tex), StandInSheet::shared().generation(), std::prev(m_keptOrder.end())};
+    while (m_keptBytes > m_keptCap) dropKept(m_kept.find(m_keptOrder.front()));
+}
+
+Ptr<Texture> TextureCache::takeKept(const std::string& key) {
+    auto it = m_kept.find(key);
+    if (it == m_kept.end()) return nullptr;
+    Ptr<Texture> tex = it->second.texture;
+    bool current = it->second.sheet == StandInSheet::shared().generation() && !tex->isReleased();
+    dropKept(it);
+    return current ? tex : nullptr;
+}
+
+void TextureCache::setKeptStandInCap(size_t bytes) {
+    m_keptCap = bytes;
+    while (!m_kept.empty() && m_keptBytes > m_keptCap) dropKept(m_kept.find(m_keptOrder.front()));
+    for (auto it = m_kept.begin(); it != m_kept.end();) {
+        auto next = std::next(it);
+        if (pixelBytes(*it->second.texture) > m_keptCap / 4) dropKept(it);
+        it = next;
+    }
+}
+
 Ptr<Texture> TextureCache::standIn(const std::string& key, const std::string& caption) {
-    std::string cacheKey = "placeholder:" + key + (caption.empty() ? "" : "#" + caption);
+    std::string cacheKey = kStandInPrefix + key + (caption.empty() ? "" : "#" + caption);
     if (auto it = m_cache.find(cacheKey); it != m_cache.end()) return it->second;
+    if (Ptr<Texture> kept = takeKept(cacheKey)) return m_cache[cacheKey] = kept;
     Size sz = placeholderSize(key);
     int w = std::max(1, int(sz.width)), h = std::max(1, int(sz.height));
     auto look = std::make_shared<StandInLook>();
@@ -215,7 +255,12 @@ Ptr<Texture> TextureCache::addImage(const std::string& path) {
     return tex;
 }
 
-void TextureCache::removeAll() { m_cache.clear(); }
+void TextureCache::removeAll() {
+    m_cache.clear();
+    m_kept.clear();
+    m_keptOrder.clear();
+    m_keptBytes = 0;
+}
 
 size_t TextureCache::removeUnusedTextures() {
     // A missing picture's stand-in is cached under the path and under its stand-in key:
@@ -225,6 +270,10 @@ size_t TextureCache::removeUnusedTextures() {
     std::set<const Texture*> unused;
     for (const auto& [key, tex] : m_cache)
         if (tex.use_count() == entries[tex.get()]) unused.insert(tex.get());
+    // Stand-ins are kept under their stand-in key (not the missing path's): that is where
+    // standIn looks, and addImage finds the path missing again before it asks.
+    for (const auto& [key, tex] : m_cache)
+        if (unused.count(tex.get()) && tex->isPlaceholder() && tex->standIn() && key.rfind(kStandInPrefix, 0) == 0) keep(key, tex);
     std::erase_if(m_cache, [&](const auto& e) { return unused.count(e.second.get()) != 0; });
     return unused.size();
 }

@@ -13,6 +13,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
+#include "engine/stand_in.h"
 #include "support/test_env.h"
 
 namespace {
@@ -202,6 +203,66 @@ TEST_F(TextureCacheTest, AScreenLeavingTheSceneLetsGoOfThePicturesOnlyItShowed) 
     EXPECT_EQ(cache.residentBytes(), empty + 3 * box);  // at the frame's end
     Director::shared().step(Director::kFrame);
     EXPECT_EQ(cache.residentBytes(), empty + box);  // the room the home still shows
+}
+
+// Stand-ins are drawn, not read: a sweep keeps the ones it lets go, the most recent within a
+// cap of bytes, and a screen that comes back is handed the very pictures drawn before.
+TEST_F(TextureCacheTest, AStandInASweepLetsGoIsKeptWithinItsCapAndHandedBackAsDrawn) {
+    auto& cache = TextureCache::shared();
+    const size_t box = 100 * 100 * 4;  // a stand-in without a size entry
+    cache.removeUnusedTextures();
+    cache.setKeptStandInCap(0);
+    EXPECT_EQ(cache.keptStandInBytes(), 0u);
+    cache.setKeptStandInCap(5 * box);
+    const size_t resident = cache.residentBytes();
+
+    auto path = [](int i) { return "images/kept_test/k" + std::to_string(i) + ".png"; };
+    std::vector<uint64_t> serials;
+    {
+        std::vector<Ptr<Sprite>> shown;
+        for (int i = 0; i < 6; ++i) {
+            shown.push_back(Sprite::create(path(i)));
+            serials.push_back(shown.back()->getTexture()->serial());
+        }
+        auto captioned = Sprite::create(path(5));
+        captioned->setStandInCaption("另一个");
+        shown.push_back(captioned);
+        EXPECT_EQ(cache.residentBytes(), resident + 7 * box);
+    }
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.residentBytes(), resident);
+    EXPECT_EQ(cache.keptStandInBytes(), 5 * box);  // the oldest two of seven went
+
+    struct Case {
+        int picture;
+        bool same;
+    };
+    for (const auto& c : {Case{5, true}, Case{4, true}, Case{0, false}}) {
+        auto again = Sprite::create(path(c.picture));
+        EXPECT_EQ(again->getTexture()->serial() == serials[size_t(c.picture)], c.same) << path(c.picture);
+        EXPECT_EQ(again->getTexture()->standIn()->kind, StandInKind::Unlisted);
+    }
+    cache.removeUnusedTextures();
+
+    // Drawn from another sheet, a kept one is drawn again.
+    StandInSheet::shared().reload();
+    EXPECT_NE(Sprite::create(path(5))->getTexture()->serial(), serials[5]);
+    cache.removeUnusedTextures();
+
+    // A smaller cap lets go of what it no longer holds, and of any stand-in larger than a
+    // quarter of it; so does letting go of every picture.
+    cache.setKeptStandInCap(4 * box);
+    EXPECT_EQ(cache.keptStandInBytes(), 4 * box);
+    cache.setKeptStandInCap(3 * box);
+    EXPECT_EQ(cache.keptStandInBytes(), 0u);
+    cache.setKeptStandInCap(5 * box);
+    auto kept = Sprite::create(path(1))->getTexture()->serial();
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.keptStandInBytes(), box);
+    cache.removeAll();
+    EXPECT_EQ(cache.keptStandInBytes(), 0u);
+    EXPECT_NE(Sprite::create(path(1))->getTexture()->serial(), kept);
+    cache.setKeptStandInCap(TextureCache::kKeptStandInCap);
 }
 
 // Pictures that need no blending say so: those without alpha, or whose alpha is full

@@ -1,6 +1,7 @@
 // Textures, sprite atlases, sprites and batch nodes.
 #pragma once
 
+#include <list>
 #include <map>
 #include <memory>
 #include <set>
@@ -95,13 +96,33 @@ public:
     // Drops every texture that nothing but the cache holds (no sprite, frame, batch node or
     // owner of its own); a picture drawn again is loaded again. Returns how many went.
     size_t removeUnusedTextures();
-    // Bytes of pixels the cached textures hold (four a pixel).
+    // Bytes of pixels the cached textures hold (four a pixel), not counting the kept stand-ins.
     size_t residentBytes() const;
+    // Stand-ins let go by a sweep are kept, the most recently used first, up to a number of
+    // bytes of pixels: a screen that comes back (a dialogue's portraits, a place's buttons)
+    // finds them drawn. The cap may be changed (0 keeps none); a stand-in larger than a
+    // quarter of it is never kept.
+    size_t keptStandInBytes() const { return m_keptBytes; }
+    size_t keptStandInCap() const { return m_keptCap; }
+    void setKeptStandInCap(size_t bytes);
+    static constexpr size_t kKeptStandInCap = 8u << 20;
     // Paths that were asked for but are not on disk.
     const std::set<std::string>& missing() const { return m_missing; }
 
 private:
     std::map<std::string, Ptr<Texture>> m_cache;
+    // The kept stand-ins by their cache key, the least recently used first in m_keptOrder.
+    struct Kept {
+        Ptr<Texture> texture;
+        uint64_t sheet;  // the sheet's generation it was drawn from
+        std::list<std::string>::iterator order;
+    };
+    std::map<std::string, Kept> m_kept;
+    std::list<std::string> m_keptOrder;
+    size_t m_keptBytes = 0, m_keptCap = kKeptStandInCap;
+    void keep(const std::string& key, Ptr<Texture> tex);
+    Ptr<Texture> takeKept(const std::string& key);
+    void dropKept(std::map<std::string, Kept>::iterator it);
     std::set<std::string> m_missing;
     std::set<std::string> m_unlistedLogged;
     bool m_sizesLoaded = false;
