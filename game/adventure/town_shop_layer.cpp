@@ -16,28 +16,64 @@ namespace game {
 using namespace engine;
 
 const TownShopRow& TownShopLayer::shiGuangWuRow() {
-    static const TownShopRow row{"ShiGuangWuLayer", Shi_Guang_Wu, "heiShuiTownSGW", 1, First_Enter_ShiGuangWu,
-                                 nullptr, "images/gameScene/ChangJing_51.png", "images/npc/LiHui_96.png"};
+    static const TownShopRow row{
+        .className = "ShiGuangWuLayer",
+        .kind = Shi_Guang_Wu,
+        .titleList = "heiShuiTownSGW",
+        .titleEntry = 1,
+        .firstVisitFlag = First_Enter_ShiGuangWu,
+        .firstVisitKey = nullptr,
+        .background = "images/gameScene/ChangJing_51.png",
+        .portrait = "images/npc/LiHui_96.png",
+    };
     return row;
 }
 
 const TownShopRow& TownShopLayer::yeShiJieRow() {
-    static const TownShopRow row{"YeShiJieLayer", Ye_Shi_Jie, "xiangheTown", 4, First_Enter_YeShiJie, "yeshijie",
-                                 "images/gameScene/ChangJing_40.png", "images/npc/LiHui_53.png"};
+    static const TownShopRow row{
+        .className = "YeShiJieLayer",
+        .kind = Ye_Shi_Jie,
+        .titleList = "xiangheTown",
+        .titleEntry = 4,
+        .firstVisitFlag = First_Enter_YeShiJie,
+        .firstVisitKey = "yeshijie",
+        .background = "images/gameScene/ChangJing_40.png",
+        .portrait = "images/npc/LiHui_53.png",
+    };
     return row;
 }
 
 const TownShopRow& TownShopLayer::mingGuWuRow() {
-    static const TownShopRow row{"MingGuWuLayer", Ming_Gu_Wu, "xiangheTown", 5, First_Enter_MingGuWu, "mingGuWu",
-                                 "images/gameScene/ChangJing_47.png", "images/npc/LiHui_86.png",
-                                 2, "clothingHeFu", Buy_MingGuWu_Clothes};
+    static const TownShopRow row{
+        .className = "MingGuWuLayer",
+        .kind = Ming_Gu_Wu,
+        .titleList = "xiangheTown",
+        .titleEntry = 5,
+        .firstVisitFlag = First_Enter_MingGuWu,
+        .firstVisitKey = "mingGuWu",
+        .background = "images/gameScene/ChangJing_47.png",
+        .portrait = "images/npc/LiHui_86.png",
+        .packRow = 2,
+        .packList = "clothingHeFu",
+        .packFlag = Buy_MingGuWu_Clothes,
+    };
     return row;
 }
 
 const TownShopRow& TownShopLayer::tianZhuFangRow() {
-    static const TownShopRow row{"TianZhuFangLayer", Tian_Zhu_Fang, "xiangheTown", 6, First_Enter_TianZhuFang,
-                                 "tianZhuFang", "images/gameScene/ChangJing_49.png", "images/npc/LiHui_94.png",
-                                 4, "clothingYinDuFu", Buy_TianZhuFang_Clothes};
+    static const TownShopRow row{
+        .className = "TianZhuFangLayer",
+        .kind = Tian_Zhu_Fang,
+        .titleList = "xiangheTown",
+        .titleEntry = 6,
+        .firstVisitFlag = First_Enter_TianZhuFang,
+        .firstVisitKey = "tianZhuFang",
+        .background = "images/gameScene/ChangJing_49.png",
+        .portrait = "images/npc/LiHui_94.png",
+        .packRow = 4,
+        .packList = "clothingYinDuFu",
+        .packFlag = Buy_TianZhuFang_Clothes,
+    };
     return row;
 }
 

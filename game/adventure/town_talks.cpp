@@ -9,33 +9,65 @@ namespace game {
 
 using namespace engine;
 
-namespace {
-
-constexpr auto Centre = AskGiftTalk::ReplyPoint::Centre;
-
-}  // namespace
-
 const AskGiftTalk::Member TownTalks::QiuXingyu = {
-    Qiu_Xingyu, "jade", Every_Month_Qiu_Xingyu, RiskDataFile, "QXY_Been_Talk", "shiguanwuChat",
-    Qiu_Xingyu_Random_Dialog, "qiuxingyuAskGift", "qiuxingyuAskGift1", "qiuxingyuAskGift2", "qiuXingyu",
-    "qiuxingyuSendGift", "qiuxingyuNotSendGift", Centre, 0, nullptr};
+    .character = Qiu_Xingyu,
+    .giftKind = "jade",
+    .monthlyFlag = Every_Month_Qiu_Xingyu,
+    .fileName = RiskDataFile,
+    .alreadyTalked = "QXY_Been_Talk",
+    .normalTalk = "shiguanwuChat",
+    .numberedTalks = Qiu_Xingyu_Random_Dialog,
+    .askLine1 = "qiuxingyuAskGift",
+    .askLine2 = "qiuxingyuAskGift1",
+    .questionLine = "qiuxingyuAskGift2",
+    .tail = "qiuXingyu",
+    .gave = "qiuxingyuSendGift",
+    .refused = "qiuxingyuNotSendGift",
+};
 
 // The den plays "hadTalkWithLiConger" itself.
 const AskGiftTalk::Member TownTalks::LiConger = {
-    Li_CongEr, LiCongerEr_Gift_Type, nullptr, MonthEventFile, nullptr, "LiCongerTalk", 0, "LiCongerAskGift",
-    "LiCongerAskGift1", "LiCongerAskGift2", "liConger", "LiCongerSendGift", "LiCongerNotSendGift", Centre, 0, nullptr};
+    .character = Li_CongEr,
+    .giftKind = LiCongerEr_Gift_Type,
+    .fileName = MonthEventFile,
+    .normalTalk = "LiCongerTalk",
+    .askLine1 = "LiCongerAskGift",
+    .askLine2 = "LiCongerAskGift1",
+    .questionLine = "LiCongerAskGift2",
+    .tail = "liConger",
+    .gave = "LiCongerSendGift",
+    .refused = "LiCongerNotSendGift",
+};
 
 // Hong Zhan away from year 10 on is TianJiFu's own step, taken before the month's.
 const AskGiftTalk::Member TownTalks::HongZhan = {
-    Hong_Zhan, HongZhan_Gift_Type, First_Chat_Zhan, RiskDataFile, "hadTalkWithTianJiFuZhan", "TianJiFuZhanTalk", 0,
-    "TianJiFuZhanAskGift", "TianJiFuZhanAskGift1", "TianJiFuZhanAskGift2", "hongZhan", "TianJiFuZhanSendGift",
-    "TianJiFuZhanNotSendGift", Centre, 0, nullptr};
+    .character = Hong_Zhan,
+    .giftKind = HongZhan_Gift_Type,
+    .monthlyFlag = First_Chat_Zhan,
+    .fileName = RiskDataFile,
+    .alreadyTalked = "hadTalkWithTianJiFuZhan",
+    .normalTalk = "TianJiFuZhanTalk",
+    .askLine1 = "TianJiFuZhanAskGift",
+    .askLine2 = "TianJiFuZhanAskGift1",
+    .questionLine = "TianJiFuZhanAskGift2",
+    .tail = "hongZhan",
+    .gave = "TianJiFuZhanSendGift",
+    .refused = "TianJiFuZhanNotSendGift",
+};
 
 // The temple plays "hadTalkWithZhuxiaoliu" itself.
 const AskGiftTalk::Member TownTalks::ZhuXiaoLiu = {
-    Zhu_XiaoLiu, ZhuXiaoLiu_Gift_Type, nullptr, MonthEventFile, nullptr, "zhuxiaoliuTalk", 0, "zhuxiaoliuAskGift",
-    "zhuxiaoliuAskGift1", "zhuxiaoliuAskGift2", "zhuXiaoLiu", "zhuxiaoliuSendGift", "zhuxiaoliuNotSendGift", Centre,
-    0, nullptr};
+    .character = Zhu_XiaoLiu,
+    .giftKind = ZhuXiaoLiu_Gift_Type,
+    .fileName = MonthEventFile,
+    .normalTalk = "zhuxiaoliuTalk",
+    .askLine1 = "zhuxiaoliuAskGift",
+    .askLine2 = "zhuxiaoliuAskGift1",
+    .questionLine = "zhuxiaoliuAskGift2",
+    .tail = "zhuXiaoLiu",
+    .gave = "zhuxiaoliuSendGift",
+    .refused = "zhuxiaoliuNotSendGift",
+};
 
 void TownTalks::addKeys(std::vector<DialogueKey>& keys) {
     for (const auto* m : {&QiuXingyu, &LiConger, &HongZhan, &ZhuXiaoLiu})

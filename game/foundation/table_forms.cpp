@@ -146,15 +146,6 @@ void goStreetStringsForm(const Form& t) {
     t.textKeys({"doorkeeper"});
 }
 
-void scheduleStringsForm(const Form& t) {
-    t.textKeys({"confirmprompt", "emptyprompt", "lastmonthprompt", "illNotTravel", "upgrade", "illprompt",
-                "journey", "leaveHome"});
-    t.textLists({{"months", 12}, {"days", 30}, {"status", 7}, {"other", 3}, {"weekendRest", 6}});
-    for (const char* pool : {"temple", "weekend", "fallIll", "studyBad"}) t.key(pool).texts();
-    // The day-report sentences of works and lessons: one list per performance tier.
-    for (const char* tiers : {"work", "study"}) t.key(tiers).size(5).each([](const Form& tier) { tier.texts(); });
-}
-
 void storyForm(const Form& t) { t.textKeys({"c1", "p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8"}); }
 
 void strategyForm(const Form& t) {
@@ -227,19 +218,6 @@ void riskForm(const Form& t) {
                  {"heiShuiTownPW", 1}, {"heiShuiTownSGW", 1}, {"xiangheTown", 6}, {"yiTown", 4}});
     for (auto it = t.value().begin(); it != t.value().end(); ++it)
         if (!ownKeys.count(it.key())) dialogueEntry(t.key(it.key()));
-}
-
-// The imperial notices: conditions are [state key, minimum], rewards [state key, value].
-void huangBangForm(const Form& t) {
-    t.key("huangbang").list().each([](const Form& row) {
-        for (const char* k : {"id", "rank"}) row.key(k).whole();
-        row.key("info").text();
-        for (const char* pairs : {"condition", "add"})
-            row.key(pairs).tuples(2, [](const Form& pair) {
-                pair.at(0).text();
-                pair.at(1).whole();
-            });
-    });
 }
 
 // The diamond shop's catalogue: a plain list of rows, every field text but the empty list
@@ -490,7 +468,6 @@ const std::map<std::string, TableForm>& tableForms() {
     static const std::map<std::string, TableForm> forms = {
         {"music", musicForm},
         {"gostreetstrings", goStreetStringsForm},
-        {"schedulestrings", scheduleStringsForm},
         {"story", storyForm},
         {"gonglue", strategyForm},
         {"bakery", [](const Form& t) { goodsRows(t, "bakery"); }},
@@ -509,7 +486,6 @@ const std::map<std::string, TableForm>& tableForms() {
         {"groceries", [](const Form& t) { goodsRows(t, "groceries"); }},
         {"smithy", [](const Form& t) { goodsRows(t, "smithy"); }},
         {"risk", riskForm},
-        {"huangbang", huangBangForm},
         {"shopMall", shopMallForm},
         {"ending", endingForm},
         {"achieve", achieveForm},

@@ -8,6 +8,7 @@
 #include "frontend/help_layer.h"
 #include "frontend/option_layer.h"
 #include "home/game_main_function_menu_layer.h"
+#include "home/home_chrome.h"
 #include "home/main_person_info_layer.h"
 
 namespace game {
@@ -85,8 +86,7 @@ void SetupLayer::showPage(Page page) {
 
 void SetupLayer::closeCallback() {
     // Opened only from the home screen, where both exist.
-    if (auto status = MainPersonInfoLayer::getSharedMainPersonInfoLayer()) status->setVisible(true);
-    if (auto menu = GameMainFunctionMenuLayer::getSharedGameMainFunctionMenuLayer()) menu->setVisible(true);
+    HomeChrome::setVisible(true);
     auto keep = self();
     removeFromParent();
 }

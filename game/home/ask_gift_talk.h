@@ -48,29 +48,30 @@ public:
     // centre (as every other dialogue of the talk).
     enum class ReplyPoint { Corner, Centre };
 
+    // Written with named fields; a field left out takes the default here.
     struct Member {
         const char* character;      // the FriendlyNPC name key
         const char* giftKind;       // the classify of the goods asked for
         // The story flag of this month's talk (1: talked); none for a talk that is only ever
         // asked (loadAskFirstDialog), whose place keeps its own month.
-        const char* monthlyFlag;
+        const char* monthlyFlag = nullptr;
         const char* fileName;       // the dialogue data file that holds the keys below
-        const char* alreadyTalked;  // line list (none: only ever asked)
+        const char* alreadyTalked = nullptr;  // line list (none: only ever asked)
         // The normal talk: an entry of alternatives, or, with numberedTalks n above 0, the
         // prefix of n line lists numbered from 0 ("dunEr" → "dunEr0" … "dunEr15").
-        const char* normalTalk;  // (none: only ever asked)
-        int numberedTalks;
+        const char* normalTalk = nullptr;  // (none: only ever asked)
+        int numberedTalks = 0;
         const char* askLine1;      // single line
         const char* askLine2;      // single line, completed by the goods' name and ILike
         const char* questionLine;  // single line, completed by the name, send and the tail
         const char* tail;          // OtherTxt key: the character's name followed by "吗？"
         const char* gave;          // line list
         const char* refused;       // line list
-        ReplyPoint replyPoint;
+        ReplyPoint replyPoint = ReplyPoint::Centre;
         // From this year on the character is away from home (0: never), and the lines that
         // say so.
-        int absentFromYear;
-        const char* notAtHome;
+        int absentFromYear = 0;
+        const char* notAtHome = nullptr;
     };
 
     // What the end of a dialogue meant to the talk.

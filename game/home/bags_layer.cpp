@@ -9,6 +9,7 @@
 #include "home/bags_goods_grid_layer.h"
 #include "home/game_main_function_menu_layer.h"
 #include "home/girl_layer.h"
+#include "home/home_chrome.h"
 #include "home/main_person_info_layer.h"
 #include "model/main_person_info.h"
 
@@ -118,10 +119,7 @@ void BagsLayer::close() {
     runAction(Sequence::create({ScaleTo::create(ChildrenClose::kDuration, ChildrenClose::kScale), CallFunc::create([weak] {
                                     auto self = weak.lock();
                                     if (!self) return;
-                                    if (auto status = MainPersonInfoLayer::getSharedMainPersonInfoLayer())
-                                        status->setVisible(true);
-                                    if (auto menu = GameMainFunctionMenuLayer::getSharedGameMainFunctionMenuLayer())
-                                        menu->setVisible(true);
+                                    HomeChrome::setVisible(true);
                                     self->removeAllChildren();
                                     self->removeFromParent();
                                     // Nothing of the bag's pictures stays resident but what the

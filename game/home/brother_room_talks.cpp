@@ -30,23 +30,19 @@ void closeAction(const Ptr<Node>& controller) {
 
 // --- the talk ---
 
+// The room plays "hadTalkWithBrother" itself.
 const AskGiftTalk::Member BrotherTalkLayer::Talk = {
-    Chen_Jialuo,
-    ChenJialuo_Gift_Type,
-    Every_Month_Brother_Talk,
-    familyroom::MonthEventFile,
-    nullptr,  // the room plays "hadTalkWithBrother"
-    "brotherTalk",
-    0,
-    "brotherAskGift",
-    "brotherAskGift1",
-    "brotherAskGift2",
-    "chenJialuo",
-    "brotherSendGift",
-    "brotherNotSendGift",
-    AskGiftTalk::ReplyPoint::Centre,
-    0,
-    nullptr,
+    .character = Chen_Jialuo,
+    .giftKind = ChenJialuo_Gift_Type,
+    .monthlyFlag = Every_Month_Brother_Talk,
+    .fileName = familyroom::MonthEventFile,
+    .normalTalk = "brotherTalk",
+    .askLine1 = "brotherAskGift",
+    .askLine2 = "brotherAskGift1",
+    .questionLine = "brotherAskGift2",
+    .tail = "chenJialuo",
+    .gave = "brotherSendGift",
+    .refused = "brotherNotSendGift",
 };
 
 Ptr<BrotherTalkLayer> BrotherTalkLayer::create() { return makeNode<BrotherTalkLayer>(); }

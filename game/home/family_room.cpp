@@ -6,6 +6,7 @@
 #include "home/captioned_picture.h"
 #include "home/game_main_function_menu_layer.h"
 #include "home/girl_layer.h"
+#include "home/home_chrome.h"
 #include "home/main_person_info_layer.h"
 #include "model/girl.h"
 #include "story/dialog_box_layer.h"
@@ -22,10 +23,7 @@ void setGirlFigureVisible(bool visible) {
     if (auto girl = GirlLayer::getSharedGirlLayer()) girl->setVisible(visible);
 }
 
-void setMenuAndStatusVisible(bool visible) {
-    if (auto menu = GameMainFunctionMenuLayer::getSharedGameMainFunctionMenuLayer()) menu->setVisible(visible);
-    if (auto status = MainPersonInfoLayer::getSharedMainPersonInfoLayer()) status->setVisible(visible);
-}
+void setMenuAndStatusVisible(bool visible) { HomeChrome::setVisible(visible); }
 
 Ptr<GameEvent> flag(const char* name) {
     auto f = GameEvent::getEventByEventName(name);

@@ -11,6 +11,7 @@
 #include "home/game_main_background_layer.h"
 #include "home/game_main_function_menu_layer.h"
 #include "home/girl_layer.h"
+#include "home/home_chrome.h"
 #include "home/main_person_info_layer.h"
 #include "home/property_layer.h"
 #include "home/schedule_layer.h"
@@ -36,6 +37,10 @@ void registerHomeServices() {
         if (auto room = GameMainBackgroundLayer::getSharedGameMainBackgroundLayer()) room->setSeasonByMonth(month);
     };
     HomeViewLinks::createMainGuideLayer = [] { return engine::Ptr<engine::Node>(MainGuideLayer::create()); };
+    HomeViewLinks::setHomeChromeVisible = [](HomeViewLinks::Chrome part, bool visible) {
+        if (part == HomeViewLinks::Chrome::Both) HomeChrome::setVisible(visible);
+        else HomeChrome::setStatusDisplayVisible(visible);
+    };
     HomeScreenLinks::runMonthEvent = [] {
         auto* info = MainPersonInfo::sharedMainPersonInfo();
         MonthEvent::executeEvent(info->getNumberYear(), info->getRealMonth());

@@ -7,6 +7,7 @@
 #include "foundation/config.h"
 #include "home/game_main_function_menu_layer.h"
 #include "home/girl_layer.h"
+#include "home/home_chrome.h"
 #include "home/main_person_info_layer.h"
 #include "home/street_hubs.h"
 #include "model/girl.h"
@@ -71,8 +72,7 @@ void KitchenLayer::getBackAction() {
         StreetHubs::isGarden = false;
     }
     if (menu) menu->closeFamilyRoom();
-    if (menu) menu->setVisible(true);
-    if (auto status = MainPersonInfoLayer::getSharedMainPersonInfoLayer()) status->setVisible(true);
+    HomeChrome::setVisible(true);
     Girl::sharedGirl()->loadGirlExpression();
     GirlLayer::showAtHome();
 }

@@ -12,6 +12,7 @@
 #include "home/first_time_guides.h"
 #include "home/game_main_function_menu_layer.h"
 #include "home/girl_layer.h"
+#include "home/home_chrome.h"
 #include "home/kitchen_layer.h"
 #include "home/main_person_info_layer.h"
 #include "home/street_hubs.h"
@@ -53,10 +54,6 @@ Vec2 dietPoint(int diet) { return {OFFSET + kDietX + PropertyLayer::DietStep * f
 bool onStreet() {
     auto menu = GameMainFunctionMenuLayer::getSharedGameMainFunctionMenuLayer();
     return menu && menu->m_isGoStreet;
-}
-
-void setFunctionMenuVisible(bool visible) {
-    if (auto menu = GameMainFunctionMenuLayer::getSharedGameMainFunctionMenuLayer()) menu->setVisible(visible);
 }
 
 }  // namespace
@@ -218,15 +215,14 @@ void PropertyLayer::onDiet(int diet) {
 }
 
 void PropertyLayer::getBackAction() {
-    if (auto status = MainPersonInfoLayer::getSharedMainPersonInfoLayer()) status->setVisible(true);
-    setFunctionMenuVisible(true);
+    HomeChrome::setVisible(true);
     if (StreetHubs::isGarden) {
-        setFunctionMenuVisible(false);
+        HomeChrome::setFunctionMenuVisible(false);
         if (auto garden = StreetHubs::hubOnScene(GardenLayerTag)) garden->showChildren();
         return;
     }
     if (onStreet()) {
-        setFunctionMenuVisible(false);
+        HomeChrome::setFunctionMenuVisible(false);
         if (auto street = StreetHubs::hubOnScene(GoStreetLayerTag)) street->showChildren();
     }
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 
 #include "engine/director.h"
 #include "engine/log.h"
@@ -19,6 +18,7 @@
 #include "home/game_main_background_layer.h"
 #include "home/game_main_function_menu_layer.h"
 #include "home/girl_layer.h"
+#include "home/home_chrome.h"
 #include "home/kitchen_layer.h"
 #include "home/main_person_info_layer.h"
 #include "home/month_diet_layer.h"
@@ -29,6 +29,7 @@
 #include "model/goods/prop.h"
 #include "model/main_person_info.h"
 #include "model/property.h"
+#include "model/schedule_words.h"
 #include "story/event.h"
 #include "story/game_event.h"
 
@@ -79,12 +80,11 @@ bool ScheduleDailyLayer::init(const SlotMap& slots) {
     m_dayPlan = std::make_shared<DayPlanRecord>();
     DayPlanRecord::current = m_dayPlan;
 
-    const Json* strings = tableOrLoad(DataRegistry::SchedulestringsTxt, "schedulestrings");
-    m_root = std::make_shared<const Json>(strings ? *strings : Json::object());
-    m_rules = std::make_unique<DayOutcomeRules>(m_schedulePlanArray, m_root);
+    auto words = std::make_shared<const ScheduleWords>(ScheduleWords::table());
+    m_rules = std::make_unique<DayOutcomeRules>(m_schedulePlanArray, words);
     const int month = MainPersonInfo::sharedMainPersonInfo()->getRealMonth();
-    m_monthStr = listText("months", size_t(month - 1));
-    for (size_t d = 0; d < size_t(DAY_COUNT); ++d) m_dayArray.push_back(listText("days", d));
+    m_monthStr = words->listText("months", size_t(month - 1));
+    for (size_t d = 0; d < size_t(DAY_COUNT); ++d) m_dayArray.push_back(words->listText("days", d));
     buildPanel();
     setVisible(false);
     return true;
@@ -243,8 +243,7 @@ void ScheduleDailyLayer::onConfirm() {
 
     GirlLayer::showAtHome();
     Girl::sharedGirl()->loadGirlExpression();
-    if (auto menu = GameMainFunctionMenuLayer::getSharedGameMainFunctionMenuLayer()) menu->setVisible(true);
-    if (auto status = MainPersonInfoLayer::getSharedMainPersonInfoLayer()) status->setVisible(true);
+    HomeChrome::setVisible(true);
 
     if (HomeScreenLinks::runMonthEvent) HomeScreenLinks::runMonthEvent();
     else log("month run: no month runner has been registered; the new month starts quietly");
@@ -260,11 +259,6 @@ void ScheduleDailyLayer::onConfirm() {
 
 // ---------------------------------------------------------------- texts
 
-std::string ScheduleDailyLayer::listText(const char* key, size_t index) const {
-    auto it = m_root->find(key);
-    if (it == m_root->end() || !it->is_array() || index >= it->size() || !(*it)[index].is_string()) return "";
-    return (*it)[index].get<std::string>();
-}
 
 // ---------------------------------------------------------------- the day outcome rules
 

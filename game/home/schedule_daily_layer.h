@@ -94,7 +94,6 @@ public:
 private:
     std::vector<SchedulePlan::Ptr> m_schedulePlanArray;
     int m_curDay = 0;
-    std::shared_ptr<const nlohmann::json> m_root;  // the schedule strings, as this run found them
     std::string m_monthStr;
     std::vector<std::string> m_dayArray;
     std::vector<SchedulePlanText::Ptr> m_schedulePlanTextArray;
@@ -111,9 +110,8 @@ private:
     void refreshFigures();
     void addConfirmButton();
     void onConfirm();
+    // The day rules, over the schedule words as this run found them.
     std::unique_ptr<DayOutcomeRules> m_rules;
-    // A text of a list of the schedule strings.
-    std::string listText(const char* key, size_t index) const;
 };
 
 }  // namespace game

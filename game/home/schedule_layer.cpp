@@ -12,6 +12,7 @@
 #include "home/captioned_picture.h"
 #include "home/first_time_guides.h"
 #include "home/game_main_function_menu_layer.h"
+#include "home/home_chrome.h"
 #include "home/main_person_info_layer.h"
 #include "home/schedule_pictures.h"
 #include "home/schedule_daily_layer.h"
@@ -241,10 +242,7 @@ void ScheduleLayer::onClose() {
     ChildrenClose::closeChildren(self());
     Weak<ScheduleLayer> weak = selfAs<ScheduleLayer>();
     runAction(Sequence::create({ScaleTo::create(ChildrenClose::kDuration, ChildrenClose::kScale), CallFunc::create([weak] {
-                                    if (auto menu = GameMainFunctionMenuLayer::getSharedGameMainFunctionMenuLayer())
-                                        menu->setVisible(true);
-                                    if (auto status = MainPersonInfoLayer::getSharedMainPersonInfoLayer())
-                                        status->setVisible(true);
+                                    HomeChrome::setVisible(true);
                                     if (auto screen = weak.lock()) screen->removeFromParent();
                                 })}));
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "engine/log.h"
 #include "engine/random.h"
@@ -12,7 +11,6 @@
 namespace game {
 
 using namespace engine;
-using Json = nlohmann::json;
 
 namespace {
 
@@ -27,37 +25,14 @@ void changeFatigue(double amount) { MainPersonInfo::sharedMainPersonInfo()->setF
 
 }  // namespace
 
-DayOutcomeRules::DayOutcomeRules(std::vector<SchedulePlan::Ptr>& slots, std::shared_ptr<const Json> texts)
-    : m_slots(slots), m_texts(texts ? std::move(texts) : std::make_shared<const Json>(Json::object())) {}
+DayOutcomeRules::DayOutcomeRules(std::vector<SchedulePlan::Ptr>& slots, std::shared_ptr<const ScheduleWords> words)
+    : m_slots(slots), m_words(words ? std::move(words) : std::make_shared<const ScheduleWords>()) {}
 
 // --- texts ---
 
-std::string DayOutcomeRules::text(const char* key) const {
-    auto it = m_texts->find(key);
-    return it != m_texts->end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-std::string DayOutcomeRules::listText(const char* key, size_t index) const {
-    const Json& list = sentences(key);
-    return index < list.size() && list[index].is_string() ? list[index].get<std::string>() : std::string();
-}
-
-const Json& DayOutcomeRules::sentences(const char* key) const {
-    static const Json none = Json::array();
-    auto it = m_texts->find(key);
-    return it != m_texts->end() && it->is_array() ? *it : none;
-}
-
-const Json& DayOutcomeRules::sentenceList(const char* key, size_t index) const {
-    static const Json none = Json::array();
-    const Json& lists = sentences(key);
-    return index < lists.size() && lists[index].is_array() ? lists[index] : none;
-}
-
-std::string DayOutcomeRules::drawSentence(const Json& list) const {
-    if (!list.is_array() || list.empty()) return "";
-    const Json& s = list[size_t(Random::range(0, int(list.size()) - 1))];
-    return s.is_string() ? s.get<std::string>() : std::string();
+std::string DayOutcomeRules::drawSentence(const std::vector<std::string>& pool) {
+    if (pool.empty()) return "";
+    return pool[size_t(Random::range(0, int(pool.size()) - 1))];
 }
 
 // --- the rules ---
@@ -77,6 +52,7 @@ void DayOutcomeRules::startSlot(size_t slot) {
 }
 
 DayOutcome DayOutcomeRules::playDay(int day, const std::string& date) {
+    const ScheduleWords& words = *m_words;
     const int d = std::clamp(day, 0, kDays - 1);
     auto* household = MainPersonInfo::sharedMainPersonInfo();
     auto* property = Property::sharedProperty();
@@ -115,10 +91,10 @@ DayOutcome DayOutcomeRules::playDay(int day, const std::string& date) {
         switch (applied->getID()) {
         case RestId:
             code = DayOutcome::Rest;
-            nameText = applied->getName() + ":" + listText("other", 0);
+            nameText = applied->getName() + ":" + words.listText("other", 0);
             if (household->getIsIll()) {
                 fatigue = household->getNumberFatigue() > 175 ? -(1 + Random::range(0, 1)) : 0;
-                nameText = applied->getName() + "," + listText("weekendRest", 3);
+                nameText = applied->getName() + "," + words.listText("weekendRest", 3);
             } else {
                 const int k = Random::range(0, 3);
                 fatigue = -(5 + k);
@@ -127,12 +103,12 @@ DayOutcome DayOutcomeRules::playDay(int day, const std::string& date) {
             break;
         case TravelId:
             code = DayOutcome::TravelHoliday;
-            nameText = listText("other", 1) + ":" + applied->getName();
+            nameText = words.listText("other", 1) + ":" + applied->getName();
             fatigue = -(9 + Random::range(0, 4));
             break;
         case AdventureId:
             code = DayOutcome::NoGrade;
-            nameText = listText("other", 2) + ":" + applied->getName();
+            nameText = words.listText("other", 2) + ":" + applied->getName();
             break;
         default:
             code = DayOutcome::LeftHome;
@@ -145,43 +121,43 @@ DayOutcome DayOutcomeRules::playDay(int day, const std::string& date) {
         code = DayOutcome::Rest;
         changeFatigue(-(3 + Random::range(0, 2)));
         if (household->getIsIll()) {
-            nameText = listText("weekendRest", 2);
-            result = listText("weekendRest", 3);
+            nameText = words.listText("weekendRest", 2);
+            result = words.listText("weekendRest", 3);
         } else if (property->getTreason() > 180) {
-            nameText = listText("weekendRest", 4);
-            result = listText("weekendRest", 5);
+            nameText = words.listText("weekendRest", 4);
+            result = words.listText("weekendRest", 5);
         } else {
-            nameText = listText("weekendRest", 1);
-            result = drawSentence(sentences("weekend"));
+            nameText = words.listText("weekendRest", 1);
+            result = drawSentence(words.list("weekend"));
         }
     } else {
         const bool isWork = applied->getPlanType() == "work";
-        const Json* list = nullptr;
+        const std::vector<std::string>* list = nullptr;
         std::string statusWord;
         if (isWork && applied->getID() == kTempleWork) {
             code = DayOutcome::Average;
-            list = &sentences("temple");
-            statusWord = listText("status", 2);
+            list = &words.list("temple");
+            statusWord = words.listText("status", 2);
             property->setTreason(-2);
             property->setEvil(-1);
             property->setMorality(1);
         } else if (household->getIsIll()) {
             code = DayOutcome::Worst;
-            list = &sentences("fallIll");
-            statusWord = listText("status", 5);
+            list = &words.list("fallIll");
+            statusWord = words.listText("status", 5);
         } else if (property->getisTreason()) {
             code = DayOutcome::Worst;
-            list = &sentences("studyBad");
-            statusWord = listText("status", 6);
+            list = &words.list("studyBad");
+            statusWord = words.listText("status", 6);
         } else {
             code = scheduleStatus(isWork ? 60 : 100, applied->getGrade());
-            list = &sentenceList(isWork ? "work" : "study", size_t(code));
-            statusWord = listText("status", size_t(code));
+            list = &words.tier(isWork ? "work" : "study", size_t(code));
+            statusWord = words.listText("status", size_t(code));
         }
         nameText = applied->getName() + ":" + statusWord;
         salaryFatigueByStatus(applied->getSalary(), applied->getExpend(), applied->getGrade(), code);
         if (scheduleExpStatus(applied, code)) {
-            upgrade = text("upgrade");
+            upgrade = words.text("upgrade");
             effect = applied->getAddInfoStr();
             workAdvanced = isWork && applied->getGrade() > 0 && applied->getGrade() % 10 == 0;
         }

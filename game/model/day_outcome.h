@@ -6,11 +6,11 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
 #include "model/schedule_plan.h"
+#include "model/schedule_words.h"
 
 namespace game {
 
@@ -38,9 +38,9 @@ struct DayOutcome {
 
 class DayOutcomeRules {
 public:
-    // The rules over one run's three slot activities and the schedule strings it found; the
+    // The rules over one run's three slot activities and the schedule words it found; the
     // run's slots are its own, and a slot's record is renewed as its ten days begin.
-    DayOutcomeRules(std::vector<SchedulePlan::Ptr>& slots, std::shared_ptr<const nlohmann::json> texts);
+    DayOutcomeRules(std::vector<SchedulePlan::Ptr>& slots, std::shared_ptr<const ScheduleWords> words);
 
     // Runs the day with index day (0..29; others are held to that) whose date text is given.
     DayOutcome playDay(int day, const std::string& date);
@@ -61,17 +61,12 @@ public:
 
 private:
     std::vector<SchedulePlan::Ptr>& m_slots;
-    std::shared_ptr<const nlohmann::json> m_texts;
+    std::shared_ptr<const ScheduleWords> m_words;
 
     // The record a slot starts its ten days with.
     void startSlot(size_t slot);
-    // Texts of the schedule strings.
-    std::string text(const char* key) const;
-    std::string listText(const char* key, size_t index) const;
-    std::string drawSentence(const nlohmann::json& list) const;
-    const nlohmann::json& sentences(const char* key) const;
-    // List index of a list of lists (the work and study sentences by code).
-    const nlohmann::json& sentenceList(const char* key, size_t index) const;
+    // One sentence of a pool, drawn; "" from an empty pool.
+    static std::string drawSentence(const std::vector<std::string>& pool);
 };
 
 }  // namespace game

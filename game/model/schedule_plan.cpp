@@ -13,6 +13,7 @@
 #include "foundation/table_rows.h"
 #include "model/model_support.h"
 #include "model/property.h"
+#include "model/schedule_words.h"
 
 using namespace engine;
 
@@ -30,8 +31,6 @@ std::vector<int> SchedulePlan::m_StudyExpArray;
 std::vector<int> SchedulePlan::m_OtherArray;
 
 namespace {
-
-const Json* scheduleStringsTable() { return tableOrLoad(DataRegistry::SchedulestringsTxt, "schedulestrings"); }
 
 // One activity of the schedule table as written.
 struct ActivityRow {
@@ -380,11 +379,12 @@ SchedulePlanText::Ptr SchedulePlanText::create(const std::string& monthDay, cons
 }
 
 std::string SchedulePlanText::dateText(int month, int day) {
-    const Json* strings = scheduleStringsTable();
-    auto m = ms::asText(ms::element(ms::find(strings, "months"), size_t(month - 1)));
-    auto d = ms::asText(ms::element(ms::find(strings, "days"), size_t(day - 1)));
-    if (month < 1 || day < 1 || !m || !d) return "";
-    return *m + *d;
+    if (month < 1 || day < 1) return "";
+    const ScheduleWords& words = ScheduleWords::table();
+    const auto& months = words.list("months");
+    const auto& days = words.list("days");
+    if (size_t(month) > months.size() || size_t(day) > days.size()) return "";
+    return months[size_t(month - 1)] + days[size_t(day - 1)];
 }
 
 }  // namespace game

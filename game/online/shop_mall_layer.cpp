@@ -618,9 +618,7 @@ void ShopMallLayer::close() {
     Json& record = DataRegistry::RecordTxt;
     mergeOwnedGoods(*m_ShopMallTable, record["shopMall"]);
     common::SaveUserRecordData();
-    for (auto [link, what] : {std::pair{&HomeViewLinks::getSharedMainPersonInfoLayer, "status display"},
-                              std::pair{&HomeViewLinks::getSharedGameMainFunctionMenuLayer, "function menu"}})
-        if (auto n = HomeViewLinks::get(*link, what)) n->setVisible(true);
+    HomeViewLinks::setChromeVisible(true);
     removeFromParent();
 }
 

@@ -167,7 +167,7 @@ bool EndingLayer::judgeEnding() {
             if (auto e = GameEvent::getEventByEventName(flag)) e->setEventStatus(1);
         }
         auto controller = addController();
-        controller->m_isWorldEnding = true;
+        controller->m_step = Step::World;
         controller->loadDialogBoxLayer(endingLines("ending1"));
         return true;
     }
@@ -183,7 +183,7 @@ void EndingLayer::beginEarlyEnding(const char* dialogueKey, int professionEntry,
     controller->m_professionEnding = endingListText("badProfessionEnding", professionEntry);
     controller->m_marriageEnding = endingText("badMarriageEnding");
     controller->m_isBagEnding = true;
-    controller->m_isEndingList = true;
+    controller->m_step = Step::EndingList;
     controller->loadDialogBoxLayer(endingLines(dialogueKey));
 }
 
@@ -210,8 +210,7 @@ bool EndingLayer::init() {
 
 void EndingLayer::loadDialogBoxLayer(const DialogList& lines) {
     auto box = DialogBoxLayer::create_A(lines, {WIDTH * 0.5f, 0});
-    if (auto status = HomeViewLinks::get(HomeViewLinks::getSharedMainPersonInfoLayer, "status display"))
-        status->setVisible(false);
+    HomeViewLinks::setChromeVisible(false, HomeViewLinks::Chrome::StatusDisplay);
     DialogBoxLayer::setDelegate(selfAs<EndingLayer>());
     if (auto scene = runningScene()) scene->addChild(box, DialogBoxZ);
 }
@@ -237,20 +236,20 @@ void EndingLayer::removeRunningSceneChild(int tag) {
 }
 
 void EndingLayer::getBackAction() {
-    if (m_isWorldEnding) {
-        m_isWorldEnding = false;
-        m_isProfessionEndingStart = true;
+    switch (m_step) {
+    case Step::World:
+        m_step = Step::ProfessionStart;
         m_ending = Ending::judgeWorldEnding();
         showHint(m_ending->getWorldName());
         loadDialogBoxLayer(m_ending->getWorldDialogArray());
-    } else if (m_isProfessionEndingStart) {
-        m_isProfessionEndingStart = false;
-        m_isProfessionEnding = true;
+        break;
+    case Step::ProfessionStart:
+        m_step = Step::Profession;
         removeRunningSceneChild(Hint_Tag);
         loadDialogBoxLayer(endingLines("ending2"));
-    } else if (m_isProfessionEnding) {
-        m_isProfessionEnding = false;
-        m_isMarriageEndingStart = true;
+        break;
+    case Step::Profession: {
+        m_step = Step::MarriageStart;
         m_ending->judgeProfessionEnding();
         auto portrait = Sprite::create(m_ending->getProfessionAddress());
         portrait->setName("professionPortrait");
@@ -261,32 +260,38 @@ void EndingLayer::getBackAction() {
         m_professionEnding = m_ending->getProfessionName();
         showHint(m_professionEnding);
         loadDialogBoxLayer(m_ending->getProfessionDialogArray());
-    } else if (m_isMarriageEndingStart) {
-        m_isMarriageEndingStart = false;
-        m_isMarriageEndingStartSecond = true;
+        break;
+    }
+    case Step::MarriageStart:
+        m_step = Step::MarriageStartSecond;
         loadDialogBoxLayer(endingLines("ending3"));
-    } else if (m_isMarriageEndingStartSecond) {
-        m_isMarriageEndingStartSecond = false;
-        m_isMarriageEnding = true;
+        break;
+    case Step::MarriageStartSecond:
+        m_step = Step::Marriage;
         removeRunningSceneChild(Profession_NPC_Tag);
         removeRunningSceneChild(Hint_Tag);
         loadDialogBoxLayer(endingLines("ending4"));
-    } else if (m_isMarriageEnding) {
-        m_isMarriageEnding = false;
-        m_isEndingList = true;
+        break;
+    case Step::Marriage:
+        m_step = Step::EndingList;
         m_ending->judgeMarriageEnding();
         m_marriageEnding = m_ending->getMarriageName();
         showHint(m_marriageEnding);
         loadDialogBoxLayer(m_ending->getMarriageDialogArray());
-    } else if (m_isEndingList) {
-        m_isEndingList = false;
+        break;
+    case Step::EndingList:
+        m_step = Step::None;
         loadBg();
         if (!m_isBagEnding) removeRunningSceneChild(Hint_Tag);
         createEndlistSp();
         requestData();
-    } else if (m_isLookEndingList) {
-        m_isLookEndingList = false;
+        break;
+    case Step::LookEndingList:
+        m_step = Step::None;
         if (m_menu) m_menu->setEnabled(true);
+        break;
+    case Step::None:
+        break;
     }
 }
 
@@ -481,10 +486,10 @@ void EndingLayer::createMenu() {
 
 void EndingLayer::onLookEndingList() {
     if (!EndingLinks::has(EndingLinks::createEndingListLayer, "ending-ranking list")) return;
-    m_isLookEndingList = true;
+    m_step = Step::LookEndingList;
     auto list = EndingLinks::createEndingListLayer(selfAs<EndingLayer>());
     if (!list) {
-        m_isLookEndingList = false;
+        m_step = Step::None;
         return;
     }
     if (auto scene = runningScene()) scene->addChild(list, EndingListZ);

@@ -87,15 +87,20 @@ public:
     // The record sent to the ranking service: seven parts joined by "|", the last the platform.
     std::string endingInfo() const;
 
-    // Step flags, at most one set at a time.
-    bool m_isWorldEnding = false;
-    bool m_isProfessionEndingStart = false;
-    bool m_isProfessionEnding = false;
-    bool m_isMarriageEndingStart = false;
-    bool m_isMarriageEndingStartSecond = false;
-    bool m_isMarriageEnding = false;
-    bool m_isEndingList = false;
-    bool m_isLookEndingList = false;
+    // The step whose dialogue (or ranking list) is on show: what the next hand-back does.
+    // None between steps and once the result panel stands.
+    enum class Step {
+        None,
+        World,                // the closing scene; then the world verdict
+        ProfessionStart,      // the verdict; then the lead-in to the profession
+        Profession,           // the lead-in; then the profession verdict
+        MarriageStart,        // the profession verdict; then the first lead-in to the marriage
+        MarriageStartSecond,  // the first lead-in; then the second
+        Marriage,             // the second lead-in; then the marriage verdict
+        EndingList,           // the last dialogue; then the result panel
+        LookEndingList,       // the ranking list over the panel; its closing enables the menu
+    };
+    Step m_step = Step::None;
     // An early ending: no name plate, no verdicts.
     bool m_isBagEnding = false;
 

@@ -87,10 +87,7 @@ bool DialogBoxLayer::init(const DialogList& lines, Vec2 point, bool removeLast) 
     addTouchListener(claimAll);
 
     // The screen that takes over after the dialogue shows them again.
-    if (auto status = HomeViewLinks::get(HomeViewLinks::getSharedMainPersonInfoLayer, "status display"))
-        status->setVisible(false);
-    if (auto menu = HomeViewLinks::get(HomeViewLinks::getSharedGameMainFunctionMenuLayer, "function menu"))
-        menu->setVisible(false);
+    HomeViewLinks::setChromeVisible(false);
 
     if (m_DialogArray->empty()) {
         // A dialogue whose lines could not be found hands back at once instead of hanging.

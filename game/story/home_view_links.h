@@ -30,6 +30,12 @@ struct HomeViewLinks {
     static std::function<void(int month)> setSeasonByMonth;
     // MainGuideLayer::create: the home guide, for its opener to add.
     static NodeSource createMainGuideLayer;
+    // HomeChrome (home/home_chrome.h): the status display alone, or it and the function menu
+    // together, shown or hidden.
+    enum class Chrome { StatusDisplay, Both };
+    static std::function<void(Chrome part, bool visible)> setHomeChromeVisible;
+    // Through that link (an empty one is logged once).
+    static void setChromeVisible(bool visible, Chrome part = Chrome::Both);
 
     // The node the link gives: nothing when none has been made yet, or when the link is empty
     // (logged once per link, naming `what`).

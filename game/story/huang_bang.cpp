@@ -1,10 +1,12 @@
 #include "story/huang_bang.h"
 
-#include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
 
 #include "engine/log.h"
 #include "engine/random.h"
 #include "foundation/data_registry.h"
+#include "foundation/table_rows.h"
 #include "model/game_data_handle.h"
 #include "model/main_person_info.h"
 #include "story/event.h"
@@ -14,29 +16,39 @@ namespace game {
 
 namespace {
 
-// The notice rows in table order; none when the table cannot be had.
-const Json& rows() {
-    static const Json none = Json::array();
-    const Json* t = tableOrLoad(DataRegistry::HuangBangTxt, "huangbang");
-    if (!t || !t->is_object() || !t->contains("huangbang") || !(*t)["huangbang"].is_array()) return none;
-    return (*t)["huangbang"];
+// One notice as the table writes it; a row a lenient read finds no record is nothing.
+struct NoticeRow {
+    std::optional<int> id, rank;
+    std::string info;
+    std::vector<std::pair<std::string, int>> conditions, rewards;
+};
+using NoticeRows = std::vector<std::optional<NoticeRow>>;
+
+// The notices' form, read once with the table: conditions are [state key, minimum], rewards
+// [state key, value].
+NoticeRows readNotices(const RowRead& table) {
+    NoticeRows rows;
+    table.field("huangbang").each([&](const RowRead& row) {
+        if (!row.strict() && !row.isRecord()) {
+            rows.emplace_back();
+            return;
+        }
+        NoticeRow n;
+        n.id = row.optionalWhole("id");
+        n.rank = row.optionalWhole("rank");
+        n.info = row.text("info");
+        auto pairs = [&](const char* key, std::vector<std::pair<std::string, int>>& into) {
+            for (const auto& p : row.pairs(key))
+                if (p) into.push_back(*p);
+        };
+        pairs("condition", n.conditions);
+        pairs("add", n.rewards);
+        rows.push_back(std::move(n));
+    });
+    return rows;
 }
 
-int wholeAt(const Json& row, const char* key, int otherwise) {
-    auto it = row.find(key);
-    return it != row.end() && it->is_number_integer() ? it->get<int>() : otherwise;
-}
-
-// The [key, number] pairs of a row's list.
-std::vector<std::pair<std::string, int>> pairsAt(const Json& row, const char* key) {
-    std::vector<std::pair<std::string, int>> pairs;
-    auto it = row.find(key);
-    if (it == row.end() || !it->is_array()) return pairs;
-    for (const auto& p : *it)
-        if (p.is_array() && p.size() == 2 && p[0].is_string() && p[1].is_number_integer())
-            pairs.emplace_back(p[0].get<std::string>(), p[1].get<int>());
-    return pairs;
-}
+const TableRows<NoticeRows> kNotices(DataRegistry::HuangBangTxt, "huangbang", readNotices);
 
 }  // namespace
 
@@ -45,8 +57,8 @@ int HuangBang::rankOfYear(int year) { return year <= 9 ? 0 : year <= 11 ? 1 : 2;
 int HuangBang::getRandomHuangIdBangByRank() {
     int rank = rankOfYear(MainPersonInfo::sharedMainPersonInfo()->getNumberYear());
     std::vector<int> ids;
-    for (const auto& row : rows())
-        if (row.is_object() && wholeAt(row, "rank", -1) == rank) ids.push_back(wholeAt(row, "id", -1));
+    for (const auto& row : kNotices.rows())
+        if (row && row->rank.value_or(-1) == rank) ids.push_back(row->id.value_or(-1));
     if (ids.empty()) {
         engine::log("imperial notices: no notice of rank " + std::to_string(rank));
         return -1;
@@ -58,19 +70,19 @@ HuangBang::Ptr HuangBang::create() {
     auto flag = GameEvent::getEventByEventName(Every_Year_HuangBang);
     int open = flag ? flag->getEventStatus() : -1;
     if (open < 0) return nullptr;
-    const Json& all = rows();
-    if (size_t(open) >= all.size() || !all[size_t(open)].is_object()) {
+    const NoticeRows& all = kNotices.rows();
+    if (size_t(open) >= all.size() || !all[size_t(open)]) {
         engine::log("imperial notices: no notice " + std::to_string(open));
         return nullptr;
     }
-    const Json& row = all[size_t(open)];
+    const NoticeRow& row = *all[size_t(open)];
     auto notice = std::make_shared<HuangBang>();
-    notice->m_id = wholeAt(row, "id", open);
-    notice->m_rank = wholeAt(row, "rank", 0);
-    notice->m_info = row.value("info", "");
-    for (const auto& [key, minimum] : pairsAt(row, "condition"))
+    notice->m_id = row.id.value_or(open);
+    notice->m_rank = row.rank.value_or(0);
+    notice->m_info = row.info;
+    for (const auto& [key, minimum] : row.conditions)
         notice->m_conditionArray.push_back(HuangBangCondition::create(key, minimum));
-    for (const auto& [key, value] : pairsAt(row, "add")) notice->m_addArray.push_back(HuangBangAdd::create(key, value));
+    for (const auto& [key, value] : row.rewards) notice->m_addArray.push_back(HuangBangAdd::create(key, value));
     return notice;
 }
 

@@ -147,8 +147,7 @@ void MonthEvent::show() {
     if (!m_hasSomething) return;
     setVisible(HomeViewLinks::getSharedGirlLayer, "girl figure", false);
     auto box = DialogBoxLayer::create_A(m_lines, {WIDTH * 0.5f, 0});
-    setVisible(HomeViewLinks::getSharedGameMainFunctionMenuLayer, "function menu", false);
-    setVisible(HomeViewLinks::getSharedMainPersonInfoLayer, "status display", false);
+    HomeViewLinks::setChromeVisible(false);
     s_running = shared_from_this();
     DialogBoxLayer::setDelegate(s_running);
     auto scene = Director::shared().getRunningScene();
@@ -159,8 +158,7 @@ void MonthEvent::show() {
 void MonthEvent::getBackAction() {
     auto keep = shared_from_this();
     if (s_running.get() == this) s_running.reset();
-    setVisible(HomeViewLinks::getSharedGameMainFunctionMenuLayer, "function menu", true);
-    setVisible(HomeViewLinks::getSharedMainPersonInfoLayer, "status display", true);
+    HomeViewLinks::setChromeVisible(true);
     if (auto girl = homeNode(HomeViewLinks::getSharedGirlLayer, "girl figure")) {
         girl->setVisible(true);
         girl->setZOrder(1);

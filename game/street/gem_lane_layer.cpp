@@ -13,7 +13,6 @@
 
 namespace game {
 
-bool GemLaneLayer::isRecycle = false;
 GoodsList GemLaneLayer::sellPropArray;
 std::optional<std::vector<int>> GemLaneLayer::s_pool;
 
@@ -37,9 +36,18 @@ GoodsList theStock() {
 }  // namespace
 
 const ShopFrontRow GemLaneLayer::Row = {
-    "GemLaneLayer", "gardenArray", 2, "prop", &theStock, "images/gameScene/ChangJing_13.png",
-    "images/npc/LiHui_5.png", 0, First_Enter_GemLane, "gemLane", false, engine::kInvalidTag, ShopLayer::PropShopTag,
-    &GemLaneLayer::isRecycle};
+    .className = "GemLaneLayer",
+    .titleList = "gardenArray",
+    .titleEntry = 2,
+    .kind = "prop",
+    .goods = &theStock,
+    .scenePicture = "images/gameScene/ChangJing_13.png",
+    .keeperPicture = "images/npc/LiHui_5.png",
+    .firstVisitFlag = First_Enter_GemLane,
+    .dialogueKey = "gemLane",
+    .shopTag = ShopLayer::PropShopTag,
+    .mode = ShopMode::Recycle,
+};
 
 void GemLaneLayer::initGemLaneSellPropArray() {
     if (!sellPropArray) {

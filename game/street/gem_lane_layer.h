@@ -1,7 +1,7 @@
 // The gem lane (珍宝坊) of the garden, a treasure shop over a stock that lasts the whole play:
 // what the pawnshop takes is sold here, and each leaflet the street hands out brings four new
-// props from a pool of twenty. While a gem lane exists, a bought item leaves the stock
-// (recycle mode).
+// props from a pool of twenty. Its shop trades in recycle mode: a bought item leaves the
+// stock.
 //
 // The stock lives in the slot save in two lists: `gemLaneSellProp`, the ids of its props,
 // groceries and treasures (resolved as treasures, then groceries, then props when the stock is
@@ -23,8 +23,6 @@ public:
     static constexpr const char* SellEquipKey = "gemLaneSellEquip";
     static constexpr int RestockDraws = 4;
 
-    // Recycle mode: true from the building of a gem lane until its closing has removed it.
-    static bool isRecycle;
     // The stock, in stock order; nothing until it is built at the start of play.
     static GoodsList sellPropArray;
 

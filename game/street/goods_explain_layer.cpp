@@ -18,7 +18,6 @@
 #include "story/event.h"
 #include "story/game_event.h"
 #include "street/gem_lane_layer.h"
-#include "street/pawnshop_layer.h"
 #include "street/shop_layer.h"
 
 namespace game {
@@ -72,27 +71,39 @@ void addToRunningScene(const Ptr<Node>& node, int z) {
 
 // --- building ---
 
-Ptr<GoodsExplainLayer> GoodsExplainLayer::make(const GoodsPtr& item) {
+Ptr<GoodsExplainLayer> GoodsExplainLayer::make(const GoodsPtr& item, const GoodsOpening& opening) {
     if (!item) return nullptr;
-    return makeNode<GoodsExplainLayer>(item);
+    return makeNode<GoodsExplainLayer>(item, opening);
 }
-Ptr<GoodsExplainLayer> GoodsExplainLayer::createClothes(const GoodsPtr& item) { return make(item); }
-Ptr<GoodsExplainLayer> GoodsExplainLayer::createDecoration(const GoodsPtr& item) { return make(item); }
-Ptr<GoodsExplainLayer> GoodsExplainLayer::createHair(const GoodsPtr& item) { return make(item); }
-Ptr<GoodsExplainLayer> GoodsExplainLayer::createFood(const GoodsPtr& item) { return make(item); }
-Ptr<GoodsExplainLayer> GoodsExplainLayer::createSmithy(const GoodsPtr& item) { return make(item); }
-Ptr<GoodsExplainLayer> GoodsExplainLayer::createProp(const GoodsPtr& item) { return make(item); }
+Ptr<GoodsExplainLayer> GoodsExplainLayer::createClothes(const GoodsPtr& item, const GoodsOpening& opening) {
+    return make(item, opening);
+}
+Ptr<GoodsExplainLayer> GoodsExplainLayer::createDecoration(const GoodsPtr& item, const GoodsOpening& opening) {
+    return make(item, opening);
+}
+Ptr<GoodsExplainLayer> GoodsExplainLayer::createHair(const GoodsPtr& item, const GoodsOpening& opening) {
+    return make(item, opening);
+}
+Ptr<GoodsExplainLayer> GoodsExplainLayer::createFood(const GoodsPtr& item, const GoodsOpening& opening) {
+    return make(item, opening);
+}
+Ptr<GoodsExplainLayer> GoodsExplainLayer::createSmithy(const GoodsPtr& item, const GoodsOpening& opening) {
+    return make(item, opening);
+}
+Ptr<GoodsExplainLayer> GoodsExplainLayer::createProp(const GoodsPtr& item, const GoodsOpening& opening) {
+    return make(item, opening);
+}
 
 void GoodsExplainLayer::setDelegate(const Ptr<BackActionDelegate>& delegate) { m_delegate = delegate; }
 void GoodsExplainLayer::setShoppingDelegate(const Ptr<ShoppingDelegate>& delegate) { m_shoppingDelegate = delegate; }
 
-bool GoodsExplainLayer::init(const GoodsPtr& item) {
+bool GoodsExplainLayer::init(const GoodsPtr& item, const GoodsOpening& opening) {
     const std::string& type = item->getGoodsType();
     m_operationType = type == "food" || type == "bakery" ? "eat" : "buy";
-    m_pawnMode = PawnshopLayer::isSell;
+    m_opening = opening;
     auto onAct = [this](MenuItem*) { onAction(); };
     Ptr<MenuItem> action;
-    if (m_pawnMode)
+    if (pawnMode())
         action = button("images/Bags/Prop/sell.png", "images/Bags/Prop/sell-anxia.png", "sell", onAct);
     else if (m_operationType == "eat")
         action = button("images/Bags/Prop/eat.png", "images/Bags/Prop/eat.png", "eat", onAct);
@@ -100,7 +111,7 @@ bool GoodsExplainLayer::init(const GoodsPtr& item) {
         action = button("images/Bags/Prop/buy.png", "images/Bags/Prop/buy-anxia.png", "buy", onAct);
     auto close = button("images/Bags/Prop/Guanbi.png", "images/Bags/Prop/GuanbiAnxia.png", "closeGoods",
                         [this](MenuItem*) { onClose(); });
-    if (!initCard(item, infoRows(*item, m_pawnMode), action, close)) return false;
+    if (!initCard(item, infoRows(*item, pawnMode()), action, close)) return false;
     setName("GoodsExplainLayer");
     return true;
 }
@@ -131,7 +142,7 @@ Ptr<MenuItem> GoodsExplainLayer::button(const std::string& word, const std::stri
 
 void GoodsExplainLayer::onAction() {
     auto keep = selfAs<GoodsExplainLayer>();
-    if (PawnshopLayer::isSell) sell();
+    if (pawnMode()) sell();
     else buy();
     finish();
 }
@@ -180,9 +191,9 @@ void GoodsExplainLayer::buy() {
         } else if (auto p = std::dynamic_pointer_cast<Prop>(m_Goods)) {
             BagsGoodsLayer::m_PropArray.push_back(p);
         }
-        if (GemLaneLayer::isRecycle && GemLaneLayer::sellPropArray)
+        if (m_opening.mode == ShopMode::Recycle && GemLaneLayer::sellPropArray)
             removeObject(*GemLaneLayer::sellPropArray, m_Goods.get());
-        if (ShopLayer::CurGoodType == Once_Goods)
+        if (m_opening.shopKind == Once_Goods)
             if (auto count = GameEvent::getEventByEventName(First_StrangeUncle_ShoppingTime_Count))
                 count->setEventStatus(count->getEventStatus() + 1);
     } else if (type == "clothes") {

@@ -9,8 +9,8 @@
 // is a haircut the girl wears at once; anything else is bought into the bag. Then it calls the
 // shop back (a bought or sold item may leave the shop's list) and goes.
 //
-// How a shop opens it:
-//     auto popUp = GoodsExplainLayer::createProp(item);
+// How a shop opens it, telling it how it trades and its kind:
+//     auto popUp = GoodsExplainLayer::createProp(item, {ShopMode::Buy, "prop"});
 //     GoodsExplainLayer::setDelegate(shop);          // getBackAction when it closes
 //     GoodsExplainLayer::setShoppingDelegate(shop);  // removeShopGoods after a purchase or sale
 //     Director::shared().getRunningScene()->addChild(popUp, GoodsExplainLayer::PopUpZ);
@@ -30,6 +30,17 @@
 #include "street/street_dialog.h"
 
 namespace game {
+
+// How the shop that opens the pop-up trades: it sells into the bag; the pawnshop buys from
+// the bag; the gem lane sells its own stock, which a purchase leaves.
+enum class ShopMode { Buy, Pawn, Recycle };
+
+// What the opener tells the pop-up: the shop's trade and its kind key (a purchase in the
+// travelling merchant's shop is counted).
+struct GoodsOpening {
+    ShopMode mode = ShopMode::Buy;
+    std::string shopKind;
+};
 
 // What a shop offers the pop-up besides getBackAction: the call after a completed purchase
 // or sale, so that the item may leave the shop's list.
@@ -60,12 +71,12 @@ public:
     static constexpr int TipZ = 5;
 
     // One constructor per goods family; each takes any item and shows it as it is.
-    static engine::Ptr<GoodsExplainLayer> createClothes(const GoodsPtr& item);
-    static engine::Ptr<GoodsExplainLayer> createDecoration(const GoodsPtr& item);
-    static engine::Ptr<GoodsExplainLayer> createHair(const GoodsPtr& item);
-    static engine::Ptr<GoodsExplainLayer> createFood(const GoodsPtr& item);
-    static engine::Ptr<GoodsExplainLayer> createSmithy(const GoodsPtr& item);
-    static engine::Ptr<GoodsExplainLayer> createProp(const GoodsPtr& item);
+    static engine::Ptr<GoodsExplainLayer> createClothes(const GoodsPtr& item, const GoodsOpening& opening = {});
+    static engine::Ptr<GoodsExplainLayer> createDecoration(const GoodsPtr& item, const GoodsOpening& opening = {});
+    static engine::Ptr<GoodsExplainLayer> createHair(const GoodsPtr& item, const GoodsOpening& opening = {});
+    static engine::Ptr<GoodsExplainLayer> createFood(const GoodsPtr& item, const GoodsOpening& opening = {});
+    static engine::Ptr<GoodsExplainLayer> createSmithy(const GoodsPtr& item, const GoodsOpening& opening = {});
+    static engine::Ptr<GoodsExplainLayer> createProp(const GoodsPtr& item, const GoodsOpening& opening = {});
 
     static void setDelegate(const engine::Ptr<BackActionDelegate>& delegate);
     static void setShoppingDelegate(const engine::Ptr<ShoppingDelegate>& delegate);
@@ -75,7 +86,7 @@ public:
     void getBackAction() override;
 
     using ItemCardLayer::init;
-    bool init(const GoodsPtr& item);
+    bool init(const GoodsPtr& item, const GoodsOpening& opening);
     const char* className() const override { return "GoodsExplainLayer"; }
 
     // What the pawnshop does with an item of a price label: the money it pays (none when it
@@ -99,6 +110,8 @@ public:
     // the screen, at TipZ on the running scene; at once, fading out over a second.
     static void createTooltip(const std::string& text);
 
+    // What its opener told it.
+    const GoodsOpening& getOpening() const { return m_opening; }
     // "eat" for dishes and bakery items, "buy" for everything else.
     const std::string& getOperationType() const { return m_operationType; }
     // Whether it waits for a meal or pawn dialogue it started.
@@ -109,7 +122,8 @@ protected:
 
 private:
     std::string m_operationType;
-    bool m_pawnMode = false;
+    GoodsOpening m_opening;
+    bool pawnMode() const { return m_opening.mode == ShopMode::Pawn; }
 
     static engine::Weak<BackActionDelegate> m_delegate;
     static engine::Weak<ShoppingDelegate> m_shoppingDelegate;
@@ -117,7 +131,7 @@ private:
     // holds its delegate weakly, and the pop-up has left the screen by then.
     static engine::Ptr<GoodsExplainLayer> s_awaitingDialogue;
 
-    static engine::Ptr<GoodsExplainLayer> make(const GoodsPtr& item);
+    static engine::Ptr<GoodsExplainLayer> make(const GoodsPtr& item, const GoodsOpening& opening);
     static engine::Ptr<engine::MenuItem> button(const std::string& word, const std::string& wordPressed,
                                                 const char* name, engine::MenuItem::Callback cb);
     void onAction();

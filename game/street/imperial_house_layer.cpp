@@ -93,8 +93,16 @@ bool ImperialHouseEvent::holds() const {
 std::span<const ImperialHouseEvent> ImperialHouseLayer::entryEvents() { return kEntryEvents; }
 
 const AskGiftTalk::Member ImperialHouseLayer::Talk = {
-    Hong_Zhou, HongZhou_Gift_Type, nullptr, ImperialHouseDialogFile, nullptr, nullptr, 0, "askGift", "askGift1",
-    "askGift2", "hongZhou", "sendGift", "notSendGift", AskGiftTalk::ReplyPoint::Centre, 0, nullptr};
+    .character = Hong_Zhou,
+    .giftKind = HongZhou_Gift_Type,
+    .fileName = ImperialHouseDialogFile,
+    .askLine1 = "askGift",
+    .askLine2 = "askGift1",
+    .questionLine = "askGift2",
+    .tail = "hongZhou",
+    .gave = "sendGift",
+    .refused = "notSendGift",
+};
 
 // --- opening ---
 

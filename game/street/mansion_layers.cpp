@@ -25,28 +25,97 @@ constexpr float kHorseRingTop = 110;
 }  // namespace
 
 const AskGiftTalk::Member NanSanSuoLayer::Talk = {
-    Hong_Zhan, HongZhan_Gift_Type, First_Chat_Zhan, StreetDialogFile, "hadTalkWithNanSanSuoZhan",
-    "NanSanSuoZhanTalk", 0, "NanSanSuoZhanAskGift", "NanSanSuoZhanAskGift1", "NanSanSuoZhanAskGift2", "hongZhan",
-    "NanSanSuoZhanSendGift", "NanSanSuoZhanNotSendGift", AskGiftTalk::ReplyPoint::Centre, 0, nullptr};
-const MansionRow NanSanSuoLayer::Row = {"NanSanSuoLayer", "images/gameScene/ChangJing_62.png", "HongZhan", Talk, nullptr};
+    .character = Hong_Zhan,
+    .giftKind = HongZhan_Gift_Type,
+    .monthlyFlag = First_Chat_Zhan,
+    .fileName = StreetDialogFile,
+    .alreadyTalked = "hadTalkWithNanSanSuoZhan",
+    .normalTalk = "NanSanSuoZhanTalk",
+    .askLine1 = "NanSanSuoZhanAskGift",
+    .askLine2 = "NanSanSuoZhanAskGift1",
+    .questionLine = "NanSanSuoZhanAskGift2",
+    .tail = "hongZhan",
+    .gave = "NanSanSuoZhanSendGift",
+    .refused = "NanSanSuoZhanNotSendGift",
+};
+const MansionRow NanSanSuoLayer::Row = {
+    .className = "NanSanSuoLayer",
+    .picture = "images/gameScene/ChangJing_62.png",
+    .buttonList = "HongZhan",
+    .talk = Talk,
+};
 
 const AskGiftTalk::Member QinFuLayer::Talk = {
-    Qin_JianQuan, QinJianQuan_Gift_Type, Every_Month_QinFu, StreetDialogFile, "qinJianquanChated",
-    "qinJianquanNormal", 0, "qinJianquanAskGift", "qinJianquanAskGift1", "qinJianquanAskGift2", "qinJianQuan",
-    "qinJianquanSendGift", "qinJianquanNotSendGift", AskGiftTalk::ReplyPoint::Centre, 0, nullptr};
-const MansionRow QinFuLayer::Row = {"QinFuLayer", "images/gameScene/ChangJing_44.png", "qinFu", Talk, "qinFuEntry"};
+    .character = Qin_JianQuan,
+    .giftKind = QinJianQuan_Gift_Type,
+    .monthlyFlag = Every_Month_QinFu,
+    .fileName = StreetDialogFile,
+    .alreadyTalked = "qinJianquanChated",
+    .normalTalk = "qinJianquanNormal",
+    .askLine1 = "qinJianquanAskGift",
+    .askLine2 = "qinJianquanAskGift1",
+    .questionLine = "qinJianquanAskGift2",
+    .tail = "qinJianQuan",
+    .gave = "qinJianquanSendGift",
+    .refused = "qinJianquanNotSendGift",
+};
+const MansionRow QinFuLayer::Row = {
+    .className = "QinFuLayer",
+    .picture = "images/gameScene/ChangJing_44.png",
+    .buttonList = "qinFu",
+    .talk = Talk,
+    .entryList = "qinFuEntry",
+};
 
 const AskGiftTalk::Member YuanBoFuLayer::Talk = {
-    Dun_Er, "stone", Every_Month_YuanBoFu, StreetDialogFile, "quGuoYuanBoFu", "dunEr", Dun_Er_Random_Dialog,
-    "dunErAskGift", "dunErAskGift1", "dunErAskGift2", "dunEr", "dunErSendGift", "dunErNotSendGift",
-    AskGiftTalk::ReplyPoint::Centre, 12, "DunErNotInHome"};
-const MansionRow YuanBoFuLayer::Row = {"YuanBoFuLayer", "images/gameScene/ChangJing_32.png", "yuanBoFu", Talk, "yuanBoFuEntry"};
+    .character = Dun_Er,
+    .giftKind = "stone",
+    .monthlyFlag = Every_Month_YuanBoFu,
+    .fileName = StreetDialogFile,
+    .alreadyTalked = "quGuoYuanBoFu",
+    .normalTalk = "dunEr",
+    .numberedTalks = Dun_Er_Random_Dialog,
+    .askLine1 = "dunErAskGift",
+    .askLine2 = "dunErAskGift1",
+    .questionLine = "dunErAskGift2",
+    .tail = "dunEr",
+    .gave = "dunErSendGift",
+    .refused = "dunErNotSendGift",
+    .absentFromYear = 12,
+    .notAtHome = "DunErNotInHome",
+};
+const MansionRow YuanBoFuLayer::Row = {
+    .className = "YuanBoFuLayer",
+    .picture = "images/gameScene/ChangJing_32.png",
+    .buttonList = "yuanBoFu",
+    .talk = Talk,
+    .entryList = "yuanBoFuEntry",
+};
 
 const AskGiftTalk::Member YunQiWeiFuLayer::Talk = {
-    Jing_Xian, "ancient", Every_Month_YunQiWeiFu, StreetDialogFile, "quGuoYunQiWeiFu", "jingXian",
-    Jing_Xian_Random_Dialog, "jingXianAskGift", "jingXianAskGift1", "jingXianAskGift2", "jingXian",
-    "jingXianSendGift", "jingXianNotSendGift", AskGiftTalk::ReplyPoint::Centre, 12, "JianXianNotInHome"};
-const MansionRow YunQiWeiFuLayer::Row = {"YunQiWeiFuLayer", "images/gameScene/ChangJing_33.png", "yunQiWeiFu", Talk, "yunQiWeiFuEntry"};
+    .character = Jing_Xian,
+    .giftKind = "ancient",
+    .monthlyFlag = Every_Month_YunQiWeiFu,
+    .fileName = StreetDialogFile,
+    .alreadyTalked = "quGuoYunQiWeiFu",
+    .normalTalk = "jingXian",
+    .numberedTalks = Jing_Xian_Random_Dialog,
+    .askLine1 = "jingXianAskGift",
+    .askLine2 = "jingXianAskGift1",
+    .questionLine = "jingXianAskGift2",
+    .tail = "jingXian",
+    .gave = "jingXianSendGift",
+    .refused = "jingXianNotSendGift",
+    .absentFromYear = 12,
+    .notAtHome = "JianXianNotInHome",
+};
+const MansionRow YunQiWeiFuLayer::Row = {
+    .className = "YunQiWeiFuLayer",
+    .picture = "images/gameScene/ChangJing_33.png",
+    .buttonList = "yunQiWeiFu",
+    .talk = Talk,
+    .entryList = "yunQiWeiFuEntry",
+};
 
 // --- building ---
 

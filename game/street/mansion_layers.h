@@ -30,12 +30,13 @@ inline constexpr int Dun_Er_Random_Dialog = 16;
 inline constexpr int Jing_Xian_Random_Dialog = 15;
 
 // What one residence shows and plays.
+// Written with named fields; a field left out takes the default here.
 struct MansionRow {
     const char* className;
     const char* picture;      // drawn at twice its size, centred
     const char* buttonList;   // the list of GostreetstringsTxt with the buttons' labels
     const AskGiftTalk::Member& talk;
-    const char* entryList;  // of street/street_rules.h, whose first row that holds plays on entry; nullptr: none
+    const char* entryList = nullptr;  // of street/street_rules.h, whose first row that holds plays on entry
 };
 
 class MansionLayer : public VisitLayer {

@@ -5,12 +5,20 @@
 
 namespace game {
 
-bool PawnshopLayer::isSell = false;
-
 const ShopFrontRow PawnshopLayer::Row = {
-    "PawnshopLayer", "gardenArray", 1, "prop", &PawnshopLayer::pawnGoods, "images/gameScene/ChangJing_12.png",
-    "images/npc/LiHui_5.png", 0, First_Enter_Pawnshop, "pawnshop", true, engine::kInvalidTag,
-    ShopLayer::PropShopTag, &PawnshopLayer::isSell};
+    .className = "PawnshopLayer",
+    .titleList = "gardenArray",
+    .titleEntry = 1,
+    .kind = "prop",
+    .goods = &PawnshopLayer::pawnGoods,
+    .scenePicture = "images/gameScene/ChangJing_12.png",
+    .keeperPicture = "images/npc/LiHui_5.png",
+    .firstVisitFlag = First_Enter_Pawnshop,
+    .dialogueKey = "pawnshop",
+    .buildsAfterDialogue = true,
+    .shopTag = ShopLayer::PropShopTag,
+    .mode = ShopMode::Pawn,
+};
 
 GoodsList PawnshopLayer::pawnGoods() {
     auto list = makeGoodsList(BagsGoodsLayer::m_PropArray);

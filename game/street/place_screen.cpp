@@ -9,6 +9,7 @@
 #include "foundation/config.h"
 #include "home/captioned_picture.h"
 #include "home/girl_layer.h"
+#include "home/home_chrome.h"
 #include "home/main_person_info_layer.h"
 #include "story/dialog_box_layer.h"
 #include "story/game_event.h"
@@ -123,7 +124,7 @@ Ptr<DialogBoxLayer> PlaceScreen::playDialogue(const char* key, Vec2 point, const
 }
 
 void PlaceScreen::setStatusDisplayVisible(bool visible) {
-    if (auto status = MainPersonInfoLayer::getSharedMainPersonInfoLayer()) status->setVisible(visible);
+    HomeChrome::setStatusDisplayVisible(visible);
 }
 
 int PlaceScreen::flagStatus(const char* name) {

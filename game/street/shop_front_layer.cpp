@@ -26,37 +26,83 @@ void setFlag(const char* name, int status) { PlaceScreen::setFlag(name, status);
 }  // namespace
 
 const ShopFrontRow CanteenLayer::Row = {
-    "CanteenLayer", "streetArray", 9, "food", [] { return makeGoodsList(Food::getFood()); },
-    "images/gameScene/ChangJing_3.png", "images/npc/LiHui_6.png", 0, First_Enter_Canteen, "canteen", false,
-    kInvalidTag, kInvalidTag, nullptr};
+    .className = "CanteenLayer",
+    .titleList = "streetArray",
+    .titleEntry = 9,
+    .kind = "food",
+    .goods = [] { return makeGoodsList(Food::getFood()); },
+    .scenePicture = "images/gameScene/ChangJing_3.png",
+    .keeperPicture = "images/npc/LiHui_6.png",
+    .firstVisitFlag = First_Enter_Canteen,
+    .dialogueKey = "canteen",
+};
 const ShopFrontRow EarringLoftLayer::Row = {
-    "EarringLoftLayer", "streetArray", 5, "earrings",
-    [] { return makeGoodsList(Decorations::getDefaultDecorations("earrings")); },
-    "images/gameScene/ChangJing_16.png", "images/npc/LiHui_15.png", 10, First_Enter_EarringLoft, "earringLoft", false,
-    kInvalidTag, kInvalidTag, nullptr};
+    .className = "EarringLoftLayer",
+    .titleList = "streetArray",
+    .titleEntry = 5,
+    .kind = "earrings",
+    .goods = [] { return makeGoodsList(Decorations::getDefaultDecorations("earrings")); },
+    .scenePicture = "images/gameScene/ChangJing_16.png",
+    .keeperPicture = "images/npc/LiHui_15.png",
+    .keeperLeft = 10,
+    .firstVisitFlag = First_Enter_EarringLoft,
+    .dialogueKey = "earringLoft",
+};
 const ShopFrontRow GoldLoftLayer::Row = {
-    "GoldLoftLayer", "streetArray", 4, "necklace",
-    [] { return makeGoodsList(Decorations::getDefaultDecorations("necklace")); },
-    "images/gameScene/ChangJing_14.png", "images/npc/LiHui_10.png", 0, First_Enter_GoldLoft, "goldLoft", true,
-    kInvalidTag, kInvalidTag, nullptr};
+    .className = "GoldLoftLayer",
+    .titleList = "streetArray",
+    .titleEntry = 4,
+    .kind = "necklace",
+    .goods = [] { return makeGoodsList(Decorations::getDefaultDecorations("necklace")); },
+    .scenePicture = "images/gameScene/ChangJing_14.png",
+    .keeperPicture = "images/npc/LiHui_10.png",
+    .firstVisitFlag = First_Enter_GoldLoft,
+    .dialogueKey = "goldLoft",
+    .buildsAfterDialogue = true,
+};
 const ShopFrontRow GreateLoftLayer::Row = {
-    "GreateLoftLayer", "streetArray", 3, "clothing",
+    .className = "GreateLoftLayer",
+    .titleList = "streetArray",
+    .titleEntry = 3,
+    .kind = "clothing",
     // The goods model has no clothes for her at 18: the shop gets no list.
-    [] {
+    .goods = [] {
         auto clothes = Clothing::getDefaultClothing();
         return clothes.empty() ? GoodsList() : makeGoodsList(clothes);
     },
-    "images/gameScene/ChangJing_8.png", "images/npc/LiHui_4.png", -40, First_Enter_GreatLoft, "greatloft", true,
-    kInvalidTag, kInvalidTag, nullptr};
+    .scenePicture = "images/gameScene/ChangJing_8.png",
+    .keeperPicture = "images/npc/LiHui_4.png",
+    .keeperLeft = -40,
+    .firstVisitFlag = First_Enter_GreatLoft,
+    .dialogueKey = "greatloft",
+    .buildsAfterDialogue = true,
+};
 const ShopFrontRow NorthSouthGoodsLayer::Row = {
-    "NorthSouthGoodsLayer", "streetArray", 6, "groceries",
-    [] { return makeGoodsList(Prop::getDefaultProp("groceries")); },
-    "images/gameScene/ChangJing_6.png", "images/npc/LiHui_11.png", 10, First_Enter_NorthSouthGoods,
-    "northSouthGoods", false, kInvalidTag, kInvalidTag, nullptr};
+    .className = "NorthSouthGoodsLayer",
+    .titleList = "streetArray",
+    .titleEntry = 6,
+    .kind = "groceries",
+    .goods = [] { return makeGoodsList(Prop::getDefaultProp("groceries")); },
+    .scenePicture = "images/gameScene/ChangJing_6.png",
+    .keeperPicture = "images/npc/LiHui_11.png",
+    .keeperLeft = 10,
+    .firstVisitFlag = First_Enter_NorthSouthGoods,
+    .dialogueKey = "northSouthGoods",
+};
 const ShopFrontRow SmithyLayer::Row = {
-    "SmithyLayer", "streetArray", 7, "smithy", [] { return makeGoodsList(Smithy::getDefaultSmithy()); },
-    "images/gameScene/ChangJing_4.png", "images/npc/LiHui_24.png", -40, First_Enter_Smithy, "smithy", true,
-    SmithyLayer::KeeperTag, kInvalidTag, nullptr};
+    .className = "SmithyLayer",
+    .titleList = "streetArray",
+    .titleEntry = 7,
+    .kind = "smithy",
+    .goods = [] { return makeGoodsList(Smithy::getDefaultSmithy()); },
+    .scenePicture = "images/gameScene/ChangJing_4.png",
+    .keeperPicture = "images/npc/LiHui_24.png",
+    .keeperLeft = -40,
+    .firstVisitFlag = First_Enter_Smithy,
+    .dialogueKey = "smithy",
+    .buildsAfterDialogue = true,
+    .keeperTag = SmithyLayer::KeeperTag,
+};
 
 std::string ShopFrontLayer::titleOf(const ShopFrontRow& row) {
     return TextTables::listText(DataRegistry::GostreetstringsTxt, row.titleList, row.titleEntry).value_or("");
@@ -68,7 +114,6 @@ bool ShopFrontLayer::build(const ShopFrontRow& row) {
     if (!Layer::init()) return false;
     m_row = &row;
     setName(row.className);
-    if (row.mode) *row.mode = true;
 
     auto scenePicture = Sprite::create(row.scenePicture);
     scenePicture->setName("scenePicture");
@@ -108,7 +153,7 @@ void ShopFrontLayer::addKeeperShopAndClose() {
     m_keeper->setPosition(portraitPoint(*m_row));
     addChild(m_keeper, KeeperZ, m_row->keeperTag);
 
-    m_shop = ShopLayer::create(titleOf(*m_row), m_row->kind, goods());
+    m_shop = ShopLayer::create(titleOf(*m_row), m_row->kind, goods(), m_row->mode);
     if (m_shop) addChild(m_shop, ShopZ, m_row->shopTag);
 
     m_closeMenu = PlaceScreen::createCloseMenu([this] { close(); });
@@ -126,10 +171,6 @@ void ShopFrontLayer::getBackAction() {
 
 void ShopFrontLayer::close() { PlaceScreen::close(self(), opener()); }
 
-void ShopFrontLayer::onExit() {
-    if (m_row && m_row->mode) *m_row->mode = false;
-    Layer::onExit();
-}
 
 // --- the canteen ---
 

@@ -28,21 +28,22 @@
 
 namespace game {
 
+// Written with named fields; a field left out takes the default here.
 struct ShopFrontRow {
-    const char* className;       // the screen's root name
-    const char* titleList;       // the list of GostreetstringsTxt that holds the title
-    int titleEntry;              // its entry, counted from 1
-    const char* kind;            // the shop's kind key
-    GoodsList (*goods)();        // the goods, fresh at each opening
-    const char* scenePicture;    // drawn at twice its size, centred
-    const char* keeperPicture;   // the shopkeeper's figure, anchored at its lower-left corner
-    float keeperLeft;            // its left edge before 0.5 x OFFSET (also the dialogue's portrait)
-    const char* firstVisitFlag;  // the story flag of the first visit
-    const char* dialogueKey;     // the first-visit dialogue of the street's table
-    bool buildsAfterDialogue;
-    int keeperTag;               // the figure's tag (engine::kInvalidTag for none)
-    int shopTag;                 // the shop's tag (engine::kInvalidTag for none)
-    bool* mode;                  // a shop mode on while the front exists (pawn, recycle), or none
+    const char* className;         // the screen's root name
+    const char* titleList;         // the list of GostreetstringsTxt that holds the title
+    int titleEntry;                // its entry, counted from 1
+    const char* kind;              // the shop's kind key
+    GoodsList (*goods)();          // the goods, fresh at each opening
+    const char* scenePicture;      // drawn at twice its size, centred
+    const char* keeperPicture;     // the shopkeeper's figure, anchored at its lower-left corner
+    float keeperLeft = 0;          // its left edge before 0.5 x OFFSET (also the dialogue's portrait)
+    const char* firstVisitFlag;    // the story flag of the first visit
+    const char* dialogueKey;       // the first-visit dialogue of the street's table
+    bool buildsAfterDialogue = false;
+    int keeperTag = engine::kInvalidTag;  // the figure's tag
+    int shopTag = engine::kInvalidTag;    // the shop's tag
+    ShopMode mode = ShopMode::Buy;  // how its shop trades (the pawnshop, the gem lane)
 };
 
 // The first-visit dialogue of every front, and the canteen's meeting.
@@ -67,8 +68,6 @@ public:
     // The end of the first-visit dialogue: a front that builds after it builds the rest.
     void getBackAction() override;
     const char* className() const override { return m_row ? m_row->className : "ShopFrontLayer"; }
-    // Leaving the screen, by its closing or any other way, ends the front's mode.
-    void onExit() override;
 
     const ShopFrontRow& getRow() const { return *m_row; }
     engine::Ptr<ShopLayer> getShop() const { return m_shop; }

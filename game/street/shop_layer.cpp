@@ -16,14 +16,11 @@
 #include "model/goods/prop.h"
 #include "model/goods/smithy.h"
 #include "model/main_person_info.h"
-#include "street/gem_lane_layer.h"
-#include "street/pawnshop_layer.h"
 
 namespace game {
 
 using namespace engine;
 
-std::string ShopLayer::CurGoodType;
 
 namespace {
 
@@ -60,8 +57,8 @@ bool isTownShopKind(const std::string& kind) {
     return kind == Ye_Shi_Jie || kind == Shi_Guang_Wu || kind == Ming_Gu_Wu || kind == Tian_Zhu_Fang;
 }
 
-Ptr<ShopLayer> ShopLayer::create(const std::string& title, const ShopKind& kind, GoodsList goods) {
-    return makeNode<ShopLayer>(title, kind, std::move(goods));
+Ptr<ShopLayer> ShopLayer::create(const std::string& title, const ShopKind& kind, GoodsList goods, ShopMode mode) {
+    return makeNode<ShopLayer>(title, kind, std::move(goods), mode);
 }
 
 GoodsList ShopLayer::townShopGoods(const std::string& key) {
@@ -78,15 +75,15 @@ GoodsList ShopLayer::townShopGoods(const std::string& key) {
     return list;
 }
 
-bool ShopLayer::init(const std::string& title, const ShopKind& kind, GoodsList goods) {
+bool ShopLayer::init(const std::string& title, const ShopKind& kind, GoodsList goods, ShopMode mode) {
     if (!Layer::init()) return false;
     setName("ShopLayer");
     m_title = title;
     m_goodsType = kind;
+    m_mode = mode;
     m_goodsArray = std::move(goods);
     m_currentPage = 0;
     m_curGoods = nullptr;
-    CurGoodType = kind;
     setPosition(1.5f * OFFSET, 0);
 
     addBoards();
@@ -241,12 +238,14 @@ void ShopLayer::showGoodsInfo(int index, int cell) {
     if (!item) return;
     const std::string& type = item->getGoodsType();
     Ptr<GoodsExplainLayer> popUp;
-    if (type == "clothes") popUp = GoodsExplainLayer::createClothes(item);
-    else if (type == "earrings" || type == "necklace") popUp = GoodsExplainLayer::createDecoration(item);
-    else if (type == "hair") popUp = GoodsExplainLayer::createHair(item);
-    else if (type == "food" || type == "bakery") popUp = GoodsExplainLayer::createFood(item);
-    else if (type == "weapon" || type == "equip") popUp = GoodsExplainLayer::createSmithy(item);
-    else if (type == "groceries" || type == "prop" || type == "treasures") popUp = GoodsExplainLayer::createProp(item);
+    const GoodsOpening opening{m_mode, m_goodsType};
+    if (type == "clothes") popUp = GoodsExplainLayer::createClothes(item, opening);
+    else if (type == "earrings" || type == "necklace") popUp = GoodsExplainLayer::createDecoration(item, opening);
+    else if (type == "hair") popUp = GoodsExplainLayer::createHair(item, opening);
+    else if (type == "food" || type == "bakery") popUp = GoodsExplainLayer::createFood(item, opening);
+    else if (type == "weapon" || type == "equip") popUp = GoodsExplainLayer::createSmithy(item, opening);
+    else if (type == "groceries" || type == "prop" || type == "treasures")
+        popUp = GoodsExplainLayer::createProp(item, opening);
     if (!popUp) {
         log("shop: no pop-up for goods of type \"" + type + "\"");
         return;
@@ -261,7 +260,7 @@ void ShopLayer::showGoodsInfo(int index, int cell) {
 
     const bool carried = type == "weapon" || type == "equip" || type == "prop" || type == "groceries" ||
                          type == "treasures";
-    const bool tradedFromStock = carried && (PawnshopLayer::isSell || GemLaneLayer::isRecycle);
+    const bool tradedFromStock = carried && m_mode != ShopMode::Buy;
     m_curGoods = tradedFromStock || m_goodsType == Once_Goods || isTownShopKind(m_goodsType) ? item : nullptr;
 }
 

@@ -66,11 +66,11 @@ public:
     // The tag the pawnshop and the gem lane give their shop.
     static constexpr int PropShopTag = 23;
 
-    // The kind of the shop built last (the pop-up tells the merchant's purchases by it).
-    static std::string CurGoodType;
-
-    // goods may be nothing (the clothing loft at 18): an empty grid.
-    static engine::Ptr<ShopLayer> create(const std::string& title, const ShopKind& kind, GoodsList goods);
+    // goods may be nothing (the clothing loft at 18): an empty grid. The mode is how the shop
+    // trades (the pawnshop and the gem lane are told theirs by their fronts); every pop-up it
+    // opens is told it with the kind.
+    static engine::Ptr<ShopLayer> create(const std::string& title, const ShopKind& kind, GoodsList goods,
+                                         ShopMode mode = ShopMode::Buy);
 
     // The stock of a town shop from its slot-save record: clothes, necklaces, earrings, the
     // `prop` ids as treasures, then groceries, then props, then weapons and armour, each group
@@ -78,7 +78,7 @@ public:
     static GoodsList townShopGoods(const std::string& key);
 
     using engine::Layer::init;
-    bool init(const std::string& title, const ShopKind& kind, GoodsList goods);
+    bool init(const std::string& title, const ShopKind& kind, GoodsList goods, ShopMode mode);
     const char* className() const override { return "ShopLayer"; }
 
     // Opens the pop-up for goods number index (from 1) shown in cell (0 to 29).
@@ -92,6 +92,7 @@ public:
 
     const std::string& getTitle() const { return m_title; }
     const ShopKind& getGoodsType() const { return m_goodsType; }
+    ShopMode getMode() const { return m_mode; }
     const GoodsList& getGoodsArray() const { return m_goodsArray; }
     int getCurrentPage() const { return m_currentPage; }
     const GoodsPtr& getCurGoods() const { return m_curGoods; }
@@ -107,6 +108,7 @@ public:
 private:
     std::string m_title;
     ShopKind m_goodsType;
+    ShopMode m_mode = ShopMode::Buy;
     GoodsList m_goodsArray;
     int m_currentPage = 0;
     GoodsPtr m_curGoods;

@@ -32,14 +32,36 @@ int month() { return MainPersonInfo::sharedMainPersonInfo()->getRealMonth(); }
 }  // namespace
 
 const AskGiftTalk::Member BakeryHouseLayer::Talk = {
-    Yu_LianCheng, YuLianCheng_Gift_type, First_Chat_YLC_PM, StreetDialogFile, "hadTalkWithLuLiancheng",
-    "lulianchengTalk", 0, "YuLianchengAskGift", "YuLianchengAskGift1", "YuLianchengAskGift2", "yuLianCheng",
-    "YuLianchengSendGift", "YuLianchengNotSendGift", AskGiftTalk::ReplyPoint::Corner, 0, nullptr};
+    .character = Yu_LianCheng,
+    .giftKind = YuLianCheng_Gift_type,
+    .monthlyFlag = First_Chat_YLC_PM,
+    .fileName = StreetDialogFile,
+    .alreadyTalked = "hadTalkWithLuLiancheng",
+    .normalTalk = "lulianchengTalk",
+    .askLine1 = "YuLianchengAskGift",
+    .askLine2 = "YuLianchengAskGift1",
+    .questionLine = "YuLianchengAskGift2",
+    .tail = "yuLianCheng",
+    .gave = "YuLianchengSendGift",
+    .refused = "YuLianchengNotSendGift",
+    .replyPoint = AskGiftTalk::ReplyPoint::Corner,
+};
 
 const AskGiftTalk::Member SalonLayer::Talk = {
-    Meng_Sanjian, MengSanjian_Gift_type, Every_Month_Meng_SanJian, StreetDialogFile, "mengSanJiaChated",
-    "mengSanJiaNormal", 0, "mengSanjianAskGift", "mengSanjianAskGift1", "mengSanjianAskGift2", "mengSanJian",
-    "mengSanjianSendGift", "mengSanjianNotSendGift", AskGiftTalk::ReplyPoint::Corner, 0, nullptr};
+    .character = Meng_Sanjian,
+    .giftKind = MengSanjian_Gift_type,
+    .monthlyFlag = Every_Month_Meng_SanJian,
+    .fileName = StreetDialogFile,
+    .alreadyTalked = "mengSanJiaChated",
+    .normalTalk = "mengSanJiaNormal",
+    .askLine1 = "mengSanjianAskGift",
+    .askLine2 = "mengSanjianAskGift1",
+    .questionLine = "mengSanjianAskGift2",
+    .tail = "mengSanJian",
+    .gave = "mengSanjianSendGift",
+    .refused = "mengSanjianNotSendGift",
+    .replyPoint = AskGiftTalk::ReplyPoint::Corner,
+};
 
 // --- what both shops build ---
 

@@ -21,7 +21,9 @@ void registerStreetServices() {
         if (hub) GoStreetLayer::setDelegate(menu);
         return hub;
     };
-    PlotLinks::createShop = &ShopLayer::create;
+    PlotLinks::createShop = [](const std::string& title, const std::string& kind, GoodsList goods) {
+        return ShopLayer::create(title, kind, std::move(goods));
+    };
     StreetPlotScenes::createDunErHairCutLayer = &DunErHairCutLayer::open;
     StreetPlotScenes::createMeetWuMianOnStreetLayer = &MeetWuMianOnStreetLayer::open;
 }

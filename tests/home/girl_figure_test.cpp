@@ -530,7 +530,17 @@ TEST_F(HomeViewTest, ScreenshotOfTheHomeScreen) {
             EXPECT_LE(b.maxY(), HEIGHT) << part->className();
         }
     }
-    // The stand-in art stays on the search path; no later test of this binary draws it.
+    // The art goes with the screen built on it: later screens of this binary are shot with the
+    // stand-in sheet's pictures, which the art would hide.
+    hhtest::purgeModels();
+    GirlLayer::purge();
+    MainPersonInfoLayer::purge();
+    GameMainBackgroundLayer::purge();
+    scene = engine::Scene::create();
+    engine::Director::shared().replaceScene(scene);
+    engine::Director::shared().step(1.0 / 60);
+    engine::FileUtils::shared().removeSearchPath(art);
+    engine::TextureCache::shared().removeAll();
     jhtest::useScreen(1136, 640);
 }
 

@@ -105,15 +105,8 @@ protected:
             if (auto b = std::dynamic_pointer_cast<game::DialogBoxLayer>(n)) return b;
         return nullptr;
     }
-    // Which step flag of the controller is set (1 world … 8 endings list), 0 for none.
-    static int step(const Ptr<game::EndingLayer>& c) {
-        const bool flags[] = {c->m_isWorldEnding,        c->m_isProfessionEndingStart,    c->m_isProfessionEnding,
-                              c->m_isMarriageEndingStart, c->m_isMarriageEndingStartSecond, c->m_isMarriageEnding,
-                              c->m_isEndingList,          c->m_isLookEndingList};
-        for (int i = 0; i < 8; ++i)
-            if (flags[i]) return i + 1;
-        return 0;
-    }
+    // The controller's step (1 world … 8 endings list), 0 for none.
+    static int step(const Ptr<game::EndingLayer>& c) { return int(c->m_step); }
     // Taps through the dialogue on show until it hands back to the controller.
     void finishDialogue() {
         auto c = controller();

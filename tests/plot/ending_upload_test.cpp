@@ -89,7 +89,7 @@ TEST_F(EndingUploadTest, TheEndingListOpensOverThePanelAndGivesTheMenuBackWhenIt
     ASSERT_TRUE(list);
     EXPECT_EQ(list->getZOrder(), 5);
     EXPECT_FALSE(ctl->getMenu()->isEnabled());
-    EXPECT_TRUE(ctl->m_isLookEndingList);
+    EXPECT_EQ(ctl->m_step, EndingLayer::Step::LookEndingList);
     ASSERT_TRUE(jhtest::stepUntil(settled));
     EXPECT_EQ(list->getLineCount(), 1);
     // The panel's buttons take nothing while the list is up.
@@ -100,7 +100,7 @@ TEST_F(EndingUploadTest, TheEndingListOpensOverThePanelAndGivesTheMenuBackWhenIt
     engine::tapNode(engine::findByName(list, "close"));
     EXPECT_FALSE(scene->getChildByName("EndingListLayer"));
     EXPECT_TRUE(ctl->getMenu()->isEnabled());
-    EXPECT_FALSE(ctl->m_isLookEndingList);
+    EXPECT_EQ(ctl->m_step, EndingLayer::Step::None);
 }
 
 }  // namespace

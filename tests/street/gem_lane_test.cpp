@@ -101,13 +101,13 @@ TEST_F(GemLaneTest, ThePawnshopListsTheBagsPropsThenItsWeaponsAndArmourAndEndsPa
 
     // The first visit: the pawnbroker's word, then the shop.
     auto front = openFront<PawnshopLayer>();
-    EXPECT_TRUE(PawnshopLayer::isSell);
     EXPECT_FALSE(front->getShop());
     playDialogue();
     EXPECT_EQ(flag(First_Enter_Pawnshop), 1);
     ASSERT_TRUE(front->getShop());
     EXPECT_EQ(front->getShop()->getTag(), ShopLayer::PropShopTag);
     EXPECT_EQ(front->getShop()->getGoodsType(), "prop");
+    EXPECT_EQ(front->getShop()->getMode(), ShopMode::Pawn);
     EXPECT_EQ(*front->getShop()->getGoodsArray(), bag);  // the very objects, in bag order
 
     // A plain sale of the weapon, shown at once in the list.
@@ -120,11 +120,8 @@ TEST_F(GemLaneTest, ThePawnshopListsTheBagsPropsThenItsWeaponsAndArmourAndEndsPa
 
     tap("close");
     EXPECT_EQ(opener->backs, 1);
-    wait(0.25);
-    EXPECT_TRUE(PawnshopLayer::isSell);  // until the closing animation has removed it
-    wait(0.1);
+    wait(0.35);
     EXPECT_FALSE(front->getParent());
-    EXPECT_FALSE(PawnshopLayer::isSell);
     // Any pop-up opened later buys again.
     auto shop = openShop("groceries", groceries(1));
     tapCell(shop, 0);
@@ -136,9 +133,9 @@ TEST_F(GemLaneTest, APurchaseInTheGemLaneTakesTheStocksOwnItemOutOfTheStock) {
     GemLaneLink::init();
     setMoney(100000);
     auto front = openFront<GemLaneLayer>();
-    EXPECT_TRUE(GemLaneLayer::isRecycle);
     // It opens at once; its first-visit word plays over it and is counted at once.
     ASSERT_TRUE(front->getShop());
+    EXPECT_EQ(front->getShop()->getMode(), ShopMode::Recycle);
     EXPECT_EQ(front->getShop()->getTag(), ShopLayer::PropShopTag);
     EXPECT_EQ(flag(First_Enter_GemLane), 1);
     ASSERT_TRUE(box());
@@ -157,7 +154,7 @@ TEST_F(GemLaneTest, APurchaseInTheGemLaneTakesTheStocksOwnItemOutOfTheStock) {
 
     tap("close");
     wait(0.35);
-    EXPECT_FALSE(GemLaneLayer::isRecycle);
+    EXPECT_FALSE(front->getParent());
     // Without recycle mode a shop over the same list keeps what is bought.
     auto shop = openShop("prop", GemLaneLayer::sellPropArray);
     tapCell(shop, 0);

@@ -223,7 +223,6 @@ TEST_F(GoodsExplainTest, ThePawnshopPaysByLabelAndKeepsWhatItRefuses) {
         {"无", 45, 0, nullptr, false},  // a label the pawnshop does not know takes nothing for nothing
     };
     GemLaneLayer::initGemLaneSellPropArray();
-    PawnshopLayer::isSell = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         auto goods = std::dynamic_pointer_cast<Prop>(item("groceries", 130));
@@ -233,7 +232,7 @@ TEST_F(GoodsExplainTest, ThePawnshopPaysByLabelAndKeepsWhatItRefuses) {
         const size_t stock = GemLaneLayer::sellPropArray->size();
         setMoney(1000);
         engine::logrec::clear();
-        shop = openShop("prop", PawnshopLayer::pawnGoods());
+        shop = openShop("prop", PawnshopLayer::pawnGoods(), "测试", ShopMode::Pawn);
         const int cell = int(BagsGoodsLayer::m_PropArray.size()) - 1;
         tapCell(shop, cell);
         ASSERT_TRUE(popUp());

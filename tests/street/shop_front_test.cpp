@@ -91,7 +91,7 @@ TEST_F(ShopFrontTest, EachFrontHasItsTitleKindBuildAndFirstVisitDialogue) {
         ASSERT_TRUE(shop);
         EXPECT_EQ(shownTitle(shop), c.title);
         EXPECT_EQ(shop->getGoodsType(), c.kind);
-        EXPECT_EQ(ShopLayer::CurGoodType, c.kind);
+        EXPECT_EQ(shop->getMode(), ShopMode::Buy);  // every street front sells
         EXPECT_GT(shop->getGoodsArray()->size(), 0u);
         ASSERT_TRUE(front->getKeeper());
         EXPECT_EQ(front->getKeeper()->getSource(), c.keeper);

@@ -131,13 +131,14 @@ TEST_F(ShopLayerTest, OnlyTheMerchantTownPawnAndRecycleShopsKeepTheTappedItem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " " << c.itemKind << " " << c.id);
-        PawnshopLayer::isSell = c.pawnMode;
-        GemLaneLayer::isRecycle = c.recycleMode;
+        const ShopMode mode = c.pawnMode ? ShopMode::Pawn : c.recycleMode ? ShopMode::Recycle : ShopMode::Buy;
         auto goods = std::make_shared<std::vector<GoodsPtr>>(1, item(c.itemKind, c.id));
-        auto shop = openShop(c.kind, goods);
-        EXPECT_EQ(ShopLayer::CurGoodType, c.kind);
+        auto shop = openShop(c.kind, goods, "测试", mode);
         tapCell(shop, 0);
         ASSERT_TRUE(popUp());
+        // The pop-up is told the shop's trade and kind by the shop that opens it.
+        EXPECT_EQ(popUp()->getOpening().mode, mode);
+        EXPECT_EQ(popUp()->getOpening().shopKind, c.kind);
         EXPECT_EQ(shop->getCurGoods(), c.current ? goods->front() : nullptr);
         tap("closeGoods");
         shop->getParent()->removeFromParent();

@@ -64,15 +64,13 @@ protected:
         clearStage();
         PlayTest::TearDown();
     }
-    // An empty stage, no home screen singletons, no gem-lane stock, neither shop mode, no
-    // garden, no scroll reference and no plot scenes for the street.
+    // An empty stage, no home screen singletons, no gem-lane stock, no garden, no scroll
+    // reference and no plot scenes for the street.
     static void clearStage() {
         jhtest::resetStage();
         game::GirlLayer::purge();
         game::MainPersonInfoLayer::purge();
         game::GemLaneLayer::releaseData();
-        game::PawnshopLayer::isSell = false;
-        game::GemLaneLayer::isRecycle = false;
         game::StreetHubs::isGarden = false;
         game::GoStreetLayer::isFirst = 1;
         game::GoStreetLayer::offsetY = 0;
@@ -98,10 +96,11 @@ protected:
     }
 
     // A shop of the kind over the list, held by a plain screen on the stage.
-    engine::Ptr<game::ShopLayer> openShop(const std::string& kind, game::GoodsList goods, const char* title = "测试") {
+    engine::Ptr<game::ShopLayer> openShop(const std::string& kind, game::GoodsList goods, const char* title = "测试",
+                                          game::ShopMode mode = game::ShopMode::Buy) {
         auto holder = engine::Layer::create();
         scene->addChild(holder, 3);
-        auto shop = game::ShopLayer::create(title, kind, std::move(goods));
+        auto shop = game::ShopLayer::create(title, kind, std::move(goods), mode);
         holder->addChild(shop);
         return shop;
     }
