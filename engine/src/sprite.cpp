@@ -57,6 +57,12 @@ SDL_Texture* Texture::sdl() const {
     return m_tex;
 }
 
+SDL_Surface* Texture::takePixels() {
+    SDL_Surface* p = m_pixels;
+    m_pixels = nullptr;
+    return p;
+}
+
 void Texture::setSmoothScaling(bool smooth) {
     m_smooth = smooth;
     if (m_tex) SDL_SetTextureScaleMode(m_tex, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -175,41 +181,60 @@ Ptr<Texture> TextureCache::adoptSurface(SDL_Surface* s, const std::string& key, 
 Ptr<Texture> TextureCache::placeholder(const std::string& key) { return standIn(key, ""); }
 
 namespace {
-size_t pixelBytes(const Texture& t) { return size_t(t.width()) * size_t(t.height()) * 4; }
+size_t pixelBytes(const SDL_Surface* s) { return size_t(s->w) * size_t(s->h) * 4; }
 const std::string kStandInPrefix = "placeholder:";
 }  // namespace
 
 void TextureCache::dropKept(std::map<std::string, Kept>::iterator it) {
-    m_keptBytes -= pixelBytes(*it->second.texture);
-    m_keptOrder.erase(it->second.order);
+    m_keptBytes -= pixelBytes(it->second.pixels.get());
+    m_keptWorth.erase(it->second.worth);
     m_kept.erase(it);
 }
 
-void TextureCache::keep(const std::string& key, Ptr<Texture> tex) {
-    if (tex->isReleased() || pixelBytes(*tex) > m_keptCap / 4) return;
+void TextureCache::keep(const std::string& key, Texture& tex) {
+    SDL_Surface* px = tex.pixels();
+    if (!px || tex.isReleased() || pixelBytes(px) > m_keptCap / 4) return;
     if (auto it = m_kept.find(key); it != m_kept.end()) dropKept(it);
-    m_keptOrder.push_back(key);
-    m_keptBytes += pixelBytes(*tex);
-    m_kept[key] = {std::move(tex), StandInSheet::shared().generation(), std::prev(m_keptOrder.end())};
-    while (m_keptBytes > m_keptCap) dropKept(m_kept.find(m_keptOrder.front()));
+    const size_t bytes = pixelBytes(px);
+    auto worth = m_keptWorth.insert({m_keptAge + 1.0 / double(bytes), key}).first;
+    m_kept.emplace(key, Kept{{tex.takePixels(), SDL_FreeSurface}, tex.path(), tex.standIn() ? std::make_shared<const StandInLook>(*tex.standIn()) : nullptr,
+                             tex.isOpaque(), StandInSheet::shared().generation(), worth});
+    m_keptBytes += bytes;
+    while (m_keptBytes > m_keptCap) {
+        m_keptAge = m_keptWorth.begin()->first;
+        dropKept(m_kept.find(m_keptWorth.begin()->second));
+    }
 }
 
 Ptr<Texture> TextureCache::takeKept(const std::string& key) {
     auto it = m_kept.find(key);
     if (it == m_kept.end()) return nullptr;
-    Ptr<Texture> tex = it->second.texture;
-    bool current = it->second.sheet == StandInSheet::shared().generation() && !tex->isReleased();
+    Kept& k = it->second;
+    Ptr<Texture> tex;
+    if (k.sheet == StandInSheet::shared().generation()) {
+        tex = std::make_shared<Texture>(k.pixels.release(), k.path, true);
+        tex->setOpaque(k.opaque);
+        tex->setStandIn(k.look);
+        tex->setSmoothScaling(true);
+        m_keptBytes -= pixelBytes(tex->pixels());
+        m_keptWorth.erase(k.worth);
+        m_kept.erase(it);
+        return tex;
+    }
     dropKept(it);
-    return current ? tex : nullptr;
+    return nullptr;
 }
 
 void TextureCache::setKeptStandInCap(size_t bytes) {
     m_keptCap = bytes;
-    while (!m_kept.empty() && m_keptBytes > m_keptCap) dropKept(m_kept.find(m_keptOrder.front()));
     for (auto it = m_kept.begin(); it != m_kept.end();) {
         auto next = std::next(it);
-        if (pixelBytes(*it->second.texture) > m_keptCap / 4) dropKept(it);
+        if (pixelBytes(it->second.pixels.get()) > m_keptCap / 4) dropKept(it);
         it = next;
+    }
+    while (m_keptBytes > m_keptCap) {
+        m_keptAge = m_keptWorth.begin()->first;
+        dropKept(m_kept.find(m_keptWorth.begin()->second));
     }
 }
 
@@ -221,6 +246,7 @@ Ptr<Texture> TextureCache::standIn(const std::string& key, const std::string& ca
     int w = std::max(1, int(sz.width)), h = std::max(1, int(sz.height));
     auto look = std::make_shared<StandInLook>();
     SDL_Surface* s = drawStandIn(key, {float(w), float(h)}, caption, *look);
+    ++m_standInsDrawn;
     if (look->kind == StandInKind::Unlisted && m_unlistedLogged.insert(key).second)
         log("picture without a stand-in entry, drawn with its file name: " + key);
     Ptr<Texture> tex;
@@ -258,7 +284,7 @@ Ptr<Texture> TextureCache::addImage(const std::string& path) {
 void TextureCache::removeAll() {
     m_cache.clear();
     m_kept.clear();
-    m_keptOrder.clear();
+    m_keptWorth.clear();
     m_keptBytes = 0;
 }
 
@@ -273,7 +299,7 @@ size_t TextureCache::removeUnusedTextures() {
     // Stand-ins are kept under their stand-in key (not the missing path's): that is where
     // standIn looks, and addImage finds the path missing again before it asks.
     for (const auto& [key, tex] : m_cache)
-        if (unused.count(tex.get()) && tex->isPlaceholder() && tex->standIn() && key.rfind(kStandInPrefix, 0) == 0) keep(key, tex);
+        if (unused.count(tex.get()) && tex->isPlaceholder() && tex->standIn() && key.rfind(kStandInPrefix, 0) == 0) keep(key, *tex);
     std::erase_if(m_cache, [&](const auto& e) { return unused.count(e.second.get()) != 0; });
     return unused.size();
 }
