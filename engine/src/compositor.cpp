@@ -208,4 +208,48 @@ void stretch(const Pixels& src, const Box& part, int w, int h, const Box& window
     }
 }
 
+void stretchSmooth(const Pixels& src, const Box& part, int w, int h, const Box& window, const Pixels& out) {
+    if (part.empty() || w <= 0 || h <= 0 || window.empty()) return;
+    // A source position in 24.8 fixed point for the middle of an output pixel, held inside the
+    // part: its whole pixel and the weight (of 256) of the next one.
+    struct Tap {
+        int i0, i1;
+        uint32_t f;
+    };
+    auto taps = [](int from, int size, int to, int first, int count) {
+        std::vector<Tap> t(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            int64_t pos = ((int64_t(first + i) * 2 + 1) * size * 256) / (int64_t(to) * 2) - 128;
+            pos = std::clamp<int64_t>(pos, 0, int64_t(size - 1) * 256);
+            int whole = int(pos >> 8);
+            t[size_t(i)] = {from + whole, from + std::min(whole + 1, size - 1), uint32_t(pos & 255)};
+        }
+        return t;
+    };
+    const std::vector<Tap> xs = taps(part.x, part.w, w, window.x, window.w), ys = taps(part.y, part.h, h, window.y, window.h);
+    // Channels weighed by opacity and summed in 16ths of 256 x 256.
+    auto blend = [](uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint32_t fx, uint32_t fy) {
+        const uint32_t wa = (256 - fx) * (256 - fy), wb = fx * (256 - fy), wc = (256 - fx) * fy, wd = fx * fy;
+        const uint32_t aa = a >> 24, ab = b >> 24, ac = c >> 24, ad = d >> 24;
+        const uint64_t alpha = uint64_t(aa) * wa + uint64_t(ab) * wb + uint64_t(ac) * wc + uint64_t(ad) * wd;
+        if (alpha == 0) return uint32_t(0);
+        uint32_t px = uint32_t((alpha + 32768) >> 16) << 24;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const uint64_t sum = uint64_t((a >> shift) & 255) * aa * wa + uint64_t((b >> shift) & 255) * ab * wb +
+                                 uint64_t((c >> shift) & 255) * ac * wc + uint64_t((d >> shift) & 255) * ad * wd;
+            px |= uint32_t(std::min<uint64_t>(255, (sum + alpha / 2) / alpha)) << shift;
+        }
+        return px;
+    };
+    for (int y = 0; y < window.h; ++y) {
+        const Tap& ty = ys[size_t(y)];
+        const uint32_t *r0 = src.row(ty.i0), *r1 = src.row(ty.i1);
+        uint32_t* o = out.row(y);
+        for (int x = 0; x < window.w; ++x) {
+            const Tap& tx = xs[size_t(x)];
+            o[x] = blend(r0[tx.i0], r0[tx.i1], r1[tx.i0], r1[tx.i1], tx.f, ty.f);
+        }
+    }
+}
+
 }  // namespace engine::compositor

@@ -54,4 +54,9 @@ void fill(const Pixels& screen, const Box& box, uint8_t r, uint8_t g, uint8_t b,
 // (from the middle of each step); out gets the window (in the stretched picture) of its size.
 void stretch(const Pixels& src, const Box& part, int w, int h, const Box& window, const Pixels& out);
 
+// The same stretch smoothed: each pixel weighs the four source pixels round the middle of its
+// step (by their opacity, so a clear neighbour darkens no edge), for a picture that is meant to
+// be shown larger than it is drawn and must not turn blocky.
+void stretchSmooth(const Pixels& src, const Box& part, int w, int h, const Box& window, const Pixels& out);
+
 }  // namespace engine::compositor

@@ -327,7 +327,7 @@ void Renderer::runOwn(const Draw& d) {
         if (d.flipY) window.y = dst.h - window.y - window.h;
         SDL_Surface* part_ = SDL_CreateRGBSurfaceWithFormat(0, shown.w, shown.h, 32, SDL_PIXELFORMAT_RGBA32);
         if (!part_) return;
-        cmp::stretch(whole_picture, from, dst.w, dst.h, window, pixelsOf(part_));
+        (d.texture->isSmooth() ? cmp::stretchSmooth : cmp::stretch)(whole_picture, from, dst.w, dst.h, window, pixelsOf(part_));
         cmp::Box at{shown.x, shown.y, shown.w, shown.h};
         cmp::drawPicture(screen, at, clip, pixelsOf(part_), mode, tint, d.flipX, d.flipY);
         SDL_FreeSurface(part_);
@@ -345,7 +345,8 @@ void Renderer::runOwn(const Draw& d) {
     if (!copy) {
         copy = SDL_CreateRGBSurfaceWithFormat(0, dst.w, dst.h, 32, SDL_PIXELFORMAT_RGBA32);
         if (!copy) return;
-        cmp::stretch(whole_picture, from, dst.w, dst.h, {0, 0, dst.w, dst.h}, pixelsOf(copy));
+        (d.texture->isSmooth() ? cmp::stretchSmooth : cmp::stretch)(whole_picture, from, dst.w, dst.h, {0, 0, dst.w, dst.h},
+                                                                     pixelsOf(copy));
         m_kept->kept.push_back({serial, version, d.src, dst.w, dst.h, copy, m_frameNo});
         ++m_kept->made;
     }

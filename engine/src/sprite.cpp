@@ -63,7 +63,7 @@ SDL_Surface* Texture::takePixels() {
     return p;
 }
 
-void Texture::setSmoothScaling(bool smooth) {
+void Texture::setSmooth(bool smooth) {
     m_smooth = smooth;
     if (m_tex) SDL_SetTextureScaleMode(m_tex, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
@@ -215,7 +215,7 @@ Ptr<Texture> TextureCache::takeKept(const std::string& key) {
         tex = std::make_shared<Texture>(k.pixels.release(), k.path, true);
         tex->setOpaque(k.opaque);
         tex->setStandIn(k.look);
-        tex->setSmoothScaling(true);
+        tex->setSmooth(true);
         m_keptBytes -= pixelBytes(tex->pixels());
         m_keptWorth.erase(k.worth);
         m_kept.erase(it);
@@ -254,7 +254,7 @@ Ptr<Texture> TextureCache::standIn(const std::string& key, const std::string& ca
         tex = adoptSurface(s, key, true);
         // Stand-ins are often drawn larger than their size (a scene at double size): smoothed,
         // their words stay readable.
-        tex->setSmoothScaling(true);
+        tex->setSmooth(true);
     } else {
         tex = std::make_shared<Texture>(nullptr, w, h, key, true);
     }

@@ -587,8 +587,22 @@ void drawPlate(Canvas& cv, Rect r, float radius, const StandInPalette& pal, floa
 
 Color3B outlineFor(Color3B text) { return luminance(text) > 0.4 ? Color3B{30, 24, 20} : Color3B{250, 246, 236}; }
 
+// The number a figure part's picture is named by ("…/yifu/9.png": 9), 0 for none.
+int numberOf(const std::string& key) {
+    std::string id = idOf(key);
+    size_t cut = id.find_last_of('_');
+    std::string last = cut == std::string::npos ? id : id.substr(cut + 1);
+    if (last.empty() || last.size() > 6 || last.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return std::stoi(last);
+}
+
+// One of twelve hues a twelfth of the circle apart, five steps on for each next number: items
+// next to each other, and most items near each other, are far apart in colour.
+float itemHue(int n) { return float((n * 5) % 12) * 30.f + 8.f; }
+
 void drawFigurePart(Canvas& cv, const StandInEntry& e, const std::string& key, Size s) {
     uint32_t h = hashOf(idOf(key));
+    const int n = numberOf(key);
     float hue = float(h % 360);
     float W = s.width, H = s.height;
     const Color3B skin{238, 206, 178}, skinShade{214, 176, 148};
@@ -635,9 +649,13 @@ void drawFigurePart(Canvas& cv, const StandInEntry& e, const std::string& key, S
             cv.line({W / 2 - mw * 0.7f, my}, {W / 2 + mw * 0.7f, my}, 2.5f, lips);
         }
     } else if (part == "hair") {
-        // Hair in the shades hair has (black, browns, auburn), each hairstyle its own.
-        Color3B hair = hsl(float(h % 45), 0.35f + float((h >> 6) % 30) / 100.f, 0.1f + float((h >> 9) % 22) / 100.f);
-        // The crown, and a fringe that falls over the brow in locks.
+        // Hair in the shades hair has (black, browns, auburn); the style's number gives its shape
+        // (where its buns sit, how the fringe falls) and the colour of the flowers pinned in it,
+        // so one style reads apart from another at a glance.
+        Color3B hair = hsl(float(h % 40), 0.3f + float((h >> 6) % 30) / 100.f, 0.08f + float((h >> 9) % 28) / 100.f);
+        Color3B bloom = hsl(itemHue(n), 0.72f, 0.6f);
+        const int buns = n % 4, fringeKind = (n / 4) % 3;
+        // The crown.
         cv.spans(0, H * 0.72f,
                  [&](float y, auto& out) {
                      float t = (y - H * 1.02f) / (H * 0.82f);
@@ -646,18 +664,51 @@ void drawFigurePart(Canvas& cv, const StandInEntry& e, const std::string& key, S
                      out.push_back({W / 2 - dx, W / 2 + dx});
                  },
                  rgba(hair));
-        std::vector<Vec2> fringe{{W * 0.04f, H * 0.7f}};
-        for (int i = 0; i <= 6; ++i) {
-            float x = W * (0.06f + 0.88f * float(i) / 6.f);
-            fringe.push_back({x, H * (i % 2 ? 1.0f : 0.8f)});
+        // The fringe: locks, a straight edge, or parted in the middle.
+        if (fringeKind == 0) {
+            std::vector<Vec2> fringe{{W * 0.04f, H * 0.7f}};
+            for (int i = 0; i <= 6; ++i) fringe.push_back({W * (0.06f + 0.88f * float(i) / 6.f), H * (i % 2 ? 1.0f : 0.8f)});
+            fringe.push_back({W * 0.96f, H * 0.7f});
+            cv.polygon(fringe, rgba(hair));
+        } else if (fringeKind == 1) {
+            cv.fill({W * 0.06f, H * 0.55f, W * 0.88f, H * 0.4f}, rgba(hair));
+        } else {
+            cv.polygon({{W * 0.04f, H * 0.6f}, {W * 0.5f, H * 0.5f}, {W * 0.22f, H}, {W * 0.04f, H}}, rgba(hair));
+            cv.polygon({{W * 0.96f, H * 0.6f}, {W * 0.5f, H * 0.5f}, {W * 0.78f, H}, {W * 0.96f, H}}, rgba(hair));
         }
-        fringe.push_back({W * 0.96f, H * 0.7f});
-        cv.polygon(fringe, rgba(hair));
-        cv.ellipse(W / 2, H * 0.22f, W * 0.16f, H * 0.22f, rgba(scaled(hair, 0.85f)));  // the bun
-        cv.line({W / 2 - W * 0.2f, H * 0.2f}, {W / 2 + W * 0.2f, H * 0.2f}, 3, rgba(hsl(hue + 180, 0.5f, 0.6f)));  // the pin
+        // The buns: none, one on top, two at the sides, or one piled high.
+        const Color3B bun = scaled(hair, 0.85f);
+        std::vector<Vec2> flowers;
+        if (buns == 1) {
+            cv.ellipse(W / 2, H * 0.22f, W * 0.16f, H * 0.22f, rgba(bun));
+            flowers = {{W * 0.64f, H * 0.18f}};
+        } else if (buns == 2) {
+            cv.ellipse(W * 0.17f, H * 0.3f, W * 0.14f, H * 0.28f, rgba(bun));
+            cv.ellipse(W * 0.83f, H * 0.3f, W * 0.14f, H * 0.28f, rgba(bun));
+            flowers = {{W * 0.17f, H * 0.3f}, {W * 0.83f, H * 0.3f}};
+        } else if (buns == 3) {
+            cv.ellipse(W / 2, H * 0.2f, W * 0.12f, H * 0.2f, rgba(bun));
+            cv.ellipse(W / 2, H * 0.1f, W * 0.2f, H * 0.1f, rgba(bun));
+            flowers = {{W * 0.36f, H * 0.16f}, {W * 0.64f, H * 0.16f}};
+        } else {
+            flowers = {{W * 0.76f, H * 0.42f}};
+        }
+        // Flowers of the style's colour where the hair is pinned, and a pin across the crown.
+        const float r = std::max(3.f, std::min(W, H) * 0.12f);
+        for (Vec2 f : flowers) {
+            for (int i = 0; i < 5; ++i) {
+                float a = float(M_PI) * 2 * float(i) / 5;
+                cv.ellipse(f.x + std::cos(a) * r * 0.6f, f.y + std::sin(a) * r * 0.6f, r * 0.5f, r * 0.5f, rgba(bloom));
+            }
+            cv.ellipse(f.x, f.y, r * 0.3f, r * 0.3f, rgba({250, 226, 120}));
+        }
+        cv.line({W * 0.3f, H * 0.36f}, {W * 0.7f, H * 0.36f}, 3, rgba(hsl(itemHue(n) + 180, 0.5f, 0.6f)));
     } else if (part == "clothes") {
-        Color3B cloth = hsl(hue, 0.42f, 0.34f + float((h >> 11) % 16) / 100.f);
-        Color3B trim = hsl(hue + 150, 0.45f, 0.72f);
+        // The garment's number gives its colour, its shade and its pattern, so the next garment
+        // put on looks another.
+        Color3B cloth = hsl(itemHue(n), 0.45f, 0.32f + 0.08f * float((n / 12) % 3));
+        Color3B trim = hsl(itemHue(n) + 150, 0.45f, 0.72f);
+        const int pattern = n % 3;  // plain, dotted, striped
         float cx = W / 2;
         // Sleeves, bodice and a skirt that widens to the hem.
         cv.polygon({{cx - W * 0.3f, 0}, {cx - W * 0.5f, H * 0.5f}, {cx - W * 0.34f, H * 0.55f}, {cx - W * 0.22f, H * 0.2f}}, rgba(scaled(cloth, 0.88f)));
@@ -665,6 +716,21 @@ void drawFigurePart(Canvas& cv, const StandInEntry& e, const std::string& key, S
         cv.polygon({{cx - W * 0.3f, 0}, {cx + W * 0.3f, 0}, {cx + W * 0.24f, H * 0.36f}, {cx + W * 0.46f, H}, {cx - W * 0.46f, H},
                     {cx - W * 0.24f, H * 0.36f}},
                    rgba(cloth));
+        // Dots or bands of the trim's colour over the skirt.
+        if (pattern == 1) {
+            for (int row = 0; row < 5; ++row)
+                for (int col = -3; col <= 3; ++col) {
+                    float y = H * (0.45f + 0.1f * float(row)), spread = 0.24f + 0.2f * (y / H - 0.36f) / 0.64f;
+                    float x = cx + W * spread * float(col) / 3.f + (row % 2 ? W * 0.03f : 0);
+                    cv.ellipse(x, y, std::max(1.5f, W * 0.018f), std::max(1.5f, W * 0.018f), rgba(scaled(trim, 0.95f)));
+                }
+        } else if (pattern == 2) {
+            for (int band = 0; band < 3; ++band) {
+                float y = H * (0.52f + 0.14f * float(band));
+                float half = W * (0.26f + 0.2f * (y / H - 0.36f) / 0.64f);
+                cv.fill({cx - half, y, 2 * half, std::max(2.f, H * 0.025f)}, rgba(scaled(trim, 0.9f)));
+            }
+        }
         cv.polygon({{cx - W * 0.12f, 0}, {cx + W * 0.12f, 0}, {cx, H * 0.16f}}, rgba(trim));  // the collar
         cv.fill({cx - W * 0.25f, H * 0.33f, W * 0.5f, std::max(3.f, H * 0.05f)}, rgba(trim));  // the sash
         cv.fill({cx - W * 0.45f, H * 0.95f, W * 0.9f, std::max(2.f, H * 0.03f)}, rgba(trim));  // the hem

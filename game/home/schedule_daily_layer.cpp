@@ -255,11 +255,6 @@ void ScheduleDailyLayer::onConfirm() {
         room->setSeasonByMonth(household->getRealMonth());
 }
 
-// ---------------------------------------------------------------- texts
-
-// ---------------------------------------------------------------- texts
-
-
 // ---------------------------------------------------------------- the day outcome rules
 
 void ScheduleDailyLayer::createScheduleEveryDayData() {

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <initializer_list>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 
 #include "engine/log.h"
 #include "engine/random.h"
 #include "foundation/data_registry.h"
-#include "model/model_support.h"
 #include "foundation/music.h"
 #include "model/father.h"
 #include "model/game_data_handle.h"
@@ -22,25 +20,6 @@ namespace game {
 
 namespace {
 
-namespace ms = modelsupport;
-
-int intOr(const Json& row, const char* key, int fallback) { return ms::asInt(ms::find(&row, key)).value_or(fallback); }
-std::string textOr(const Json& row, const char* key) { return ms::asText(ms::find(&row, key)).value_or(""); }
-
-// A row's alternative insets: its list of texts, or its one picture when it holds a text.
-std::vector<std::string> insetAlternatives(const Json& row) {
-    std::vector<std::string> alts;
-    auto it = row.find("inset");
-    if (it == row.end()) return alts;
-    if (it->is_string()) {
-        if (!it->get<std::string>().empty()) alts.push_back(it->get<std::string>());
-        return alts;
-    }
-    if (it->is_array())
-        for (const auto& p : *it) alts.push_back(p.is_string() ? p.get<std::string>() : std::string());
-    return alts;
-}
-
 // Whole numbers 1..n drawn uniformly, as a position 0..n-1.
 size_t drawIndex(size_t n) { return size_t(engine::Random::upTo(int(n)) - 1); }
 
@@ -51,11 +30,11 @@ std::string printed(const char* format, int a, int b) {
 }
 
 // The entry under key when it has one of the forms; else nothing (logged).
-const Json* entryOfForm(const std::string& fileName, const std::string& key, std::initializer_list<DialogForm> forms) {
-    const Json* e = DialogTables::entry(fileName, key);
+const DialogEntry* entryOfForm(const std::string& fileName, const std::string& key,
+                               std::initializer_list<DialogForm> forms) {
+    const DialogEntry* e = DialogTables::rows(fileName, key);
     if (!e) return nullptr;
-    auto form = DialogTables::formOf(*e);
-    if (form && std::find(forms.begin(), forms.end(), *form) != forms.end()) return e;
+    if (e->form && std::find(forms.begin(), forms.end(), *e->form) != forms.end()) return e;
     engine::log("dialogue: entry \"" + key + "\" in " + fileName + " is not " + DialogTables::formName(*forms.begin()));
     return nullptr;
 }
@@ -80,30 +59,25 @@ void Dialog::takeSpeaker(int id) {
     m_NPC = speaker->npc;
 }
 
-DialogPtr Dialog::fromRow(const Json& row, const Pictures& pictures) {
-    if (!row.is_object()) return nullptr;
+DialogPtr Dialog::fromRow(const DialogRow& row, const Pictures& pictures) {
+    if (!row.record) return nullptr;
     auto d = std::make_shared<Dialog>();
-    d->m_NPCID = intOr(row, "id", 0);
+    d->m_NPCID = row.id;
     d->takeSpeaker(d->m_NPCID);
-    d->m_Expression = intOr(row, "expression", 0);
-    d->m_Talk = textOr(row, "talk");
-    std::string rowBg = textOr(row, "bg");
+    d->m_Expression = row.expression;
+    d->m_Talk = row.talk;
     switch (pictures.bg) {
-        case Pictures::Use::Row: d->m_Background = rowBg; break;
+        case Pictures::Use::Row: d->m_Background = row.bg; break;
         case Pictures::Use::Given: d->m_Background = pictures.bgPath; break;
         default: break;
     }
     switch (pictures.inset) {
-        case Pictures::Use::Row: d->m_Inset = textOr(row, "inset"); break;
+        case Pictures::Use::Row: d->m_Inset = row.inset(); break;
         case Pictures::Use::Given: d->m_Inset = pictures.insetPath; break;
-        case Pictures::Use::GivenWhereNoRowBackground: d->m_Inset = rowBg.empty() ? pictures.insetPath : ""; break;
+        case Pictures::Use::GivenWhereNoRowBackground: d->m_Inset = row.bg.empty() ? pictures.insetPath : ""; break;
         case Pictures::Use::None: break;
     }
-    // A [kind, id] pair; "" or anything else is no sound.
-    const Json* music = ms::find(&row, "music");
-    auto kind = music && music->is_array() && music->size() == 2 ? ms::asText(ms::element(music, 0)) : std::nullopt;
-    auto id = kind ? ms::asInt(ms::element(music, 1)) : std::nullopt;
-    if (kind && id) d->m_MusicPath = common::getMusicPath(*kind, *id).value_or("");
+    if (row.music) d->m_MusicPath = common::getMusicPath(row.music->first, row.music->second).value_or("");
     d->judgeNPCByExpression();
     return d;
 }
@@ -127,9 +101,9 @@ DialogPtr Dialog::create(const std::string& fileName, const std::string& key) {
 
 DialogList Dialog::lineList(const Pictures& pictures) const {
     auto list = makeDialogList();
-    const Json* e = entryOfForm(m_FileName, m_Key, {DialogForm::LineList});
+    const DialogEntry* e = entryOfForm(m_FileName, m_Key, {DialogForm::LineList});
     if (!e) return list;
-    for (const auto& row : *e)
+    for (const auto& row : e->rows)
         if (auto d = fromRow(row, pictures)) list->push_back(d);
     return list;
 }
@@ -154,22 +128,21 @@ DialogList Dialog::getSeasonBackgroundDialog() const {
 
 DialogList Dialog::getRandomDialogs() const {
     auto list = makeDialogList();
-    const Json* e = entryOfForm(m_FileName, m_Key, {DialogForm::Alternatives});
+    const DialogEntry* e = entryOfForm(m_FileName, m_Key, {DialogForm::Alternatives});
     if (!e) return list;
-    for (const auto& row : (*e)[drawIndex(e->size())])
+    for (const auto& row : e->alternatives[drawIndex(e->alternatives.size())])
         if (auto d = fromRow(row, Pictures::asStored())) list->push_back(d);
     return list;
 }
 
 DialogList Dialog::getFactionEventDialog() const {
     auto list = makeDialogList();
-    const Json* e = entryOfForm(m_FileName, m_Key, {DialogForm::FactionAlternatives, DialogForm::Alternatives});
+    const DialogEntry* e = entryOfForm(m_FileName, m_Key, {DialogForm::FactionAlternatives, DialogForm::Alternatives});
     if (!e) return list;
     const Pictures season{Pictures::Use::Given, seasonBackground(), Pictures::Use::Row, ""};
-    for (const auto& stored : (*e)[drawIndex(e->size())]) {
-        Json row = stored;
-        auto ids = stored.find("id");
-        if (ids != stored.end() && ids->is_array() && !ids->empty()) row["id"] = (*ids)[drawIndex(ids->size())];
+    for (const DialogRow& stored : e->alternatives[drawIndex(e->alternatives.size())]) {
+        DialogRow row = stored;
+        if (!stored.speakers.empty()) row.id = stored.speakers[drawIndex(stored.speakers.size())];
         if (auto d = fromRow(row, season)) list->push_back(d);
     }
     return list;
@@ -178,38 +151,44 @@ DialogList Dialog::getFactionEventDialog() const {
 // --- class builders ---
 
 DialogPtr Dialog::getADialog_A(const std::string& fileName, const std::string& key) {
-    const Json* e = entryOfForm(fileName, key, {DialogForm::SingleLine});
-    return e ? fromRow(*e, Pictures::asStored()) : nullptr;
+    const DialogEntry* e = entryOfForm(fileName, key, {DialogForm::SingleLine});
+    return e ? fromRow(e->rows.front(), Pictures::asStored()) : nullptr;
 }
 
-DialogPtr Dialog::getADialog_C(const Json& row) { return fromRow(row, Pictures::asStored()); }
+DialogPtr Dialog::getADialog_C(const Json& row) { return lineFromRow(readDialogRow(row)); }
+
+DialogPtr Dialog::lineFromRow(const DialogRow& row) { return fromRow(row, Pictures::asStored()); }
 
 DialogList Dialog::getDialogs_C(const Json& rows, const std::string& inset) {
+    return linesFromRows(readDialogRows(rows), inset);
+}
+
+DialogList Dialog::linesFromRows(const DialogRows& rows, const std::string& inset) {
     auto list = makeDialogList();
-    if (!rows.is_array()) return list;
     const Pictures pictures{Pictures::Use::None, "", Pictures::Use::Given, inset};
     for (const auto& row : rows)
         if (auto d = fromRow(row, pictures)) list->push_back(d);
     return list;
 }
 
-DialogList Dialog::getRandomInsetDialogs_B(Json& rows) {
+DialogList Dialog::getRandomInsetDialogs_B(DialogRows& rows) {
     auto list = makeDialogList();
-    if (!rows.is_array()) return list;
     const Pictures noInset{Pictures::Use::Row, "", Pictures::Use::None, ""};
     for (size_t i = 0; i < rows.size(); ++i) {
         auto d = fromRow(rows[i], noInset);
         if (!d) continue;
         list->push_back(d);
-        std::vector<std::string> alts = insetAlternatives(rows[i]);
+        const std::vector<std::string>& alts = rows[i].insets;
         if (alts.empty()) continue;
         size_t r = drawIndex(alts.size());
         d->m_Inset = alts[r];
-        if (i + 1 >= rows.size() || !rows[i + 1].is_object()) continue;
+        if (i + 1 >= rows.size() || !rows[i + 1].record) continue;
         // The next row opens on the same picture: it takes this row's alternatives, for good.
-        std::vector<std::string> next = insetAlternatives(rows[i + 1]);
-        if (r < next.size() && next[r] == alts[r] && rows[i]["inset"].is_array())
-            rows[i + 1]["inset"] = rows[i]["inset"];
+        const std::vector<std::string>& next = rows[i + 1].insets;
+        if (r < next.size() && next[r] == alts[r] && rows[i].insetList) {
+            rows[i + 1].insets = rows[i].insets;
+            rows[i + 1].insetList = true;
+        }
     }
     return list;
 }

@@ -29,6 +29,8 @@
 namespace game {
 
 class Dialog;
+struct DialogRow;
+using DialogRows = std::vector<DialogRow>;
 using DialogPtr = engine::Ptr<Dialog>;
 using DialogArray = std::vector<DialogPtr>;
 // A list of lines as builders hand it out and the dialogue box plays it: shared, so that the
@@ -72,16 +74,18 @@ public:
     // --- class builders ---
     // The single-line entry under key.
     static DialogPtr getADialog_A(const std::string& fileName, const std::string& key);
-    // One line from a row passed in.
+    // One line from a row passed in (as a table writes it, or read).
     static DialogPtr getADialog_C(const Json& row);
+    static DialogPtr lineFromRow(const DialogRow& row);
     // Lines from rows passed in, every one with the given inset and no background.
     static DialogList getDialogs_C(const Json& rows, const std::string& inset);
+    static DialogList linesFromRows(const DialogRows& rows, const std::string& inset);
     // Lines from rows whose inset is a list of alternative pictures: each line gets one drawn
     // uniformly (none from an empty list). When row i drew alternative r and row i + 1 holds
     // the same picture at position r, row i + 1's alternatives become row i's, in order, so
     // that a scene stays on its picture. The change is made to the rows passed in, which for
     // a table's entry is its working copy (DialogTables::workingEntry), and lasts.
-    static DialogList getRandomInsetDialogs_B(Json& rows);
+    static DialogList getRandomInsetDialogs_B(DialogRows& rows);
     // One line drawn uniformly from the line list under key, as stored; the second over the
     // given background.
     static DialogPtr randomDialog_A(const std::string& fileName, const std::string& key);
@@ -155,7 +159,7 @@ private:
         std::string insetPath;
         static Pictures asStored() { return {Use::Row, "", Use::Row, ""}; }
     };
-    static DialogPtr fromRow(const Json& row, const Pictures& pictures);
+    static DialogPtr fromRow(const DialogRow& row, const Pictures& pictures);
     DialogList lineList(const Pictures& pictures) const;
     // Name, face set and portrait of speaker id from the speaker table.
     void takeSpeaker(int id);

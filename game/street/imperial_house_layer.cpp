@@ -17,14 +17,13 @@
 #include "plot/branch_plot_members.h"
 #include "story/event.h"
 #include "street/hub_parts.h"
+#include "street/street_rules.h"
 
 namespace game {
 
 using namespace engine;
 
 namespace {
-
-using Scene = ImperialHouseEvent::Scene;
 
 enum HouseZ { BackgroundZ = 0, ListZ = 1, BackMenuZ = 2, DoorkeeperZ = 3 };
 
@@ -46,25 +45,6 @@ constexpr int kLvSiNiangSpeaker = 68;
 constexpr int kPalaceGuise = 1;
 constexpr int kGirlGlad = 1;
 
-constexpr ImperialHouseEvent kEntryEvents[] = {
-    {First_LuGongGong_Send_Money, 12, 12, 1, 0, {First_ServeSelection_LSN, 2}, Lu_GongGong, 2, nullptr,
-     Scene::LuGongGongSendMoney},
-    {First_Meet_LSN_inPalace, 10, 10, 1, 0, {First_Meet_LSN, 1}, nullptr, 0, "First_Meet_LSN_inPalace", Scene::None},
-    {First_Zhou_Clearup, 11, 14, 0, 0, {First_Zhou_Meet_Der, 1}, nullptr, 0, "First_Zhou_Clearup", Scene::None},
-    {First_Zhou_FallowDown_Dau, 10, 10, 9, 0, {First_Zhou_Meet_Der, 1}, Hong_Zhou, 6, nullptr, Scene::HongZhouPuDaoNvZhu},
-    {First_Qin_Flight_Zhou, 10, 10, 11, 12, {First_Zhou_Meet_Der, 1}, Hong_Zhou, 4, "First_Qin_Flight_Zhou", Scene::None},
-    {First_Zhou_Meet_Der, 10, 10, 4, 0, {First_Zhou_Gift_Der, 1}, Hong_Zhou, 4, "First_Zhou_Meet_Der", Scene::None},
-    {First_Zhou_Gift_Der, 10, 10, 2, 0, {First_Zhou_AskAbout_Der, 1}, Hong_Zhou, 3, "First_Zhou_Gift_Der", Scene::None},
-    {First_Zhou_AskAbout_Der, 9, 9, 0, 0, {nullptr, 0}, Hong_Zhou, 3, "First_Zhou_AskAbout_Der", Scene::None},
-    {First_QinJianQuanAndLiuAGe, 9, 9, 0, 0, {nullptr, 0}, Hong_Zhou, 4, "First_QinJianQuanAndLiuAGe", Scene::None},
-    {First_ServeSelection_LSN, 11, 11, 10, 0, {First_Meet_LSN, 1}, nullptr, 0, nullptr, Scene::LSNHelpServer},
-};
-
-int favourOf(const char* character) {
-    auto npc = FriendlyNPC::getFriendlyNPCByName(character);
-    return npc ? npc->getFriendlyAttr() : 0;
-}
-
 void raiseFavour(const char* character) {
     if (auto npc = FriendlyNPC::getFriendlyNPCByName(character))
         npc->setFriendlyAttr(npc->getFriendlyAttr() + 1);
@@ -77,20 +57,6 @@ std::string houseText(const char* list, int entry) {
 }
 
 }  // namespace
-
-bool ImperialHouseEvent::holds() const {
-    auto* info = MainPersonInfo::sharedMainPersonInfo();
-    const int year = info->getNumberYear();
-    const int m = info->getRealMonth();
-    if (PlaceScreen::flagStatus(flag) != 0) return false;
-    if (year < fromYear || year > toYear) return false;
-    if (month != 0 && m != month && (orMonth == 0 || m != orMonth)) return false;
-    if (needs.flag && PlaceScreen::flagStatus(needs.flag) != needs.status) return false;
-    if (favourOf && ::game::favourOf(favourOf) < favourAtLeast) return false;
-    return true;
-}
-
-std::span<const ImperialHouseEvent> ImperialHouseLayer::entryEvents() { return kEntryEvents; }
 
 const AskGiftTalk::Member ImperialHouseLayer::Talk = {
     .character = Hong_Zhou,
@@ -122,18 +88,22 @@ bool ImperialHouseLayer::init() {
 }
 
 bool ImperialHouseLayer::judgeLuGongGongEvent() {
-    for (const ImperialHouseEvent& e : kEntryEvents) {
-        if (!e.holds()) continue;
-        PlaceScreen::setFlag(e.flag, 1);
-        if (e.scene == Scene::None) {
+    const BeatScope scope = BeatScope::now();
+    const StoryBeatTable& rows = StreetRules::imperialHouseEntry();
+    for (const StoryBeat& row : rows.beats) {
+        if (!row.holds(scope)) continue;
+        auto played = row.take(scope, rows.linesFile);
+        if (!played) continue;
+        const std::string& sceneName = played->outcome->scene;
+        if (sceneName.empty()) {
             m_isEventRunning = true;
-            playEntry(ImperialHouseDialogFile, e.dialogue);
+            play(played->lines);
             return true;
         }
-        auto scene = openScene(e.scene);
+        auto scene = openScene(sceneName);
         auto running = Director::shared().getRunningScene();
         if (!scene || !running) {
-            log(std::string("imperial household: the scene of ") + e.flag + " could not be opened");
+            log("imperial household: the scene of " + row.flag + " could not be opened");
             return false;
         }
         m_isEventRunning = true;
@@ -143,15 +113,32 @@ bool ImperialHouseLayer::judgeLuGongGongEvent() {
     return false;
 }
 
-Ptr<Node> ImperialHouseLayer::openScene(Scene scene) {
-    auto me = selfAs<ImperialHouseLayer>();
-    switch (scene) {
-        case Scene::HongZhouPuDaoNvZhu: return HongZhouPuDaoNvZhuLayer::open(me);
-        case Scene::LSNHelpServer: return LSNHelpServerLayer::open(me);
-        case Scene::LuGongGongSendMoney: return LuGongGongSendMoneyLayer::open(me);
-        case Scene::None: break;
-    }
+namespace {
+
+using SceneOpener = Ptr<Node> (*)(const Ptr<BackActionDelegate>& opener);
+struct NamedScene {
+    const char* className;
+    SceneOpener open;
+};
+const NamedScene kScenes[] = {
+    {"HongZhouPuDaoNvZhuLayer", &HongZhouPuDaoNvZhuLayer::open},
+    {"LSNHelpServerLayer", &LSNHelpServerLayer::open},
+    {"LuGongGongSendMoneyLayer", &LuGongGongSendMoneyLayer::open},
+};
+
+const NamedScene* sceneNamed(const std::string& className) {
+    for (const auto& s : kScenes)
+        if (className == s.className) return &s;
     return nullptr;
+}
+
+}  // namespace
+
+bool ImperialHouseLayer::opensScene(const std::string& className) { return sceneNamed(className) != nullptr; }
+
+Ptr<Node> ImperialHouseLayer::openScene(const std::string& className) {
+    const NamedScene* s = sceneNamed(className);
+    return s ? s->open(selfAs<ImperialHouseLayer>()) : nullptr;
 }
 
 void ImperialHouseLayer::loadBg() { addChild(HubParts::background(Background), BackgroundZ, BackgroundTag); }

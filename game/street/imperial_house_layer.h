@@ -8,9 +8,9 @@
 // the household until next month; the close button does not.
 //
 // Before the screen is built, at each opening, one dated story event may play: the first row
-// of the entry-event table that holds (seven dialogues of the household's table and three
-// branching scenes). It sets its flag first, plays over the bare picture, and its hand-back
-// builds the rest of the screen.
+// of the household's entry events that holds (street/street_rules.h: seven dialogues of the
+// household's table and three branching scenes). It sets its flag first, plays over the bare
+// picture, and its hand-back builds the rest of the screen.
 //
 // Opened by the street hub while the household is open this month (Every_Month_NeiWuFu_OpenClose
 // not 0): create (so that an entry event starts before the screen is on the stage), then
@@ -18,7 +18,6 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -37,27 +36,6 @@ namespace game {
 
 inline constexpr const char* ImperialHouseDialogFile = PlotDialogFiles::ImperialHouse;
 
-// A dated story event of the household: it fires while its own flag is 0, in its years and
-// months, with the other flags at the given values and the favour of a character at least as
-// given; it plays a dialogue of the household's table, or opens one of its branching scenes.
-struct ImperialHouseEvent {
-    enum class Scene { None, HongZhouPuDaoNvZhu, LSNHelpServer, LuGongGongSendMoney };
-    struct FlagIs {
-        const char* flag;
-        int status;
-    };
-    const char* flag;
-    int fromYear, toYear;
-    int month, orMonth;  // 0: any month; orMonth 0: no other month
-    FlagIs needs;        // a flag of nullptr needs nothing
-    const char* favourOf;
-    int favourAtLeast;
-    const char* dialogue;
-    Scene scene;
-
-    bool holds() const;
-};
-
 inline constexpr DialogueKey kImperialHouseDialogue[] = {
     {StreetDialogFile, "imperialHouse", DialogForm::LineList},
     {ImperialHouseDialogFile, "noHaveToken", DialogForm::LineList},
@@ -71,13 +49,6 @@ inline constexpr DialogueKey kImperialHouseDialogue[] = {
     {ImperialHouseDialogFile, "beatUpIll", DialogForm::LineList},
     {ImperialHouseDialogFile, "beatUp", DialogForm::LineList},
     {ImperialHouseDialogFile, "expel", DialogForm::LineList},
-    {ImperialHouseDialogFile, "First_Meet_LSN_inPalace", DialogForm::LineList},
-    {ImperialHouseDialogFile, "First_Zhou_Clearup", DialogForm::LineList},
-    {ImperialHouseDialogFile, "First_Qin_Flight_Zhou", DialogForm::LineList},
-    {ImperialHouseDialogFile, "First_Zhou_Meet_Der", DialogForm::LineList},
-    {ImperialHouseDialogFile, "First_Zhou_Gift_Der", DialogForm::LineList},
-    {ImperialHouseDialogFile, "First_Zhou_AskAbout_Der", DialogForm::LineList},
-    {ImperialHouseDialogFile, "First_QinJianQuanAndLiuAGe", DialogForm::LineList},
 };
 
 class ImperialHouseLayer : public ClassWideOpener<ImperialHouseLayer, VisitLayer> {
@@ -105,8 +76,9 @@ public:
     static constexpr int OrdinaryMeetings = 4;
     static constexpr int DrunkMeetings = 2;
 
-    // The entry events, in the order they are tried.
-    static std::span<const ImperialHouseEvent> entryEvents();
+    // Whether the household opens the branching scene of that class name, as an entry event's
+    // row names it.
+    static bool opensScene(const std::string& className);
     // Hong Zhou's gift talk: an ask of wood goods, nothing more.
     static const AskGiftTalk::Member Talk;
 
@@ -148,7 +120,7 @@ private:
     engine::Ptr<engine::Menu> m_getBackMenu;
 
     bool judgeLuGongGongEvent();
-    engine::Ptr<engine::Node> openScene(ImperialHouseEvent::Scene scene);
+    engine::Ptr<engine::Node> openScene(const std::string& className);
     void loadBg();
     void buildRest();
     void createGetBackMenu();

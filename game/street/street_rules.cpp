@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/log.h"
+#include "plot/plot_dialogue.h"
 #include "street/street_dialog.h"
 
 namespace game {
@@ -37,6 +38,21 @@ const StoryBeatTable& StreetRules::evaluations() {
         return f;
     }();
     return shippedBeatTable("streetRules", "evaluations", form);
+}
+
+const StoryBeatTable& StreetRules::imperialHouseEntry() {
+    static const BeatForm form = [] {
+        using S = BeatTerm::Subject;
+        BeatForm f;
+        f.name = "streetRules imperialHouseEntry";
+        f.linesFile = PlotDialogFiles::ImperialHouse;
+        f.daily = false;
+        f.lines = BeatForm::Lines::Optional;
+        f.terms = {S::Flag, S::Favour, S::Date};
+        f.words = {"scene"};
+        return f;
+    }();
+    return shippedBeatTable("streetRules", "imperialHouseEntry", form);
 }
 
 const std::vector<std::string>& StreetRules::placeEntryLists() {

@@ -1,6 +1,6 @@
 // The street's rule tables, rows of res/jsondata/streetRules.json read by the beat interpreter
 // (story/story_beat.h), each with the form of what its host can test and play. Their lines are
-// entries of the street's dialogue file.
+// entries of the street's dialogue file, but for the imperial household's, which are its own.
 #pragma once
 
 #include "story/story_beat.h"
@@ -22,6 +22,11 @@ struct StreetRules {
     // power, charm and evil, whose outcomes are its bands, lowest first; the first that holds
     // gives its line of the row's entry, with the father's or the girl's name in front.
     static const StoryBeatTable& evaluations();
+    // The imperial household's entry events (`imperialHouseEntry`): at each opening the first
+    // row that holds plays its lines of the household's table, or opens its branching scene,
+    // before the screen is built. A row tests its years and months, its own flag (set to 1 when
+    // it plays, whether or not its scene then opens), flags and a character's favour.
+    static const StoryBeatTable& imperialHouseEntry();
     // The lists of place entries, for the data check.
     static const std::vector<std::string>& placeEntryLists();
 };

@@ -72,6 +72,7 @@ const std::vector<std::span<const DialogueKey>>& playedDialogue() {
         std::vector<DialogueKey> keys = game::StreetRules::entry().playedDialogue();
         for (const auto& list : game::StreetRules::placeEntryLists())
             for (const auto& k : game::StreetRules::placeEntry(list).playedDialogue()) keys.push_back(k);
+        for (const auto& k : game::StreetRules::imperialHouseEntry().playedDialogue()) keys.push_back(k);
         return keys;
     }();
     static const std::vector<DialogueKey> encounterRules = game::EncounterRules::dialogueKeys();

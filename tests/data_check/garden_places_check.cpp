@@ -53,6 +53,7 @@ TEST_F(GardenPlacesCheck, EveryLineThePlacesPlayFitsTheBox) {
         keys.insert(keys.end(), table.begin(), table.end());
     for (const auto& k : game::AskGiftTalk::dialogueKeys(game::ImperialHouseLayer::Talk)) keys.push_back(k);
     for (const auto& k : game::StreetRules::placeEntry("kwunYamTempleEntry").playedDialogue()) keys.push_back(k);
+    for (const auto& k : game::StreetRules::imperialHouseEntry().playedDialogue()) keys.push_back(k);
     size_t lines = 0;
     for (const auto& k : keys) {
         ASSERT_TRUE(DialogTables::entry(k.fileName, k.key)) << k.key;
@@ -149,14 +150,10 @@ TEST_F(GardenPlacesCheck, TheHouseholdsLinesHaveTheSpeakersAndPicturesItsScreenS
 }
 
 TEST_F(GardenPlacesCheck, TheFlagsFavourRecordsAndGoodsThePlacesNameExist) {
-    for (const auto& e : game::ImperialHouseLayer::entryEvents()) {
-        EXPECT_TRUE(game::GameEvent::getEventByEventName(e.flag)) << e.flag;
-        if (e.needs.flag) {
-            EXPECT_TRUE(game::GameEvent::getEventByEventName(e.needs.flag)) << e.needs.flag;
-        }
-        // A dialogue or a scene, never both.
-        EXPECT_NE(e.dialogue == nullptr, e.scene == game::ImperialHouseEvent::Scene::None) << e.flag;
-    }
+    // The entry events' flags, favour names and scenes are checked with every rule table; each
+    // plays a dialogue or opens a scene, never both.
+    for (const auto& e : game::StreetRules::imperialHouseEntry().beats)
+        for (const auto& o : e.outcomes) EXPECT_NE(o.lines.has_value(), !o.scene.empty()) << e.flag;
     for (const char* f : {game::Every_Month_Donate, game::First_Donate_Count, game::First_FaZhang_Gift, game::First_Meet_NBDJ,
                           game::First_Enter_KwunYamTemple, game::First_Chat_NBDJ_PM, game::First_Theatre_Shutdown,
                           game::First_JingXian_GiveTicket, game::First_Playgoing, game::Every_Year_HuangBang,

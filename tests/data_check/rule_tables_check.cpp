@@ -1,5 +1,6 @@
 // Every rule table read by the beat interpreter (the month run's story beats, launch chain,
-// month start and status remarks, the street's entry rows, the places' entry dialogues and the month's evaluation, the adventure's encounter rules and the
+// month start and status remarks, the street's entry rows, the places' entry dialogues, the
+// imperial household's entry events and the month's evaluation, the adventure's encounter rules and the
 // towns' events, the portraits by expression): each parses with no fault and has
 // its row count, and every story flag, state key, favour name, monster counter, faction, goods
 // id, worn garment and plot scene its rows name exists. Their dialogue keys are walked with every other module's in
@@ -26,6 +27,7 @@
 #include "adventure/town_events.h"
 #include "plot/plot_scenes.h"
 #include "story/story_beat.h"
+#include "street/imperial_house_layer.h"
 #include "street/street_plot_scenes.h"
 #include "street/street_rules.h"
 
@@ -62,6 +64,7 @@ protected:
                 {"Kwun Yam temple", game::StreetRules::placeEntry("kwunYamTempleEntry"), 2},
                 {"bakery", game::StreetRules::placeEntry("bakeryEntry"), 3},
                 {"evaluations", game::StreetRules::evaluations(), 5},
+                {"imperial household", game::StreetRules::imperialHouseEntry(), 10, game::ImperialHouseLayer::opensScene},
                 {"encounter rules", game::EncounterRules::rules(), 28, encounterOpens},
                 {"HeiShui's entry", game::TownEvents::table("heiShuiEntry"), 2, townOpens},
                 {"XiangHe's entry", game::TownEvents::table("xiangHeEntry"), 3, townOpens},

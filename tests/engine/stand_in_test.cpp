@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "engine/director.h"
@@ -225,6 +226,60 @@ TEST_F(StandIns, ARealPictureWinsOverItsEntry) {
     EXPECT_EQ(sprite->getTexture()->standIn(), nullptr);
     EXPECT_EQ(sprite->getContentSize(), Size(7, 5));
     EXPECT_EQ(dumpTree(sprite).count("standIn"), 0u);
+}
+
+// A stand-in shown larger than it is drawn (a scene's picture at double size) is smoothed, so
+// its words do not break into blocks; a real picture keeps the nearest pixel, as SDL draws it.
+TEST_F(StandIns, AStandInShownLargerIsSmoothedAndARealPictureIsNot) {
+    std::string real = jhtest::makeTempDir("real_scene") + "/stripes.png";
+    {
+        // Stripes a pixel wide: drawn by the nearest pixel at double size, every 2 x 2 block is one colour.
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int x = 0; x < 64; ++x) {
+            SDL_Rect col{x, 0, 1, 32};
+            SDL_FillRect(s, &col, x % 2 ? SDL_MapRGBA(s->format, 250, 250, 250, 255) : SDL_MapRGBA(s->format, 20, 20, 60, 255));
+        }
+        ASSERT_EQ(SDL_SaveBMP(s, real.c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    struct Case {
+        std::string path;
+        bool smooth;
+    } cases[] = {{"images/gameScene/ChangJing_3.png", true}, {real, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        scene->removeAllChildren();
+        auto sprite = Sprite::create(c.path);
+        EXPECT_EQ(sprite->getTexture()->isSmooth(), c.smooth);
+        sprite->setAnchorPoint({0, 0});
+        sprite->setPosition(0, 0);
+        sprite->setScale(2);
+        scene->addChild(sprite);
+        Director::shared().step(1.0 / 60);
+        Director::shared().drawFrame();
+        // Where the stand-in's words are (its caption's box, doubled), or the whole stripes.
+        Rect box{0, 0, 64, 32};
+        if (const StandInLook* look = sprite->getTexture()->standIn()) box = look->captionBox;
+        const float top = sprite->getContentSize().height;
+        int blocks = 0, mixed = 0;
+        std::set<uint32_t> colours;
+        for (float y = box.minY(); y + 1 <= box.maxY(); ++y)
+            for (float x = box.minX(); x + 1 <= box.maxX(); ++x) {
+                // The 2 x 2 block of screen pixels the picture's pixel (x, y) covers.
+                Vec2 at{2 * x + 0.5f, 2 * (top - y) - 1.5f};
+                Color4B a = jhtest::pixelAt(at), b = jhtest::pixelAt({at.x + 1, at.y}), d = jhtest::pixelAt({at.x, at.y + 1});
+                ++blocks;
+                colours.insert(uint32_t(a.r) << 16 | uint32_t(a.g) << 8 | a.b);
+                if (!(a == b) || !(a == d)) ++mixed;
+            }
+        ASSERT_GT(blocks, 100);
+        EXPECT_GT(colours.size(), 1u) << "drawn";
+        if (c.smooth) {
+            EXPECT_GT(mixed, blocks / 10) << "smoothed";
+        } else {
+            EXPECT_EQ(mixed, 0) << "the nearest pixel";
+        }
+    }
 }
 
 // A picture the sheet does not know is drawn as before, with its file name, and logged once.

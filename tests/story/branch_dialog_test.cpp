@@ -2,9 +2,9 @@
 // into the question (and kept for the rest of the run), answers built afresh for each call.
 // The entries come from a fixture file under a name of its own, read like any other file.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/log.h"
 #include "engine/random.h"
@@ -16,7 +16,7 @@ namespace {
 
 using game::BranchDialog;
 using game::DialogTables;
-using game::Json;
+using Pictures = std::vector<std::string>;
 
 const std::string kFile = std::string(JH_SOURCE_DIR) + "/tests/story/fixtures/branch_fixture.json";
 const std::string kMonkeys = "images/event/MiaoHui_2.png";
@@ -41,15 +41,16 @@ TEST_F(BranchDialogTest, QuestionOpensOnTheIntrosLastPictureForTheRestOfTheRun) 
         EXPECT_EQ((*b->getDialogArray2())[0]->getInset(), kMonkeys) << "seed " << seed;
     }
     // The loaded entry's first question row holds the picture alone now.
-    const Json* entry = DialogTables::entry(kFile, "askAboutTheFair");
+    const game::DialogEntry* entry = DialogTables::rows(kFile, "askAboutTheFair");
     ASSERT_TRUE(entry);
-    EXPECT_EQ((*entry)["dialog2"][0]["inset"], Json({kMonkeys, kMonkeys}));
+    EXPECT_TRUE(entry->question[0].insetList);
+    EXPECT_EQ(entry->question[0].insets, (Pictures{kMonkeys, kMonkeys}));
 }
 
 // Rows [A, B] then [A, C]: a first row on A hands its list to the second, in the loaded
-// entry, for good; a first row on B leaves the second as it was.
+// entry's rows, for good; a first row on B leaves the second as it was.
 TEST_F(BranchDialogTest, InsetCarryOverChangesTheLoadedEntryForGood) {
-    const Json ab = Json({"images/event/A.png", "images/event/B.png"});
+    const Pictures ab = {"images/event/A.png", "images/event/B.png"};
     bool sawA = false, sawB = false;
     for (uint32_t seed = 1; seed < 40 && !(sawA && sawB); ++seed) {
         DialogTables::reset();  // the file read afresh
@@ -57,7 +58,7 @@ TEST_F(BranchDialogTest, InsetCarryOverChangesTheLoadedEntryForGood) {
         auto intro = BranchDialog::create(kFile, "carryOver")->getDialogArray1();
         ASSERT_EQ(intro->size(), 3u);
         EXPECT_EQ((*intro)[2]->getInset(), "");  // no alternatives, no inset
-        const Json& second = (*DialogTables::entry(kFile, "carryOver"))["dialog1"][1]["inset"];
+        const Pictures& second = DialogTables::rows(kFile, "carryOver")->intro[1].insets;
         if ((*intro)[0]->getInset() == "images/event/A.png") {
             sawA = true;
             EXPECT_EQ(second, ab);
@@ -68,7 +69,7 @@ TEST_F(BranchDialogTest, InsetCarryOverChangesTheLoadedEntryForGood) {
             EXPECT_FALSE(later.count("images/event/C.png"));
         } else {
             sawB = true;
-            EXPECT_EQ(second, Json({"images/event/A.png", "images/event/C.png"}));
+            EXPECT_EQ(second, (Pictures{"images/event/A.png", "images/event/C.png"}));
         }
     }
     EXPECT_TRUE(sawA && sawB);
@@ -81,7 +82,7 @@ TEST_F(BranchDialogTest, WithoutAnIntroPictureTheQuestionDrawsItsOwn) {
         seen.insert((*BranchDialog::create(kFile, "noPictureAtTheEnd")->getDialogArray2())[0]->getInset());
     }
     EXPECT_EQ(seen, (std::set<std::string>{"images/event/Ye_1.png", "images/event/Ye_2.png"}));
-    EXPECT_EQ((*DialogTables::entry(kFile, "noPictureAtTheEnd"))["dialog2"][0]["inset"].size(), 2u);
+    EXPECT_EQ(DialogTables::rows(kFile, "noPictureAtTheEnd")->question[0].insets.size(), 2u);
 }
 
 TEST_F(BranchDialogTest, AnswersAreBuiltAfreshForEachChoice) {

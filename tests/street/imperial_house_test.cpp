@@ -15,6 +15,7 @@
 #include "plot/branch_plot_members.h"
 #include "story/choice_overlay.h"
 #include "street/imperial_house_layer.h"
+#include "street/street_rules.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ protected:
     }
     Ptr<House> openHouse() { return openPlace<House>(); }
     static MainPersonInfo* info() { return MainPersonInfo::sharedMainPersonInfo(); }
+    // The entry events, in the order they are tried.
+    static const std::vector<StoryBeat>& entryRows() { return StreetRules::imperialHouseEntry().beats; }
     static int reputation() { return info()->getNumberReputation(); }
     // Taps staff entry k under the seed's draws.
     void audienceWith(const Ptr<House>& house, size_t k, unsigned seed) {
@@ -131,7 +134,7 @@ TEST_F(ImperialHouseTest, TheStaffListByYearAndTheAssassinationFlag) {
         setDate(c.year, 6);
         PlayTest::setFlag(First_Assassination_Emperor, c.assassinated);
         // No entry event: their flags set.
-        for (const auto& e : House::entryEvents()) PlayTest::setFlag(e.flag, 1);
+        for (const auto& e : entryRows()) PlayTest::setFlag(e.flag.c_str(), 1);
         auto house = openHouse();
         ASSERT_EQ(house->getStaff().size(), 11u);
         EXPECT_EQ(house->getStaff()[5].getName(), c.sixth);
@@ -304,7 +307,7 @@ TEST_F(ImperialHouseTest, HongZhouFirstThenDrunkWhileHisStoryWindowIsOpenThenOrd
         TearDown();
         SetUp();
         setDate(10, 6);
-        for (const auto& e : House::entryEvents()) PlayTest::setFlag(e.flag, 1);
+        for (const auto& e : entryRows()) PlayTest::setFlag(e.flag.c_str(), 1);
         PlayTest::setFlag(First_Meet_HongZhou, c.met);
         PlayTest::setFlag(First_Zhou_Meet_Der, c.meetDer);
         PlayTest::setFlag(First_Zhou_Clearup, c.clearup);
@@ -455,12 +458,12 @@ TEST_F(ImperialHouseTest, EachEntryEventFiresOnItsOwnConditionsAndOnlyTheFirstTh
         for (auto [who, v] : c.favour) setFavour(who, v);
         auto house = openHouse();
         // The flag of the event that fired is 1; every other stands as it was set.
-        for (const auto& e : House::entryEvents()) {
+        for (const auto& e : entryRows()) {
             int expected = 0;
             for (auto [f, v] : c.flags)
-                if (std::string(f) == e.flag) expected = v;
-            if (c.fires && std::string(e.flag) == c.fires) expected = 1;
-            EXPECT_EQ(flag(e.flag), expected) << e.flag;
+                if (f == e.flag) expected = v;
+            if (c.fires && e.flag == c.fires) expected = 1;
+            EXPECT_EQ(flag(e.flag.c_str()), expected) << e.flag;
         }
         EXPECT_EQ(house->isEventRunning(), c.fires != nullptr);
         // Nothing of the screen but its picture while an event plays.

@@ -45,6 +45,11 @@ public:
     // picture of its own that is may say so.
     bool isOpaque() const { return m_opaque; }
     void setOpaque(bool opaque) { m_opaque = opaque; }
+    // Shown at another size, smoothed rather than by the nearest pixel: a picture drawn
+    // smaller than it is shown (a stand-in's words on a scene shown at double size) stays
+    // readable.
+    bool isSmooth() const { return m_smooth; }
+    void setSmooth(bool smooth);
     // Drops every live texture's SDL handle and pixels (the renderer that owns them is going
     // away); textures still held by nodes then draw nothing and free nothing.
     static void releaseAllHandles();
@@ -57,9 +62,6 @@ public:
     uint64_t serial() const { return m_serial; }
     uint64_t version() const { return m_version; }
     void markChanged() { ++m_version; }
-    // Smoothed when SDL draws it larger or smaller than its size. Kept until the SDL texture
-    // is made, so a picture the renderer draws itself never needs one.
-    void setSmoothScaling(bool smooth);
     // Gives up its pixels to whoever keeps them (the cache, for a texture it is dropping): the
     // texture draws nothing from them any more.
     SDL_Surface* takePixels();
