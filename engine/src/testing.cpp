@@ -217,6 +217,7 @@ std::vector<std::string> standInFaults(const Ptr<Node>& root) {
                 if (look && look->kind == StandInKind::Unlisted) {
                     faults.push_back("drawn with its file name (no stand-in entry): " + sprite->getSource());
                 } else if (look) {
+                    if (look->cut) faults.push_back("words cut, too long for the picture: " + sprite->getSource() + " (" + look->caption + ")");
                     // A box of the picture (its points from its top-left) on the screen.
                     auto onScreen = [&](const Rect& c) {
                         Size size = sprite->getContentSize();
