@@ -1,8 +1,12 @@
-// Frame, touch-dispatch, screen-change and screenshot timings of the engine (not run by CI).
+// Frame, touch-dispatch, screen-change, screenshot and stand-in timings of the engine (not run
+// by CI).
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bench_stage.h"
 #include "engine/director.h"
@@ -10,6 +14,7 @@
 #include "engine/label.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
+#include "engine/stand_in.h"
 #include "engine/testing.h"
 
 using namespace engine;
@@ -156,3 +161,24 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     return 0;
 }
+
+// Every picture the stand-in sheet names (not its families) drawn once at its size: what the
+// stand-ins' shapes and captions cost.
+static void BM_DrawEveryStandIn(benchmark::State& state) {
+    setUp();
+    std::vector<std::pair<std::string, Size>> pictures;
+    for (const auto& [key, entry] : StandInSheet::shared().entries())
+        if (key.find('*') == std::string::npos) pictures.push_back({key, TextureCache::shared().placeholderSize(key)});
+    double pixels = 0;
+    for (auto _ : state) {
+        for (const auto& [key, size] : pictures) {
+            StandInLook look;
+            SDL_Surface* s = drawStandIn(key, size, "", look);
+            benchmark::DoNotOptimize(s);
+            if (s) pixels += double(s->w) * double(s->h), SDL_FreeSurface(s);
+        }
+    }
+    state.counters["pictures"] = double(pictures.size());
+    state.counters["Mpixels_per_s"] = benchmark::Counter(pixels / 1e6, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DrawEveryStandIn)->Unit(benchmark::kMillisecond);

@@ -310,8 +310,7 @@ void Label::rebuild() {
         }
     }
     if (all) {
-        m_texture = TextureCache::shared().fromSurface(all, "label:" + m_text.substr(0, 256));
-        SDL_FreeSurface(all);
+        m_texture = TextureCache::shared().adoptSurface(all, "label:" + m_text.substr(0, 256));
     }
     for (auto* s : rendered)
         if (s) SDL_FreeSurface(s);

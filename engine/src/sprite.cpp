@@ -57,6 +57,12 @@ SDL_Texture* Texture::sdl() const {
     return m_tex;
 }
 
+SDL_Surface* Texture::takePixels() {
+    SDL_Surface* p = m_pixels;
+    m_pixels = nullptr;
+    return p;
+}
+
 void Texture::setSmooth(bool smooth) {
     m_smooth = smooth;
     if (m_tex) SDL_SetTextureScaleMode(m_tex, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -160,21 +166,92 @@ Ptr<Texture> TextureCache::fromSurface(SDL_Surface* s, const std::string& key, b
     return tex;
 }
 
+Ptr<Texture> TextureCache::adoptSurface(SDL_Surface* s, const std::string& key, bool placeholder) {
+    if (!s) return nullptr;
+    if (Director::shared().renderer().composesPictures() && s->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_HasColorKey(s)) {
+        auto tex = std::make_shared<Texture>(s, key, placeholder);
+        tex->setOpaque(formatIsOpaque(s));
+        return tex;
+    }
+    auto tex = fromSurface(s, key, placeholder);
+    SDL_FreeSurface(s);
+    return tex;
+}
+
 Ptr<Texture> TextureCache::placeholder(const std::string& key) { return standIn(key, ""); }
 
+namespace {
+size_t pixelBytes(const SDL_Surface* s) { return size_t(s->w) * size_t(s->h) * 4; }
+const std::string kStandInPrefix = "placeholder:";
+}  // namespace
+
+void TextureCache::dropKept(std::map<std::string, Kept>::iterator it) {
+    m_keptBytes -= pixelBytes(it->second.pixels.get());
+    m_keptWorth.erase(it->second.worth);
+    m_kept.erase(it);
+}
+
+void TextureCache::keep(const std::string& key, Texture& tex) {
+    SDL_Surface* px = tex.pixels();
+    if (!px || tex.isReleased() || pixelBytes(px) > m_keptCap / 4) return;
+    if (auto it = m_kept.find(key); it != m_kept.end()) dropKept(it);
+    const size_t bytes = pixelBytes(px);
+    auto worth = m_keptWorth.insert({m_keptAge + 1.0 / double(bytes), key}).first;
+    m_kept.emplace(key, Kept{{tex.takePixels(), SDL_FreeSurface}, tex.path(), tex.standIn() ? std::make_shared<const StandInLook>(*tex.standIn()) : nullptr,
+                             tex.isOpaque(), StandInSheet::shared().generation(), worth});
+    m_keptBytes += bytes;
+    while (m_keptBytes > m_keptCap) {
+        m_keptAge = m_keptWorth.begin()->first;
+        dropKept(m_kept.find(m_keptWorth.begin()->second));
+    }
+}
+
+Ptr<Texture> TextureCache::takeKept(const std::string& key) {
+    auto it = m_kept.find(key);
+    if (it == m_kept.end()) return nullptr;
+    Kept& k = it->second;
+    Ptr<Texture> tex;
+    if (k.sheet == StandInSheet::shared().generation()) {
+        tex = std::make_shared<Texture>(k.pixels.release(), k.path, true);
+        tex->setOpaque(k.opaque);
+        tex->setStandIn(k.look);
+        tex->setSmooth(true);
+        m_keptBytes -= pixelBytes(tex->pixels());
+        m_keptWorth.erase(k.worth);
+        m_kept.erase(it);
+        return tex;
+    }
+    dropKept(it);
+    return nullptr;
+}
+
+void TextureCache::setKeptStandInCap(size_t bytes) {
+    m_keptCap = bytes;
+    for (auto it = m_kept.begin(); it != m_kept.end();) {
+        auto next = std::next(it);
+        if (pixelBytes(it->second.pixels.get()) > m_keptCap / 4) dropKept(it);
+        it = next;
+    }
+    while (m_keptBytes > m_keptCap) {
+        m_keptAge = m_keptWorth.begin()->first;
+        dropKept(m_kept.find(m_keptWorth.begin()->second));
+    }
+}
+
 Ptr<Texture> TextureCache::standIn(const std::string& key, const std::string& caption) {
-    std::string cacheKey = "placeholder:" + key + (caption.empty() ? "" : "#" + caption);
+    std::string cacheKey = kStandInPrefix + key + (caption.empty() ? "" : "#" + caption);
     if (auto it = m_cache.find(cacheKey); it != m_cache.end()) return it->second;
+    if (Ptr<Texture> kept = takeKept(cacheKey)) return m_cache[cacheKey] = kept;
     Size sz = placeholderSize(key);
     int w = std::max(1, int(sz.width)), h = std::max(1, int(sz.height));
     auto look = std::make_shared<StandInLook>();
     SDL_Surface* s = drawStandIn(key, {float(w), float(h)}, caption, *look);
+    ++m_standInsDrawn;
     if (look->kind == StandInKind::Unlisted && m_unlistedLogged.insert(key).second)
         log("picture without a stand-in entry, drawn with its file name: " + key);
     Ptr<Texture> tex;
     if (s) {
-        tex = fromSurface(s, key, true);
-        SDL_FreeSurface(s);
+        tex = adoptSurface(s, key, true);
         // Stand-ins are often drawn larger than their size (a scene at double size): smoothed,
         // their words stay readable.
         tex->setSmooth(true);
@@ -204,7 +281,12 @@ Ptr<Texture> TextureCache::addImage(const std::string& path) {
     return tex;
 }
 
-void TextureCache::removeAll() { m_cache.clear(); }
+void TextureCache::removeAll() {
+    m_cache.clear();
+    m_kept.clear();
+    m_keptWorth.clear();
+    m_keptBytes = 0;
+}
 
 size_t TextureCache::removeUnusedTextures() {
     // A missing picture's stand-in is cached under the path and under its stand-in key:
@@ -214,6 +296,10 @@ size_t TextureCache::removeUnusedTextures() {
     std::set<const Texture*> unused;
     for (const auto& [key, tex] : m_cache)
         if (tex.use_count() == entries[tex.get()]) unused.insert(tex.get());
+    // Stand-ins are kept under their stand-in key (not the missing path's): that is where
+    // standIn looks, and addImage finds the path missing again before it asks.
+    for (const auto& [key, tex] : m_cache)
+        if (unused.count(tex.get()) && tex->isPlaceholder() && tex->standIn() && key.rfind(kStandInPrefix, 0) == 0) keep(key, *tex);
     std::erase_if(m_cache, [&](const auto& e) { return unused.count(e.second.get()) != 0; });
     return unused.size();
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -250,6 +251,13 @@ struct Rgba {
 };
 Rgba rgba(Color3B c, uint8_t a = 255) { return {c.r, c.g, c.b, a}; }
 
+// lround of a value that is not negative, without the call: its whole part, one more from a
+// half up (taking the whole part off a float is exact).
+inline long roundUp(float v) {
+    long whole = long(v);
+    return v - float(whole) >= 0.5f ? whole + 1 : whole;
+}
+
 // An RGBA surface drawn on with straight alpha, shapes edged by 4 samples a pixel.
 class Canvas {
 public:
@@ -257,9 +265,18 @@ public:
     SDL_Surface* m_s;
     int w, h;
 
+    uint8_t* at(int x, int y) const { return static_cast<uint8_t*>(m_s->pixels) + size_t(y) * size_t(m_s->pitch) + size_t(x) * 4; }
+    static uint32_t packed(Rgba c) {
+        uint32_t v;
+        const uint8_t bytes[4] = {c.r, c.g, c.b, c.a};
+        std::memcpy(&v, bytes, 4);
+        return v;
+    }
     void blend(int x, int y, Rgba c, float cover = 1) {
         if (x < 0 || y < 0 || x >= w || y >= h || cover <= 0) return;
-        auto* p = static_cast<uint8_t*>(m_s->pixels) + size_t(y) * size_t(m_s->pitch) + size_t(x) * 4;
+        blendAt(at(x, y), c, cover);
+    }
+    static void blendAt(uint8_t* p, Rgba c, float cover) {
         if (c.a == 255 && cover >= 1) {
             p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = 255;
             return;
@@ -267,11 +284,20 @@ public:
         float sa = c.a / 255.f * std::min(cover, 1.f), da = p[3] / 255.f;
         float oa = sa + da * (1 - sa);
         if (oa <= 0) return;
-        auto mix = [&](uint8_t s, uint8_t d) { return uint8_t(std::lround((s * sa + d * da * (1 - sa)) / oa)); };
+        auto mix = [&](uint8_t s, uint8_t d) { return uint8_t(roundUp((s * sa + d * da * (1 - sa)) / oa)); };
         p[0] = mix(c.r, p[0]);
         p[1] = mix(c.g, p[1]);
         p[2] = mix(c.b, p[2]);
-        p[3] = uint8_t(std::lround(oa * 255));
+        p[3] = uint8_t(roundUp(oa * 255));
+    }
+    // Pixels x0 .. x1 - 1 of row y at one cover.
+    void run(int x0, int x1, int y, Rgba c, float cover) {
+        uint8_t* p = at(x0, y);
+        if (c.a == 255 && cover >= 1) {
+            std::fill_n(reinterpret_cast<uint32_t*>(p), size_t(x1 - x0), packed(c));
+            return;
+        }
+        for (int x = x0; x < x1; ++x, p += 4) blendAt(p, c, cover);
     }
     void fill(Rect r, Rgba c) {
         if (c.a == 255) return set(r, c);
@@ -282,33 +308,73 @@ public:
     }
     // A shape given by the spans it covers on a horizontal line at y (pairs of x, left to
     // right), edged by four lines a pixel and the exact part of each pixel a span covers.
+    //
+    // A pixel inside a span on every line it is crossed by is covered by a quarter a line, an
+    // exact sum whatever its order: such runs are put down whole. Only a span's end pixels
+    // take part of a pixel, and theirs are summed line by line, span by span, as they come.
     template <class SpansAt>
     void spans(float top, float bottom, const SpansAt& spansAt, Rgba c) {
         int y0 = std::max(0, int(std::floor(top))), y1 = std::min(h, int(std::ceil(bottom)));
-        std::vector<float> cover(size_t(w) + 1, 0.f);
+        struct Span {
+            float a, b;
+            int ia, ib;
+        };
         std::vector<std::pair<float, float>> sp;
+        std::vector<Span> row;
+        std::vector<int> ends;                    // the end pixels, left to right
+        std::vector<std::pair<int, int>> inside;  // where a run of whole pixels starts (+1) and stops (-1)
         for (int y = y0; y < y1; ++y) {
-            int lo = w, hi = -1;
+            row.clear();
             for (int sub = 0; sub < 4; ++sub) {
                 sp.clear();
                 spansAt(float(y) + (float(sub) + 0.5f) / 4.f, sp);
                 for (auto [a, b] : sp) {
                     a = std::clamp(a, 0.f, float(w)), b = std::clamp(b, 0.f, float(w));
                     if (b <= a) continue;
-                    int ia = int(a), ib = std::min(w - 1, int(std::ceil(b)) - 1);
-                    lo = std::min(lo, ia), hi = std::max(hi, ib);
-                    if (ia == ib) {
-                        cover[size_t(ia)] += (b - a) / 4.f;
-                        continue;
-                    }
-                    cover[size_t(ia)] += (float(ia + 1) - a) / 4.f;
-                    for (int x = ia + 1; x < ib; ++x) cover[size_t(x)] += 0.25f;
-                    cover[size_t(ib)] += (b - float(ib)) / 4.f;
+                    row.push_back({a, b, int(a), std::min(w - 1, int(std::ceil(b)) - 1)});
                 }
             }
-            for (int x = lo; x <= hi; ++x) {
-                blend(x, y, c, cover[size_t(x)] > 0.999f ? 1.f : cover[size_t(x)]);
-                cover[size_t(x)] = 0;
+            if (row.empty()) continue;
+            ends.clear();
+            inside.clear();
+            for (const Span& s : row) {
+                ends.push_back(s.ia);
+                ends.push_back(s.ib);
+                if (s.ib > s.ia + 1) {
+                    inside.push_back({s.ia + 1, 1});
+                    inside.push_back({s.ib, -1});
+                }
+            }
+            std::sort(ends.begin(), ends.end());
+            ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+            std::sort(inside.begin(), inside.end());
+            auto endCover = [&](int x) {
+                float cover = 0;
+                for (const Span& s : row) {
+                    if (x < s.ia || x > s.ib) continue;
+                    if (s.ia == s.ib) cover += (s.b - s.a) / 4.f;
+                    else if (x == s.ia) cover += (float(s.ia + 1) - s.a) / 4.f;
+                    else if (x == s.ib) cover += (s.b - float(s.ib)) / 4.f;
+                    else cover += 0.25f;
+                }
+                return cover;
+            };
+            const int hi = ends.back();
+            size_t e = 0, p = 0;
+            int lines = 0;
+            for (int x = ends.front(); x <= hi;) {
+                while (e < inside.size() && inside[e].first <= x) lines += inside[e++].second;
+                if (p < ends.size() && ends[p] == x) {
+                    float cover = endCover(x);
+                    blend(x, y, c, cover > 0.999f ? 1.f : cover);
+                    ++p, ++x;
+                    continue;
+                }
+                int next = hi + 1;
+                if (e < inside.size()) next = std::min(next, inside[e].first);
+                if (p < ends.size()) next = std::min(next, ends[p]);
+                if (lines > 0) run(x, next, y, c, lines >= 4 ? 1.f : 0.25f * float(lines));
+                x = next;
             }
         }
     }
@@ -355,8 +421,9 @@ public:
     void set(Rect r, Rgba c) {
         int x0 = std::max(0, int(std::floor(r.minX()))), x1 = std::min(w, int(std::ceil(r.maxX())));
         int y0 = std::max(0, int(std::floor(r.minY()))), y1 = std::min(h, int(std::ceil(r.maxY())));
-        SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
-        if (rect.w > 0 && rect.h > 0) SDL_FillRect(m_s, &rect, SDL_MapRGBA(m_s->format, c.r, c.g, c.b, c.a));
+        if (x1 <= x0 || y1 <= y0) return;
+        const uint32_t v = packed(c);
+        for (int y = y0; y < y1; ++y) std::fill_n(reinterpret_cast<uint32_t*>(at(x0, y)), size_t(x1 - x0), v);
     }
     // A thick segment with round ends.
     void line(Vec2 a, Vec2 b, float width, Rgba c) {
@@ -467,21 +534,25 @@ void drawLine(Canvas& cv, _TTF_Font* f, const std::string& line, float left, flo
     if (!f || line.empty()) return;
     SDL_Surface* t = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255});
     if (!t) return;
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(t, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(t);
-    if (!c) return;
+    // Only the glyphs' coverage is used: read from the picture as the font gives it.
+    if (t->format->BytesPerPixel != 4 || t->format->Amask == 0) {
+        SDL_FreeSurface(t);
+        return;
+    }
+    const uint32_t mask = t->format->Amask;
+    const int shift = t->format->Ashift;
     auto stamp = [&](int ox, int oy, Color3B col) {
-        for (int y = 0; y < c->h; ++y) {
-            const auto* row = static_cast<const uint8_t*>(c->pixels) + size_t(y) * size_t(c->pitch);
-            for (int x = 0; x < c->w; ++x)
-                if (row[x * 4 + 3]) cv.blend(int(left) + x + ox, int(top) + y + oy, rgba(col, row[x * 4 + 3]));
+        for (int y = 0; y < t->h; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(t->pixels) + size_t(y) * size_t(t->pitch));
+            for (int x = 0; x < t->w; ++x)
+                if (uint8_t a = uint8_t((row[x] & mask) >> shift)) cv.blend(int(left) + x + ox, int(top) + y + oy, rgba(col, a));
         }
     };
     if (outline)
         for (auto [ox, oy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, 1}, {-1, 1}, {1, -1}})
             stamp(ox, oy, *outline);
     stamp(0, 0, colour);
-    SDL_FreeSurface(c);
+    SDL_FreeSurface(t);
 }
 
 // Sets a fitted caption centred in area; returns where it went.
@@ -970,9 +1041,9 @@ CaptionFit fitCaption(const std::string& text, Size box, int maxPx, int minPx) {
 
 SDL_Surface* drawStandIn(const std::string& key, Size size, const std::string& captionOverride, StandInLook& look) {
     int w = std::max(1, int(size.width)), h = std::max(1, int(size.height));
+    // A fresh surface is clear already.
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
-    SDL_FillRect(s, nullptr, 0);
     Canvas cv(s);
     Size sz{float(w), float(h)};
     const StandInEntry* entry = StandInSheet::shared().find(key);

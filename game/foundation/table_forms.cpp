@@ -237,59 +237,13 @@ void shopMallForm(const Form& t) {
     });
 }
 
-// The ending table. Its rows are counted by the cross-play flag groups of the global record
-// (2 world, 72 profession, 41 marriage endings), so a row past its group would have no flag;
-// the gallery gates its first 71 illustrations, and the final report reads its rating texts by
-// position. Every key other than its own is a dialogue entry of the ending sequence's scenes.
+// The ending table: its rows and illustrations are read with their form by the endings
+// (story/ending.cpp); the final report reads its rating texts by position. Every key other
+// than its own is a dialogue entry of the ending sequence's scenes.
 void endingForm(const Form& t) {
     static const std::set<std::string> ownKeys = {
         "worldEnding", "professionEnding", "specialMarriageEnding", "normalMarriageEnding", "chahua",
         "badProfessionEnding", "badMarriageEnding", "statureEnding", "combatEnding", "reputationEnding", "gameEnding"};
-    auto atMost = [](const Form& rows, size_t n) {
-        rows.list();
-        if (rows.value().size() > n)
-            rows.fail("must hold at most " + std::to_string(n) + " rows, not " + std::to_string(rows.value().size()));
-        return rows;
-    };
-    // [key, operator, value]: a state key or story-flag name, 1 / -1 / 0, the value compared.
-    auto conditions = [](const Form& c) {
-        c.tuples(3, [](const Form& triple) {
-            triple.at(0).text();
-            triple.at(1).whole();
-            triple.at(2).whole();
-        });
-    };
-    // What a row shows: its name, its picture and its closing lines.
-    auto shown = [](const Form& part) {
-        part.textKeys({"name", "address"});
-        lineList(part.key("dialog"), {});
-    };
-    atMost(t.key("worldEnding"), 2).each([&](const Form& row) {
-        conditions(row.key("condition"));
-        shown(row.key("ending"));
-    });
-    atMost(t.key("professionEnding"), 72).each([&](const Form& row) {
-        conditions(row.key("condition"));
-        Form e = row.key("ending");
-        shown(e);
-        // The marriage is the key of a special row, or "" for the normal rows.
-        e.textKeys({"bg", "fortunetelling", "marriage"});
-    });
-    // A special row is found by the key in the second place of its condition.
-    Form specials = t.key("specialMarriageEnding").list().each([&](const Form& row) {
-        row.key("condition").at(1).text();
-        shown(row.key("marriage"));
-    });
-    Form normals = t.key("normalMarriageEnding").list().each([&](const Form& row) {
-        conditions(row.key("condition"));
-        shown(row.key("marriage"));
-    });
-    const size_t marriages = specials.value().size() + normals.value().size();
-    if (marriages > 41)
-        t.fail("must hold at most 41 marriage rows, special and normal, not " + std::to_string(marriages));
-    Form chahua = t.key("chahua");
-    chahua.at(70);
-    chahua.each([](const Form& row) { row.textKeys({"OpenName", "name", "address"}); });
     t.textKeys({"badMarriageEnding"});
     t.textLists({{"badProfessionEnding", 3}, {"statureEnding", 8}, {"combatEnding", 6}, {"reputationEnding", 7},
                  {"gameEnding", 7}});
@@ -313,22 +267,11 @@ void achieveForm(const Form& t) {
     t.key("AchieveName").texts();
 }
 
-// The holiday trips: one row a season of the girl's six years, each a line, a question of two
-// answers with a reply and an effect for each, and a closing line; the one-line reminder that
-// opens every trip; the 24 scenery scenes "common0" ... "common23" that ordinary trips draw
-// from. Every other key is a dialogue entry.
+// The holiday trips: their rows are read with their form by the trips
+// (story/travel_holiday.cpp); here the one-line reminder that opens every trip and the 24
+// scenery scenes "common0" ... "common23" that ordinary trips draw from. Every other key is a
+// dialogue entry.
 void travelHolidayForm(const Form& t) {
-    t.key("travelHoliday").size(24).each([](const Form& row) {
-        row.key("id").whole();
-        row.key("relevancy").text();
-        for (const char* line : {"dialog1", "dialog2", "endDialog"}) dialogueRow(row.key(line), {});
-        row.key("choose").size(2).texts();
-        row.key("branch").size(2).each([](const Form& reply) { dialogueRow(reply, {}); });
-        row.key("effect").size(2).tuples(2, [](const Form& change) {
-            change.at(0).text();
-            change.at(1).whole();
-        });
-    });
     lineList(t.key("travelHolidayRemind"), {});
     for (int k = 0; k < 24; ++k) lineList(t.key("common" + std::to_string(k)), {});
     for (auto it = t.value().begin(); it != t.value().end(); ++it)
@@ -502,6 +445,8 @@ const std::map<std::string, TableForm>& tableForms() {
 }
 
 void checkDialogueEntryForm(const nlohmann::json& entry, const std::string& path) { dialogueEntry(Form(entry, path)); }
+void checkDialogueLinesForm(const nlohmann::json& rows, const std::string& path) { lineList(Form(rows, path), {}); }
+void checkDialogueLineForm(const nlohmann::json& row, const std::string& path) { dialogueRow(Form(row, path), {}); }
 
 int holdToTableForm(const std::string& module, nlohmann::json& record, const std::string& file) {
     auto it = tableForms().find(module);

@@ -39,5 +39,9 @@ int holdToTableForm(const std::string& module, nlohmann::json& record, const std
 // names the entry in the messages. For readers of a dialogue entry from a table whose form
 // does not cover it (the data check's walk over the keys the game plays).
 void checkDialogueEntryForm(const nlohmann::json& entry, const std::string& path);
+// The form of a line list, or of one line, kept inside a row of a table's own (an ending's
+// closing lines, a trip's lines).
+void checkDialogueLinesForm(const nlohmann::json& rows, const std::string& path);
+void checkDialogueLineForm(const nlohmann::json& row, const std::string& path);
 
 }  // namespace game

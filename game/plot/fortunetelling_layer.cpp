@@ -1,7 +1,5 @@
 #include "plot/fortunetelling_layer.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/log.h"
 #include "engine/random.h"
 #include "foundation/data_registry.h"
@@ -23,19 +21,12 @@ void append(const DialogList& to, const DialogList& lines) { to->insert(to->end(
 std::string FortunetellingLayer::getFortunetellingName() {
     // The row is the one the ending judge chooses, so the two can never disagree.
     const int row = Ending::chooseProfessionRow();
-    const Json* table = tableOrLoad(DataRegistry::EndingTxt, "ending");
-    const Json* rows = table && table->is_object() && table->contains("professionEnding")
-                           ? &(*table)["professionEnding"]
-                           : nullptr;
-    if (row < 1 || !rows || !rows->is_array() || size_t(row) > rows->size()) {
+    auto word = Ending::professionFortune(row);
+    if (!word) {
         engine::log("fortune-teller: no profession ending to foretell");
         return "";
     }
-    const Json& r = (*rows)[size_t(row - 1)];
-    auto ending = r.is_object() ? r.find("ending") : r.end();
-    if (ending == r.end() || !ending->is_object()) return "";
-    auto word = ending->find("fortunetelling");
-    return word != ending->end() && word->is_string() ? word->get<std::string>() : "";
+    return *word;
 }
 
 DialogList FortunetellingLayer::getSuccessDialog() {

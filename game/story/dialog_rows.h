@@ -61,4 +61,10 @@ DialogRow readDialogRow(const nlohmann::json& row);
 DialogRows readDialogRows(const nlohmann::json& rows);
 DialogEntry readDialogEntry(const nlohmann::json& entry);
 
+class RowRead;
+// A line list, or one line, inside a row of a typed table's own (foundation/table_rows.h):
+// read strictly, it must be of the dialogue rows' form.
+DialogRows readDialogLines(const RowRead& rows);
+DialogRow readDialogLine(const RowRead& row);
+
 }  // namespace game

@@ -9,6 +9,7 @@
 
 #include "engine/log.h"
 #include "foundation/common.h"
+#include "foundation/table_forms.h"
 #include "foundation/table_rows.h"
 #include "model/model_support.h"
 
@@ -66,6 +67,16 @@ DialogEntry readDialogEntry(const Json& entry) {
     if (const Json* answers = ms::find(&entry, "branch"); answers && answers->is_array())
         for (const Json& answer : *answers) e.answers.push_back(readDialogRows(answer));
     return e;
+}
+
+DialogRows readDialogLines(const RowRead& rows) {
+    if (rows.strict()) checkDialogueLinesForm(*rows.json(), rows.path());
+    return rows.json() ? readDialogRows(*rows.json()) : DialogRows{};
+}
+
+DialogRow readDialogLine(const RowRead& row) {
+    if (row.strict()) checkDialogueLineForm(*row.json(), row.path());
+    return row.json() ? readDialogRow(*row.json()) : DialogRow{};
 }
 
 namespace {

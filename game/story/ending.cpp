@@ -1,12 +1,16 @@
 #include "story/ending.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/log.h"
 #include "foundation/data_registry.h"
+#include "foundation/table_rows.h"
 #include "model/game_data_handle.h"
+#include "story/dialog_rows.h"
 #include "story/event.h"
 #include "story/overall_situation_event.h"
 
@@ -14,43 +18,123 @@ namespace game {
 
 using engine::log;
 
+// A condition triple [key, operator, value] as a row writes it; one of another form cannot be
+// tested and fails its row.
+struct EndingCondition {
+    bool valid = false;
+    std::string key;
+    double op = 0, value = 0;
+    std::string written;  // a faulty triple as written, for its log line
+};
+
+// What a row shows: its name, its picture, its closing lines, and for a profession its
+// background, its fortune and the key of its marriage.
+struct EndingShown {
+    std::string name, address, bg, fortunetelling, marriage;
+    DialogRows lines;
+};
+
 namespace {
 
-const Json& endingTable() {
-    static const Json none = Json::object();
-    const Json* t = tableOrLoad(DataRegistry::EndingTxt, "ending");
-    return t && t->is_object() ? *t : none;
+struct EndingRow {
+    std::vector<EndingCondition> conditions;
+    // A special marriage is found by the key in the second place of its condition.
+    std::optional<std::string> specialKey;
+    EndingShown shown;
+};
+
+struct ChahuaRow {
+    std::string openName, name, address;
+};
+
+struct EndingRows {
+    std::vector<EndingRow> world, profession, specialMarriage, normalMarriage;
+    std::vector<ChahuaRow> chahua;
+};
+
+EndingCondition conditionOf(const Json& triple) {
+    EndingCondition c;
+    if (!triple.is_array() || triple.size() != 3 || !triple[0].is_string() || !triple[1].is_number() ||
+        !triple[2].is_number()) {
+        c.written = triple.dump();
+        return c;
+    }
+    c.valid = true;
+    c.key = triple[0].get<std::string>();
+    c.op = triple[1].get<double>();
+    c.value = triple[2].get<double>();
+    return c;
 }
 
-const Json& rowsOf(const char* key) {
-    static const Json none = Json::array();
-    const Json& t = endingTable();
-    auto it = t.find(key);
-    return it != t.end() && it->is_array() ? *it : none;
+// [key, operator, value]: a state key or story-flag name, 1 / -1 / 0, the value compared.
+std::vector<EndingCondition> readConditions(const RowRead& list) {
+    std::vector<EndingCondition> conditions;
+    list.each([&](const RowRead& triple) {
+        if (triple.strict()) {
+            triple.sized(3);
+            triple.at(0).asText();
+            triple.at(1).asWhole();
+            triple.at(2).asWhole();
+        }
+        conditions.push_back(conditionOf(*triple.json()));
+    });
+    return conditions;
 }
 
-const Json& part(const Json& row, const char* key) {
-    static const Json none = Json::object();
-    auto it = row.is_object() ? row.find(key) : row.end();
-    return it != row.end() && it->is_object() ? *it : none;
+EndingShown readShown(const RowRead& part, bool profession) {
+    EndingShown s;
+    s.name = part.text("name");
+    s.address = part.text("address");
+    s.lines = readDialogLines(part.field("dialog"));
+    if (profession) {
+        s.bg = part.text("bg");
+        s.fortunetelling = part.text("fortunetelling");
+        // The key of a special row, or "" for the normal rows.
+        s.marriage = part.text("marriage");
+    }
+    return s;
 }
 
-std::string text(const Json& record, const char* key) {
-    auto it = record.is_object() ? record.find(key) : record.end();
-    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
+// The rows are counted by the cross-play flag groups of the global record (2 world, 72
+// profession, 41 marriage endings), so a row past its group would have no flag; the gallery
+// gates its first 71 illustrations.
+EndingRows readEndings(const RowRead& t) {
+    EndingRows e;
+    auto rows = [&](const char* key, size_t atMost, const char* part, bool conditions, bool profession) {
+        std::vector<EndingRow> read;
+        RowRead list = t.field(key);
+        if (list.size() > atMost)
+            list.fail("must hold at most " + std::to_string(atMost) + " rows, not " + std::to_string(list.size()));
+        list.each([&](const RowRead& row) {
+            EndingRow r;
+            RowRead condition = row.field("condition");
+            if (conditions) {
+                r.conditions = readConditions(condition);
+            } else {
+                const Json* c = condition.json();
+                std::string key = condition.at(1).asText();
+                if (c && c->is_array() && c->size() >= 2 && (*c)[1].is_string()) r.specialKey = key;
+            }
+            r.shown = readShown(row.field(part), profession);
+            read.push_back(std::move(r));
+        });
+        return read;
+    };
+    e.world = rows("worldEnding", 2, "ending", true, false);
+    e.profession = rows("professionEnding", 72, "ending", true, true);
+    e.specialMarriage = rows("specialMarriageEnding", SIZE_MAX, "marriage", false, false);
+    e.normalMarriage = rows("normalMarriageEnding", SIZE_MAX, "marriage", true, false);
+    const size_t marriages = e.specialMarriage.size() + e.normalMarriage.size();
+    if (marriages > 41) t.fail("must hold at most 41 marriage rows, special and normal, not " + std::to_string(marriages));
+    RowRead chahua = t.field("chahua");
+    chahua.at(70);
+    chahua.each([&](const RowRead& row) {
+        e.chahua.push_back({row.text("OpenName"), row.text("name"), row.text("address")});
+    });
+    return e;
 }
 
-const Json& lines(const Json& record) {
-    static const Json none = Json::array();
-    auto it = record.is_object() ? record.find("dialog") : record.end();
-    return it != record.end() && it->is_array() ? *it : none;
-}
-
-const Json& conditionsOf(const Json& row) {
-    static const Json none = Json::array();
-    auto it = row.is_object() ? row.find("condition") : row.end();
-    return it != row.end() && it->is_array() ? *it : none;
-}
+const TableRows<EndingRows> kEndings(DataRegistry::EndingTxt, "ending", readEndings);
 
 std::string flagName(const char* format, int k) {
     char name[64];
@@ -66,29 +150,32 @@ void setCrossPlayFlag(const char* format, int k) {
         log("ending: no cross-play flag " + name);
 }
 
-// The first of rows [0, lastTested) that holds, counted from 1; the last row when none does.
-int firstHolding(const Json& rows, size_t lastTested) {
-    if (rows.empty()) return 0;
-    for (size_t i = 0; i < lastTested && i < rows.size(); ++i)
-        if (Ending::isMeetCondition(conditionsOf(rows[i]))) return int(i) + 1;
-    return int(rows.size());
-}
-
-bool tripleHolds(const Json& triple) {
-    if (!triple.is_array() || triple.size() != 3 || !triple[0].is_string() || !triple[1].is_number() ||
-        !triple[2].is_number()) {
-        // A triple of another form cannot be tested; it fails its row rather than open it.
+bool conditionHolds(const EndingCondition& c) {
+    if (!c.valid) {
         static std::set<std::string> told;
-        if (told.insert(triple.dump()).second) log("ending: a condition is not [key, operator, value]: " + triple.dump());
+        if (told.insert(c.written).second) log("ending: a condition is not [key, operator, value]: " + c.written);
         return false;
     }
-    const int current = GameDataHandle::getTempValueByKey(triple[0].get<std::string>());
-    const double op = triple[1].get<double>();
-    const double value = triple[2].get<double>();
-    if (op == 1) return current > value;
-    if (op == -1) return current < value;
-    if (op == 0) return current == value;
+    const int current = GameDataHandle::getTempValueByKey(c.key);
+    if (c.op == 1) return current > c.value;
+    if (c.op == -1) return current < c.value;
+    if (c.op == 0) return current == c.value;
     return true;
+}
+
+// The row test: true when every triple of the list holds.
+bool conditionsHold(const std::vector<EndingCondition>& conditions) {
+    for (const auto& c : conditions)
+        if (!conditionHolds(c)) return false;
+    return true;
+}
+
+// The first of rows [0, lastTested) that holds, counted from 1; the last row when none does.
+int firstHolding(const std::vector<EndingRow>& rows, size_t lastTested) {
+    if (rows.empty()) return 0;
+    for (size_t i = 0; i < lastTested && i < rows.size(); ++i)
+        if (conditionsHold(rows[i].conditions)) return int(i) + 1;
+    return int(rows.size());
 }
 
 }  // namespace
@@ -107,104 +194,96 @@ int Ending::chahuaIndex(std::string_view professionName) {
     return 0;
 }
 
-bool Ending::isMeetCondition(const Json& conditions) {
-    if (!conditions.is_array()) return false;
-    for (const auto& triple : conditions)
-        if (!tripleHolds(triple)) return false;
-    return true;
-}
-
 int Ending::chooseWorldRow() {
-    const Json& rows = rowsOf("worldEnding");
+    const auto& rows = kEndings.rows().world;
     return firstHolding(rows, rows.size());
 }
 
 int Ending::chooseProfessionRow() {
-    const Json& rows = rowsOf("professionEnding");
+    const auto& rows = kEndings.rows().profession;
     return firstHolding(rows, rows.empty() ? 0 : rows.size() - 1);
 }
 
 int Ending::chooseNormalMarriageRow() {
-    const Json& rows = rowsOf("normalMarriageEnding");
+    const auto& rows = kEndings.rows().normalMarriage;
     return firstHolding(rows, rows.empty() ? 0 : rows.size() - 1);
 }
 
 int Ending::findSpecialMarriageRow(const std::string& key) {
-    const Json& rows = rowsOf("specialMarriageEnding");
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const Json& c = conditionsOf(rows[i]);
-        if (c.size() >= 2 && c[1].is_string() && c[1].get<std::string>() == key) return int(i) + 1;
-    }
+    const auto& rows = kEndings.rows().specialMarriage;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].specialKey == key) return int(i) + 1;
     return 0;
+}
+
+std::optional<std::string> Ending::professionFortune(int row) {
+    const auto& rows = kEndings.rows().profession;
+    if (row < 1 || size_t(row) > rows.size()) return std::nullopt;
+    return rows[size_t(row - 1)].shown.fortunetelling;
 }
 
 Ending::Ptr Ending::judgeWorldEnding() {
     auto ending = std::make_shared<Ending>();
-    const Json& rows = rowsOf("worldEnding");
     int i = chooseWorldRow();
     if (i == 0) {
         log("ending: the ending table holds no world ending");
         return ending;
     }
-    ending->initworldEnding(rows[size_t(i - 1)]);
+    ending->initworldEnding(kEndings.rows().world[size_t(i - 1)].shown);
     setCrossPlayFlag("worldEnding%d", i - 1);
     return ending;
 }
 
 void Ending::judgeProfessionEnding() {
-    const Json& rows = rowsOf("professionEnding");
     int i = chooseProfessionRow();
     if (i == 0) {
         log("ending: the ending table holds no profession ending");
         return;
     }
-    initProfessionEnding(rows[size_t(i - 1)]);
+    initProfessionEnding(kEndings.rows().profession[size_t(i - 1)].shown);
     setCrossPlayFlag("professionEnding%d", i - 1);
 }
 
 void Ending::judgeMarriageEnding() {
+    const EndingRows& rows = kEndings.rows();
     if (!m_marriage.empty()) {
         if (int i = findSpecialMarriageRow(m_marriage)) {
-            initMarriageEnding(rowsOf("specialMarriageEnding")[size_t(i - 1)]);
+            initMarriageEnding(rows.specialMarriage[size_t(i - 1)].shown);
             setCrossPlayFlag("marriageEnding%d", i - 1);
             return;
         }
         // A data fault the data check reports; the girl still gets a marriage.
         log("ending: no special marriage for the key \"" + m_marriage + "\"; the normal marriages decide");
     }
-    const Json& rows = rowsOf("normalMarriageEnding");
     int i = chooseNormalMarriageRow();
     if (i == 0) {
         log("ending: the ending table holds no normal marriage");
         return;
     }
-    initMarriageEnding(rows[size_t(i - 1)]);
-    const int specials = int(rowsOf("specialMarriageEnding").size());
+    initMarriageEnding(rows.normalMarriage[size_t(i - 1)].shown);
+    const int specials = int(rows.specialMarriage.size());
     setCrossPlayFlag("marriageEnding%d", specials + i - 1);
 }
 
-void Ending::initworldEnding(const Json& row) {
-    const Json& e = part(row, "ending");
-    m_worldName = text(e, "name");
-    m_worldAddress = text(e, "address");
-    m_worldDialogArray = Dialog::getDialogs_C(lines(e), ScenePictureFolder + m_worldAddress);
+void Ending::initworldEnding(const EndingShown& e) {
+    m_worldName = e.name;
+    m_worldAddress = e.address;
+    m_worldDialogArray = Dialog::linesFromRows(e.lines, ScenePictureFolder + m_worldAddress);
 }
 
-void Ending::initProfessionEnding(const Json& row) {
-    const Json& e = part(row, "ending");
-    m_professionName = text(e, "name");
-    m_marriage = text(e, "marriage");
-    m_fortunetelling = text(e, "fortunetelling");
-    m_bg = text(e, "bg");
-    m_professionAddress = text(e, "address");
-    m_professionDialogArray = Dialog::getDialogs_C(lines(e), ScenePictureFolder + m_bg);
+void Ending::initProfessionEnding(const EndingShown& e) {
+    m_professionName = e.name;
+    m_marriage = e.marriage;
+    m_fortunetelling = e.fortunetelling;
+    m_bg = e.bg;
+    m_professionAddress = e.address;
+    m_professionDialogArray = Dialog::linesFromRows(e.lines, ScenePictureFolder + m_bg);
 }
 
-void Ending::initMarriageEnding(const Json& row) {
-    const Json& m = part(row, "marriage");
-    m_marriageName = text(m, "name");
-    m_marriageAddress = text(m, "address");
-    m_marriageDialogArray = Dialog::getDialogs_C(lines(m), m_marriageAddress);
+void Ending::initMarriageEnding(const EndingShown& m) {
+    m_marriageName = m.name;
+    m_marriageAddress = m.address;
+    m_marriageDialogArray = Dialog::linesFromRows(m.lines, m_marriageAddress);
 }
 
 Ending::Ptr Ending::galleryEntry(const std::string& name, const std::string& path) {
@@ -215,22 +294,22 @@ Ending::Ptr Ending::galleryEntry(const std::string& name, const std::string& pat
 }
 
 std::vector<Ending::Ptr> Ending::getEndingIncludeArray() {
-    const Json& rows = rowsOf("professionEnding");
+    const auto& rows = kEndings.rows().profession;
     const auto& flags = OverallSituationEvent::m_OverallSituationEventArray();
     std::vector<Ptr> entries;
     for (size_t i = 1; i <= rows.size(); ++i) {
         // Read by position: the profession flags follow the bad and world ending flags.
         const size_t position = size_t(Bad_Ending_Count + World_Ending_Count) + i;
         const bool reached = position <= flags.size() && flags[position - 1]->getEventStatus() == 1;
-        const Json& e = part(rows[i - 1], "ending");
-        entries.push_back(reached ? galleryEntry(text(e, "name"), text(e, "address"))
+        const EndingShown& e = rows[i - 1].shown;
+        entries.push_back(reached ? galleryEntry(e.name, e.address)
                                   : galleryEntry(LockedName, LockedPicture));
     }
     return entries;
 }
 
 std::vector<Ending::Ptr> Ending::getChahuaArray() {
-    const Json& rows = rowsOf("chahua");
+    const auto& rows = kEndings.rows().chahua;
     const Json& record = DataRegistry::RecordTxt;
     auto openFlag = [&](int k) {
         auto it = record.is_object() ? record.find("chahua") : record.end();
@@ -240,13 +319,13 @@ std::vector<Ending::Ptr> Ending::getChahuaArray() {
     };
     std::vector<Ptr> entries;
     for (size_t i = 0; i < rows.size(); ++i) {
-        const Json& row = rows[i];
+        const ChahuaRow& row = rows[i];
         bool open = true;
         if (int(i) < Gated_Chahua_Count) {
-            int k = chahuaIndex(text(row, "OpenName"));
+            int k = chahuaIndex(row.openName);
             open = k != 0 && openFlag(k);
         }
-        entries.push_back(open ? galleryEntry(text(row, "name"), text(row, "address"))
+        entries.push_back(open ? galleryEntry(row.name, row.address)
                                : galleryEntry(LockedName, LockedPicture));
     }
     return entries;

@@ -16,6 +16,7 @@
 #include <array>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,8 @@
 #include "story/dialog.h"
 
 namespace game {
+
+struct EndingShown;
 
 class Ending {
 public:
@@ -44,8 +47,6 @@ public:
     // The position (1 to 14) of a profession name among them, or 0.
     static int chahuaIndex(std::string_view professionName);
 
-    // The row test: true when every triple of the list holds.
-    static bool isMeetCondition(const Json& conditions);
     // The rows each verdict would choose for the present state, counted from 1, without
     // recording anything (the fortune-teller foretells by the profession row): the world
     // row, the profession row, and the normal marriage row. 0 when the table has no row.
@@ -54,6 +55,8 @@ public:
     static int chooseNormalMarriageRow();
     // The special marriage row (from 1) whose key is the marriage key, or 0.
     static int findSpecialMarriageRow(const std::string& key);
+    // The fortune of profession row (from 1), or nothing when the table has no such row.
+    static std::optional<std::string> professionFortune(int row);
 
     // A new record holding the world verdict; sets its world flag.
     static Ptr judgeWorldEnding();
@@ -63,9 +66,9 @@ public:
     void judgeMarriageEnding();
 
     // Fill the fields of one part from a chosen row.
-    void initworldEnding(const Json& row);
-    void initProfessionEnding(const Json& row);
-    void initMarriageEnding(const Json& row);
+    void initworldEnding(const EndingShown& part);
+    void initProfessionEnding(const EndingShown& part);
+    void initMarriageEnding(const EndingShown& part);
 
     // The profession gallery: one entry per profession row, open when its flag is 1.
     static std::vector<Ptr> getEndingIncludeArray();

@@ -1,12 +1,16 @@
 #include "story/travel_holiday.h"
 
 #include <cstdio>
+#include <optional>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
 #include "foundation/data_registry.h"
 #include "foundation/save_data.h"
+#include "foundation/table_rows.h"
 #include "foundation/text_tables.h"
+#include "story/dialog_rows.h"
 #include "story/event.h"
 #include "story/overall_situation_event.h"
 
@@ -16,19 +20,54 @@ using Json = nlohmann::json;
 
 namespace {
 
-// The trip rows, or nothing when the table is not there.
-const Json* tripRows() {
-    const Json* table = tableOrLoad(DataRegistry::TravelHolidayTxt, "travelHoliday");
-    if (!table || !table->is_object()) return nullptr;
-    auto it = table->find("travelHoliday");
-    return it != table->end() && it->is_array() ? &*it : nullptr;
+// One trip as the table writes it: a line, a question of two answers with a reply and an
+// effect for each, and a closing line. A row a lenient read finds no record is nothing.
+struct TripRow {
+    std::string relevancy;
+    DialogRow dialog1, dialog2, endDialog;
+    std::vector<std::string> labels;
+    DialogRows replies;
+    std::vector<std::pair<std::string, int>> effects;
+};
+using TripRows = std::vector<std::optional<TripRow>>;
+
+// One row a season of the girl's six years.
+TripRows readTrips(const RowRead& table) {
+    TripRows trips;
+    table.field("travelHoliday").sized(24).each([&](const RowRead& row) {
+        if (!row.strict() && !row.isRecord()) {
+            trips.emplace_back();
+            return;
+        }
+        TripRow trip;
+        row.whole("id");  // the trip is its place in the list
+        trip.relevancy = row.text("relevancy");
+        trip.dialog1 = readDialogLine(row.field("dialog1"));
+        trip.dialog2 = readDialogLine(row.field("dialog2"));
+        trip.endDialog = readDialogLine(row.field("endDialog"));
+        row.field("choose").sized(2);
+        trip.labels = row.texts("choose");
+        row.field("branch").sized(2).each([&](const RowRead& reply) { trip.replies.push_back(readDialogLine(reply)); });
+        row.field("effect").sized(2).each([&](const RowRead& change) {
+            if (change.strict()) {
+                change.sized(2);
+                change.at(0).asText();
+                change.at(1).asWhole();
+            }
+            std::string type;
+            int value = 0;
+            if (const Json* c = change.json(); c && c->is_array() && c->size() == 2) {
+                if ((*c)[0].is_string()) type = (*c)[0].get<std::string>();
+                value = common::asWholeNumber((*c)[1]).value_or(0);
+            }
+            trip.effects.emplace_back(type, value);
+        });
+        trips.push_back(std::move(trip));
+    });
+    return trips;
 }
 
-const Json& member(const Json& row, const char* key) {
-    static const Json none;
-    auto it = row.is_object() ? row.find(key) : row.end();
-    return it != row.end() ? *it : none;
-}
+const TableRows<TripRows> kTrips(DataRegistry::TravelHolidayTxt, "travelHoliday", readTrips);
 
 }  // namespace
 
@@ -52,30 +91,20 @@ std::string TravelHoliday::insetPath(int index) {
 }
 
 bool TravelHoliday::init(int index) {
-    const Json* rows = tripRows();
-    if (!rows || index < 0 || size_t(index) >= rows->size() || !(*rows)[size_t(index)].is_object()) {
+    const TripRows& rows = kTrips.rows();
+    if (index < 0 || size_t(index) >= rows.size() || !rows[size_t(index)]) {
         engine::log("travel holiday: no trip row for index " + std::to_string(index));
         return false;
     }
-    const Json& row = (*rows)[size_t(index)];
+    const TripRow& row = *rows[size_t(index)];
     m_id = index;
-    const Json& relevancy = member(row, "relevancy");
-    m_relevancy = relevancy.is_string() ? relevancy.get<std::string>() : std::string();
-    m_dialog1 = Dialog::getADialog_C(member(row, "dialog1"));
-    m_dialog2 = Dialog::getADialog_C(member(row, "dialog2"));
-    m_endDialog = Dialog::getADialog_C(member(row, "endDialog"));
-    for (const Json& label : member(row, "choose"))
-        m_chooseArray.push_back(label.is_string() ? label.get<std::string>() : std::string());
-    for (const Json& reply : member(row, "branch")) m_branchDialogArray.push_back(Dialog::getADialog_C(reply));
-    for (const Json& change : member(row, "effect")) {
-        std::string type;
-        int value = 0;
-        if (change.is_array() && change.size() == 2) {
-            if (change[0].is_string()) type = change[0].get<std::string>();
-            value = common::asWholeNumber(change[1]).value_or(0);
-        }
-        m_effectArrray.push_back(TravelHolidayAddInfo::create(type, value));
-    }
+    m_relevancy = row.relevancy;
+    m_dialog1 = Dialog::lineFromRow(row.dialog1);
+    m_dialog2 = Dialog::lineFromRow(row.dialog2);
+    m_endDialog = Dialog::lineFromRow(row.endDialog);
+    m_chooseArray = row.labels;
+    for (const DialogRow& reply : row.replies) m_branchDialogArray.push_back(Dialog::lineFromRow(reply));
+    for (const auto& [type, value] : row.effects) m_effectArrray.push_back(TravelHolidayAddInfo::create(type, value));
     return true;
 }
 

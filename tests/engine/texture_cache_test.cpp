@@ -13,6 +13,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
+#include "engine/stand_in.h"
 #include "support/test_env.h"
 
 namespace {
@@ -202,6 +203,87 @@ TEST_F(TextureCacheTest, AScreenLeavingTheSceneLetsGoOfThePicturesOnlyItShowed) 
     EXPECT_EQ(cache.residentBytes(), empty + 3 * box);  // at the frame's end
     Director::shared().step(Director::kFrame);
     EXPECT_EQ(cache.residentBytes(), empty + box);  // the room the home still shows
+}
+
+// Stand-ins are drawn, not read: a sweep lets their textures go but keeps the pixels of those
+// it can within a cap of bytes, the larger ones going first, and a screen that comes back is
+// handed its pictures without drawing them again.
+TEST_F(TextureCacheTest, AStandInASweepLetsGoIsKeptWithinItsCapAndHandedBackUndrawn) {
+    auto& cache = TextureCache::shared();
+    const size_t box = 100 * 100 * 4;  // a stand-in without a size entry
+    cache.removeUnusedTextures();
+    cache.setKeptStandInCap(0);
+    EXPECT_EQ(cache.keptStandInBytes(), 0u);
+    cache.setKeptStandInCap(5 * box);
+    const size_t resident = cache.residentBytes();
+
+    auto path = [](int i) { return "images/kept_test/k" + std::to_string(i) + ".png"; };
+    std::vector<Weak<Texture>> gone;
+    {
+        std::vector<Ptr<Sprite>> shown;
+        for (int i = 0; i < 6; ++i) shown.push_back(Sprite::create(path(i)));
+        auto captioned = Sprite::create(path(5));
+        captioned->setStandInCaption("另一个");
+        shown.push_back(captioned);
+        for (const auto& s : shown) gone.push_back(s->getTexture());
+        EXPECT_EQ(cache.residentBytes(), resident + 7 * box);
+    }
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.residentBytes(), resident);
+    for (const auto& t : gone) EXPECT_TRUE(t.expired());
+    EXPECT_EQ(cache.keptStandInBytes(), 5 * box);  // two of the seven went
+
+    struct Case {
+        int picture;
+        bool drawn;
+    };
+    for (const auto& c : {Case{5, false}, Case{4, false}, Case{0, true}}) {
+        const uint64_t drawn = cache.standInsDrawn();
+        auto again = Sprite::create(path(c.picture));
+        EXPECT_EQ(cache.standInsDrawn() - drawn, c.drawn ? 1u : 0u) << path(c.picture);
+        const StandInLook* look = again->getTexture()->standIn();
+        ASSERT_TRUE(look);
+        EXPECT_EQ(look->kind, StandInKind::Unlisted);
+        EXPECT_EQ(look->caption, "k" + std::to_string(c.picture) + ".png");
+        EXPECT_EQ(again->getTexture()->getContentSize(), Size(100, 100));
+    }
+    cache.removeUnusedTextures();
+
+    // Drawn from another sheet, a kept one is drawn again.
+    StandInSheet::shared().reload();
+    uint64_t drawn = cache.standInsDrawn();
+    Sprite::create(path(5));
+    EXPECT_EQ(cache.standInsDrawn() - drawn, 1u);
+    cache.removeUnusedTextures();
+
+    // A larger stand-in goes before smaller ones kept earlier (the cap holds four boxes and
+    // it, 112 x 112, but not all five).
+    cache.setKeptStandInCap(0);
+    cache.setKeptStandInCap(5 * box + 1000);
+    for (int i = 0; i < 4; ++i) Sprite::create(path(i));
+    cache.removeUnusedTextures();
+    Sprite::create("images/Dialog/headBg.png");  // 112 x 112
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.keptStandInBytes(), 4 * box);
+    drawn = cache.standInsDrawn();
+    for (int i = 0; i < 4; ++i) Sprite::create(path(i));
+    EXPECT_EQ(cache.standInsDrawn(), drawn);
+    cache.removeUnusedTextures();
+
+    // A smaller cap lets go of what it no longer holds, and of any stand-in larger than a
+    // quarter of it; so does letting go of every picture.
+    cache.setKeptStandInCap(3 * box);
+    EXPECT_EQ(cache.keptStandInBytes(), 0u);
+    cache.setKeptStandInCap(5 * box);
+    Sprite::create(path(1));
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.keptStandInBytes(), box);
+    cache.removeAll();
+    EXPECT_EQ(cache.keptStandInBytes(), 0u);
+    drawn = cache.standInsDrawn();
+    Sprite::create(path(1));
+    EXPECT_EQ(cache.standInsDrawn() - drawn, 1u);
+    cache.setKeptStandInCap(TextureCache::kKeptStandInCap);
 }
 
 // Pictures that need no blending say so: those without alpha, or whose alpha is full

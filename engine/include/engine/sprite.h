@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/node.h"
@@ -61,6 +62,9 @@ public:
     uint64_t serial() const { return m_serial; }
     uint64_t version() const { return m_version; }
     void markChanged() { ++m_version; }
+    // Gives up its pixels to whoever keeps them (the cache, for a texture it is dropping): the
+    // texture draws nothing from them any more.
+    SDL_Surface* takePixels();
 
 private:
     mutable SDL_Texture* m_tex;
@@ -88,19 +92,52 @@ public:
     Ptr<Texture> standIn(const std::string& key, const std::string& caption);
     // Wraps a surface (takes no ownership of it); opaque when its format has no alpha.
     Ptr<Texture> fromSurface(SDL_Surface* s, const std::string& key, bool placeholder = false);
+    // The same for a surface given up by its maker: a 32-bit RGBA one becomes the texture's
+    // pixels as it is, with no copy; any other is freed once copied.
+    Ptr<Texture> adoptSurface(SDL_Surface* s, const std::string& key, bool placeholder = false);
     // The placeholder size for a key: the size file's entry, else 100 x 100.
     Size placeholderSize(const std::string& key);
     void removeAll();
     // Drops every texture that nothing but the cache holds (no sprite, frame, batch node or
     // owner of its own); a picture drawn again is loaded again. Returns how many went.
     size_t removeUnusedTextures();
-    // Bytes of pixels the cached textures hold (four a pixel).
+    // Bytes of pixels the cached textures hold (four a pixel), not counting the kept stand-ins.
     size_t residentBytes() const;
+    // The pixels of stand-ins a sweep lets go are kept up to a number of bytes, so a screen
+    // that comes back (a dialogue's portraits, a place's buttons) finds them drawn; the
+    // textures themselves go. When the cap is reached the largest go first, unless used since
+    // (the small ones cost the most to draw again for their bytes). The cap may be changed (0
+    // keeps none); a stand-in larger than a quarter of it is never kept. Only pictures kept as
+    // their pixels (drawn by the renderer itself) are kept.
+    size_t keptStandInBytes() const { return m_keptBytes; }
+    size_t keptStandInCap() const { return m_keptCap; }
+    void setKeptStandInCap(size_t bytes);
+    static constexpr size_t kKeptStandInCap = 8u << 20;
+    // Stand-ins drawn so far (not those handed back from the kept ones).
+    uint64_t standInsDrawn() const { return m_standInsDrawn; }
     // Paths that were asked for but are not on disk.
     const std::set<std::string>& missing() const { return m_missing; }
 
 private:
     std::map<std::string, Ptr<Texture>> m_cache;
+    // The kept stand-ins by their cache key. Each has a worth, the cache's age when it was
+    // kept plus one over its bytes; the least worth goes first, and the age becomes its worth.
+    struct Kept {
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> pixels;
+        std::string path;
+        std::shared_ptr<const StandInLook> look;
+        bool opaque = false;
+        uint64_t sheet = 0;  // the sheet's generation it was drawn from
+        std::set<std::pair<double, std::string>>::iterator worth;
+    };
+    std::map<std::string, Kept> m_kept;
+    std::set<std::pair<double, std::string>> m_keptWorth;
+    double m_keptAge = 0;
+    size_t m_keptBytes = 0, m_keptCap = kKeptStandInCap;
+    uint64_t m_standInsDrawn = 0;
+    void keep(const std::string& key, Texture& tex);
+    Ptr<Texture> takeKept(const std::string& key);
+    void dropKept(std::map<std::string, Kept>::iterator it);
     std::set<std::string> m_missing;
     std::set<std::string> m_unlistedLogged;
     bool m_sizesLoaded = false;

@@ -93,10 +93,16 @@ public:
     const std::map<std::string, StandInEntry>& entries();
     const std::map<std::string, StandInPalette>& palettes();
     // Reads the sheet again on next use (tests that change the resource folders).
-    void reload() { m_loaded = false; }
+    void reload() {
+        m_loaded = false;
+        ++m_generation;
+    }
+    // Counts the reloads: a stand-in drawn under another count was drawn from another sheet.
+    uint64_t generation() const { return m_generation; }
 
 private:
     bool m_loaded = false;
+    uint64_t m_generation = 0;
     std::map<std::string, StandInEntry> m_entries;
     std::vector<std::string> m_patterns;  // keys with '*', longest first
     std::map<std::string, StandInPalette> m_palettes;
