@@ -13,29 +13,6 @@ namespace {
 
 // --- shapes shared by several tables ---
 
-// A row of any goods kind: the fields every goods reader takes, with their kinds.
-void goodsRow(const Form& row) {
-    for (const char* f : {"id", "ico", "frame", "price"}) row.key(f).whole();
-    row.textKeys({"type", "name", "label", "classify", "da_type", "explain", "season"});
-    row.key("add").tuples(2, [](const Form& e) {
-        e.at(0).text();
-        e.at(1).whole();
-    });
-    row.key("condition").tuples(3, [](const Form& e) {
-        e.at(0).text();
-        e.at(1).text();
-        e.at(2).whole();
-    });
-    row.key("influence").list();
-    row.key("dialogue").list();
-    if (auto sell = row.optionalKey("sell")) sell->whole();
-    if (auto age = row.optionalKey("age")) age->text();
-    if (auto weight = row.optionalKey("weightAdd")) weight->whole();
-}
-
-// A goods table: its rows under the module's own name.
-void goodsRows(const Form& t, const char* module) { t.key(module).list().each(goodsRow); }
-
 // --- the dialogue entries ---
 //
 // An entry of a table that holds dialogue scenes takes one of the forms the dialogue builders
@@ -366,20 +343,10 @@ const std::map<std::string, TableForm>& tableForms() {
         {"gostreetstrings", goStreetStringsForm},
         {"story", storyForm},
         {"gonglue", strategyForm},
-        {"bakery", [](const Form& t) { goodsRows(t, "bakery"); }},
         {"setPersonInfo", setPersonInfoForm},
-        {"earrings", [](const Form& t) { goodsRows(t, "earrings"); }},
-        {"necklace", [](const Form& t) { goodsRows(t, "necklace"); }},
-        {"food", [](const Form& t) { goodsRows(t, "food"); }},
         {"other", otherForm},
         {"imperialHouse", imperialHouseForm},
-        {"hair", [](const Form& t) { goodsRows(t, "hair"); }},
         {"goodsType", goodsTypeForm},
-        {"clothing", [](const Form& t) { goodsRows(t, "clothing"); }},
-        {"prop", [](const Form& t) { goodsRows(t, "prop"); }},
-        {"treasures", [](const Form& t) { goodsRows(t, "treasures"); }},
-        {"groceries", [](const Form& t) { goodsRows(t, "groceries"); }},
-        {"smithy", [](const Form& t) { goodsRows(t, "smithy"); }},
         {"risk", riskForm},
         {"ending", endingForm},
         {"travelHoliday", travelHolidayForm},

@@ -27,10 +27,8 @@ protected:
         return popUp();
     }
     static GoodsPtr dish(const std::string& module, int id) {
-        for (const auto* row : goodstables::rowsWithId(goodstables::rows(module), id)) {
-            auto r = GoodsRow::fromJson(*row);
-            return module == "food" ? GoodsPtr(Food::create(r)) : GoodsPtr(Bakery::create(r));
-        }
+        for (const GoodsRow* r : goodstables::rowsWithId(module, id))
+            return module == "food" ? GoodsPtr(Food::create(*r)) : GoodsPtr(Bakery::create(*r));
         ADD_FAILURE() << module << " " << id;
         return nullptr;
     }

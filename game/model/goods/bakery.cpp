@@ -1,6 +1,5 @@
 #include "model/goods/bakery.h"
 
-#include <nlohmann/json.hpp>
 
 #include "model/goods/goods_tables.h"
 
@@ -14,8 +13,8 @@ BakeryPtr Bakery::create(const GoodsRow& row) {
 
 BakeryArray Bakery::getFoodList() {
     BakeryArray all;
-    if (const auto* rows = goodstables::rows("bakery"))
-        for (const auto& row : *rows) all.push_back(create(GoodsRow::fromJson(row)));
+    if (const auto* table = goodstables::entries("bakery"))
+        for (const auto& entry : *table) all.push_back(create(entry.row));
     return all;
 }
 

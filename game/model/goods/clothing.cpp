@@ -63,15 +63,14 @@ ClothingArray Clothing::getDefaultClothing() {
 
 ClothingArray Clothing::getDefaultClothingList(const std::vector<int>& ids) {
     ClothingArray out;
-    const auto* table = goodstables::rows("clothing");
     for (int id : ids)
-        for (const auto* row : goodstables::rowsWithId(table, id)) out.push_back(create(GoodsRow::fromJson(*row)));
+        for (const GoodsRow* row : goodstables::rowsWithId("clothing", id)) out.push_back(create(*row));
     return out;
 }
 
 ClothingPtr Clothing::getClothesByID(int id) {
-    auto found = goodstables::rowsWithId(goodstables::rows("clothing"), id);
-    return found.empty() ? nullptr : create(GoodsRow::fromJson(*found.front()));
+    auto found = goodstables::rowsWithId("clothing", id);
+    return found.empty() ? nullptr : create(*found.front());
 }
 
 std::vector<std::string> Clothing::getAllInfo() {

@@ -7,10 +7,9 @@ namespace game {
 std::string Decorations::m_TypeStr;
 
 namespace {
-const nlohmann::json* tableOfKind(const std::string& kind) {
-    if (kind == "earrings") return goodstables::rows("earrings");
-    if (kind == "necklace") return goodstables::rows("necklace");
-    return nullptr;
+// The goods table of a jewellery kind; "" for any other kind (no table).
+std::string tableOfKind(const std::string& kind) {
+    return kind == "earrings" || kind == "necklace" ? kind : std::string();
 }
 
 std::vector<int> packOf(int good, const char* list) {
@@ -49,16 +48,15 @@ DecorationsArray Decorations::getDefaultDecorations(const std::string& kind) {
 
 DecorationsArray Decorations::getDefaultDecorationsList(const std::vector<int>& ids, const std::string& kind) {
     DecorationsArray out;
-    const auto* table = tableOfKind(kind);
-    if (!table) return out;
+    const std::string table = tableOfKind(kind);
     for (int id : ids)
-        for (const auto* row : goodstables::rowsWithId(table, id)) out.push_back(create(GoodsRow::fromJson(*row)));
+        for (const GoodsRow* row : goodstables::rowsWithId(table, id)) out.push_back(create(*row));
     return out;
 }
 
 DecorationsPtr Decorations::getDecorationsByTypeAndId(const std::string& kind, int id) {
     auto found = goodstables::rowsWithId(tableOfKind(kind), id);
-    return found.empty() ? nullptr : create(GoodsRow::fromJson(*found.front()));
+    return found.empty() ? nullptr : create(*found.front());
 }
 
 std::vector<std::string> Decorations::getAllInfo() {

@@ -1,6 +1,5 @@
 #include "model/goods/food.h"
 
-#include <nlohmann/json.hpp>
 
 #include "engine/random.h"
 #include "model/game_data_handle.h"
@@ -59,9 +58,9 @@ FoodPtr Food::create(const GoodsRow& row) {
 FoodArray Food::getFoodList() {
     if (foodIsChange) {
         FoodArray all, offer;
-        if (const auto* rows = goodstables::rows("food"))
-            for (const auto& row : *rows) {
-                all.push_back(create(GoodsRow::fromJson(row)));
+        if (const auto* table = goodstables::entries("food"))
+            for (const auto& entry : *table) {
+                all.push_back(create(entry.row));
                 // After each group of three rows, one of the three joins the offer; rows after
                 // the last whole group are never offered.
                 if (all.size() % 3 == 0) offer.push_back(all[all.size() - 3 + size_t(engine::Random::range(0, 2))]);

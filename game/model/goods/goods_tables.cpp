@@ -14,38 +14,9 @@ namespace game::goodstables {
 
 namespace {
 
-struct TableInfo {
-    DataTable* field;
-    const char* listKey;
-};
-
-const std::map<std::string, TableInfo>& tableInfo() {
-    static const std::map<std::string, TableInfo> info = {
-        {"clothing", {&DataRegistry::ClothingTxt, "clothing"}},
-        {"hair", {&DataRegistry::HairTxt, "hair"}},
-        {"earrings", {&DataRegistry::EarringsTxt, "earrings"}},
-        {"necklace", {&DataRegistry::NeckLaceTxt, "necklace"}},
-        {"prop", {&DataRegistry::PropTxt, "prop"}},
-        {"treasures", {&DataRegistry::TreasuresTxt, "treasures"}},
-        {"groceries", {&DataRegistry::GroceriesTxt, "groceries"}},
-        {"smithy", {&DataRegistry::SmithyTxt, "smithy"}},
-        {"food", {&DataRegistry::FoodTxt, "food"}},
-        {"bakery", {&DataRegistry::BakeryTxt, "bakery"}},
-        {"shopDefault", {&DataRegistry::ShopDefaultTxt, ""}},
-    };
-    return info;
-}
-
 void tellOnce(const std::string& module, const std::string& what) {
     static std::set<std::string> told;
     if (told.insert(module).second) engine::log("goods table " + module + ": " + what);
-}
-
-// The registry's table, or the module parsed on demand (the same parsed table either way).
-const Json* table(const std::string& module) {
-    auto it = tableInfo().find(module);
-    if (it == tableInfo().end()) return nullptr;
-    return tableOrLoad(*it->second.field, module);
 }
 
 std::optional<int> wholeNumber(const Json& v) {
@@ -64,15 +35,91 @@ bool isExactlyOne(const Json* v) {
 
 }  // namespace
 
-const Json* rows(const std::string& module) {
-    const Json* t = table(module);
-    if (!t) return nullptr;
-    const char* key = tableInfo().at(module).listKey;
-    if (!t->is_object() || !t->contains(key) || !(*t)[key].is_array()) {
-        tellOnce(module, std::string("no list under \"") + key + "\"");
-        return nullptr;
+namespace {
+
+// A goods table read: its entries and, by id, where they stand (in table order).
+struct GoodsTable {
+    bool present = false;  // the table was there
+    bool listed = false;   // and held its rows under the module's name
+    std::vector<GoodsEntry> entries;
+    std::map<int, std::vector<size_t>> byId;
+};
+
+// The form of a goods row: the fields every goods kind reads, with their kinds. Only a strict
+// read checks; a lenient one takes the row as the look-ups always have.
+void checkGoodsRow(const RowRead& row) {
+    for (const char* f : {"id", "ico", "frame", "price"}) row.whole(f);
+    for (const char* f : {"type", "name", "label", "classify", "da_type", "explain", "season"}) row.text(f);
+    row.pairs("add");
+    row.field("condition").each([](const RowRead& e) {
+        e.sized(3);
+        e.at(0).asText();
+        e.at(1).asText();
+        e.at(2).asWhole();
+    });
+    row.field("influence").size();
+    row.field("dialogue").size();
+    if (row.has("sell")) row.whole("sell");
+    if (row.has("age")) row.text("age");
+    if (row.has("weightAdd")) row.whole("weightAdd");
+}
+
+GoodsTable readGoodsTable(const RowRead& table, const char* module) {
+    GoodsTable t;
+    t.present = true;
+    if (!table.strict() && !(table.isRecord() && table.has(module) && table.field(module).isList())) return t;
+    t.listed = true;
+    table.field(module).each([&](const RowRead& e) {
+        GoodsEntry entry;
+        if (e.strict()) checkGoodsRow(e);
+        const Json* row = e.json();
+        entry.record = row && row->is_object();
+        if (entry.record) {
+            entry.row = GoodsRow::fromJson(*row);
+            if (auto it = row->find("id"); it != row->end()) entry.id = wholeNumber(*it);
+            if (entry.id) t.byId[*entry.id].push_back(t.entries.size());
+        }
+        t.entries.push_back(std::move(entry));
+    });
+    return t;
+}
+
+constexpr const char* kModules[] = {"clothing", "hair",      "earrings", "necklace", "prop",
+                                    "treasures", "groceries", "smithy",   "food",     "bakery"};
+
+template <size_t K>
+GoodsTable readModule(const RowRead& table) {
+    return readGoodsTable(table, kModules[K]);
+}
+
+const TableRows<GoodsTable> kGoodsTables[] = {
+    {DataRegistry::ClothingTxt, kModules[0], readModule<0>},  {DataRegistry::HairTxt, kModules[1], readModule<1>},
+    {DataRegistry::EarringsTxt, kModules[2], readModule<2>},  {DataRegistry::NeckLaceTxt, kModules[3], readModule<3>},
+    {DataRegistry::PropTxt, kModules[4], readModule<4>},      {DataRegistry::TreasuresTxt, kModules[5], readModule<5>},
+    {DataRegistry::GroceriesTxt, kModules[6], readModule<6>}, {DataRegistry::SmithyTxt, kModules[7], readModule<7>},
+    {DataRegistry::FoodTxt, kModules[8], readModule<8>},      {DataRegistry::BakeryTxt, kModules[9], readModule<9>},
+};
+
+// The module's table as read, or nullptr when the table is not to be had.
+const GoodsTable* goodsTable(const std::string& module) {
+    for (size_t k = 0; k < std::size(kModules); ++k) {
+        if (module != kModules[k]) continue;
+        const GoodsTable& t = kGoodsTables[k].rows();
+        if (!t.present) return nullptr;
+        if (!t.listed) {
+            tellOnce(module, "no list under \"" + module + "\"");
+            return nullptr;
+        }
+        return &t;
     }
-    return &(*t)[key];
+    return nullptr;
+}
+
+}  // namespace
+
+const std::vector<GoodsEntry>* entries(const std::string& module) {
+    const GoodsTable* t = goodsTable(module);
+    return t ? &t->entries : nullptr;
 }
 
 std::string moduleOfType(const std::string& type) {
@@ -148,16 +195,14 @@ bool achievementClaimed(int id) {
     return it != entry.end() && isExactlyOne(&*it);
 }
 
-std::vector<const Json*> rowsWithId(const Json* table, int id, size_t from) {
-    std::vector<const Json*> out;
-    if (!table || !table->is_array()) return out;
-    for (size_t i = from; i < table->size(); ++i) {
-        const Json& row = (*table)[i];
-        if (!row.is_object()) continue;
-        auto it = row.find("id");
-        if (it == row.end()) continue;
-        if (auto n = wholeNumber(*it); n && *n == id) out.push_back(&row);
-    }
+std::vector<const GoodsRow*> rowsWithId(const std::string& module, int id, size_t from) {
+    std::vector<const GoodsRow*> out;
+    const GoodsTable* t = goodsTable(module);
+    if (!t) return out;
+    auto it = t->byId.find(id);
+    if (it == t->byId.end()) return out;
+    for (size_t i : it->second)
+        if (i >= from) out.push_back(&t->entries[i].row);
     return out;
 }
 

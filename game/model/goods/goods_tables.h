@@ -3,17 +3,29 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "model/goods/goods.h"
 
 namespace game::goodstables {
 
 using Json = nlohmann::json;
 
-// The rows of a goods table by its module ("clothing", "hair", "earrings", "necklace", "prop",
-// "treasures", "groceries", "smithy", "food", "bakery"); nullptr when the table is not to be
-// had (logged once).
-const Json* rows(const std::string& module);
+// One entry of a goods table as read at load: its row, whether it was a record at all (a table
+// put in place by hand may hold other entries; they read as an empty row) and its id when that
+// is a whole number.
+struct GoodsEntry {
+    bool record = false;
+    std::optional<int> id;
+    GoodsRow row;
+};
+
+// The entries of a goods table by its module ("clothing", "hair", "earrings", "necklace", "prop",
+// "treasures", "groceries", "smithy", "food", "bakery"), in table order; nullptr when the table
+// is not to be had (logged once when it has no list of rows).
+const std::vector<GoodsEntry>* entries(const std::string& module);
 // The goods table module of a goods type key ("clothes" -> "clothing", "weapon" -> "smithy" ...),
 // or "" for an unknown kind.
 std::string moduleOfType(const std::string& type);
@@ -31,7 +43,8 @@ bool shopMallOwned(int k);
 // The reward of achievement id has been claimed: its entry's isGet is exactly 1.
 bool achievementClaimed(int id);
 
-// Every row of the table whose id equals the given id, in table order, starting at row `from`.
-std::vector<const Json*> rowsWithId(const Json* table, int id, size_t from = 0);
+// Every row of the module's table whose id equals the given id, in table order, starting at
+// row `from`.
+std::vector<const GoodsRow*> rowsWithId(const std::string& module, int id, size_t from = 0);
 
 }  // namespace game::goodstables

@@ -47,16 +47,14 @@ HairArray Hair::getDefaultHair() {
 
 HairArray Hair::getDefaultHairList(const std::vector<int>& ids) {
     HairArray out;
-    const auto* table = goodstables::rows("hair");
     for (int id : ids)
-        for (const auto* row : goodstables::rowsWithId(table, id, kFirstHairRow))
-            out.push_back(create(GoodsRow::fromJson(*row)));
+        for (const GoodsRow* row : goodstables::rowsWithId("hair", id, kFirstHairRow)) out.push_back(create(*row));
     return out;
 }
 
 HairPtr Hair::getHairByID(int id) {
-    auto found = goodstables::rowsWithId(goodstables::rows("hair"), id, kFirstHairRow);
-    return found.empty() ? nullptr : create(GoodsRow::fromJson(*found.front()));
+    auto found = goodstables::rowsWithId("hair", id, kFirstHairRow);
+    return found.empty() ? nullptr : create(*found.front());
 }
 
 std::vector<std::string> Hair::getAllInfo() {

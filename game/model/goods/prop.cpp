@@ -1,7 +1,6 @@
 #include "model/goods/prop.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "engine/random.h"
 #include "model/goods/goods_tables.h"
@@ -12,9 +11,10 @@ bool Prop::m_GroceriesIsChange = true;
 PropArray Prop::m_RandomGroceriesArray;
 
 namespace {
-const nlohmann::json* tableOfKind(const std::string& kind) {
-    if (kind == "groceries" || kind == "treasures" || kind == "prop") return goodstables::rows(kind);
-    return nullptr;
+// The goods table of a carried kind; "" for any other kind (no table).
+std::string tableOfKind(const std::string& kind) {
+    if (kind == "groceries" || kind == "treasures" || kind == "prop") return kind;
+    return "";
 }
 }  // namespace
 
@@ -87,24 +87,22 @@ PropArray Prop::getPropOrGroceriesOrTreasures(const std::vector<int>& ids) {
 
 PropArray Prop::getDefaultPropList(const std::vector<int>& ids, const std::string& kind) {
     PropArray out;
-    const auto* table = tableOfKind(kind);
-    if (!table) return out;
+    const std::string table = tableOfKind(kind);
     for (int id : ids)
-        for (const auto* row : goodstables::rowsWithId(table, id)) out.push_back(create(GoodsRow::fromJson(*row)));
+        for (const GoodsRow* row : goodstables::rowsWithId(table, id)) out.push_back(create(*row));
     return out;
 }
 
 PropPtr Prop::getPropOrGroceriesOrTreasuresById(const std::string& kind, int id) {
     auto found = goodstables::rowsWithId(tableOfKind(kind), id);
-    return found.empty() ? nullptr : create(GoodsRow::fromJson(*found.front()));
+    return found.empty() ? nullptr : create(*found.front());
 }
 
 PropArray Prop::getPropArray(const std::string& kind) {
     PropArray out;
-    const auto* table = tableOfKind(kind);
-    if (!table) return out;
-    for (const auto& row : *table)
-        if (row.is_object()) out.push_back(createForListing(GoodsRow::fromJson(row)));
+    if (const auto* table = goodstables::entries(tableOfKind(kind)))
+        for (const auto& entry : *table)
+            if (entry.record) out.push_back(createForListing(entry.row));
     return out;
 }
 

@@ -1,6 +1,5 @@
 #include "model/goods/smithy.h"
 
-#include <nlohmann/json.hpp>
 
 #include "model/goods/goods_tables.h"
 
@@ -32,22 +31,21 @@ SmithyArray Smithy::getDefaultSmithy() { return getDefaultSmithyList(goodstables
 
 SmithyArray Smithy::getDefaultSmithyList(const std::vector<int>& ids) {
     SmithyArray out;
-    const auto* table = goodstables::rows("smithy");
     for (int id : ids)
-        for (const auto* row : goodstables::rowsWithId(table, id)) out.push_back(create(GoodsRow::fromJson(*row)));
+        for (const GoodsRow* row : goodstables::rowsWithId("smithy", id)) out.push_back(create(*row));
     return out;
 }
 
 SmithyPtr Smithy::getSmityGoodsById(int id) {
-    auto found = goodstables::rowsWithId(goodstables::rows("smithy"), id);
-    return found.empty() ? nullptr : create(GoodsRow::fromJson(*found.front()));
+    auto found = goodstables::rowsWithId("smithy", id);
+    return found.empty() ? nullptr : create(*found.front());
 }
 
 SmithyArray Smithy::getAllSmithyArray() {
     SmithyArray out;
-    if (const auto* table = goodstables::rows("smithy"))
-        for (const auto& row : *table)
-            if (row.is_object()) out.push_back(createForListing(GoodsRow::fromJson(row)));
+    if (const auto* table = goodstables::entries("smithy"))
+        for (const auto& entry : *table)
+            if (entry.record) out.push_back(createForListing(entry.row));
     return out;
 }
 
