@@ -15,6 +15,7 @@ namespace {
 // The monster table as the game reads it: a row for each monster (nothing for a row that is no
 // record), with its loot already settled, and the labels of the natures and kinds of attack.
 struct MonsterTable {
+    bool listed = false;  // the table held its list of monsters
     std::vector<std::optional<Monster>> rows;
     std::map<std::string, std::string> labels;
 };
@@ -22,6 +23,7 @@ struct MonsterTable {
 MonsterTable readMonsters(const RowRead& table) {
     MonsterTable t;
     const std::vector<int> randomProp = table.wholes("randomProp");
+    t.listed = table.strict() || (table.isRecord() && table.has("monster") && table.field("monster").isList());
     table.field("monster").each([&](const RowRead& row) {
         const int position = int(t.rows.size());
         if (!row.strict() && !row.isRecord()) {
@@ -77,6 +79,11 @@ std::string Monster::getTypeLabel(const std::string& key) {
 }
 
 int Monster::getMonsterCount() { return int(kMonsters.rows().rows.size()); }
+
+std::optional<int> Monster::tableRowCount() {
+    const MonsterTable& t = kMonsters.rows();
+    return t.listed ? std::optional<int>(int(t.rows.size())) : std::nullopt;
+}
 
 std::optional<Monster> Monster::getMonsterById(int id) {
     const auto& rows = kMonsters.rows().rows;

@@ -28,6 +28,8 @@ public:
     static std::vector<Monster> getMonsterArray();
     // How many rows the monster table has (0 when it cannot be had).
     static int getMonsterCount();
+    // The same, or nothing when there is no table or it holds no list of monsters.
+    static std::optional<int> tableRowCount();
 
     static constexpr int LockedSkin = 1000;
     static constexpr const char* LockedName = "--";

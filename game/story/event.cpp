@@ -8,6 +8,7 @@
 #include "foundation/data_registry.h"
 #include "foundation/loading_layer.h"
 #include "foundation/save_data.h"
+#include "model/monster.h"
 #include "story/game_event.h"
 #include "story/monster_event.h"
 #include "story/overall_situation_event.h"
@@ -47,12 +48,8 @@ const Json* listIn(const Json& record, const char* key) {
 
 // How many monster rows the table has (the build's counter count).
 size_t monsterRows() {
-    DataTable table = DataRegistry::MonsterTxt;
-    if (!table && !dataTablePath("monster").empty()) table = loadDataTable("monster");
-    if (table && table->is_object()) {
-        auto it = table->find("monster");
-        if (it != table->end() && it->is_array()) return it->size();
-    }
+    if (DataRegistry::MonsterTxt || !dataTablePath("monster").empty())
+        if (auto n = Monster::tableRowCount()) return size_t(*n);
     engine::log("monster table not loaded: the monster counters are built for " +
                 std::to_string(Event::Fallback_Monster_Rows) + " monsters");
     return size_t(Event::Fallback_Monster_Rows);
