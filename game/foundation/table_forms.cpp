@@ -193,16 +193,6 @@ void goodsTypeForm(const Form& t) {
     t.textKeys({"prop", "groceries", "treasures", "clothes", "hair", "necklace", "earrings", "weapon", "equip"});
 }
 
-void shopDefaultForm(const Form& t) {
-    t.record().each([](const Form& list) {
-        list.list().each([&](const Form& id) {
-            // The hairstyle pack keeps one empty place.
-            if (list.path() == "hairFaXing" && id.value() == "") return;
-            id.whole();
-        });
-    });
-}
-
 // The adventure table: its labels; every other key is a dialogue entry of the adventure's scenes.
 // (The map's places, `mapData`, and the factions, `faction`, are typed rows whose readers are
 // their forms: model/risk_map_info.cpp, story/faction.cpp.)
@@ -218,23 +208,6 @@ void riskForm(const Form& t) {
                  {"heiShuiTownPW", 1}, {"heiShuiTownSGW", 1}, {"xiangheTown", 6}, {"yiTown", 4}});
     for (auto it = t.value().begin(); it != t.value().end(); ++it)
         if (!ownKeys.count(it.key())) dialogueEntry(t.key(it.key()));
-}
-
-// The diamond shop's catalogue: a plain list of rows, every field text but the empty list
-// `contain`. The shop reads the ID, the price, the picture number and the two badges as whole
-// numbers, so those texts are written in digits.
-void shopMallForm(const Form& t) {
-    t.list().each([](const Form& row) {
-        row.textKeys({"name", "connect", "note", "tag", "HadLight", "BuyCount", "limit", "buyingame"});
-        for (const char* f : {"ID", "price", "frame", "Hot", "Onsale"}) {
-            Form digits = row.key(f);
-            const std::string& text = digits.text().value().get_ref<const std::string&>();
-            bool ok = !text.empty() && text.size() <= 9;
-            for (char c : text) ok = ok && c >= '0' && c <= '9';
-            if (!ok) digits.fail("must be a whole number written in digits, not " + describeJson(digits.value()));
-        }
-        row.key("contain").list();
-    });
 }
 
 // The ending table: its rows and illustrations are read with their form by the endings
@@ -254,19 +227,6 @@ void endingForm(const Form& t) {
         if (!ownKeys.count(it.key())) dialogueEntry(t.key(it.key()));
 }
 
-void achieveForm(const Form& t) {
-    t.key("achieve").list().each([](const Form& row) {
-        // The numbers of a row are written as texts.
-        row.textKeys({"ID", "Name", "GetDiamondNum", "GetGoodNum", "isGetTag"});
-        row.key("other").whole();
-        row.key("tag").whole();
-        // Only the rows that give a garment name it.
-        for (const char* garment : {"GetGoodID", "GetGoodName"})
-            if (auto g = row.optionalKey(garment)) g->text();
-    });
-    t.key("AchieveName").texts();
-}
-
 // The holiday trips: their rows are read with their form by the trips
 // (story/travel_holiday.cpp); here the one-line reminder that opens every trip and the 24
 // scenery scenes "common0" ... "common23" that ordinary trips draw from. Every other key is a
@@ -279,7 +239,9 @@ void travelHolidayForm(const Form& t) {
 }
 
 // The Mid-Autumn quiz's two banks of lantern riddles: three answers and the place of the
-// right one, or a statement and whether it is true (1) or false (0).
+// right one, or a statement and whether it is true (1) or false (0). The quiz reads them into
+// typed rows (story/question.cpp); their form stays here, where every tool that loads the
+// tables finds it, as the quiz's own code is not in every one.
 void choiceQuestionForm(const Form& t) {
     t.key("choiceQuestion").list().each([](const Form& row) {
         for (const char* k : {"id", "answer"}) row.key(k).whole();
@@ -423,15 +385,12 @@ const std::map<std::string, TableForm>& tableForms() {
         {"hair", [](const Form& t) { goodsRows(t, "hair"); }},
         {"goodsType", goodsTypeForm},
         {"clothing", [](const Form& t) { goodsRows(t, "clothing"); }},
-        {"shopDefault", shopDefaultForm},
         {"prop", [](const Form& t) { goodsRows(t, "prop"); }},
         {"treasures", [](const Form& t) { goodsRows(t, "treasures"); }},
         {"groceries", [](const Form& t) { goodsRows(t, "groceries"); }},
         {"smithy", [](const Form& t) { goodsRows(t, "smithy"); }},
         {"risk", riskForm},
-        {"shopMall", shopMallForm},
         {"ending", endingForm},
-        {"achieve", achieveForm},
         {"travelHoliday", travelHolidayForm},
         {"choiceQuestion", choiceQuestionForm},
         {"judgeQuestion", judgeQuestionForm},

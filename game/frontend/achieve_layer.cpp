@@ -1,6 +1,9 @@
 #include "frontend/achieve_layer.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/director.h"
 #include "engine/label.h"
@@ -9,6 +12,7 @@
 #include "foundation/data_registry.h"
 #include "foundation/option_services.h"
 #include "foundation/save_data.h"
+#include "foundation/table_rows.h"
 #include "frontend/frontend_ui.h"
 #include "frontend/main_menu_layer.h"
 #include "frontend/main_menu_links.h"
@@ -30,19 +34,54 @@ constexpr int BoxTag = 1, BadgeTag = 2;
 constexpr float TitleClearance = 50;
 constexpr float ArrowGap = 30;
 
-const Json& achieveRows() {
-    static const Json none = Json::array();
-    const Json* table = tableOrLoad(DataRegistry::AchieveTxt, "achieve");
-    if (!table || !table->is_object()) return none;
-    auto it = table->find("achieve");
-    return it != table->end() && it->is_array() ? *it : none;
+// An achievement's card as the list shows it: its id (the ID text in digits, from 1; nothing
+// for any other) and its name. A row a lenient read finds no record keeps its card, nameless.
+struct AchieveRow {
+    std::optional<int> id;
+    std::string name;
+};
+
+std::optional<int> idOf(const Json* v) {
+    if (!v || !v->is_string()) return std::nullopt;
+    const std::string& text = v->get_ref<const std::string&>();
+    try {
+        size_t used = 0;
+        int id = std::stoi(text, &used);
+        if (used == text.size() && id >= 1) return id;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
 }
 
+std::vector<AchieveRow> readAchievements(const RowRead& table) {
+    std::vector<AchieveRow> rows;
+    table.field("achieve").each([&](const RowRead& row) {
+        // The numbers of a row are written as texts.
+        for (const char* k : {"GetDiamondNum", "GetGoodNum", "isGetTag"}) row.text(k);
+        row.whole("other");
+        row.whole("tag");
+        // Only the rows that give a garment name it.
+        for (const char* garment : {"GetGoodID", "GetGoodName"})
+            if (row.has(garment)) row.text(garment);
+        AchieveRow r;
+        row.text("ID");
+        r.name = row.text("Name");
+        if (row.isRecord()) {
+            auto it = row.json()->find("ID");
+            if (it != row.json()->end()) r.id = idOf(&*it);
+        }
+        rows.push_back(std::move(r));
+    });
+    return rows;
+}
+
+const TableRows<std::vector<AchieveRow>> kAchievements(DataRegistry::AchieveTxt, "achieve", readAchievements);
+
+const std::vector<AchieveRow>& achieveRows() { return kAchievements.rows(); }
+
 std::string rowName(size_t row) {
-    const Json& rows = achieveRows();
-    if (row >= rows.size() || !rows[row].is_object()) return {};
-    auto it = rows[row].find("Name");
-    return it != rows[row].end() && it->is_string() ? it->get<std::string>() : std::string();
+    const auto& rows = achieveRows();
+    return row < rows.size() ? rows[row].name : std::string();
 }
 
 bool isOne(const Json& entry, const char* key) {
@@ -61,17 +100,8 @@ void AchieveLayer::createTooltip(int kind) {
 }
 
 std::optional<int> AchieveLayer::idOfRow(size_t row) {
-    const Json& rows = achieveRows();
-    if (row >= rows.size() || !rows[row].is_object()) return std::nullopt;
-    auto it = rows[row].find("ID");
-    if (it == rows[row].end() || !it->is_string()) return std::nullopt;
-    try {
-        size_t used = 0;
-        int id = std::stoi(it->get<std::string>(), &used);
-        if (used == it->get<std::string>().size() && id >= 1) return id;
-    } catch (const std::exception&) {
-    }
-    return std::nullopt;
+    const auto& rows = achieveRows();
+    return row < rows.size() ? rows[row].id : std::nullopt;
 }
 
 Json* AchieveLayer::progressOf(int id) {

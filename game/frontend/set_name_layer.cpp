@@ -225,7 +225,11 @@ Ptr<SetFatherLayer> SetFatherLayer::create() {
 }
 
 const SetNameLayer::Row& SetFatherLayer::row() const {
-    static const Row r{"SetFatherLayer", "title_p.png", "touxiang_p.png", "defaultFatherName", "male_name", false};
+    static const Row r{.className = "SetFatherLayer",
+                       .title = "title_p.png",
+                       .portrait = "touxiang_p.png",
+                       .defaultNameKey = "defaultFatherName",
+                       .givenNameKey = "male_name"};
     return r;
 }
 
@@ -287,7 +291,12 @@ Ptr<SetGirlLayer> SetGirlLayer::create() {
 }
 
 const SetNameLayer::Row& SetGirlLayer::row() const {
-    static const Row r{"SetGirlLayer", "title_nv.png", "touxiang_nv.png", "defaultGirlName", "female_name", true};
+    static const Row r{.className = "SetGirlLayer",
+                       .title = "title_nv.png",
+                       .portrait = "touxiang_nv.png",
+                       .defaultNameKey = "defaultGirlName",
+                       .givenNameKey = "female_name",
+                       .hasZodiac = true};
     return r;
 }
 

@@ -26,12 +26,12 @@ public:
     static constexpr const char* kNamesFile = "xml/role_name.plist";
 
     struct Row {
-        const char* className;
-        const char* title;
-        const char* portrait;
-        const char* defaultNameKey;  // in SetPersonInfoTxt
-        const char* givenNameKey;    // in the names file
-        bool hasZodiac;
+        const char* className = "";
+        const char* title = "";
+        const char* portrait = "";
+        const char* defaultNameKey = "";  // in SetPersonInfoTxt
+        const char* givenNameKey = "";    // in the names file
+        bool hasZodiac = false;
     };
 
     bool init() override;

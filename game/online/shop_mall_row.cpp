@@ -1,8 +1,11 @@
 #include "online/shop_mall_row.h"
 
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "foundation/data_registry.h"
+#include "foundation/table_form.h"
+#include "foundation/table_rows.h"
 
 namespace game {
 
@@ -39,10 +42,38 @@ ShopMallRow ShopMallRow::fromJson(const nlohmann::json& row) {
     return r;
 }
 
+namespace {
+
+// A plain list of rows, every field text but the empty list `contain`. The shop reads the ID,
+// the price, the picture number and the two badges as whole numbers, so those texts are
+// written in digits.
+std::vector<ShopMallRow> readCatalogue(const RowRead& table) {
+    std::vector<ShopMallRow> rows;
+    table.each([&](const RowRead& row) {
+        if (row.strict()) {
+            for (const char* f : {"name", "connect", "note", "tag", "HadLight", "BuyCount", "limit", "buyingame"})
+                row.text(f);
+            for (const char* f : {"ID", "price", "frame", "Hot", "Onsale"}) {
+                const std::string text = row.text(f);
+                bool ok = !text.empty() && text.size() <= 9;
+                for (char c : text) ok = ok && c >= '0' && c <= '9';
+                if (!ok) row.field(f).fail("must be a whole number written in digits, not " + describeJson(*row.field(f).json()));
+            }
+            row.field("contain").size();
+        }
+        rows.push_back(ShopMallRow::fromJson(*row.json()));
+    });
+    return rows;
+}
+
+const TableRows<std::vector<ShopMallRow>> kCatalogue(DataRegistry::ShopMallTxt, "shopMall", readCatalogue);
+
+}  // namespace
+
 std::optional<ShopMallRow> ShopMallRow::byId(int id) {
-    const Json* table = tableOrLoad(DataRegistry::ShopMallTxt, "shopMall");
-    if (!table || !table->is_array() || id < 1 || size_t(id) > table->size()) return std::nullopt;
-    return fromJson((*table)[size_t(id) - 1]);
+    const auto& rows = kCatalogue.rows();
+    if (id < 1 || size_t(id) > rows.size()) return std::nullopt;
+    return rows[size_t(id) - 1];
 }
 
 std::string ShopMallRow::picture() const {

@@ -1,5 +1,6 @@
 #include "plot/ending_layer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "foundation/data_registry.h"
 #include "foundation/option_services.h"
 #include "foundation/save_data.h"
+#include "foundation/table_rows.h"
 #include "foundation/text_tables.h"
 #include "model/girl.h"
 #include "model/goods/goods_tables.h"
@@ -108,12 +110,15 @@ Json& conditionsOf(Json& a) {
     return a["condition"];
 }
 
+// The names of the conditions an achievement may hold, read once with the table (the
+// achievements' list reads its rows, frontend/achieve_layer.cpp).
+std::vector<std::string> readAchieveNames(const RowRead& table) { return table.texts("AchieveName"); }
+
+const TableRows<std::vector<std::string>> kAchieveNames(DataRegistry::AchieveTxt, "achieve", readAchieveNames);
+
 bool isAchieveName(const std::string& name) {
-    const Json* t = tableOrLoad(DataRegistry::AchieveTxt, "achieve");
-    if (!t || !t->is_object() || !t->contains("AchieveName") || !(*t)["AchieveName"].is_array()) return false;
-    for (const auto& n : (*t)["AchieveName"])
-        if (n.is_string() && n.get<std::string>() == name) return true;
-    return false;
+    const auto& names = kAchieveNames.rows();
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 // In every achievement, the first condition named `name` gets its mark.

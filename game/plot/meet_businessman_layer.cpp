@@ -1,6 +1,5 @@
 #include "plot/meet_businessman_layer.h"
 
-#include <nlohmann/json.hpp>
 
 #include "engine/notifications.h"
 #include "engine/random.h"
@@ -9,6 +8,7 @@
 #include "foundation/text_tables.h"
 #include "home/captioned_picture.h"
 #include "home/girl_layer.h"
+#include "model/goods/goods_tables.h"
 #include "model/goods/prop.h"
 #include "plot/plot_dialogue.h"
 #include "plot/plot_links.h"
@@ -33,11 +33,7 @@ Ptr<Node> MeetBusinessmanLayer::open(const Ptr<BackActionDelegate>& runner) {
 }
 
 std::vector<int> MeetBusinessmanLayer::drawOffer() {
-    std::vector<int> pool;
-    if (const Json* t = tableOrLoad(DataRegistry::ShopDefaultTxt, "shopDefault"); t && t->is_object())
-        if (auto list = t->find("mysteriousBusinessman"); list != t->end() && list->is_array())
-            for (const auto& id : *list)
-                if (id.is_number_integer()) pool.push_back(id.get<int>());
+    std::vector<int> pool = goodstables::shopList("mysteriousBusinessman");
     std::vector<int> offer;
     for (int n = 0; n < Show_Business_Goods_Count && !pool.empty(); ++n) {
         const int i = Random::upTo(int(pool.size())) - 1;

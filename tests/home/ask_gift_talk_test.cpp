@@ -3,7 +3,6 @@
 // dialogue, the choice overlay's two buttons, the reply's portrait point, and a question line
 // its table lacks still answered by the buttons.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <optional>
 

@@ -3,7 +3,6 @@
 #include "model/game_data_handle.h"
 
 #include <functional>
-#include <nlohmann/json.hpp>
 
 #include "model/story_flag_link.h"
 #include "play_fixture.h"

@@ -1,7 +1,6 @@
 // Crafting: the recipes the girl's grades allow, their goods and fees.
 #include "model/make_goods.h"
 
-#include <nlohmann/json.hpp>
 
 #include "play_fixture.h"
 

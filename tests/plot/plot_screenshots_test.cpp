@@ -4,7 +4,6 @@
 // label inside its button.
 #include <cstdlib>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 
 #include "plot/branch_plot_members.h"
 #include "plot/girl_birthday_layer.h"

@@ -1,7 +1,6 @@
 // The season banner: the picture of each month's season, its place and rise, and its going
 // once the 1.2 s are over, with nothing left on the scene.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/director.h"
 #include "engine/sprite.h"

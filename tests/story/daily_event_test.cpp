@@ -5,7 +5,6 @@
 // does; a father's birthday that meets a girl's birthday already played; and no call-back
 // reaching a runner whose day is over.
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "engine/director.h"
 #include "engine/log.h"

@@ -2,7 +2,6 @@
 // touch, and the share road that only Android has.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <ctime>

@@ -1,7 +1,6 @@
 // The factions: the ranking by the strength flags of their slots, the strongest faction, the
 // win line, and the yearly growth under a seeded generator.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <numeric>
 

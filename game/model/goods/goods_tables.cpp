@@ -8,6 +8,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "foundation/data_registry.h"
+#include "foundation/table_rows.h"
 
 namespace game::goodstables {
 
@@ -92,11 +93,33 @@ std::vector<int> idList(const Json* list) {
     return out;
 }
 
+namespace {
+
+// The shops' default stock and the packs' lists: lists of goods ids by name.
+using ShopLists = std::map<std::string, std::vector<int>>;
+
+ShopLists readShopLists(const RowRead& table) {
+    ShopLists lists;
+    table.eachField([&](const std::string& key, const RowRead& list) {
+        std::vector<int>& ids = lists[key];
+        list.each([&](const RowRead& id) {
+            // The hairstyle pack keeps one empty place.
+            if (key == "hairFaXing" && id.isText() && id.asText().empty()) return;
+            id.asWhole();
+            if (auto n = wholeNumber(*id.json())) ids.push_back(*n);
+        });
+    });
+    return lists;
+}
+
+const TableRows<ShopLists> kShopLists(DataRegistry::ShopDefaultTxt, "shopDefault", readShopLists);
+
+}  // namespace
+
 std::vector<int> shopList(const std::string& key) {
-    const Json* t = table("shopDefault");
-    if (!t || !t->is_object()) return {};
-    auto it = t->find(key);
-    return it == t->end() ? std::vector<int>{} : idList(&*it);
+    const ShopLists& lists = kShopLists.rows();
+    auto it = lists.find(key);
+    return it == lists.end() ? std::vector<int>{} : it->second;
 }
 
 std::vector<int> ownedList(const std::string& key) {
