@@ -255,8 +255,9 @@ for name, text_ in [("spring", "春"), ("summer", "夏"), ("autumn", "秋"), ("w
     caption("images/gameScene/%s.png" % name, text_ + "季到了", family="title")
 
 # The family rooms.
-background("images/Room/newRoom/fatherRoomBg.png", "父亲的书房", "room")
-background("images/Room/newRoom/brotherRoomBg.png", "哥哥的房间", "room")
+# The rooms' buttons stand down the right side from the top: the name goes bottom right.
+background("images/Room/newRoom/fatherRoomBg.png", "父亲的书房", "room", corner="br")
+background("images/Room/newRoom/brotherRoomBg.png", "哥哥的房间", "room", corner="br")
 put("images/Room/newRoom/father.png", "portrait", "父亲")
 icon("images/Room/newRoom/fangjian.png", "房间", "images/Room/newRoom/fangjian-down.png")
 for name, text_ in [("myroom", "女儿"), ("fatherroom", "书房"), ("brotherroom", "哥哥")]:
@@ -694,7 +695,8 @@ for i in range(1, 6):
 for i in range(3):
     background("images/event/ZhaYing_%d.png" % i, "野外扎营", "map")
 background("images/event/NeiWuFu_*", "内务府门前", "scene")
-background("images/event/MiaoHui_*", "庙会", "festival")
+# A question's answers stand over the fair's picture from its top: its name goes bottom left.
+background("images/event/MiaoHui_*", "庙会", "festival", corner="bl")
 # Place pictures: a trip's dialogue names its place ("这里是香山。"); a map place names the
 # picture its fights are drawn on (its combatBg).
 def risk_places():

@@ -915,8 +915,10 @@ void drawText(Canvas& cv, const StandInEntry& e, const StandInPalette& pal, Size
     Rect inner{card.minX() + pad, card.minY() + pad * 0.8f, card.size.width - 2 * pad, card.size.height - 1.6f * pad};
     float top = inner.minY();
     Rect drawn{};
+    bool titleCut = false;
     if (!title.empty()) {
         CaptionFit t = fitCaption(title, {inner.size.width, 40}, 28, 14);
+        titleCut = !t.fits;
         drawn = drawCaption(cv, t, {inner.minX(), top, inner.size.width, t.size.height}, pal.edge);
         top += t.size.height + 14;
     }
@@ -931,6 +933,7 @@ void drawText(Canvas& cv, const StandInEntry& e, const StandInPalette& pal, Size
         auto lines = wrap(f, e.text, body.size.width);
         float skip = float(TTF_FontLineSkip(f)) * 1.25f;
         if (skip * float(lines.size()) > body.size.height && px > 13) continue;
+        look.cut = skip * float(lines.size()) > body.size.height;
         for (size_t i = 0; i < lines.size(); ++i) drawLine(cv, f, lines[i], body.minX(), body.minY() + skip * float(i), pal.text);
         break;
     }
@@ -940,6 +943,7 @@ void drawText(Canvas& cv, const StandInEntry& e, const StandInPalette& pal, Size
     }
     look.caption = title;
     look.captionBox = drawn;
+    look.cut = look.cut || titleCut;
     look.opaque = !veil;
     look.coverBox = card;
 }
@@ -1061,6 +1065,7 @@ SDL_Surface* drawStandIn(const std::string& key, Size size, const std::string& c
         CaptionFit fit = fitIn(caption, e.kind, sz);
         Rect area = standInCaptionArea(e.kind, sz);
         look.caption = caption;
+        look.cut = !fit.fits;
         look.captionBox = drawCaption(cv, fit, area, colour, outline);
     };
     switch (e.kind) {
@@ -1103,6 +1108,7 @@ SDL_Surface* drawStandIn(const std::string& key, Size size, const std::string& c
         if (caption.empty()) break;
         CaptionFit fit = fitIn(caption, e.kind, sz);
         Rect area = standInCaptionArea(e.kind, sz);
+        look.cut = !fit.fits;
         Size block = fit.size;
         float m = area.minX();
         bool right = e.corner == "tr" || e.corner == "br", bottom = e.corner == "bl" || e.corner == "br";
@@ -1154,6 +1160,7 @@ SDL_Surface* drawStandIn(const std::string& key, Size size, const std::string& c
         // A plate that says what the number the code writes on it counts: a tag at its left end.
         CaptionFit fit = fitIn(caption, e.kind, sz);
         Rect area = standInCaptionArea(e.kind, sz);
+        look.cut = !fit.fits;
         float pad = std::max(3.f, float(fit.fontPx) * 0.35f);
         Rect tag{area.minX(), (sz.height - fit.size.height - pad) / 2, fit.size.width + 2 * pad, fit.size.height + pad};
         cv.roundRect(tag, pad, rgba(scaled(pal.edge, shade)));
@@ -1167,6 +1174,7 @@ SDL_Surface* drawStandIn(const std::string& key, Size size, const std::string& c
         if (caption.empty()) break;
         CaptionFit fit = fitIn(caption, e.kind, sz);
         Rect area = standInCaptionArea(e.kind, sz);
+        look.cut = !fit.fits;
         float pad = float(fit.fontPx) * 0.5f;
         Rect tag{(sz.width - fit.size.width) / 2 - pad, area.minY(), fit.size.width + 2 * pad, fit.size.height + pad};
         drawPlate(cv, tag, pad, pal, 1.f, 1.5f);

@@ -188,6 +188,7 @@ struct Drawn {
     float alpha = 1;         // how much of what lies beneath a ground covers
     std::string name;        // the picture's path or the label's text
     bool figure = false;     // a figure's name (portraits standing together may overlap)
+    bool corner = false;     // a background's name of its place, set in a corner
 };
 
 Color3B over(Color3B under, Color3B top, float alpha) {
@@ -217,6 +218,7 @@ std::vector<std::string> standInFaults(const Ptr<Node>& root) {
                 if (look && look->kind == StandInKind::Unlisted) {
                     faults.push_back("drawn with its file name (no stand-in entry): " + sprite->getSource());
                 } else if (look) {
+                    if (look->cut) faults.push_back("words cut, too long for the picture: " + sprite->getSource() + " (" + look->caption + ")");
                     // A box of the picture (its points from its top-left) on the screen.
                     auto onScreen = [&](const Rect& c) {
                         Size size = sprite->getContentSize();
@@ -234,7 +236,7 @@ std::vector<std::string> standInFaults(const Ptr<Node>& root) {
                     const Rect& c = look->captionBox;
                     if (!look->caption.empty() && !empty(c) && !empty(onScreen(c)))
                         drawn.push_back({Drawn::Caption, onScreen(c), {}, 1, sprite->getSource() + " (" + look->caption + ")",
-                                         look->portrait});
+                                         look->portrait, look->kind == StandInKind::Background});
                 }
             } else if (auto* label = dynamic_cast<Label*>(n.get())) {
                 if (!label->getString().empty() && opacity > 0.3f)
@@ -252,22 +254,29 @@ std::vector<std::string> standInFaults(const Ptr<Node>& root) {
     };
     // A part of the screen is covered between two drawn things when grounds drawn between
     // them cover it wholly (nine points of it, each by one ground or another).
-    auto covered = [&](const Rect& r, size_t from, size_t to) {
+    auto coveredPoints = [&](const Rect& r, size_t from, size_t to) {
+        int count = 0;
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j) {
                 Vec2 p{r.minX() + r.size.width * (0.1f + 0.4f * float(i)), r.minY() + r.size.height * (0.1f + 0.4f * float(j))};
                 bool under = false;
                 for (size_t k = from + 1; k < to && !under; ++k)
                     under = drawn[k].what == Drawn::Ground && drawn[k].alpha >= 0.99f && drawn[k].box.containsPoint(p);
-                if (!under) return false;
+                if (under) ++count;
             }
-        return true;
+        return count;
     };
+    auto covered = [&](const Rect& r, size_t from, size_t to) { return coveredPoints(r, from, to) == 9; };
     // Words that grounds drawn later cover wholly are not seen.
     auto hidden = [&](size_t i) { return covered(drawn[i].box, i, drawn.size()); };
     for (size_t i = 0; i < drawn.size(); ++i) {
         const Drawn& d = drawn[i];
         if (d.what == Drawn::Ground || hidden(i)) continue;
+        // A place's name in its corner is set where no control stands: one that a picture drawn
+        // later covers in part reads as a stub ("父" of a room's name under a button). A panel
+        // opened over the screen may cover it wholly.
+        if (d.corner && coveredPoints(d.box, i, drawn.size()) > 0)
+            faults.push_back("a place's name partly hidden under a picture: " + d.name);
         for (size_t j = i + 1; j < drawn.size(); ++j) {
             const Drawn& e = drawn[j];
             if (e.what == Drawn::Ground || (d.what == Drawn::Text && e.what == Drawn::Text) || (d.figure && e.figure) || hidden(j))

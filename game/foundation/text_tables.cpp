@@ -53,21 +53,30 @@ const TableRows<Texts> kImperialHouse(DataRegistry::ImperialHouseTxt, "imperialH
 const TableRows<Texts> kRisk(DataRegistry::RiskTxt, "risk", readTexts);
 const TableRows<Texts> kEnding(DataRegistry::EndingTxt, "ending", readTexts);
 
-// The texts of a registry field, or nothing for a table that is none of the text tables'.
+// The texts of a text table, or nothing for a table that is none of them. The table is taken
+// by its field, or by itself when a caller holds a copy of the field or the module's table
+// loaded on demand (fieldOrLoad).
 const Texts* textsOf(const DataTable& table) {
-    static const std::pair<const DataTable*, const TableRows<Texts>*> tables[] = {
-        {&DataRegistry::OtherTxt, &kOther},
-        {&DataRegistry::GostreetstringsTxt, &kGoStreet},
-        {&DataRegistry::SchedulestringsTxt, &kScheduleStrings},
-        {&DataRegistry::StoryTxt, &kStory},
-        {&DataRegistry::SetPersonInfoTxt, &kSetPersonInfo},
-        {&DataRegistry::GoodTypeTxt, &kGoodsType},
-        {&DataRegistry::ImperialHouseTxt, &kImperialHouse},
-        {&DataRegistry::RiskTxt, &kRisk},
-        {&DataRegistry::EndingTxt, &kEnding},
+    struct TextTable {
+        const DataTable* field;
+        const char* module;
+        const TableRows<Texts>* rows;
     };
-    for (const auto& [field, rows] : tables)
-        if (field == &table) return &rows->rows();
+    static const TextTable tables[] = {
+        {&DataRegistry::OtherTxt, "other", &kOther},
+        {&DataRegistry::GostreetstringsTxt, "gostreetstrings", &kGoStreet},
+        {&DataRegistry::SchedulestringsTxt, "schedulestrings", &kScheduleStrings},
+        {&DataRegistry::StoryTxt, "story", &kStory},
+        {&DataRegistry::SetPersonInfoTxt, "setPersonInfo", &kSetPersonInfo},
+        {&DataRegistry::GoodTypeTxt, "goodsType", &kGoodsType},
+        {&DataRegistry::ImperialHouseTxt, "imperialHouse", &kImperialHouse},
+        {&DataRegistry::RiskTxt, "risk", &kRisk},
+        {&DataRegistry::EndingTxt, "ending", &kEnding},
+    };
+    for (const TextTable& t : tables)
+        if (t.field == &table || (*t.field && *t.field == table)) return &t.rows->rows();
+    for (const TextTable& t : tables)
+        if (!*t.field && isDataTableLoaded(t.module) && loadDataTable(t.module) == table) return &t.rows->rows();
     return nullptr;
 }
 

@@ -186,7 +186,7 @@ std::optional<BeatTerm> readTerm(const Json& t, RowReader& r, const std::string&
     else term.compare.op = *op;
     if (term.subject == BeatTerm::Subject::WornClothes && term.name == "season") {
         // A season is a text: it is the same or not.
-        if (op && *op != BeatOp::Eq && *op != BeatOp::Ne) r.fault(field, "op is not = or != for a text");
+        if (op && term.compare.op != BeatOp::Eq && term.compare.op != BeatOp::Ne) r.fault(field, "op is not = or != for a text");
         if (!t.contains("value") || !t["value"].is_string()) r.fault(field, "value is not a season's name");
         else term.text = t["value"].get<std::string>();
         return term;

@@ -346,6 +346,26 @@ TEST_F(StandIns, TheScreenCheckNamesWhatAPlayerWouldFindWrong) {
              panel->addChild(label);
          },
          ""},
+        {"a control's caption too long for its plate",
+         [](const Ptr<Scene>& s) {
+             auto button = Sprite::create("images/Common/anniu.png");
+             button->setStandInCaption("一段远远放不进这块小小的牌子里去的很长很长很长又很长的说明文字一段远远放不进这块小小的牌子里去的很长的话");
+             button->setPosition(300, 300);
+             s->addChild(button);
+         },
+         "words cut"},
+        {"a place's name half under a button",
+         [](const Ptr<Scene>& s) {
+             auto room = Sprite::create("images/Dialog/RoomBg/fangjian_1.png");
+             room->setAnchorPoint({0, 0});
+             s->addChild(room);
+             // The button's centre on the left end of the name: half of it shows.
+             const Rect& name = room->getTexture()->standIn()->captionBox;
+             auto button = Sprite::create("images/Common/anniu.png");
+             button->setPosition(name.minX(), room->getContentSize().height - (name.minY() + name.maxY()) / 2);
+             s->addChild(button);
+         },
+         "partly hidden"},
         {"a picture without an entry",
          [](const Ptr<Scene>& s) {
              auto sprite = Sprite::create("images/nowhere/lost.png");

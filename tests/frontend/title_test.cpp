@@ -292,11 +292,19 @@ TEST_F(TitleTest, AccountLoginWaitsForPlatformAndServer) {
 }
 
 TEST_F(TitleTest, ScreenshotOfTheTitle) {
-    std::string path = (std::filesystem::path(jhtest::makeTempDir("title")) / "title.png").string();
-    ASSERT_TRUE(Director::shared().screenshot(path));
-    jhtest::expectReadableScreen(path);
-    EXPECT_GT(std::filesystem::file_size(path), 2000u);
-    if (const char* keep = std::getenv("JH_KEEP_SHOTS")) std::filesystem::copy_file(path, std::string(keep) + "/title.png", std::filesystem::copy_options::overwrite_existing);
+    for (auto [w, h] : {std::pair{1136, 640}, std::pair{853, 640}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        jhtest::useScreen(w, h);
+        showTitle();
+        const std::string name = "title_" + std::to_string(w) + "x" + std::to_string(h) + ".png";
+        std::string path = (std::filesystem::path(jhtest::makeTempDir("title")) / name).string();
+        ASSERT_TRUE(Director::shared().screenshot(path));
+        jhtest::expectReadableScreen(path);
+        EXPECT_GT(std::filesystem::file_size(path), 2000u);
+        if (const char* keep = std::getenv("JH_KEEP_SHOTS"))
+            std::filesystem::copy_file(path, std::string(keep) + "/" + name, std::filesystem::copy_options::overwrite_existing);
+    }
+    jhtest::useScreen(1136, 640);
 }
 
 }  // namespace

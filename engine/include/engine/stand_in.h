@@ -74,6 +74,9 @@ struct StandInLook {
     // in the picture's points from its top-left; empty for none.
     Rect coverBox;
     bool portrait = false;  // a figure's name: figures standing together may cover each other's
+    // Its words do not fit even at the smallest size and run past their box (a caption the
+    // code gives a control too long for its plate, a page's text too long for its card).
+    bool cut = false;
 };
 
 class StandInSheet {

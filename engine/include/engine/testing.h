@@ -51,7 +51,8 @@ nlohmann::json dumpTree();
 
 // What a player would find wrong with the stand-in pictures on the screen under root, one line
 // each: a picture drawn with its file name (the stand-in sheet has no entry for it), a
-// stand-in's caption drawn across a label or another caption, a label too faint on the ground
+// stand-in's words too long for it (cut or running past its box), a stand-in's caption drawn
+// across a label or another caption, a label too faint on the ground
 // it is drawn over (contrast under 4.5 : 1). Only what is drawn counts: visible, not faded
 // out, on the screen and inside the views that clip it.
 std::vector<std::string> standInFaults(const Ptr<Node>& root);

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/data_registry.h"
+#include "foundation/text_tables.h"
 #include "model/goods/clothing.h"
 #include "model/goods/decorations.h"
 #include "model/goods/prop.h"
@@ -43,14 +44,6 @@ std::optional<std::pair<std::string, int>> keyValue(const Json& pair) {
     return std::make_pair(pair[0].get<std::string>(), wholeOf(pair[1]));
 }
 
-std::string lookupText(const Json* table, const std::string& key) {
-    if (table && table->is_object()) {
-        auto it = table->find(key);
-        if (it != table->end() && it->is_string()) return it->get<std::string>();
-    }
-    return key;
-}
-
 }  // namespace
 
 GoodsRow GoodsRow::fromJson(const Json& row) {
@@ -88,7 +81,9 @@ std::string goodsKeyLabel(const std::string& key) {
     return PropertyTexts::label(key).value_or(key);
 }
 
-std::string goodsOtherText(const std::string& key) { return lookupText(tableOrLoad(DataRegistry::OtherTxt, "other"), key); }
+std::string goodsOtherText(const std::string& key) {
+    return TextTables::text(fieldOrLoad(DataRegistry::OtherTxt, "other"), key).value_or(key);
+}
 
 std::shared_ptr<GoodsAddInfo> GoodsAddInfo::create(const std::string& key, int value) {
     if (key.empty()) return nullptr;
