@@ -156,4 +156,27 @@ TEST_F(StandInsCheck, EveryCaptionFitsItsPictureAtItsSize) {
     EXPECT_GT(checked, 800u);
 }
 
+// The README shows the game by screenshots in docs/: each one it names is there, a PNG of the
+// whole screen at 1136 x 640.
+TEST_F(StandInsCheck, TheReadmesScreenshotsAreThereAtTheScreensSize) {
+    static const std::regex shown(R"re(\]\((docs/[^)]+\.png)\))re");
+    const std::string readme = readAll(kSource / "README.md");
+    size_t count = 0;
+    for (auto it = std::sregex_iterator(readme.begin(), readme.end(), shown); it != std::sregex_iterator(); ++it) {
+        const std::string file = (*it)[1];
+        SCOPED_TRACE(file);
+        ++count;
+        const std::string png = readAll(kSource / file);
+        ASSERT_GE(png.size(), 24u) << "there";
+        EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+        auto be32 = [&](size_t at) {
+            return uint32_t(uint8_t(png[at])) << 24 | uint32_t(uint8_t(png[at + 1])) << 16 | uint32_t(uint8_t(png[at + 2])) << 8 |
+                   uint32_t(uint8_t(png[at + 3]));
+        };
+        EXPECT_EQ(be32(16), 1136u);
+        EXPECT_EQ(be32(20), 640u);
+    }
+    EXPECT_GE(count, 6u);
+}
+
 }  // namespace
