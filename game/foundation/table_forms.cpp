@@ -130,14 +130,6 @@ void dialogueTableForm(const Form& t) { t.record().each(dialogueEntry); }
 
 // --- the tables ---
 
-void musicForm(const Form& t) {
-    for (const char* kind : {"soundEffect", "dub", "music"})
-        t.key(kind).list().each([](const Form& row) {
-            row.key("id").whole();
-            row.textKeys({"name", "path"});
-        });
-}
-
 void goStreetStringsForm(const Form& t) {
     t.textLists({{"streetArray", 10}, {"gardenArray", 5}, {"jingXianDunEr", 2}, {"qinJianquan", 1},
                  {"NanSanSuo", 1}, {"yuanBoFu", 2}, {"yunQiWeiFu", 1}, {"qinFu", 1}, {"HongZhan", 1},
@@ -371,7 +363,6 @@ void globalRecordTemplateForm(const Form& t) {
 
 const std::map<std::string, TableForm>& tableForms() {
     static const std::map<std::string, TableForm> forms = {
-        {"music", musicForm},
         {"gostreetstrings", goStreetStringsForm},
         {"story", storyForm},
         {"gonglue", strategyForm},
