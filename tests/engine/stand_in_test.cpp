@@ -107,6 +107,8 @@ TEST_F(StandIns, EachKindIsDrawnAsWhatItStandsFor) {
         {"images/Dialog/RoomBg/fangjian_1.png", StandInKind::Background, "女儿的房间", true},
         {"images/gameScene/ChangJing_3.png", StandInKind::Background, "一品楼", true},  // a place's scene
         {"images/Dialog/frame_mid.png", StandInKind::Frame, "", true},             // a piece, no words
+        {"images/fighting/bloodUp.png", StandInKind::Frame, "", false},            // edges alone, over the health bar
+        {"yinshixuanzhong.png", StandInKind::Frame, "", false},                   // the chosen diet's ring, over its button
         {"name_bg.png", StandInKind::Plain, "", true},                             // the code writes on it
         {"images/Common/mohu.png", StandInKind::Overlay, "", true},                // the blurred backdrop covers
         {"images/NewGurid/alphabg.png", StandInKind::Overlay, "", false},         // the guide's veil does not
