@@ -80,7 +80,8 @@ def put(key, kind, caption="", **extra):
     entry = {"kind": kind}
     if caption:
         entry["caption"] = caption
-    entry.update({k: v for k, v in extra.items() if v not in (None, "", False)})
+    # An alpha of 0 is a value (a frame that is only its edges), not a missing one.
+    entry.update({k: v for k, v in extra.items() if v is not None and v is not False and v != ""})
     PICTURES[key] = entry
 
 

@@ -788,9 +788,11 @@ void drawFigurePart(Canvas& cv, const StandInEntry& e, const std::string& key, S
     }
 }
 
-// A person's silhouette in a colour from the picture's number: a head, and below it robes.
-void drawPerson(Canvas& cv, const std::string& key, Rect box, bool bust) {
-    uint32_t h = hashOf(idOf(key));
+// A person's silhouette in a colour from who it is (the speaker's name, else the picture's
+// number): a head, and below it robes. A speaker's head and portrait are numbered apart, so
+// the name keeps one speaker in one colour on both.
+void drawPerson(Canvas& cv, const std::string& who, Rect box, bool bust) {
+    uint32_t h = hashOf(who);
     float hue = float(h % 360);
     Color3B robe = hsl(hue, 0.35f, 0.3f + float((h >> 8) % 12) / 100.f);
     Color3B hair = hsl(hue + 30, 0.3f, 0.13f);
@@ -1170,7 +1172,7 @@ SDL_Surface* drawStandIn(const std::string& key, Size size, const std::string& c
     }
     case StandInKind::Portrait: {
         if (e.part == "dog") drawDog(cv, key, all);
-        else drawPerson(cv, key, all, false);
+        else drawPerson(cv, caption.empty() ? idOf(key) : caption, all, false);
         if (caption.empty()) break;
         CaptionFit fit = fitIn(caption, e.kind, sz);
         Rect area = standInCaptionArea(e.kind, sz);
@@ -1186,7 +1188,8 @@ SDL_Surface* drawStandIn(const std::string& key, Size size, const std::string& c
         float r = std::min(sz.width, sz.height) / 2;
         cv.roundRect(all, r * 0.3f, rgba(pal.edge));
         cv.roundRect({2, 2, sz.width - 4, sz.height - 4}, r * 0.3f - 2, rgba(pal.plate));
-        drawPerson(cv, key, {sz.width * 0.1f, sz.height * 0.06f, sz.width * 0.8f, sz.height * 0.94f - 2}, true);
+        drawPerson(cv, caption.empty() ? idOf(key) : caption, {sz.width * 0.1f, sz.height * 0.06f, sz.width * 0.8f, sz.height * 0.94f - 2},
+                   true);
         if (caption.empty()) break;
         Rect area = standInCaptionArea(e.kind, sz);
         cv.fill({2, area.minY(), sz.width - 4, sz.height - area.minY() - 2}, rgba(scaled(pal.plate, 0.8f), 230));

@@ -107,6 +107,8 @@ TEST_F(StandIns, EachKindIsDrawnAsWhatItStandsFor) {
         {"images/Dialog/RoomBg/fangjian_1.png", StandInKind::Background, "女儿的房间", true},
         {"images/gameScene/ChangJing_3.png", StandInKind::Background, "一品楼", true},  // a place's scene
         {"images/Dialog/frame_mid.png", StandInKind::Frame, "", true},             // a piece, no words
+        {"images/fighting/bloodUp.png", StandInKind::Frame, "", false},            // edges alone, over the health bar
+        {"yinshixuanzhong.png", StandInKind::Frame, "", false},                   // the chosen diet's ring, over its button
         {"name_bg.png", StandInKind::Plain, "", true},                             // the code writes on it
         {"images/Common/mohu.png", StandInKind::Overlay, "", true},                // the blurred backdrop covers
         {"images/NewGurid/alphabg.png", StandInKind::Overlay, "", false},         // the guide's veil does not
@@ -186,6 +188,32 @@ TEST_F(StandIns, AFigurePartsColourComesFromTheItem) {
         EXPECT_NE(colourOf(at(12, 5)), colourOf(at(12, 6)));
         EXPECT_EQ(colourOf(at(12, 5)), colourOf(at(14, 5)));
     }
+}
+
+// A speaker's head and portrait are numbered apart; both wear the colour of the speaker's name,
+// and another speaker wears another.
+TEST_F(StandIns, ASpeakersHeadAndPortraitWearOneColour) {
+    auto robeOf = [](const Drawn& d) {  // the portrait's most common opaque colour: its robe
+        std::map<uint32_t, int> count;
+        for (const auto& p : d.px)
+            if (p.a == 255) ++count[uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b];
+        uint32_t best = 0;
+        int most = 0;
+        for (auto [c, n] : count)
+            if (n > most) best = c, most = n;
+        return best;
+    };
+    auto share = [](const Drawn& d, uint32_t colour) {
+        size_t n = 0;
+        for (const auto& p : d.px) n += p.a == 255 && (uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b) == colour;
+        return double(n) / double(d.px.size());
+    };
+    Drawn portrait = draw("images/npc/LiHui_48.png"), head = draw("images/npcHead/TouXiang_51_0.png");
+    ASSERT_EQ(portrait.look.caption, head.look.caption) << "one speaker";
+    EXPECT_GT(share(head, robeOf(portrait)), 0.05);
+    Drawn other = draw("images/npcHead/TouXiang_22_0.png");
+    ASSERT_NE(other.look.caption, head.look.caption);
+    EXPECT_LT(share(other, robeOf(portrait)), 0.01);
 }
 
 // One picture serving several controls: each control gives its stand-in its own caption; the
