@@ -112,7 +112,7 @@ public:
     size_t keptStandInBytes() const { return m_keptBytes; }
     size_t keptStandInCap() const { return m_keptCap; }
     void setKeptStandInCap(size_t bytes);
-    static constexpr size_t kKeptStandInCap = 8u << 20;
+    static constexpr size_t kKeptStandInCap = 6u << 20;
     // Stand-ins drawn so far (not those handed back from the kept ones).
     uint64_t standInsDrawn() const { return m_standInsDrawn; }
     // Paths that were asked for but are not on disk.
