@@ -37,6 +37,15 @@ protected:
         jhtest::resetStage();
         HouseholdTest::TearDown();
     }
+    // A new empty scene with none of the home screen's models or layers left from the last one.
+    void freshHomeScene() {
+        hhtest::purgeModels();
+        GirlLayer::purge();
+        MainPersonInfoLayer::purge();
+        GameMainBackgroundLayer::purge();
+        scene = engine::Scene::create();
+        engine::Director::shared().replaceScene(scene);
+    }
     // No home screen singletons, no story flags and none of the home screen's links.
     static void clearHomeView() {
         GirlLayer::purge();
@@ -493,12 +502,7 @@ TEST_F(HomeViewTest, ScreenshotOfTheHomeScreen) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         jhtest::useScreen(w, h);
         // The models' labels were made for the picture just closed: fresh models, fresh labels.
-        hhtest::purgeModels();
-        GirlLayer::purge();
-        MainPersonInfoLayer::purge();
-        GameMainBackgroundLayer::purge();
-        scene = engine::Scene::create();
-        engine::Director::shared().replaceScene(scene);
+        freshHomeScene();
         Girl* girl = Girl::sharedGirl();
         girl->setName("小满");
         auto room = GameMainBackgroundLayer::sharedGameMainBackgroundLayer();
@@ -532,12 +536,7 @@ TEST_F(HomeViewTest, ScreenshotOfTheHomeScreen) {
     }
     // The art goes with the screen built on it: later screens of this binary are shot with the
     // stand-in sheet's pictures, which the art would hide.
-    hhtest::purgeModels();
-    GirlLayer::purge();
-    MainPersonInfoLayer::purge();
-    GameMainBackgroundLayer::purge();
-    scene = engine::Scene::create();
-    engine::Director::shared().replaceScene(scene);
+    freshHomeScene();
     engine::Director::shared().step(1.0 / 60);
     engine::FileUtils::shared().removeSearchPath(art);
     engine::TextureCache::shared().removeAll();
