@@ -22,7 +22,8 @@ extern char** environ;
 
 namespace {
 
-using nlohmann::json;
+using jhtest::Doc;
+using jhtest::Spot;
 using jhtest::hasChildOfClass;
 using jhtest::Point;
 using jhtest::readTree;
@@ -54,9 +55,9 @@ TEST_F(ProgramTest, LogosTitleGuestLoginLoadingMainMenu) {
     // First run: the title comes at 3.8 s, and a tree at 3.8 s shows it, as a player sees it then.
     GameRun first = runGame("1.0 tree @/logo.json\n3.8 tree @/title.json\n3.8 shot @/title.png\n4.0 quit\n");
     ASSERT_EQ(first.rc, 0);
-    json logo = readTree(first.file("logo.json"));
-    EXPECT_EQ(logo.value("name", ""), "ShowLogoScene");
-    json title = readTree(first.file("title.json"));
+    Doc logo = readTree(first.file("logo.json"));
+    EXPECT_EQ(logo["name"].textOr(""), "ShowLogoScene");
+    Doc title = readTree(first.file("title.json"));
     ASSERT_TRUE(hasChildOfClass(title, "TitlesPlayLayer"));
     EXPECT_TRUE(hasChildOfClass(title, "QuitLayer"));
     auto guest = jhtest::boxCentreOf(title, "guestLogin");
@@ -68,8 +69,8 @@ TEST_F(ProgramTest, LogosTitleGuestLoginLoadingMainMenu) {
                          tapLine(4.0, *guest) + "4.1 tree @/loading.json\n4.2 shot @/loading.png\n8.0 tree @/menu.json\n8.1 quit\n";
     GameRun second = runGame(script);
     ASSERT_EQ(second.rc, 0);
-    EXPECT_EQ(readTree(second.file("stillLogo.json")).value("name", ""), "ShowLogoScene");
-    json loading = readTree(second.file("loading.json"));
+    EXPECT_EQ(readTree(second.file("stillLogo.json"))["name"].textOr(""), "ShowLogoScene");
+    Doc loading = readTree(second.file("loading.json"));
     EXPECT_TRUE(hasChildOfClass(loading, "LoadingLayer"));
     EXPECT_FALSE(hasChildOfClass(loading, "TitlesPlayLayer"));
     EXPECT_TRUE(hasChildOfClass(readTree(second.file("menu.json")), "MainMenuLayer"));
@@ -90,26 +91,26 @@ TEST_F(ProgramTest, LogosTitleGuestLoginLoadingMainMenu) {
 TEST_F(ProgramTest, AndroidBackKeyAndOkEndTheProgram) {
     GameRun first = runGame("4.0 key back\n4.1 key back\n4.2 tree @/prompt.json\n4.3 quit\n", "--platform android");
     ASSERT_EQ(first.rc, 0);
-    json prompt = readTree(first.file("prompt.json"));
+    Doc prompt = readTree(first.file("prompt.json"));
     auto ok = jhtest::boxCentreOf(prompt, "quitOk");
     ASSERT_TRUE(ok.has_value());
     size_t dialogs = 0;
-    for (const auto& c : prompt["children"])
-        if (c["class"] == "QuitLayer") dialogs = c["children"].size();
+    for (const Spot& c : prompt["children"].elements())
+        if (c["class"].textOr("") == "QuitLayer") dialogs = c["children"].size();
     EXPECT_EQ(dialogs, 1u);
 
     GameRun second = runGame("4.0 key back\n" + tapLine(4.2, *ok) + "6.0 tree @/after.json\n", "--platform android");
     EXPECT_EQ(second.rc, 0);
-    EXPECT_TRUE(readTree(second.file("after.json")).is_null());  // ended before 6 s
+    EXPECT_TRUE(readTree(second.file("after.json")).isNull());  // ended before 6 s
 
     // On the desktop the back key does nothing.
     GameRun desktop = runGame("4.0 key back\n4.2 tree @/desktop.json\n4.3 quit\n");
     ASSERT_EQ(desktop.rc, 0);
-    json tree = readTree(desktop.file("desktop.json"));
+    Doc tree = readTree(desktop.file("desktop.json"));
     ASSERT_TRUE(hasChildOfClass(tree, "QuitLayer"));
-    for (const auto& c : tree["children"])
-        if (c["class"] == "QuitLayer") {
-            EXPECT_TRUE(c["children"].empty());
+    for (const Spot& c : tree["children"].elements())
+        if (c["class"].textOr("") == "QuitLayer") {
+            EXPECT_EQ(c["children"].size(), 0u);
         }
 }
 
@@ -229,11 +230,11 @@ TEST_F(ProgramTest, ADriverOnStandardInputTapsTheGuestLoginOnlyAfterReadingTheTi
     };
 
     send("0 until @guestLogin\n0 tree " + dir + "/title.json\n");
-    json title = waitFor(dir + "/title.json");
+    Doc title = waitFor(dir + "/title.json");
     ASSERT_TRUE(hasChildOfClass(title, "TitlesPlayLayer"));
-    const json* guest = jhtest::findNamed(title, "guestLogin");
-    ASSERT_NE(guest, nullptr);
-    EXPECT_TRUE((*guest)["touchable"].get<bool>());
+    auto guest = jhtest::findNamed(title, "guestLogin");
+    ASSERT_TRUE(guest.has_value());
+    EXPECT_TRUE((*guest)["touchable"].asBool());
     auto at = jhtest::boxCentreOf(title, "guestLogin");
     // The game waits while the driver thinks: nothing moves on until the next step comes.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "engine/director.h"
 #include "engine/files.h"
@@ -49,7 +50,7 @@ protected:
         jhtest::freshWritableDir();
         ranking = std::make_unique<RankingStandIn>();
         ASSERT_TRUE(ranking->running());
-        useSettings(ranking->settings());
+        useSettings(ranking->settings().raw());
         scene = engine::Scene::create();
         Director::shared().replaceScene(scene);
         Director::shared().step(1.0 / 60);
@@ -91,7 +92,7 @@ protected:
 TEST_F(EndingListTest, TenRowsDrawTenLinesTheLastAtHeight129) {
     json rows = json::array();
     for (int i = 1; i <= 11; ++i) rows.push_back(row(i, 1700000000 + i, "女儿" + std::to_string(i) + "|国师|无婚姻|匀称健美|侠客|名扬天下|"));
-    ranking->setRows(rows);
+    ranking->setRows(jhtest::Doc(rows));
     auto list = open();
     ASSERT_TRUE(settle());
     EXPECT_EQ(ranking->received().at(0).problem, "");
@@ -118,14 +119,14 @@ TEST_F(EndingListTest, TenRowsDrawTenLinesTheLastAtHeight129) {
 }
 
 TEST_F(EndingListTest, PartsStayInTheirColumnsAndThePlatformNeverShows) {
-    ranking->setRows(json::array({
+    ranking->setRows(jhtest::Doc(json::array({
         row(1, 0, "阿宝|国师|无婚姻|--|凡人|名扬天下|android"),
         json::array({2, 5}),                          // two values: skipped
         json::array({"3", 5, "a|b|c|d|e|f|"}),        // a rank that is not a number: skipped
         "一行字",                                      // not a row at all: skipped
         row(4, 0, "小桃||嫁给渔夫|珠圆玉润|战士|默默无闻|apple"),
         row(5, 0, "只有|两段"),
-    }));
+    })));
     auto list = open();
     ASSERT_TRUE(settle());
     ASSERT_EQ(list->getLineCount(), 3);
@@ -180,7 +181,7 @@ TEST_F(EndingListTest, AnEmptyListOrAReplyWithoutABodyDrawsNothingAndShowsNoTip)
 }
 
 TEST_F(EndingListTest, ATransportFailureShowsTheTipForTwoSeconds) {
-    useSettings(RankingStandIn::settingsAt(jhtest::refusedLoopbackUrl("/queue.php")));
+    useSettings(RankingStandIn::settingsAt(jhtest::refusedLoopbackUrl("/queue.php")).raw());
     auto list = open();
     ASSERT_TRUE(settle());
     auto tip = engine::findByName("tooltip");
@@ -198,7 +199,7 @@ TEST_F(EndingListTest, ATransportFailureShowsTheTipForTwoSeconds) {
 }
 
 TEST_F(EndingListTest, TheCloseCallsTheOpenerThenRemovesTheListAndALateReplyDrawsNothing) {
-    ranking->setRows(json::array({row(1, 0, "阿宝|国师|无婚姻|--|凡人|名扬天下|")}));
+    ranking->setRows(jhtest::Doc(json::array({row(1, 0, "阿宝|国师|无婚姻|--|凡人|名扬天下|")})));
     auto list = open();
     // Closed before the reply has come.
     auto close = engine::findByName(list, "close");
@@ -237,7 +238,7 @@ TEST_F(EndingListTest, ScreenshotsAtBothSizes) {
     for (int i = 0; i < 10; ++i)
         rows.push_back(row(i + 1, 1700000000 + 86400 * i,
                            std::string(names[i]) + "|" + jobs[i] + "|待字闺中|匀称健美|侠客|名震八方|android"));
-    ranking->setRows(rows);
+    ranking->setRows(jhtest::Doc(rows));
     for (auto [w, h] : {std::pair{1136, 640}, {853, 640}}) {
         jhtest::useScreen(w, h);
         scene = engine::Scene::create();

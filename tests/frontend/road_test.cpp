@@ -13,6 +13,7 @@
 #include "foundation/data_registry.h"
 #include "foundation/save_data.h"
 #include "frontend/init_anime_layer.h"
+#include "foundation/registry_fixture.h"
 #include "support/program_run.h"
 #include "support/test_env.h"
 
@@ -42,12 +43,12 @@ TEST(ScriptedRoad, FromTheTitleThroughANewGameToPlayAndBackUnderStrict) {
     jhtest::useSourceResources();
     game::DataRegistry::loadAllTables();
     // A play saved after its first month: the home menu shows when it is continued.
-    nlohmann::json record = game::DataRegistry::defaultTemplate();
-    record["gameEvent"] = nlohmann::json::array();
-    for (int i = 0; i < 499; ++i) record["gameEvent"].push_back(i == 181 ? 1 : 0);
+    jhtest::Doc record = jhtest::slotTemplate();
+    record["gameEvent"].setJson("[]");
+    for (int i = 0; i < 499; ++i) record["gameEvent"].push(i == 181 ? 1 : 0);
     record["mainData"]["father"]["name"] = "存档里的父亲";
     const std::string data = jhtest::makeTempDir("jhroad");
-    std::ofstream(data + "/" + game::SaveFiles::UserName) << game::common::encodeSlotSave(record);
+    std::ofstream(data + "/" + game::SaveFiles::UserName) << game::common::encodeSlotSave(record.raw());
 
     std::vector<std::string> steps = {
         "until @guestLogin", "tap @guestLogin", "until @MainMenuLayer",
@@ -82,23 +83,23 @@ TEST(ScriptedRoad, FromTheTitleThroughANewGameToPlayAndBackUnderStrict) {
     // Continue came from the file both times, and the return saved nothing in between.
     EXPECT_NE(log.find("GameMainScene UID ****"), std::string::npos);
     auto opening = jhtest::readTree(run.file("opening.json"));
-    EXPECT_EQ(opening.value("name", ""), "InitAnimateScene");
+    EXPECT_EQ(opening["name"].textOr(""), "InitAnimateScene");
     auto setup = jhtest::readTree(run.file("setup.json"));
     EXPECT_TRUE(jhtest::findNamed(setup, "MainSetLayer"));
     EXPECT_FALSE(jhtest::findNamed(setup, "skip"));  // only the setup is left in the scene
     auto game = jhtest::readTree(run.file("game.json"));
-    EXPECT_EQ(game.value("name", ""), "GameMainScene");
-    EXPECT_TRUE(jhtest::hasChildOfClass(game, "GirlLayer"));
+    EXPECT_EQ(game["name"].textOr(""), "GameMainScene");
+    EXPECT_TRUE(jhtest::hasChildOfClass(game.root(), "GirlLayer"));
     // The choices reached the models and the user defaults; the new game left no save file.
     EXPECT_NE(log.find("father: day 5, month 3, name 王守仁"), std::string::npos) << log;
-    auto defaults = nlohmann::json::parse(*engine::FileUtils::shared().readFile(data + "/UserDefault.json"));
-    EXPECT_EQ(defaults["pname"], "王守仁");
-    EXPECT_EQ(defaults["pmonth"], "三月");
-    EXPECT_EQ(defaults["pdays"], "初五");
-    EXPECT_EQ(defaults["girlname"], "林小满");
-    EXPECT_EQ(defaults["girlmonth"], "二月");
-    EXPECT_EQ(defaults["girlbirth"], "兔");
-    EXPECT_EQ(defaults["firstschedule"], true);
+    auto defaults = jhtest::Doc::parse(*engine::FileUtils::shared().readFile(data + "/UserDefault.json"));
+    EXPECT_EQ(defaults["pname"].asText(), "王守仁");
+    EXPECT_EQ(defaults["pmonth"].asText(), "三月");
+    EXPECT_EQ(defaults["pdays"].asText(), "初五");
+    EXPECT_EQ(defaults["girlname"].asText(), "林小满");
+    EXPECT_EQ(defaults["girlmonth"].asText(), "二月");
+    EXPECT_EQ(defaults["girlbirth"].asText(), "兔");
+    EXPECT_EQ(defaults["firstschedule"].asBool(), true);
     EXPECT_FALSE(engine::FileUtils::shared().exists(data + "/" + game::SaveFiles::UserName));
 }
 

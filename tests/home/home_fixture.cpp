@@ -4,6 +4,12 @@
 
 namespace hometest {
 
+void HomeTest::writeSlotSave(const std::function<void(jhtest::Spot record)>& edit) {
+    writeSlotSave([&](nlohmann::json& record) {
+        if (edit) edit(jhtest::Spot(record));
+    });
+}
+
 void HomeTest::writeSlotSave(const std::function<void(nlohmann::json& record)>& edit) {
     nlohmann::json record = game::DataRegistry::defaultTemplate();
     nlohmann::json flags = nlohmann::json::array();

@@ -45,6 +45,7 @@
 #include "story/gem_lane_link.h"
 #include "story/story_services.h"
 #include "support/game_screen.h"
+#include "support/json_spot.h"
 
 namespace hometest {
 
@@ -126,11 +127,12 @@ protected:
     // A fresh continued play whose first month has been played (the home guide seen).
     engine::Ptr<game::GameMainScene> homeScreen() {
         dropPlay();
-        writeSlotSave(nullptr);
+        writeSlotSave(std::function<void(jhtest::Spot)>());
         return continuePlay();
     }
     // Writes a slot save made from the template, changed by `edit` (when given), with the first
     // month played.
+    static void writeSlotSave(const std::function<void(jhtest::Spot record)>& edit);
     static void writeSlotSave(const std::function<void(nlohmann::json& record)>& edit);
     engine::Ptr<game::GameMainScene> enter(engine::Ptr<game::GameMainScene> s) {
         scene = s;

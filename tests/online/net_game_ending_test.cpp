@@ -32,7 +32,7 @@ protected:
         OnlineTest::SetUp();
         ranking = std::make_unique<RankingStandIn>();
         ASSERT_TRUE(ranking->running());
-        useServerAt(server->baseUrl(), ranking->settings());
+        useServerAt(server->baseUrl(), ranking->settings().raw());
     }
     void TearDown() override {
         OnlineTest::TearDown();
@@ -95,7 +95,7 @@ TEST_F(NetGameEndingTest, APushReachesTheServiceWhichHoldsTheRecordAsSent) {
 }
 
 TEST_F(NetGameEndingTest, TheListComesBackAsTheServiceSentIt) {
-    ranking->setRows(nlohmann::json::array({nlohmann::json::array({1, 1700000000, "小桃|国师|无婚姻|--|凡人|名扬天下|android"})}));
+    ranking->setRows(jhtest::Doc::parse(R"([[1, 1700000000, "小桃|国师|无婚姻|--|凡人|名扬天下|android"]])"));
     Reply r;
     netGameEnding().getEndinglist(recordInto(r));
     ASSERT_TRUE(stepUntil([&] { return r.called; }));
@@ -115,7 +115,7 @@ TEST_F(NetGameEndingTest, EveryOutcomeReachesTheCallBackWithTheTransportsThreeVa
     EXPECT_FALSE(refused500.body);
 
     // Nothing listens: a transport error with its text.
-    useServerAt(server->baseUrl(), RankingStandIn::settingsAt(jhtest::refusedLoopbackUrl("/queue.php")));
+    useServerAt(server->baseUrl(), RankingStandIn::settingsAt(jhtest::refusedLoopbackUrl("/queue.php")).raw());
     Reply refused;
     netGameEnding().getEndinglist(recordInto(refused));
     ASSERT_TRUE(stepUntil([&] { return refused.called; }));
@@ -126,7 +126,7 @@ TEST_F(NetGameEndingTest, EveryOutcomeReachesTheCallBackWithTheTransportsThreeVa
 }
 
 TEST_F(NetGameEndingTest, AnHttpsAddressGoesToTheTransport) {
-    useServerAt(server->baseUrl(), RankingStandIn::settingsAt("https" + jhtest::refusedLoopbackUrl("/queue.php").substr(4)));
+    useServerAt(server->baseUrl(), RankingStandIn::settingsAt("https" + jhtest::refusedLoopbackUrl("/queue.php").substr(4)).raw());
     Reply r;
     netGameEnding().getEndinglist(recordInto(r));
     ASSERT_TRUE(stepUntil([&] { return r.called; }));
@@ -144,7 +144,7 @@ TEST_F(NetGameEndingTest, MissingSettingsFailAtOnceAndNoSettingIsEverLogged) {
     EXPECT_EQ(overlaysOnScene(), 0);
     EXPECT_EQ(ranking->receivedCount(), 0u);
 
-    useServerAt(server->baseUrl(), ranking->settings());
+    useServerAt(server->baseUrl(), ranking->settings().raw());
     Reply sent;
     netGameEnding().saveEndingData("小桃|a|b|c|d|e|", recordInto(sent));
     ASSERT_TRUE(stepUntil([&] { return sent.called; }));

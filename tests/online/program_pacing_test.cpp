@@ -20,7 +20,10 @@ TEST(ProgramPacing, TwoRunsOfOneScriptAgainstAServerThatAnswersAtOnceReachTheSam
     ASSERT_TRUE(server.running());
     jhtest::ProgramOptions opts;
     opts.extra = "--strict";
-    opts.settings = nlohmann::json{{"GameServerApiUrl", server.baseUrl()}, {"HttpMsgSalt", jhtest::kTestSalt}}.dump();
+    jhtest::Doc settings;
+    settings["GameServerApiUrl"] = server.baseUrl();
+    settings["HttpMsgSalt"] = jhtest::kTestSalt;
+    opts.settings = settings.dump();
     // A tree on each of the frames after the tap, and once the menu is up.
     std::string script = "0 until @guestLogin\n0 tap @guestLogin\n";
     const int frames = 30;
@@ -34,7 +37,7 @@ TEST(ProgramPacing, TwoRunsOfOneScriptAgainstAServerThatAnswersAtOnceReachTheSam
     // The overlay of the login came with the tap and went with the reply.
     auto goneAt = [&](const jhtest::ProgramRun& run) {
         for (int f = 0; f <= frames; ++f)
-            if (!jhtest::hasChildOfClass(jhtest::readTree(run.file("frame" + std::to_string(f) + ".json")), "WaitLayer"))
+            if (!jhtest::hasChildOfClass(jhtest::readTree(run.file("frame" + std::to_string(f) + ".json")).root(), "WaitLayer"))
                 return f;
         return -1;
     };
@@ -44,10 +47,10 @@ TEST(ProgramPacing, TwoRunsOfOneScriptAgainstAServerThatAnswersAtOnceReachTheSam
     for (int f = 0; f < std::min(firstGone, secondGone); ++f) {
         SCOPED_TRACE("frame " + std::to_string(f));
         auto a = jhtest::readTree(first.file("frame" + std::to_string(f) + ".json"));
-        ASSERT_TRUE(a.is_object());
-        EXPECT_EQ(a, jhtest::readTree(second.file("frame" + std::to_string(f) + ".json")));
+        ASSERT_TRUE(a.root().isObject());
+        EXPECT_EQ(a.dump(), jhtest::readTree(second.file("frame" + std::to_string(f) + ".json")).dump());
     }
-    EXPECT_EQ(jhtest::readTree(first.file("menu.json")), jhtest::readTree(second.file("menu.json")));
+    EXPECT_EQ(jhtest::readTree(first.file("menu.json")).dump(), jhtest::readTree(second.file("menu.json")).dump());
 }
 
 }  // namespace

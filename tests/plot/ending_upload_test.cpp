@@ -78,7 +78,7 @@ TEST_F(EndingUploadTest, TheServiceReceivesTheRecordAndARefusalIsRetried) {
 }
 
 TEST_F(EndingUploadTest, TheEndingListOpensOverThePanelAndGivesTheMenuBackWhenItCloses) {
-    ranking->setRows(nlohmann::json::array({nlohmann::json::array({1, 1700000000, "阿宝|国师|无婚姻|--|凡人|名扬天下|"})}));
+    ranking->setRows(jhtest::Doc::parse(R"([[1, 1700000000, "阿宝|国师|无婚姻|--|凡人|名扬天下|"]])"));
     setFlag("Girl_Ill_Count", 121);
     ASSERT_TRUE(EndingLayer::judgeEnding());
     finishDialogue();

@@ -16,23 +16,22 @@
 
 namespace {
 
-using nlohmann::json;
+using jhtest::Spot;
 
 // Every node of that name in a dumped tree, depth first.
-void collectNamed(const json& n, const std::string& name, std::vector<const json*>& out) {
-    if (!n.is_object()) return;
-    if (n.value("name", "") == name) out.push_back(&n);
-    if (n.contains("children"))
-        for (const auto& c : n["children"]) collectNamed(c, name, out);
+void collectNamed(const Spot& n, const std::string& name, std::vector<Spot>& out) {
+    if (!n.isObject()) return;
+    if (n["name"].textOr("") == name) out.push_back(n);
+    for (const Spot& c : n["children"].elements()) collectNamed(c, name, out);
 }
-bool touchable(const json& tree, const std::string& name) {
-    std::vector<const json*> found;
+bool touchable(const Spot& tree, const std::string& name) {
+    std::vector<Spot> found;
     collectNamed(tree, name, found);
-    for (const json* n : found)
-        if (n->value("touchable", false)) return true;
+    for (const Spot& n : found)
+        if (n["touchable"].isBool() && n["touchable"].asBool()) return true;
     return false;
 }
-bool present(const json& tree, const std::string& name) { return jhtest::findNamed(tree, name) != nullptr; }
+bool present(const Spot& tree, const std::string& name) { return jhtest::findNamed(tree, name).has_value(); }
 
 class MonthRoad {
 public:
@@ -42,10 +41,11 @@ public:
     // Reads the game until `done` holds of its tree: every dialogue line tapped away (a tap
     // before a line is typed out is ignored by the box, and the next look taps again) and the
     // home guide's catcher tapped. False when the game ended or it took too long.
-    bool readUntil(const std::function<bool(const json&)>& done, int looks = 400) {
+    bool readUntil(const std::function<bool(const Spot&)>& done, int looks = 400) {
         for (int i = 0; i < looks; ++i) {
-            json t = game.tree(0.3);
-            if (t.is_null()) {
+            jhtest::Doc tree = game.tree(0.3);
+            const Spot t = tree.root();
+            if (t.isNull()) {
                 seen.push_back("(the game ended)");
                 return false;
             }
@@ -87,7 +87,7 @@ TEST(MonthRoad, FromTheTitleThroughANewGameAPlannedMonthAndTheStreetByNamesUnder
         game.step(s);
 
     // The first month's lines, the guide, the month's lines again, until the home menu is free.
-    auto homeFree = [](const json& t) {
+    auto homeFree = [](const Spot& t) {
         return touchable(t, "schedule") && !present(t, "DialogBoxLayer") && !present(t, "mainGuideCatcher");
     };
     ASSERT_TRUE(road.readUntil(homeFree)) << road.trail() << game.finish().log();
@@ -96,15 +96,15 @@ TEST(MonthRoad, FromTheTitleThroughANewGameAPlannedMonthAndTheStreetByNamesUnder
     road.tap("schedule");
     road.until("ScheduleLayer");
     // A new game's first plan shows its guide, which takes the first tap.
-    json plan = game.tree(0.5);
-    ASSERT_TRUE(present(plan, "SchduleGuideLayer")) << road.trail();
+    jhtest::Doc plan = game.tree(0.5);
+    ASSERT_TRUE(present(plan.root(), "SchduleGuideLayer")) << road.trail();
     road.tap("SchduleGuideLayer");
     for (int k = 1; k <= 3; ++k) road.tap("activity1", 0.1);
     road.tap("confirm", 0.1);
     road.until("MonthDietLayer");
     // The diet line, the days and what they bring, to the month's end.
-    auto monthDone = [](const json& t) {
-        const json* run = jhtest::findNamed(t, "ScheduleDailyLayer");
+    auto monthDone = [](const Spot& t) {
+        auto run = jhtest::findNamed(t, "ScheduleDailyLayer");
         return run && touchable(*run, "confirm");
     };
     ASSERT_TRUE(road.readUntil(monthDone)) << road.trail() << game.finish().log();
@@ -117,20 +117,20 @@ TEST(MonthRoad, FromTheTitleThroughANewGameAPlannedMonthAndTheStreetByNamesUnder
     // The street: its event, a place on it and back, then home.
     road.tap("street");
     road.until("GoStreetLayer");
-    auto streetFree = [](const json& t) { return touchable(t, "place0") && !present(t, "DialogBoxLayer"); };
+    auto streetFree = [](const Spot& t) { return touchable(t, "place0") && !present(t, "DialogBoxLayer"); };
     ASSERT_TRUE(road.readUntil(streetFree)) << road.trail() << game.finish().log();
     game.step("shot " + game.run().file("street.png"));
     road.tap("place2");
-    auto placeFree = [](const json& t) { return touchable(t, "close") && !present(t, "DialogBoxLayer"); };
+    auto placeFree = [](const Spot& t) { return touchable(t, "close") && !present(t, "DialogBoxLayer"); };
     ASSERT_TRUE(road.readUntil(placeFree)) << road.trail() << game.finish().log();
-    EXPECT_TRUE(present(game.tree(), "GreateLoftLayer"));
+    EXPECT_TRUE(present(game.tree().root(), "GreateLoftLayer"));
     game.step("shot " + game.run().file("place.png"));
     road.tap("close");
     ASSERT_TRUE(road.readUntil(streetFree)) << road.trail() << game.finish().log();
     road.tap("goHome");
     ASSERT_TRUE(road.readUntil(homeFree)) << road.trail() << game.finish().log();
-    json home = game.tree(0.5);
-    EXPECT_FALSE(present(home, "GoStreetLayer"));
+    jhtest::Doc home = game.tree(0.5);
+    EXPECT_FALSE(present(home.root(), "GoStreetLayer"));
     EXPECT_TRUE(jhtest::findLabelText(home, "林小满"));
     game.step("quit");
     const auto& run = game.finish();

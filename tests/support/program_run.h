@@ -16,13 +16,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/json_spot.h"
 #include "support/test_env.h"
 
 namespace jhtest {
@@ -80,11 +80,8 @@ inline ProgramRun runProgram([[maybe_unused]] const std::string& script,
     return r;
 }
 
-inline nlohmann::json readTree(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return nullptr;
-    return nlohmann::json::parse(in, nullptr, false);
-}
+// A tree the program wrote; null when the file is missing or is no JSON.
+inline Doc readTree(const std::string& path) { return Doc::readFile(path); }
 
 // The real program headless under --strict on --script -, fed one step at a time: the game's
 // clock waits for each step, so the driver can read a tree, think and send the next. Step
@@ -130,17 +127,17 @@ public:
         if (m_in >= 0 && ::write(m_in, text.data(), text.size()) != ssize_t(text.size())) closeInput();
     }
     // The node tree `after` seconds on; nothing when the program has ended.
-    nlohmann::json tree(double after = 0) {
+    Doc tree(double after = 0) {
         const std::string path = m_run.file("tree" + std::to_string(++m_trees) + ".json");
         step("tree " + path, after);
         // A program that writes no tree within a minute of wall time is stuck: it is ended.
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!std::filesystem::exists(path)) {
-            if (!running()) return nullptr;
+            if (!running()) return Doc();
             if (std::chrono::steady_clock::now() > until) {
                 ::kill(m_pid, SIGKILL);
                 finish();
-                return nullptr;
+                return Doc();
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
@@ -181,41 +178,45 @@ private:
     }
 };
 
-inline bool hasChildOfClass(const nlohmann::json& scene, const std::string& cls) {
-    if (!scene.is_object()) return false;
-    for (const auto& c : scene["children"])
-        if (c["class"] == cls) return true;
+inline bool hasChildOfClass(const Spot& scene, const std::string& cls) {
+    for (const Spot& c : scene["children"].elements())
+        if (c["class"].isString() && c["class"].asText() == cls) return true;
     return false;
 }
+inline bool hasChildOfClass(const Doc& tree, const std::string& cls) { return hasChildOfClass(tree.root(), cls); }
 
 // The first node of that name in a dumped tree.
-inline const nlohmann::json* findNamed(const nlohmann::json& n, const std::string& name) {
-    if (!n.is_object()) return nullptr;
-    if (n.value("name", "") == name) return &n;
-    for (const auto& c : n["children"])
+inline std::optional<Spot> findNamed(const Spot& n, const std::string& name) {
+    if (!n.isObject()) return std::nullopt;
+    if (n["name"].isString() && n["name"].asText() == name) return n;
+    for (const Spot& c : n["children"].elements())
         if (auto f = findNamed(c, name)) return f;
-    return nullptr;
+    return std::nullopt;
 }
+inline std::optional<Spot> findNamed(const Doc& tree, const std::string& name) { return findNamed(tree.root(), name); }
 
 // The first label in a dumped tree whose text is that.
-inline const nlohmann::json* findLabelText(const nlohmann::json& n, const std::string& text) {
-    if (!n.is_object()) return nullptr;
-    if (n.value("class", "") == "Label" && n.value("text", "") == text) return &n;
-    if (n.contains("children"))
-        for (const auto& c : n["children"])
-            if (auto f = findLabelText(c, text)) return f;
-    return nullptr;
+inline std::optional<Spot> findLabelText(const Spot& n, const std::string& text) {
+    if (!n.isObject()) return std::nullopt;
+    if (n["class"].isString() && n["class"].asText() == "Label" && n["text"].isString() && n["text"].asText() == text)
+        return n;
+    for (const Spot& c : n["children"].elements())
+        if (auto f = findLabelText(c, text)) return f;
+    return std::nullopt;
+}
+inline std::optional<Spot> findLabelText(const Doc& tree, const std::string& text) {
+    return findLabelText(tree.root(), text);
 }
 
 struct Point {
     double x, y;
 };
 // The centre of a dumped node's box on screen.
-inline std::optional<Point> boxCentreOf(const nlohmann::json& tree, const std::string& name) {
-    const nlohmann::json* n = findNamed(tree, name);
-    if (!n || !n->contains("box")) return std::nullopt;
-    const auto& b = (*n)["box"];
-    return Point{b[0].get<double>() + b[2].get<double>() / 2, b[1].get<double>() + b[3].get<double>() / 2};
+inline std::optional<Point> boxCentreOf(const Doc& tree, const std::string& name) {
+    auto n = findNamed(tree, name);
+    if (!n || !n->has("box")) return std::nullopt;
+    const Spot b = (*n)["box"];
+    return Point{b[0].asNumber() + b[2].asNumber() / 2, b[1].asNumber() + b[3].asNumber() / 2};
 }
 
 inline std::string tapLine(double t, Point p) {

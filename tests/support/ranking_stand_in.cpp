@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include "support/loopback.h"
 
@@ -82,12 +83,12 @@ RankingStandIn::~RankingStandIn() {
 
 std::string RankingStandIn::url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/queue.php"; }
 
-nlohmann::json RankingStandIn::settingsAt(const std::string& address) {
-    return {{"RankingServiceUrl", address},
-            {"RankingGameId", kGameId},
-            {"RankingGameKey", kGameKey},
-            {"RankingVerifyHead", kVerifyHead},
-            {"RankingVerifyTail", kVerifyTail}};
+Doc RankingStandIn::settingsAt(const std::string& address) {
+    return Doc(nlohmann::json{{"RankingServiceUrl", address},
+                              {"RankingGameId", kGameId},
+                              {"RankingGameKey", kGameKey},
+                              {"RankingVerifyHead", kVerifyHead},
+                              {"RankingVerifyTail", kVerifyTail}});
 }
 
 void RankingStandIn::setMode(Mode mode) {
@@ -95,9 +96,9 @@ void RankingStandIn::setMode(Mode mode) {
     m_mode = mode;
 }
 
-void RankingStandIn::setRows(nlohmann::json rows) {
+void RankingStandIn::setRows(const Doc& rows) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_rows = std::move(rows);
+    m_rows = rows;
 }
 
 std::vector<RankingStandIn::Received> RankingStandIn::received() const {

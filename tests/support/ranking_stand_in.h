@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "support/json_spot.h"
 
 namespace httplib {
 class Server;
@@ -53,12 +53,12 @@ public:
     std::string url() const;
     // The game's settings that point at this stand-in, or with its credentials at another
     // address.
-    nlohmann::json settings() const { return settingsAt(url()); }
-    static nlohmann::json settingsAt(const std::string& address);
+    Doc settings() const { return settingsAt(url()); }
+    static Doc settingsAt(const std::string& address);
 
     void setMode(Mode mode);
     // The rows the list request gets (default: none).
-    void setRows(nlohmann::json rows);
+    void setRows(const Doc& rows);
 
     std::vector<Received> received() const;
     size_t receivedCount() const;
@@ -76,7 +76,7 @@ private:
     int m_port = -1;
     mutable std::mutex m_mutex;
     Mode m_mode = Mode::Good;
-    nlohmann::json m_rows = nlohmann::json::array();
+    Doc m_rows = Doc::parse("[]");
     std::vector<Received> m_received;
 };
 

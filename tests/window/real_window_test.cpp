@@ -23,7 +23,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -33,6 +32,7 @@
 #include "foundation/common.h"
 #include "foundation/data_registry.h"
 #include "foundation/save_data.h"
+#include "foundation/registry_fixture.h"
 #include "support/program_run.h"
 #include "support/test_env.h"
 
@@ -41,7 +41,7 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
+using jhtest::Doc;
 using Clock = std::chrono::steady_clock;
 
 #ifdef JINGHUA_BIN
@@ -259,7 +259,7 @@ protected:
                                  m_dir + "/game.log", true));
         // The window is looked up once the game answers a step: its renderer may have made the
         // window anew on the way.
-        ASSERT_FALSE(treeNow(kStartDeadline).is_null()) << log();
+        ASSERT_FALSE(treeNow(kStartDeadline).isNull()) << log();
         ASSERT_TRUE(within(kStartDeadline, [&] {
             m_window = x("xdotool search --onlyvisible --pid " + std::to_string(m_game.pid));
             m_window = m_window.substr(0, m_window.find('\n'));
@@ -290,36 +290,36 @@ protected:
         return g;
     }
     // The node tree the game writes at once, when a node of that name shows (waiting for it).
-    json treeWhen(const std::string& name) {
+    Doc treeWhen(const std::string& name) {
         const std::string path = m_dir + "/tree" + std::to_string(++m_trees) + ".json";
         m_game.send("0 until @" + name + " 60");
         m_game.send("0 tree " + path);
-        json t;
+        Doc t;
         within(kStepDeadline * 2, [&] {
             if (fs::exists(path)) t = jhtest::readTree(path);
-            return !t.is_null() || m_game.ended();
+            return !t.isNull() || m_game.ended();
         });
         return t;
     }
-    json treeNow(std::chrono::seconds deadline = kStepDeadline) {
+    Doc treeNow(std::chrono::seconds deadline = kStepDeadline) {
         const std::string path = m_dir + "/tree" + std::to_string(++m_trees) + ".json";
         m_game.send("0 tree " + path);
-        json t;
+        Doc t;
         within(deadline, [&] {
             if (fs::exists(path)) t = jhtest::readTree(path);
-            return !t.is_null() || m_game.ended();
+            return !t.isNull() || m_game.ended();
         });
         return t;
     }
     // Where a design point shows on the X screen: the design fitted into the window, centred.
-    std::pair<int, int> onScreen(const json& tree, double dx, double dy) const {
+    std::pair<int, int> onScreen(const Doc& tree, double dx, double dy) const {
         const Geometry g = geometry();
-        const double dw = tree["box"][2].get<double>(), dh = tree["box"][3].get<double>();
+        const double dw = tree["box"][2].asNumber(), dh = tree["box"][3].asNumber();
         const double scale = std::min(g.w / dw, g.h / dh);
         const double left = (g.w - dw * scale) / 2, top = (g.h - dh * scale) / 2;
         return {int(g.x + left + dx * scale), int(g.y + top + (dh - dy) * scale)};
     }
-    void clickNode(const json& tree, const std::string& name) {
+    void clickNode(const Doc& tree, const std::string& name) {
         auto c = jhtest::boxCentreOf(tree, name);
         ASSERT_TRUE(c) << name;
         auto [sx, sy] = onScreen(tree, c->x, c->y);
@@ -327,11 +327,11 @@ protected:
     }
     // The window shows the design scaled to fit and centred: on its middle row and column the
     // picture begins and ends where the fit puts it, and the bands beside it are black.
-    bool showsFitted(const json& tree, std::string* why) const {
+    bool showsFitted(const Doc& tree, std::string* why) const {
         const Geometry g = geometry();
         auto s = Screen::read(m_dir + "/fb/Xvfb_screen0");
         if (!s || g.w <= 0) return *why = "no frame buffer", false;
-        const double dw = tree["box"][2].get<double>(), dh = tree["box"][3].get<double>();
+        const double dw = tree["box"][2].asNumber(), dh = tree["box"][3].asNumber();
         const double scale = std::min(g.w / dw, g.h / dh);
         const double left = (g.w - dw * scale) / 2, top = (g.h - dh * scale) / 2;
         const int midY = g.y + g.h / 2, midX = g.x + g.w / 2;
@@ -350,7 +350,7 @@ protected:
         return std::abs(l - left) <= 2 && std::abs(r - (left + dw * scale - 1)) <= 2 && std::abs(t - top) <= 2 &&
                std::abs(b - (top + dh * scale - 1)) <= 2;
     }
-    void expectFitted(const json& tree, const std::string& what) {
+    void expectFitted(const Doc& tree, const std::string& what) {
         std::string why;
         EXPECT_TRUE(within(kStepDeadline, [&] { return showsFitted(tree, &why); })) << what << ": " << why;
         if (const char* dir = std::getenv("JH_SHOT_DIR")) {
@@ -379,7 +379,7 @@ protected:
         pointAtWindow();
         x("xdotool key --clearmodifiers ctrl+alt+Escape");
     }
-    static bool showsPrompt(const json& tree) { return jhtest::findLabelText(tree, "确定退出？") != nullptr; }
+    static bool showsPrompt(const Doc& tree) { return jhtest::findLabelText(tree, "确定退出？").has_value(); }
 
     std::string m_dir, m_display, m_window;
     Child m_xvfb, m_wm, m_game;
@@ -390,11 +390,11 @@ protected:
 void writeSave(const std::string& dataDir) {
     jhtest::useSourceResources();
     game::DataRegistry::loadAllTables();
-    json record = game::DataRegistry::defaultTemplate();
-    record["gameEvent"] = json::array();
-    for (int i = 0; i < 499; ++i) record["gameEvent"].push_back(i == 181 ? 1 : 0);
+    Doc record = jhtest::slotTemplate();
+    record["gameEvent"].setJson("[]");
+    for (int i = 0; i < 499; ++i) record["gameEvent"].push(i == 181 ? 1 : 0);
     fs::create_directories(dataDir);
-    std::ofstream(dataDir + "/" + game::SaveFiles::UserName) << game::common::encodeSlotSave(record);
+    std::ofstream(dataDir + "/" + game::SaveFiles::UserName) << game::common::encodeSlotSave(record.raw());
 }
 
 TEST_F(RealWindow, LoginResizeFullscreenAndAClosedWindowsPromptPlayedWithThePointerAndKeys) {
@@ -403,23 +403,23 @@ TEST_F(RealWindow, LoginResizeFullscreenAndAClosedWindowsPromptPlayedWithThePoin
     ASSERT_TRUE(sized(1136, 640));
 
     // The guest login, clicked where the window shows it.
-    json title = treeWhen("guestLogin");
-    ASSERT_FALSE(title.is_null()) << log();
+    Doc title = treeWhen("guestLogin");
+    ASSERT_FALSE(title.isNull()) << log();
     expectFitted(title, "title");
     clickNode(title, "guestLogin");
-    json menu = treeWhen("MainMenuLayer");
+    Doc menu = treeWhen("MainMenuLayer");
     ASSERT_TRUE(jhtest::hasChildOfClass(menu, "MainMenuLayer")) << log();
 
     // Resized to a window narrower than the design: the whole design shows, letter-boxed, and
     // the continue is clicked where it shows now.
     x("xdotool windowsize " + m_window + " 900 700");
     ASSERT_TRUE(sized(900, 700));
-    json design = treeNow();
-    EXPECT_EQ(design["box"][2].get<double>(), 1136);  // the design stays the one of the start
+    Doc design = treeNow();
+    EXPECT_EQ(design["box"][2].asNumber(), 1136);  // the design stays the one of the start
     expectFitted(design, "menu_900x700");
     clickNode(treeWhen("continueGame"), "continueGame");
-    json play = treeWhen("GameMainScene");
-    ASSERT_EQ(play.value("name", ""), "GameMainScene") << log();
+    Doc play = treeWhen("GameMainScene");
+    ASSERT_EQ(play["name"].textOr(""), "GameMainScene") << log();
     expectFitted(play, "play_900x700");
 
     // F11 and Alt+Enter: the display's size, the design fitted the same way; again: back.
@@ -436,7 +436,7 @@ TEST_F(RealWindow, LoginResizeFullscreenAndAClosedWindowsPromptPlayedWithThePoin
 
     // The window manager's close in play: the quit prompt, and the game goes on.
     closeByWindowManager();
-    json asked;
+    Doc asked;
     EXPECT_TRUE(within(kStepDeadline, [&] {
         asked = treeNow();
         return showsPrompt(asked) || m_game.ended();
@@ -459,8 +459,8 @@ TEST_F(RealWindow, LoginResizeFullscreenAndAClosedWindowsPromptPlayedWithThePoin
 TEST_F(RealWindow, AFullscreenStartAndAClosedWindowAtTheTitleEndAtOnce) {
     startGame({"--fullscreen"});
     EXPECT_TRUE(sized(kScreenW, kScreenH));
-    json title = treeWhen("guestLogin");
-    ASSERT_FALSE(title.is_null()) << log();
+    Doc title = treeWhen("guestLogin");
+    ASSERT_FALSE(title.isNull()) << log();
     expectFitted(title, "fullscreen_start");
     // Outside a play nothing is at stake: the window closes at once.
     closeByWindowManager();

@@ -1,0 +1,20 @@
+// The registry's two records and its templates as JSON handles (support/json_spot.h), for
+// tests that set or read a save's fields without compiling the JSON library's header.
+#pragma once
+
+#include "support/json_spot.h"
+
+namespace jhtest {
+
+// The slot-save record of the game in play (DataRegistry::DefaultTxt).
+Spot currentSlot();
+// The global record (DataRegistry::RecordTxt).
+Spot currentRecord();
+// Copies of the two save templates: a new game's slot save, a first launch's record.
+Doc slotTemplate();
+Doc recordTemplate();
+// Sets the registry's slot-save record to a copy of the doc's value.
+void setCurrentSlot(const Doc& slot);
+void setCurrentRecord(const Doc& record);
+
+}  // namespace jhtest
