@@ -4,7 +4,6 @@
 #include "home/bag_fixture.h"
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 
 #include "engine/files.h"
 #include "foundation/save_data.h"
@@ -16,7 +15,8 @@ using namespace game;
 using bagtest::BagTest;
 using engine::Color3B;
 using engine::Ptr;
-using Json = nlohmann::json;
+using hometest::recordFile;
+using jhtest::currentRecord;
 
 constexpr Color3B kWhite{255, 255, 255}, kGreen{0, 204, 0}, kYellow{255, 255, 0}, kBlue{51, 153, 204};
 constexpr Color3B kPriceOrange{255, 153, 0}, kTagOrange{255, 138, 0};
@@ -68,18 +68,13 @@ protected:
         auto item = std::dynamic_pointer_cast<engine::MenuItemSprite>(button);
         return item ? picture(item->getNormalImage()->getChildren().front()) : "";
     }
-    static Json recordFile() {
-        auto text = engine::FileUtils::shared().readFile(common::globalRecordPath());
-        auto record = common::decodeGlobalRecord(text.value_or(""), common::recordXorKey());
-        return record ? *record : Json();
-    }
     static void setList(const char* key, int count, int skip) {
-        Json ids = Json::array();
+        const jhtest::Spot ids = currentRecord()[key];
+        ids.setJson("[]");
         for (int id = 0; ids.size() < size_t(count); ++id)
-            if (id != skip) ids.push_back(id);
-        DataRegistry::RecordTxt[key] = ids;
+            if (id != skip) ids.push(id);
     }
-    static Json& achievement(int id) { return DataRegistry::RecordTxt["Achieve"][size_t(id - 1)]; }
+    static jhtest::Spot achievement(int id) { return currentRecord()["Achieve"][size_t(id - 1)]; }
 };
 
 TEST_F(BagsGoodsExplainLayerTest, TheCardsLookByKindAndOpener) {
@@ -365,13 +360,13 @@ TEST_F(BagsGoodsExplainLayerTest, WearingRedrawsTheSlotAndTheFigureAndEquippingT
 TEST_F(BagsGoodsExplainLayerTest, RecordingWritesANewIdSortedInAndADuplicateWritesNothing) {
     // The worn summer clothes are recorded from the start.
     std::filesystem::remove(common::globalRecordPath());
-    const Json clothesBefore = DataRegistry::RecordTxt[DressingRoomCollection::ClothesID];
+    const std::string clothesBefore = currentRecord()[DressingRoomCollection::ClothesID].dump();
     openFromSlot(1, BagsGoodsLayer::m_Clothes);
     tap("recordGoods");
     EXPECT_TRUE(engine::findLabel("该物品已收录！"));
     EXPECT_TRUE(card());
     EXPECT_FALSE(std::filesystem::exists(common::globalRecordPath()));
-    EXPECT_EQ(DataRegistry::RecordTxt[DressingRoomCollection::ClothesID], clothesBefore);
+    EXPECT_EQ(currentRecord()[DressingRoomCollection::ClothesID].dump(), clothesBefore);
     tap("closeGoods");
     wait(1.1);
 
@@ -382,8 +377,9 @@ TEST_F(BagsGoodsExplainLayerTest, RecordingWritesANewIdSortedInAndADuplicateWrit
         tap("recordGoods");
         EXPECT_TRUE(engine::findLabel("收录成功！"));
         EXPECT_FALSE(card());
-        EXPECT_EQ(DataRegistry::RecordTxt[DressingRoomCollection::HairID], Json::parse(expected));
-        EXPECT_EQ(recordFile()[DressingRoomCollection::HairID], Json::parse(expected));
+        EXPECT_TRUE(currentRecord()[DressingRoomCollection::HairID].is(expected));
+        const jhtest::Doc file = recordFile();
+        EXPECT_TRUE(file[DressingRoomCollection::HairID].is(expected));
         EXPECT_FALSE(grid()->getPitchOnSp()->isVisible());
         wait(1.1);
     }
@@ -407,7 +403,7 @@ TEST_F(BagsGoodsExplainLayerTest, TheWardrobeCountAchievementsAreSetOnceAtTheirT
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DataRegistry::RecordTxt = DataRegistry::recordTemplate();
+        jhtest::setCurrentRecord(jhtest::recordTemplate());
         setList(DressingRoomCollection::ClothesID, c.clothes, 150);
         setList(DressingRoomCollection::HairID, c.hair, 60);
         achievement(13)["isAchieve"] = c.clothesAchieveBefore;
@@ -417,21 +413,23 @@ TEST_F(BagsGoodsExplainLayerTest, TheWardrobeCountAchievementsAreSetOnceAtTheirT
         openFromSlot(c.slot, items[c.slot]);
         tap("recordGoods");
         EXPECT_FALSE(card());
-        EXPECT_EQ(achievement(13)["isAchieve"], c.clothesAchieve);
-        EXPECT_EQ(achievement(14)["isAchieve"], c.hairAchieve);
-        EXPECT_EQ(recordFile()["Achieve"][12]["isAchieve"], c.clothesAchieve);
+        EXPECT_EQ(achievement(13)["isAchieve"].asInt(), c.clothesAchieve);
+        EXPECT_EQ(achievement(14)["isAchieve"].asInt(), c.hairAchieve);
+        const jhtest::Doc file = recordFile();
+        EXPECT_EQ(file["Achieve"][12]["isAchieve"].asInt(), c.clothesAchieve);
         wait(1.1);
     }
 }
 
 TEST_F(BagsGoodsExplainLayerTest, AnEditedRecordListLosesItsEntriesThatAreNoIds) {
-    DataRegistry::RecordTxt[DressingRoomCollection::HairID] = Json::parse(R"([0, "七", null, 3])");
+    currentRecord()[DressingRoomCollection::HairID].setJson(R"([0, "七", null, 3])");
     engine::logrec::clear();
     EXPECT_EQ(DressingRoomCollection::recordedIds(DressingRoomCollection::HairID), (std::vector<int>{0, 3}));
     EXPECT_TRUE(logged("holds \"七\", which is no id"));
     openFromSlot(0, Hair::getHairByID(29));
     tap("recordGoods");
-    EXPECT_EQ(recordFile()[DressingRoomCollection::HairID], Json::parse("[0, 3, 29]"));
+    const jhtest::Doc file = recordFile();
+    EXPECT_TRUE(file[DressingRoomCollection::HairID].is("[0, 3, 29]"));
 }
 
 TEST_F(BagsGoodsExplainLayerTest, ARecordThatCannotBeWrittenSaysNoSuccess) {
@@ -444,7 +442,7 @@ TEST_F(BagsGoodsExplainLayerTest, ARecordThatCannotBeWrittenSaysNoSuccess) {
     EXPECT_TRUE(logged("ERROR"));
     EXPECT_FALSE(engine::findLabel("收录成功！"));
     // Nothing is lost: the id waits in the record for its next write, and the card stays.
-    EXPECT_EQ(DataRegistry::RecordTxt[DressingRoomCollection::HairID], Json::parse("[0, 29]"));
+    EXPECT_TRUE(currentRecord()[DressingRoomCollection::HairID].is("[0, 29]"));
     EXPECT_TRUE(card());
 }
 

@@ -4,7 +4,6 @@
 // products, experience at and below the cap, the work-advance days, the row colours, and two
 // slots of one activity keeping both their gains.
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/random.h"
@@ -52,9 +51,9 @@ protected:
             if ((weekday(d) == 0) == restDay) return d;
         return -1;
     }
-    static bool isIn(const std::string& text, const nlohmann::json& list) {
-        for (const auto& s : list)
-            if (s == text) return true;
+    static bool isIn(const std::string& text, const jhtest::Spot& list) {
+        for (const auto& s : list.elements())
+            if (s.isString() && s.asText() == text) return true;
         return false;
     }
     static int statusCode(const std::string& nameText, const std::string& activityName) {
@@ -165,7 +164,7 @@ TEST_F(DayOutcomeTest, TheWeeklyRestDayOfAWorkOrLesson) {
         if (c.sentence) {
             EXPECT_EQ(row->getResultStr(), c.sentence);
         } else {
-            EXPECT_TRUE(isIn(row->getResultStr(), strings()["weekend"])) << row->getResultStr();
+            EXPECT_TRUE(isIn(row->getResultStr(), stringsOf("weekend"))) << row->getResultStr();
         }
         EXPECT_EQ(row->getNameStatusColor(), Color3B(255, 255, 0));
         const double drop = 60 - household()->getNumberFatigue();
@@ -237,7 +236,7 @@ TEST_F(DayOutcomeTest, WorkTempleAndLessonDaysWhileWellIllOrRebellious) {
         if (c.name) {
             EXPECT_EQ(row->getNameStatusStr(), c.name);
         }
-        const nlohmann::json& sentences = c.code < 0 ? strings()[c.sentences][size_t(code)] : strings()[c.sentences];
+        const jhtest::Spot sentences = c.code < 0 ? stringsOf(c.sentences)[size_t(code)] : stringsOf(c.sentences);
         EXPECT_TRUE(isIn(row->getResultStr(), sentences)) << row->getResultStr();
         EXPECT_EQ(row->getNameStatusColor(), ScheduleDailyLayer::getFontColorByStatus(code));
         auto change = DayOutcomeRules::payAndFatigueByStatus(plan->getSalary(), plan->getExpend(), plan->getGrade(), code);

@@ -17,7 +17,6 @@
 namespace {
 
 using namespace game;
-using wardrobetest::Json;
 using wardrobetest::WardrobeTest;
 using engine::Ptr;
 
@@ -67,7 +66,7 @@ TEST_F(DressingRoomTest, EachTabOffersTheRecordedGoodsFromTheSecondEntryOn) {
                         {"necklaceTab", "necklace", "necklace"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DataRegistry::RecordTxt = DataRegistry::recordTemplate();
+        jhtest::setCurrentRecord(jhtest::recordTemplate());
         if (c.hair) record(DressingRoomCollection::HairID, c.hair);
         if (c.clothes) record(DressingRoomCollection::ClothesID, c.clothes);
         if (c.earrings) record(DressingRoomCollection::EarringID, c.earrings);
@@ -251,7 +250,7 @@ TEST_F(DressingRoomTest, AFittingItemDressesTheTryOnFigureAndNothingElse) {
     record(DressingRoomCollection::HairID, std::vector<int>{31});
     record(DressingRoomCollection::EarringID, std::vector<int>{5});
     record(DressingRoomCollection::NeckLaceID, std::vector<int>{6});
-    const Json recordBefore = DataRegistry::RecordTxt;
+    const std::string recordBefore = jhtest::currentRecord().dump();
     const auto filesBefore = filesOnDisk();
     ASSERT_TRUE(openWardrobe());
     struct Case {
@@ -286,7 +285,7 @@ TEST_F(DressingRoomTest, AFittingItemDressesTheTryOnFigureAndNothingElse) {
     EXPECT_FALSE(GirlLayer::getSharedGirlLayer());
     EXPECT_FALSE(BagsGoodsLayer::getSharedBagsGoodsLayer());
     EXPECT_FALSE(MainPersonInfoLayer::getSharedMainPersonInfoLayer());
-    EXPECT_EQ(DataRegistry::RecordTxt, recordBefore);
+    EXPECT_EQ(jhtest::currentRecord().dump(), recordBefore);
     EXPECT_EQ(filesOnDisk(), filesBefore);
 }
 
@@ -383,7 +382,7 @@ TEST_F(DressingRoomTest, BackdropWardrobeGridCardAndFigureLieInTheirDrawingOrder
 
 TEST_F(DressingRoomTest, ClosingLeavesTheMainMenuAndEveryRecordAndFileAsTheyWereAndReopeningStartsAfresh) {
     record(DressingRoomCollection::ClothesID, std::vector<int>{1, 47});
-    const Json recordBefore = DataRegistry::RecordTxt;
+    const std::string recordBefore = jhtest::currentRecord().dump();
     const auto filesBefore = filesOnDisk();
     auto menu = showMainMenu();
     engine::AudioEngine::shared().clearCalls();
@@ -425,7 +424,7 @@ TEST_F(DressingRoomTest, ClosingLeavesTheMainMenuAndEveryRecordAndFileAsTheyWere
     EXPECT_EQ(engine::TextureCache::shared().addImage(WaitLayer::kBackground), WaitLayer::WaitBGTexture);
     EXPECT_EQ(engine::TextureCache::shared().addImage(WaitLayer::kSign), WaitLayer::WaitingTexture);
     // Nothing of the visit was kept, and the main menu's music went on.
-    EXPECT_EQ(DataRegistry::RecordTxt, recordBefore);
+    EXPECT_EQ(jhtest::currentRecord().dump(), recordBefore);
     EXPECT_EQ(filesOnDisk(), filesBefore);
     EXPECT_EQ(lastMusic().first, "");
 

@@ -3,7 +3,7 @@
 // with the keys the lines came from.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -72,25 +72,7 @@ protected:
 
     // The month-event entry a line's text comes from: the entry holding a row of that text, or
     // for a line the game completes, the row its text begins with.
-    static std::string keyOf(const std::string& talk) {
-        const nlohmann::json* table = game::DialogTables::table("json/data/monthEvent.data");
-        std::string begun;
-        auto look = [&](const std::string& key, const nlohmann::json& rows) {
-            for (const auto& r : rows) {
-                const std::string t = r.value("talk", "");
-                if (t == talk) return true;
-                if (begun.empty() && !t.empty() && talk.rfind(t, 0) == 0) begun = key;
-            }
-            return false;
-        };
-        for (const auto& [key, entry] : table->items()) {
-            if (entry.is_object() && look(key, nlohmann::json::array({entry}))) return key;
-            if (!entry.is_array()) continue;
-            for (const auto& part : entry)
-                if (part.is_array() ? look(key, part) : look(key, nlohmann::json::array({part}))) return key;
-        }
-        return begun;
-    }
+    static std::string keyOf(const std::string& talk);
     // The line the box on the scene shows, typed out.
     static Shown shownLine() {
         auto box = dialogueBox();
@@ -123,10 +105,7 @@ protected:
         return keys;
     }
     // How many lines an entry of the month-event table holds.
-    static size_t entryLines(const char* key) {
-        const auto* e = game::DialogTables::entry("json/data/monthEvent.data", key);
-        return e ? e->size() : 0;
-    }
+    static std::size_t entryLines(const char* key);
 
     // Back in the room after an interaction: the status display and the function menu shown,
     // the girl's figure hidden at order 1, no dialogue left.

@@ -322,9 +322,9 @@ TEST_F(FatherRoomTest, TheSliderRunsFromTopToBottomAndStaysAtTheTopOfAShortList)
     wait(0.35);
 
     // Three careers fit the frame: nothing to scroll, the slider stays at the top.
-    auto three = nlohmann::json::array();
-    for (int i = 1; i <= 3; ++i) three.push_back({{"ID", std::to_string(i)}, {"Job", "职业"}, {"Condition", "智力>100"}});
-    DataRegistry::StrategyTxt = std::make_shared<const nlohmann::json>(three);
+    jhtest::setTable(DataRegistry::StrategyTxt, R"([{"ID": "1", "Job": "职业", "Condition": "智力>100"},
+                                                   {"ID": "2", "Job": "职业", "Condition": "智力>100"},
+                                                   {"ID": "3", "Job": "职业", "Condition": "智力>100"}])");
     guide = openGuide();
     ASSERT_TRUE(guide);
     EXPECT_EQ(guide->getList()->numberOfCells(), 3u);

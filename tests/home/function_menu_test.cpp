@@ -3,7 +3,6 @@
 // or its stand-in and closed again, the hand-back, and the room switcher with its flags, tags
 // and the family rooms' singletons.
 #include <filesystem>
-#include <nlohmann/json.hpp>
 
 #include "engine/files.h"
 #include "foundation/option_services.h"
@@ -142,10 +141,9 @@ TEST_F(FunctionMenuTest, EverySaveWritesBothFilesAndSaysSo) {
         tap("save");
         ASSERT_TRUE(std::filesystem::exists(common::slotSavePath()));
         ASSERT_TRUE(std::filesystem::exists(common::globalRecordPath()));
-        auto text = engine::FileUtils::shared().readFile(common::slotSavePath());
-        auto saved = common::decodeSlotSave(text.value_or(""));
-        ASSERT_TRUE(saved);
-        EXPECT_EQ((*saved)["mainData"]["girl"]["name"], "林小婉");
+        const jhtest::Doc saved = hometest::slotSaveFile();
+        ASSERT_FALSE(saved.isNull());
+        EXPECT_EQ(saved["mainData"]["girl"]["name"].asText(), "林小婉");
         auto tip = engine::findLabel("存档成功");
         ASSERT_TRUE(tip);
         wait(1.1);
@@ -312,12 +310,13 @@ TEST_F(FunctionMenuTest, TheDiamondShopOpensOnTheUserInfoReplyOnly) {
     EXPECT_TRUE(menu()->isVisible());
     EXPECT_TRUE(status()->isVisible());
 
-    pending(nlohmann::json::parse(R"({"Coin": 120, "Shoping": {"27": 1, "31": 0}})"));
+    const jhtest::Doc reply = jhtest::Doc::parse(R"({"Coin": 120, "Shoping": {"27": 1, "31": 0}})");
+    pending(reply.raw());
     ASSERT_TRUE(shop);
     EXPECT_EQ(shop->getParent(), scene.get());
     EXPECT_EQ(shop->getZOrder(), 3);
     EXPECT_EQ(menu()->getDiamondNum(), 120);
-    EXPECT_EQ(menu()->getShopingMallTable()["27"], 1);
+    EXPECT_EQ(jhtest::Spot(menu()->getShopingMallTable())["27"].asInt(), 1);
     EXPECT_FALSE(menu()->isVisible());
     EXPECT_FALSE(status()->isVisible());
 }

@@ -1,7 +1,6 @@
 // The game scene's assembly after a continue and after a new game: its children with their
 // drawing orders and tags, the models built from the slot save, an existing bag kept, the
 // season of the month, the home music and the masked identifiers in the log.
-#include <nlohmann/json.hpp>
 #include <tuple>
 #include <vector>
 
@@ -29,15 +28,15 @@ protected:
 };
 
 TEST_F(GameMainSceneTest, AContinuedPlayIsBuiltFromTheSlotSave) {
-    writeSlotSave([](nlohmann::json& r) {
+    writeSlotSave([](jhtest::Spot r) {
         r["mainData"]["month"] = 5;  // summer
         r["mainData"]["girl"]["name"] = "林小婉";
         r["curScene"] = 3;
         r["work"][6] = 1;
-        r["friendlyNPC"][1] = {7, 2};
+        r["friendlyNPC"][1].setJson("[7, 2]");
     });
-    DataRegistry::RecordTxt["UID"] = "8800123";
-    DataRegistry::RecordTxt["UUID"] = "u-5f3a9c";
+    jhtest::currentRecord()["UID"] = "8800123";
+    jhtest::currentRecord()["UUID"] = "u-5f3a9c";
     int gemLaneBuilds = 0;
     GemLaneLink::initGemLaneSellPropArray = [&] { ++gemLaneBuilds; };
 
@@ -76,7 +75,7 @@ TEST_F(GameMainSceneTest, AContinuedPlayIsBuiltFromTheSlotSave) {
 }
 
 TEST_F(GameMainSceneTest, AContinueKeepsTheBagItAlreadyHas) {
-    writeSlotSave([](nlohmann::json&) {});
+    writeSlotSave([](jhtest::Spot) {});
     ASSERT_TRUE(LoadingLayer::readSlotSave());
     Girl::sharedGirl()->initGirlData();
     auto* bag = BagsGoodsLayer::shareBagsGoodsLayerFromSlotSave();
@@ -117,7 +116,7 @@ TEST_F(GameMainSceneTest, ANewPlayBuildsItsBagAndStartsTheFirstMonth) {
 }
 
 TEST_F(GameMainSceneTest, EveryPlayGetsAFreshMenuAndOneWithoutIdsLogsSo) {
-    DataRegistry::RecordTxt.erase("UID");
+    jhtest::currentRecord().erase("UID");
     newPlay();
     auto first = menu();
     ASSERT_TRUE(first);

@@ -1,6 +1,5 @@
 #include <SDL.h>
 #include <SDL_image.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 
@@ -10,6 +9,7 @@
 #include "engine/sprite.h"
 #include "engine/log.h"
 #include "engine/testing.h"
+#include "foundation/registry_fixture.h"
 #include "home/game_main_background_layer.h"
 #include "home/girl_layer.h"
 #include "home/main_person_info_layer.h"
@@ -57,8 +57,8 @@ protected:
         HomeScreenLinks::createPropertySheet = nullptr;
     }
     static Vec2 row(const std::string& path) {
-        const auto& t = *DataRegistry::GirlCoordinateTxt;
-        return {t.at(path).at(0).get<float>(), t.at(path).at(1).get<float>()};
+        const jhtest::Spot t(*DataRegistry::GirlCoordinateTxt);
+        return {float(t[path][0].asNumber()), float(t[path][1].asNumber())};
     }
     static float width() { return engine::Director::shared().getVisibleSize().width; }
     static float height() { return engine::Director::shared().getVisibleSize().height; }
@@ -237,7 +237,7 @@ TEST_F(HomeViewTest, SharedLabelsMoveBetweenScreens) {
 
 TEST_F(HomeViewTest, BuildingTheStatusDisplayRechecksIllness) {
     MainPersonInfo* m = MainPersonInfo::sharedMainPersonInfo();
-    DataRegistry::DefaultTxt["mainData"]["girl"]["mainProperty"] = {12, 10, 300};
+    jhtest::currentSlot()["mainData"]["girl"]["mainProperty"].setJson("[12, 10, 300]");
     m->initMainPersonInfoData();  // fatigue stored as it stands, no rules yet
     EXPECT_FALSE(m->getIsIll());
     auto status = MainPersonInfoLayer::sharedMainPersonInfoLayer();
@@ -320,7 +320,7 @@ TEST_F(HomeViewTest, FlowerpotSitsOnTheRoomsPoint) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
         GameMainBackgroundLayer::purge();
-        DataRegistry::DefaultTxt["curScene"] = c.room;
+        jhtest::currentSlot()["curScene"] = c.room;
         auto room = GameMainBackgroundLayer::sharedGameMainBackgroundLayer();
         room->setSeasonByMonth(6);
         auto pot = room->getFlowerpotSp();
@@ -476,7 +476,7 @@ TEST_F(HomeViewTest, EveryRoomsFlowerpotStaysOnEveryScreen) {
         for (int r = 1; r <= 6; ++r) {
             SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + ", room " + std::to_string(r));
             GameMainBackgroundLayer::purge();
-            DataRegistry::DefaultTxt["curScene"] = r;
+            jhtest::currentSlot()["curScene"] = r;
             auto room = GameMainBackgroundLayer::sharedGameMainBackgroundLayer();
             room->setSeasonByMonth(6);
             auto pot = room->getFlowerpotSp();

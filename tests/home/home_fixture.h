@@ -23,6 +23,7 @@
 #include "foundation/data_registry.h"
 #include "foundation/loading_layer.h"
 #include "foundation/main_menu_stub.h"
+#include "foundation/registry_fixture.h"
 #include "foundation/save_data.h"
 #include "home/bags_goods_grid_layer.h"
 #include "home/function_menu_links.h"
@@ -173,6 +174,10 @@ protected:
 
     engine::Ptr<game::GameMainScene> scene;
 };
+
+// The two save files as they are on disk (null when a file is missing or cannot be read).
+jhtest::Doc slotSaveFile();
+jhtest::Doc recordFile();
 
 // Where screenshots go: $JH_SHOT_DIR, else the system's temporary folder.
 inline std::string shotPath(const std::string& name) {

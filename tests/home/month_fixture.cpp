@@ -1,14 +1,12 @@
 #include "home/month_fixture.h"
 
-#include <nlohmann/json.hpp>
-
 namespace monthtest {
 
-std::string MonthTest::stringAt(const char* key, size_t i) { return strings()[key][i].get<std::string>(); }
+std::string MonthTest::stringAt(const char* key, size_t i) { return stringsOf(key)[i].asText(); }
 
 engine::Ptr<game::GameMainScene> MonthTest::quietHomeScreen() {
     hometest::dropPlay();
-    writeSlotSave([](nlohmann::json& record) { record["mainData"]["month"] = 3; });
+    writeSlotSave([](jhtest::Spot record) { record["mainData"]["month"] = 3; });
     return continuePlay();
 }
 

@@ -81,6 +81,8 @@ protected:
     // The texts of the schedule strings.
     static const nlohmann::json& strings() { return *game::DataRegistry::SchedulestringsTxt; }
     static std::string stringAt(const char* key, size_t i);
+    // The schedule strings' entry of that key.
+    static jhtest::Spot stringsOf(const char* key) { return jhtest::Spot(strings())[key]; }
 
     // The home screen's plan screen, opened by its button.
     engine::Ptr<game::ScheduleLayer> openPlan() {

@@ -3,7 +3,6 @@
 // execute starts nothing), the confirm button one tick after day 30, the figures' colours, and
 // the month's end: calendar, home screen, month runner, diet effects, renewals and season.
 #include <map>
-#include <nlohmann/json.hpp>
 
 #include "engine/label.h"
 #include "engine/testing.h"
@@ -65,7 +64,7 @@ TEST_F(ScheduleDailyLayerTest, AWholeMonthRunsOneDayATickAtTheGameSpeed) {
         EXPECT_EQ(household()->getNumberMoney(), money - 120);
         EXPECT_EQ(r->getMoneyLabel()->getString(), std::to_string(int(money) - 120));
         EXPECT_EQ(r->getMoneyLabel()->getColor(), Color3B(255, 255, 255));
-        EXPECT_EQ(DataRegistry::DefaultTxt["lastMonth"], nlohmann::json::parse(R"([["work",0],["work",0],["work",2]])"));
+        EXPECT_TRUE(jhtest::currentSlot()["lastMonth"].is(R"([["work",0],["work",0],["work",2]])"));
         EXPECT_EQ(musicNow(), std::make_pair(music(2), false));
         EXPECT_FALSE(r->isVisible());
         EXPECT_FALSE(r->isTicking());

@@ -5,7 +5,6 @@
 #include "engine/touch.h"
 #include "home/month_fixture.h"
 
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -113,7 +112,7 @@ TEST_F(ScheduleLayerTest, LastMonthRefillsThePlanAndTheTravelHolidayWaitsForTheC
     // month alike; the adventure is not.
     SchedulePlan::m_OtherArray = {1, 1, 1};
     MainPersonInfo::sharedMainPersonInfo()->setIsHealing(false);
-    DataRegistry::DefaultTxt["lastMonth"] = nlohmann::json::parse(R"([["work", 0], ["other", 1], ["work", 2]])");
+    jhtest::currentSlot()["lastMonth"].setJson(R"([["work", 0], ["other", 1], ["work", 2]])");
     tap("lastMonth");
     EXPECT_EQ(tips(), (std::vector<std::string>{"日程排入上月项目", "生病了，无法旅行"}));
     EXPECT_EQ(slotName(1), "家务");

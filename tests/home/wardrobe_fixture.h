@@ -9,13 +9,12 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/files.h"
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/touch.h"
 #include "foundation/data_registry.h"
+#include "foundation/registry_fixture.h"
 #include "frontend/main_menu_layer.h"
 #include "frontend/main_menu_links.h"
 #include "frontend/start_up_screens.h"
@@ -31,7 +30,6 @@ namespace wardrobetest {
 
 using engine::Ptr;
 using engine::Vec2;
-using Json = nlohmann::json;
 
 class WardrobeTest : public hometest::HomeTest {
 protected:
@@ -97,12 +95,12 @@ protected:
     static Ptr<game::GirlLayer> figure() { return game::DressingRoomLayer::getGirlLayer(); }
 
     // A record list as the file would hold it.
-    static void record(const char* listKey, const char* json) { game::DataRegistry::RecordTxt[listKey] = Json::parse(json); }
+    static void record(const char* listKey, const char* json) { jhtest::currentRecord()[listKey].setJson(json); }
     // A record list of the basic item and the given ids.
     static void record(const char* listKey, const std::vector<int>& ids) {
-        Json list = Json::array({0});
-        for (int id : ids) list.push_back(id);
-        game::DataRegistry::RecordTxt[listKey] = list;
+        const jhtest::Spot list = jhtest::currentRecord()[listKey];
+        list.setJson("[0]");
+        for (int id : ids) list.push(id);
     }
 
     // The ids of the goods shown, in order.
