@@ -22,7 +22,7 @@ protected:
         playtest::dropPlay();
         const Spot r = jhtest::currentSlot();
         const Doc given = Doc::parse(lists);
-        for (const auto& key : given.root().keys()) r[key] = given[key];
+        for (const auto& key : given.root().keys()) r[key].set(given[key]);
         // girlBodyData: hair picture, hair id, clothes picture, clothes id, necklace picture,
         // necklace id, earrings picture, earrings id, weapon id, armour id, face.
         const Spot body = r["mainData"]["girl"]["girlBodyData"];
