@@ -251,7 +251,7 @@ TEST_F(StoryFlagsTest, MonsterCountersAddUpAndComeBackAsSaved) {
     // Odd stored entries give what they hold; entries past the table have no record.
     Doc odd = Doc::parse(R"([[3], "x", [4, 5, 6], [1.5, 2], {}, null])");
     for (int i = 0; i < 70; ++i) odd.root().pushJson("[1, 1]");
-    jhtest::currentSlot()["monsterEvent"] = odd.root();
+    jhtest::currentSlot()["monsterEvent"].set(odd.root());
     Event::initEventData(false);
     const auto& m = MonsterEvent::m_MonsterEventArray();
     ASSERT_EQ(m.size(), 60u);
