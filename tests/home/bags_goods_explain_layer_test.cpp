@@ -15,7 +15,6 @@ using namespace game;
 using bagtest::BagTest;
 using engine::Color3B;
 using engine::Ptr;
-using hometest::recordFile;
 using jhtest::currentRecord;
 
 constexpr Color3B kWhite{255, 255, 255}, kGreen{0, 204, 0}, kYellow{255, 255, 0}, kBlue{51, 153, 204};
@@ -378,7 +377,7 @@ TEST_F(BagsGoodsExplainLayerTest, RecordingWritesANewIdSortedInAndADuplicateWrit
         EXPECT_TRUE(engine::findLabel("收录成功！"));
         EXPECT_FALSE(card());
         EXPECT_TRUE(currentRecord()[DressingRoomCollection::HairID].is(expected));
-        const jhtest::Doc file = recordFile();
+        const jhtest::Doc file = jhtest::globalRecordOnDisk();
         EXPECT_TRUE(file[DressingRoomCollection::HairID].is(expected));
         EXPECT_FALSE(grid()->getPitchOnSp()->isVisible());
         wait(1.1);
@@ -415,7 +414,7 @@ TEST_F(BagsGoodsExplainLayerTest, TheWardrobeCountAchievementsAreSetOnceAtTheirT
         EXPECT_FALSE(card());
         EXPECT_EQ(achievement(13)["isAchieve"].asInt(), c.clothesAchieve);
         EXPECT_EQ(achievement(14)["isAchieve"].asInt(), c.hairAchieve);
-        const jhtest::Doc file = recordFile();
+        const jhtest::Doc file = jhtest::globalRecordOnDisk();
         EXPECT_EQ(file["Achieve"][12]["isAchieve"].asInt(), c.clothesAchieve);
         wait(1.1);
     }
@@ -428,7 +427,7 @@ TEST_F(BagsGoodsExplainLayerTest, AnEditedRecordListLosesItsEntriesThatAreNoIds)
     EXPECT_TRUE(logged("holds \"七\", which is no id"));
     openFromSlot(0, Hair::getHairByID(29));
     tap("recordGoods");
-    const jhtest::Doc file = recordFile();
+    const jhtest::Doc file = jhtest::globalRecordOnDisk();
     EXPECT_TRUE(file[DressingRoomCollection::HairID].is("[0, 3, 29]"));
 }
 

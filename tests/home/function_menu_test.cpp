@@ -141,7 +141,7 @@ TEST_F(FunctionMenuTest, EverySaveWritesBothFilesAndSaysSo) {
         tap("save");
         ASSERT_TRUE(std::filesystem::exists(common::slotSavePath()));
         ASSERT_TRUE(std::filesystem::exists(common::globalRecordPath()));
-        const jhtest::Doc saved = hometest::slotSaveFile();
+        const jhtest::Doc saved = jhtest::slotSaveOnDisk();
         ASSERT_FALSE(saved.isNull());
         EXPECT_EQ(saved["mainData"]["girl"]["name"].asText(), "林小婉");
         auto tip = engine::findLabel("存档成功");

@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/files.h"
-
 namespace hometest {
 
 void HomeTest::writeSlotSave(const std::function<void(jhtest::Spot record)>& edit) {
@@ -25,18 +23,6 @@ void HomeTest::writeSlotSave(const std::function<void(nlohmann::json& record)>& 
     game::common::SaveUserData();
     game::Event::releaseEventData();
     game::common::useSlotSaveTemplate();
-}
-
-jhtest::Doc slotSaveFile() {
-    auto text = engine::FileUtils::shared().readFile(game::common::slotSavePath());
-    auto save = game::common::decodeSlotSave(text.value_or(""));
-    return save ? jhtest::Doc(*save) : jhtest::Doc();
-}
-
-jhtest::Doc recordFile() {
-    auto text = engine::FileUtils::shared().readFile(game::common::globalRecordPath());
-    auto record = game::common::decodeGlobalRecord(text.value_or(""), game::common::recordXorKey());
-    return record ? jhtest::Doc(*record) : jhtest::Doc();
 }
 
 }  // namespace hometest

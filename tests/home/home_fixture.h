@@ -175,10 +175,6 @@ protected:
     engine::Ptr<game::GameMainScene> scene;
 };
 
-// The two save files as they are on disk (null when a file is missing or cannot be read).
-jhtest::Doc slotSaveFile();
-jhtest::Doc recordFile();
-
 // Where screenshots go: $JH_SHOT_DIR, else the system's temporary folder.
 inline std::string shotPath(const std::string& name) {
     const char* dir = std::getenv("JH_SHOT_DIR");
