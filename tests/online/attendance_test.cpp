@@ -61,8 +61,8 @@ protected:
     // The server's week as message 10 reports it.
     void week(const Field& attendance, const Field& time) {
         Doc reply = Doc::parse(R"({"c": 1, "Coin": 50, "Shoping": {}})");
-        if (!attendance.value.isNull()) reply["Attendance"] = attendance.value.root();
-        if (!time.value.isNull()) reply["AttendanceTime"] = time.value.root();
+        if (!attendance.value.isNull()) reply["Attendance"].set(attendance.value.root());
+        if (!time.value.isNull()) reply["AttendanceTime"].set(time.value.root());
         server->setReply(10, reply);
     }
     // A panel on the running scene with its marks in.
