@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/data_registry.h"
+#include "foundation/save_data.h"
 
 namespace jhtest {
 
@@ -12,5 +13,17 @@ Doc slotTemplate() { return Doc(game::DataRegistry::defaultTemplate()); }
 Doc recordTemplate() { return Doc(game::DataRegistry::recordTemplate()); }
 void setCurrentSlot(const Doc& slot) { game::DataRegistry::DefaultTxt = slot.raw(); }
 void setCurrentRecord(const Doc& record) { game::DataRegistry::RecordTxt = record.raw(); }
+
+namespace {
+std::optional<Doc> asDoc(const std::optional<nlohmann::json>& value) {
+    if (!value) return std::nullopt;
+    return Doc(*value);
+}
+}  // namespace
+
+std::optional<Doc> decodedSlotSave(const std::string& fileText) { return asDoc(game::common::decodeSlotSave(fileText)); }
+std::optional<Doc> decodedGlobalRecord(const std::string& fileText, std::uint8_t key) {
+    return asDoc(game::common::decodeGlobalRecord(fileText, key));
+}
 
 }  // namespace jhtest
