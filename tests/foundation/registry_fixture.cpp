@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/files.h"
 #include "foundation/data_registry.h"
 #include "foundation/save_data.h"
 
@@ -24,6 +25,20 @@ std::optional<Doc> asDoc(const std::optional<nlohmann::json>& value) {
 std::optional<Doc> decodedSlotSave(const std::string& fileText) { return asDoc(game::common::decodeSlotSave(fileText)); }
 std::optional<Doc> decodedGlobalRecord(const std::string& fileText, std::uint8_t key) {
     return asDoc(game::common::decodeGlobalRecord(fileText, key));
+}
+
+Doc globalRecordOnDisk() {
+    auto text = engine::FileUtils::shared().readFile(game::common::globalRecordPath());
+    if (!text) return Doc();
+    auto record = game::common::decodeGlobalRecord(*text, game::common::recordXorKey());
+    return record ? Doc(*record) : Doc();
+}
+
+Doc slotSaveOnDisk() {
+    auto text = engine::FileUtils::shared().readFile(game::common::slotSavePath());
+    if (!text) return Doc();
+    auto slot = game::common::decodeSlotSave(*text);
+    return slot ? Doc(*slot) : Doc();
 }
 
 }  // namespace jhtest

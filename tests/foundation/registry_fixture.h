@@ -24,5 +24,9 @@ void setCurrentRecord(const Doc& record);
 // reads them (common::decodeSlotSave, common::decodeGlobalRecord); nothing when it is not whole.
 std::optional<Doc> decodedSlotSave(const std::string& fileText);
 std::optional<Doc> decodedGlobalRecord(const std::string& fileText, std::uint8_t key);
+// The global record and the slot save as their files in the writable directory hold them:
+// null when the file is missing or does not decode.
+Doc globalRecordOnDisk();
+Doc slotSaveOnDisk();
 
 }  // namespace jhtest
