@@ -4,7 +4,6 @@
 #pragma once
 
 #include <algorithm>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

@@ -2,8 +2,6 @@
 // real month run and the real day runner, with the links as start-up fills them. Each activity
 // opens at drawing order 3 on the first day of its part, the run stands still and hidden while
 // it plays, it resumes the run exactly once on every road, and the month runs on to its end.
-#include <nlohmann/json.hpp>
-
 #include "adventure/adventure_services.h"
 #include "adventure/rest_layer.h"
 #include "adventure/travel_holiday_layer.h"
@@ -35,9 +33,9 @@ protected:
     // all three other activities open; the month's notifications counted from here.
     void quietPlayWithEveryActivity() {
         hometest::dropPlay();
-        writeSlotSave([](nlohmann::json& record) {
+        writeSlotSave([](jhtest::Spot record) {
             record["mainData"]["month"] = 3;
-            record["other"] = nlohmann::json::array({1, 1, 1});
+            record["other"].setJson("[1, 1, 1]");
         });
         continuePlay();
         pauses = executes = 0;

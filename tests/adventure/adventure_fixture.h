@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -32,6 +31,7 @@
 #include "foundation/text_tables.h"
 #include "story/dialog_box_layer.h"
 #include "support/game_screen.h"
+#include "support/json_spot.h"
 
 namespace advtest {
 
@@ -106,7 +106,9 @@ protected:
     }
 
     // A record of map place `id` with its row changed by `patch` (the table itself stays).
-    static game::RiskMapInfo placeWith(int id, const std::function<void(game::Json&)>& patch);
+    static game::RiskMapInfo placeWith(int id, const std::function<void(jhtest::Spot row)>& patch);
+    // A registry table as it stands, for reading; good until the table is replaced.
+    static jhtest::Spot table(const game::DataTable& t) { return jhtest::Spot(*t); }
 
     // An empty running scene with the girl's figure, at another screen size when one is given.
     void freshStage(int width = 0, int height = 0) {

@@ -2,12 +2,11 @@
 // holds wins, the visit counter rises before any rule, rule 17 without its pack ends the chain,
 // the draws of rules 3 and 4), a threshold opening its hidden place on the map at the next
 // hand-back, the nearby place of HeiShui, rule 18's key by encounter, and the plot scenes.
-#include <nlohmann/json.hpp>
-
 #include "adventure/encounter_rules.h"
 #include "adventure/find_treasure_layer.h"
 #include "adventure/hot_spring_layer.h"
 #include "adventure_fixture.h"
+#include "foundation/registry_fixture.h"
 #include "model/bags_goods_layer.h"
 #include "model/friendly_npc.h"
 #include "model/property.h"
@@ -40,7 +39,7 @@ protected:
     static void setFavour(const char* name, int favour) { FriendlyNPC::getFriendlyNPCByName(name)->setFriendlyAttr(favour); }
     static int favour(const char* name) { return FriendlyNPC::getFriendlyNPCByName(name)->getFriendlyAttr(); }
     static void setStatus(const char* name, int status) { GameEvent::getEventByEventName(name)->setEventStatus(status); }
-    static void ownPack(int k, bool owned) { DataRegistry::RecordTxt["shopMall"][size_t(k - 1)] = owned ? 1 : 0; }
+    static void ownPack(int k, bool owned) { jhtest::currentRecord()["shopMall"][k - 1] = owned ? 1 : 0; }
     static int fired(int place, EncounterKind kind = EncounterKind::Treasure) {
         auto r = EncounterRules::judgeEvent(place, kind);
         return r ? r->number : 0;

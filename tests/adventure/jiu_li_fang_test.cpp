@@ -2,8 +2,6 @@
 // grade equal to a minimum, the remind line around the fee and for a missing ingredient, an
 // equipped weapon not counting, making (the bag, a duplicate losing only one, the money, the
 // product, the visit ending), the two greetings, and the scroll block of a list that fits.
-#include <nlohmann/json.hpp>
-
 #include "adventure/adventure_dialogue.h"
 #include "adventure/jiu_li_fang_layer.h"
 #include "home/scroll_slider.h"
@@ -197,7 +195,7 @@ TEST_F(JiuLiFangTest, MakingTakesOneOfEachIngredientPaysTheFeeAddsTheProductAndE
     EXPECT_TRUE(sameColour(slotColour(*w, JiuLiFangLayer::ProductSlot), JiuLiFangLayer::Made));
     EXPECT_TRUE(w->isLeave());
     // The make dialogue: its last line opens with the product's name; its end closes the visit.
-    auto lines = shownRows((*DataRegistry::RiskTxt)["jiulifangMake"]);
+    auto lines = shownRows(table(DataRegistry::RiskTxt)["jiulifangMake"]);
     lines.back() = "舒筋活络丸" + lines.back();
     EXPECT_EQ(readAll(), lines);
     EXPECT_FALSE(named("JiuLiFangLayer"));
@@ -206,7 +204,7 @@ TEST_F(JiuLiFangTest, MakingTakesOneOfEachIngredientPaysTheFeeAddsTheProductAndE
 
     // Straight back in: greeted again, the list anew, the product made can be made again.
     w = openWorkshop();
-    EXPECT_EQ(readAll(), shownRows((*DataRegistry::RiskTxt)["jiulifang1"]));
+    EXPECT_EQ(readAll(), shownRows(table(DataRegistry::RiskTxt)["jiulifang1"]));
     EXPECT_EQ(listed(*w).size(), 4u);
     choose(1);
     EXPECT_EQ(w->getRemindLabel()->getString(), "材料不足，无法进行制作");
@@ -241,7 +239,7 @@ TEST_F(JiuLiFangTest, TheMoneyShowsBesideTheCoinAndFollowsTheFeeAtEachSize) {
 TEST_F(JiuLiFangTest, TheFirstVisitGreetsOnceAndIsMarkedWhenItsGreetingEnds) {
     setFlag(First_Enter_JiuLiFang, 0);
     openWorkshop();
-    const auto first = shownRows((*DataRegistry::RiskTxt)["jiulifang"]);
+    const auto first = shownRows(table(DataRegistry::RiskTxt)["jiulifang"]);
     ASSERT_GE(first.size(), 1u);
     EXPECT_EQ(shownText(), first.front());
     EXPECT_EQ(flag(First_Enter_JiuLiFang), 0);
@@ -249,7 +247,7 @@ TEST_F(JiuLiFangTest, TheFirstVisitGreetsOnceAndIsMarkedWhenItsGreetingEnds) {
     EXPECT_EQ(flag(First_Enter_JiuLiFang), 1);
     tapNamed("close");
     openWorkshop();
-    EXPECT_EQ(readAll(), shownRows((*DataRegistry::RiskTxt)["jiulifang1"]));
+    EXPECT_EQ(readAll(), shownRows(table(DataRegistry::RiskTxt)["jiulifang1"]));
 }
 
 TEST_F(JiuLiFangTest, AListThatFitsItsFrameLeavesTheBlockAtTheTop) {

@@ -6,12 +6,12 @@
 // effects; screenshots of the choice and the fight.
 #include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "adventure/meet_npc_layer.h"
 #include "adventure_fixture.h"
 #include "engine/files.h"
+#include "foundation/registry_fixture.h"
 #include "foundation/music.h"
 #include "model/bags_goods_layer.h"
 #include "model/game_data_handle.h"
@@ -55,16 +55,15 @@ protected:
         AdventureTest::TearDown();
     }
     // Changes a monster's row for this test.
-    void patchMonster(int id, const std::function<void(Json&)>& patch) {
-        Json table = *DataRegistry::MonsterTxt;
-        patch(table["monster"][size_t(id)]);
-        DataRegistry::MonsterTxt = std::make_shared<const Json>(table);
+    void patchMonster(int id, const std::function<void(jhtest::Spot row)>& patch) {
+        jhtest::editTable(DataRegistry::MonsterTxt, [&](jhtest::Spot t) { patch(t["monster"][id]); });
     }
     // Place 1 with only these monsters and these bonuses (health, attack, defence, magic
     // attack, magic defence).
     static RiskMapInfo placeOf(std::vector<int> monsters, std::array<int, 5> bonuses = {}) {
-        return placeWith(1, [&](Json& row) {
-            row["combatMonster"] = monsters;
+        return placeWith(1, [&](jhtest::Spot row) {
+            row["combatMonster"].setJson("[]");
+            for (int m : monsters) row["combatMonster"].push(m);
             const char* keys[] = {"shengming", "wuli", "wufang", "mogong", "mofang"};
             for (size_t i = 0; i < 5; ++i) row[keys[i]] = bonuses[i];
         });
@@ -108,7 +107,7 @@ protected:
     // The lines of a risk.data list, as shown.
     static std::set<std::string> linesOf(const std::string& key) {
         std::set<std::string> v;
-        for (size_t n = 1; n <= (*DataRegistry::RiskTxt)[key].size(); ++n) v.insert(shown(key, n));
+        for (size_t n = 1; n <= table(DataRegistry::RiskTxt)[key].size(); ++n) v.insert(shown(key, n));
         return v;
     }
 
@@ -280,14 +279,16 @@ TEST_F(MeetNPCTest, TheItemComesFromTheLootListOrElseFromTheFallbackList) {
     int id = talkAndTakeItem(kGood);
     EXPECT_NE(std::find(loot.begin(), loot.end(), id), loot.end());
 
-    patchMonster(kGood, [](Json& row) { row["goods"] = Json::array(); });
-    const auto fallback = (*DataRegistry::MonsterTxt)["randomProp"].get<std::vector<int>>();
+    patchMonster(kGood, [](jhtest::Spot row) { row["goods"].setJson("[]"); });
+    std::vector<int> fallback;
+    for (const auto& prop : table(DataRegistry::MonsterTxt)["randomProp"].elements())
+        fallback.push_back(int(prop.asInt()));
     id = talkAndTakeItem(kGood);
     EXPECT_NE(std::find(fallback.begin(), fallback.end(), id), fallback.end());
 }
 
 TEST_F(MeetNPCTest, TheBestiaryPictureIsGainedOnceOverAllPlays) {
-    patchMonster(kGood, [](Json& row) { row["probability"] = 100; });
+    patchMonster(kGood, [](jhtest::Spot row) { row["probability"] = 100; });
     EXPECT_EQ(seen(kGood), 0);
     meet(kGood);
     toChoice();
@@ -304,12 +305,12 @@ TEST_F(MeetNPCTest, TheBestiaryPictureIsGainedOnceOverAllPlays) {
 
     // The next play keeps the cross-play record: no second picture.
     ASSERT_TRUE(Event::copyOverallSituationEventToRecord());
-    const Json record = DataRegistry::RecordTxt;
+    const jhtest::Doc record(DataRegistry::RecordTxt);
     if (auto old = GirlLayer::getSharedGirlLayer()) old->removeFromParent();
     GirlLayer::purge();
     playtest::dropPlay();
-    DataRegistry::DefaultTxt = DataRegistry::defaultTemplate();
-    DataRegistry::RecordTxt = record;
+    jhtest::setCurrentSlot(jhtest::slotTemplate());
+    jhtest::setCurrentRecord(record);
     playtest::startPlay();
     scene->addChild(GirlLayer::sharedGirlLayer(Girl::sharedGirl()), 1);
     EXPECT_EQ(seen(kGood), 1);

@@ -3,7 +3,6 @@
 // adventure, and the night that takes every touch; screenshots of the map and its choices.
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "adventure/back_city_layer.h"
 #include "story/choice_overlay.h"
@@ -69,9 +68,9 @@ protected:
     // The ids the riding rule lists at a grade, from the table itself.
     static std::vector<int> ridingList(int grade) {
         std::vector<int> ids;
-        for (const auto& row : (*DataRegistry::RiskTxt)["mapData"])
-            if (row["noRiskMap"] == 0 && (row["mashu"].get<int>() <= grade || row["label"] == "town"))
-                ids.push_back(row["id"].get<int>());
+        for (const auto& row : table(DataRegistry::RiskTxt)["mapData"].elements())
+            if (row["noRiskMap"].asInt() == 0 && (row["mashu"].asInt() <= grade || row["label"].asText() == "town"))
+                ids.push_back(int(row["id"].asInt()));
         return ids;
     }
     static void touch(void (engine::TouchDispatcher::*what)(int, Vec2), Vec2 p) {

@@ -3,7 +3,6 @@
 // and places, and read or tap through them by name.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -105,7 +104,9 @@ protected:
     std::vector<std::string> readLines(int n = 60) { return readAll(n); }
     static std::vector<std::string> shownLines(const std::string& key);
     // The lines of rows as the box shows them, the girl's name in place.
-    static std::vector<std::string> shownRows(const game::Json& rows);
+    static std::vector<std::string> shownRows(const jhtest::Spot& rows);
+    // The line of one row as the box shows it.
+    static std::string shownRow(const jhtest::Spot& row);
     // Whether a node lies wholly on the screen, and two nodes' boxes do not meet.
     static bool onScreen(const Ptr<engine::Node>& n) {
         engine::Rect r = engine::screenBox(n);

@@ -4,7 +4,6 @@
 // the map, the dated entry events, HeiShui's fourth button and its nearby fight, and XiangHe's
 // dragon-boat race.
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "adventure/adventure_dialogue.h"
 #include "adventure/camp_night.h"
@@ -156,7 +155,7 @@ TEST_F(TownHubsTest, LeavingBeforeTheLastDayCampsSpendsTheNightAndPutsThePlayerO
     EXPECT_EQ(shownText(), shown(CampNight::CampKey));
     EXPECT_TRUE(camp->getDialog()->getInset().starts_with("images/event/ZhaYing_"));
     auto lines = readUntil(shown("newDay"));
-    EXPECT_EQ(lines.size(), (*DataRegistry::RiskTxt)[CampNight::CampKey].size());
+    EXPECT_EQ(lines.size(), table(DataRegistry::RiskTxt)[CampNight::CampKey].size());
     // The night: the day is spent as it starts and the morning opens under it; the hub is
     // still there until the morning ends.
     EXPECT_TRUE(named(CampNight::NightName));
@@ -190,10 +189,10 @@ TEST_F(TownHubsTest, LeavingOnTheLastDayEndsTheAdventureWithNoCampAndNoNight) {
 
 TEST_F(TownHubsTest, AMorningReadAsSoonAsItLetsItselfBeHandsBack) {
     // A one-line morning that types out within the night at the fastest speed.
-    Json table = *DataRegistry::RiskTxt;
-    table["newDay"] = Json::parse(R"([{"id": 0, "expression": 1, "talk": "出发！", "bg": "", "inset": ""}])");
     auto saved = DataRegistry::RiskTxt;
-    DataRegistry::RiskTxt = std::make_shared<const Json>(table);
+    jhtest::editTable(DataRegistry::RiskTxt, [](jhtest::Spot t) {
+        t["newDay"].setJson(R"([{"id": 0, "expression": 1, "talk": "出发！", "bg": "", "inset": ""}])");
+    });
     DialogTables::reset();
     auto h = enterTown(HeiShui, 3);
     readAll();
@@ -445,7 +444,7 @@ protected:
         openAdventure(1);
         ASSERT_EQ(flag(Every_Year_DuanWuJie), 1);
     }
-    static std::string factionName(int slot) { return (*DataRegistry::RiskTxt)["faction"][size_t(slot)]["name"]; }
+    static std::string factionName(int slot) { return table(DataRegistry::RiskTxt)["faction"][slot]["name"].asText(); }
 };
 
 TEST_F(RaceTest, TheRaceIsWatchedItsWinnerNamedAndTheFactionsRankedOncePerAdventure) {
@@ -480,7 +479,7 @@ TEST_F(RaceTest, TheRaceIsWatchedItsWinnerNamedAndTheFactionsRankedOncePerAdvent
     auto faction = Faction::getFactionSortByStrenght().front();
     EXPECT_EQ(topBox()->getDialog()->getTalk(), Faction::getDialogByFaction(*faction)->getTalk());
     auto rest = readAll();
-    EXPECT_EQ(rest.size(), (*DataRegistry::RiskTxt)["duanwujieResult"].size());  // the spokesman + the other lines
+    EXPECT_EQ(rest.size(), table(DataRegistry::RiskTxt)["duanwujieResult"].size());  // the spokesman + the other lines
     EXPECT_FALSE(named(XiangHeTownLayer::RankingName));
     EXPECT_FALSE(x->isDuanWuJieResult());
     EXPECT_EQ(flag(Every_Year_DuanWuJie), 0);

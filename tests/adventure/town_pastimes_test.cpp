@@ -4,7 +4,6 @@
 // house's refusals (age before the disguise), its prices and the night spent either way; the bath
 // house's actor meeting, its two offers around the eighth bath, their costs with the money going
 // below 0, and the scrub's pictures by age; a pastime on the last day ending the adventure.
-#include <nlohmann/json.hpp>
 
 #include "adventure/adventure_dialogue.h"
 #include "adventure/gui_fei_xiang_yu_layer.h"
@@ -40,9 +39,9 @@ protected:
     static double fatigue() { return MainPersonInfo::sharedMainPersonInfo()->getNumberFatigue(); }
     static void setFatigueTo(double f) { MainPersonInfo::sharedMainPersonInfo()->setInitFatigue(f); }
     static std::vector<std::string> monthEventLines(const char* key) {
-        return shownRows((*DataRegistry::MonthEventTxt)[key]);
+        return shownRows(table(DataRegistry::MonthEventTxt)[key]);
     }
-    static std::vector<std::string> riskLines(const char* key) { return shownRows((*DataRegistry::RiskTxt)[key]); }
+    static std::vector<std::string> riskLines(const char* key) { return shownRows(table(DataRegistry::RiskTxt)[key]); }
     static bool contains(const std::vector<std::string>& seen, const std::string& text) {
         return std::find(seen.begin(), seen.end(), text) != seen.end();
     }
@@ -173,7 +172,7 @@ TEST_F(TownPastimesTest, LiCongersTalkIsOnceAMonthAndFinishesItsGiftQuestionAfte
     auto talk = std::dynamic_pointer_cast<LiCongerTalkLayer>(named("LiCongerTalkLayer"));
     ASSERT_TRUE(talk);
     EXPECT_FALSE(talk->isVisible());
-    EXPECT_EQ(read(), shownRows(nlohmann::json::array({(*DataRegistry::MonthEventTxt)["LiCongerAskGift"]})).front());
+    EXPECT_EQ(read(), shownRow(table(DataRegistry::MonthEventTxt)["LiCongerAskGift"]));
     read();
     ASSERT_TRUE(named("giveGift"));
     EXPECT_NE(shownText().find(jade->getGoodsName() + otherText("send") + otherText("liConger")), std::string::npos);

@@ -3,10 +3,10 @@
 // dialogue, the packs' clothes added once and kept after a visit without a purchase, and
 // ShiGuangWu: closed off its day, its greeting, Qiu Xingyu's six rules at their thresholds and
 // the question's two roads, the talk holding a gift question before the visit ends.
-#include <nlohmann/json.hpp>
 
 #include "adventure/shi_guang_wu_layer.h"
 #include "adventure/town_shop_layer.h"
+#include "foundation/registry_fixture.h"
 #include "foundation/save_data.h"
 #include "model/goods/goods.h"
 #include "story/whole_game_save.h"
@@ -54,9 +54,9 @@ protected:
         frame();
         tapNamed("buy");  // the pop-up closes itself
     }
-    static std::vector<int> ids(const Json& list) {
+    static std::vector<int> ids(const jhtest::Spot& list) {
         std::vector<int> v;
-        for (const auto& i : list) v.push_back(i.get<int>());
+        for (const auto& i : list.elements()) v.push_back(int(i.asInt()));
         return v;
     }
     // To ShiGuangWu's question on its day with no story rule due, and its shop chosen.
@@ -167,13 +167,13 @@ TEST_F(TownShopsTest, AGoodBoughtIsGoneForThePlayAlsoAfterASaveAndALoad) {
     // The third goods: groceries 168.
     buy(shop, 2);
     EXPECT_EQ(goodsOf(shop).size(), 10u);
-    EXPECT_EQ(ids(DataRegistry::DefaultTxt["yeshijie"]["prop"]), (std::vector<int>{155, 160, 400, 450, 433, 444}));
-    EXPECT_FALSE(DataRegistry::DefaultTxt["yeshijie"].contains("clothing"));
+    EXPECT_EQ(ids(jhtest::currentSlot()["yeshijie"]["prop"]), (std::vector<int>{155, 160, 400, 450, 433, 444}));
+    EXPECT_FALSE(jhtest::currentSlot()["yeshijie"].has("clothing"));
     close();
 
     WholeGameSave::saveData();
     playtest::dropPlay();
-    DataRegistry::DefaultTxt = DataRegistry::defaultTemplate();
+    jhtest::setCurrentSlot(jhtest::slotTemplate());
     common::getNativeData();
     playtest::startPlay();
     freshStage();
@@ -207,12 +207,12 @@ TEST_F(TownShopsTest, APacksClothesComeOnceAndStayAfterAVisitWithoutAPurchase) {
         EXPECT_EQ(flag(c.packFlag), 0);
         close();
         // Owned: the clothes come first, written into the stock at once.
-        DataRegistry::RecordTxt["shopMall"][size_t(c.row - 1)] = 1;
+        jhtest::currentRecord()["shopMall"][c.row - 1] = 1;
         shop = openShop(XiangHe, c.button);
         auto goods = goodsOf(shop);
         for (size_t i = 0; i < c.clothes.size(); ++i) EXPECT_EQ(goods[i], std::make_pair(std::string("clothes"), c.clothes[i]));
         EXPECT_EQ(flag(c.packFlag), 1);
-        EXPECT_EQ(ids(DataRegistry::DefaultTxt[c.kind]["clothing"]), c.clothes);
+        EXPECT_EQ(ids(jhtest::currentSlot()[c.kind]["clothing"]), c.clothes);
         close();
         // A later visit without a purchase in between: the same clothes, once.
         shop = openShop(XiangHe, c.button);
@@ -223,8 +223,8 @@ TEST_F(TownShopsTest, APacksClothesComeOnceAndStayAfterAVisitWithoutAPurchase) {
 }
 
 TEST_F(TownShopsTest, YeShiJieNeverOffersClothes) {
-    DataRegistry::RecordTxt["shopMall"][1] = 1;
-    DataRegistry::RecordTxt["shopMall"][3] = 1;
+    jhtest::currentRecord()["shopMall"][1] = 1;
+    jhtest::currentRecord()["shopMall"][3] = 1;
     auto shop = openShop(XiangHe, "yeShiJie");
     for (const auto& [kind, id] : goodsOf(shop)) EXPECT_NE(kind, "clothes") << id;
 }

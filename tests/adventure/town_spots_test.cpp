@@ -2,7 +2,6 @@
 // the temple before and after Zhu Xiaoliu is met again (one story event a visit, in order; the
 // year-11 button; the talk and its monthly refusal), and Qiu Xingyu driven out, helped or
 // refused.
-#include <nlohmann/json.hpp>
 
 #include "adventure/adventure_services.h"
 #include "adventure/guan_di_miao_layer.h"
@@ -33,7 +32,7 @@ protected:
         scene->addChild(spot, 4);
         return spot;
     }
-    static std::vector<std::string> monthEventLines(const char* key) { return shownRows((*DataRegistry::MonthEventTxt)[key]); }
+    static std::vector<std::string> monthEventLines(const char* key) { return shownRows(table(DataRegistry::MonthEventTxt)[key]); }
     std::shared_ptr<advtest::Opener> opener;
 };
 
@@ -246,7 +245,7 @@ protected:
         // No greeting: the scene takes the whole visit.
         EXPECT_EQ(flag(First_Enter_ShiGuangWu), 0);
         auto intro = readAll();
-        const Json& entry = (*DataRegistry::RiskTxt)[QXYBeDrivenLayer::Key];
+        const jhtest::Spot entry = table(DataRegistry::RiskTxt)[QXYBeDrivenLayer::Key];
         EXPECT_EQ(intro.size(), entry["dialog1"].size());
         EXPECT_TRUE(choiceUp());
         auto helpButton = engine::findByName(scene, "choice1");
@@ -255,7 +254,7 @@ protected:
         return h;
     }
     static std::vector<std::string> branchLines(int k) {
-        return shownRows((*DataRegistry::RiskTxt)[QXYBeDrivenLayer::Key]["branch"][size_t(k - 1)]);
+        return shownRows(table(DataRegistry::RiskTxt)[QXYBeDrivenLayer::Key]["branch"][k - 1]);
     }
 };
 

@@ -2,7 +2,6 @@
 // talk in the month, a talk with no gift in the bag, the gift kept, and the gift given with two
 // such goods in the bag; each ending where its place says. And TianJiFu: its first visit by
 // year, its talk button, Hong Zhan gone from year 10 on, the month shared with the capital.
-#include <nlohmann/json.hpp>
 
 #include "adventure/adventure_dialogue.h"
 #include "adventure/guan_di_miao_layer.h"
@@ -25,12 +24,12 @@ struct Character {
     Who who;
     const char* name;
     const AskGiftTalk::Member& row;
-    const Json& (*table)();
+    jhtest::Spot (*table)();
     int giftIds[2];  // two treasures of the character's gift kind
 };
 
-const Json& riskTable() { return *DataRegistry::RiskTxt; }
-const Json& monthTable() { return *DataRegistry::MonthEventTxt; }
+jhtest::Spot riskTable() { return jhtest::Spot(*DataRegistry::RiskTxt); }
+jhtest::Spot monthTable() { return jhtest::Spot(*DataRegistry::MonthEventTxt); }
 
 const Character kCharacters[] = {
     {Who::QiuXingyu, "QiuXingyu", TownTalks::QiuXingyu, riskTable, {204, 205}},
@@ -128,7 +127,7 @@ protected:
             for (int n = 0; n < c.row.numberedTalks; ++n)
                 v.push_back(shownRows(c.table()[std::string(c.row.normalTalk) + std::to_string(n)]));
         } else {
-            for (const auto& alternative : c.table()[c.row.normalTalk]) v.push_back(shownRows(alternative));
+            for (const auto& alternative : c.table()[c.row.normalTalk].elements()) v.push_back(shownRows(alternative));
         }
         return v;
     }
@@ -191,14 +190,14 @@ TEST_F(TownTalksTest, EachTalkIsOnceAMonthRaisesTheFavourAndAsksForAGiftOfItsKin
             // The ask: line 1, then line 2 completed by the goods' name and ILike.
             ASSERT_TRUE(named("giveGift"));
             ASSERT_EQ(seen.size(), 2u);
-            EXPECT_EQ(seen[0], shownRows(Json::array({c.table()[c.row.askLine1]})).front());
-            const std::string line2 = shownRows(Json::array({c.table()[c.row.askLine2]})).front();
+            EXPECT_EQ(seen[0], shownRow(c.table()[c.row.askLine1]));
+            const std::string line2 = shownRow(c.table()[c.row.askLine2]);
             const bool askedFirst = seen[1] == line2 + first->getGoodsName() + otherText("ILike");
             const bool askedSecond = seen[1] == line2 + second->getGoodsName() + otherText("ILike");
             EXPECT_TRUE(askedFirst || (kase == Case::GiveOfTwo && askedSecond)) << seen[1];
             const PropPtr& asked = askedFirst ? first : second;
             // The question: its head, the goods, " 赠送给" and the name.
-            EXPECT_EQ(shownText(), shownRows(Json::array({c.table()[c.row.questionLine]})).front() +
+            EXPECT_EQ(shownText(), shownRow(c.table()[c.row.questionLine]) +
                                        asked->getGoodsName() + otherText("send") + otherText(c.row.tail));
             tapNamed(kase == Case::Keep ? "keepGift" : "giveGift");
             EXPECT_EQ(readToQuestion(), lines(c, kase == Case::Keep ? c.row.refused : c.row.gave));

@@ -4,7 +4,6 @@
 // closing line), the missed draw, a season already played and year 14 playing sightseeing
 // scenes only, the cross-play flag outliving a new game, and on every road the layer gone with
 // one resume of the month.
-#include <nlohmann/json.hpp>
 
 #include "activity_fixture.h"
 #include "engine/random.h"
@@ -25,10 +24,10 @@ protected:
     static std::string flagName(int trip) { return "firstLvYou" + std::to_string(trip); }
     static int perPlay(int trip) { return GameEvent::getEventByEventName(flagName(trip))->getEventStatus(); }
     static int everyGame(int trip) { return OverallSituationEvent::getEventByEventName(flagName(trip))->getEventStatus(); }
-    static const Json& tripRow(int trip) { return (*DataRegistry::TravelHolidayTxt)["travelHoliday"][size_t(trip)]; }
-    static std::string tripLine(int trip, const char* part) { return onScreen(tripRow(trip)[part]["talk"].get<std::string>()); }
+    static jhtest::Spot tripRow(int trip) { return table(DataRegistry::TravelHolidayTxt)["travelHoliday"][trip]; }
+    static std::string tripLine(int trip, const char* part) { return onScreen(tripRow(trip)[part]["talk"].asText()); }
     static std::string replyLine(int trip, int answer) {
-        return onScreen(tripRow(trip)["branch"][size_t(answer - 1)]["talk"].get<std::string>());
+        return onScreen(tripRow(trip)["branch"][answer - 1]["talk"].asText());
     }
 
     // The draws of a travel: the special trip's (9 in 10), then the sightseeing scene's.
@@ -108,8 +107,8 @@ TEST_F(TravelHolidayLayerTest, ASeasonsTripSetsBothFlagsAsksItsQuestionAndApplie
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "trip " << c.trip << " answer " << c.answer);
         newPlayOnAFreshStage();
-        const Json& effects = tripRow(c.trip)["effect"];
-        const std::string chosen = effects[size_t(c.answer - 1)][0], other = effects[size_t(2 - c.answer)][0];
+        const jhtest::Spot effects = tripRow(c.trip)["effect"];
+        const std::string chosen = effects[c.answer - 1][0].asText(), other = effects[2 - c.answer][0].asText();
         ASSERT_NE(chosen, other);
         setAttribute(chosen, 100);
         setAttribute(other, 100);
@@ -120,14 +119,14 @@ TEST_F(TravelHolidayLayerTest, ASeasonsTripSetsBothFlagsAsksItsQuestionAndApplie
         EXPECT_EQ(perPlay(c.trip), 1);
         EXPECT_EQ(everyGame(c.trip), 1);
         EXPECT_EQ(seen, joined({travelLines("travelHolidayRemind"),
-                                travelLines(tripRow(c.trip)["relevancy"].get<std::string>()),
+                                travelLines(tripRow(c.trip)["relevancy"].asText()),
                                 {tripLine(c.trip, "dialog1")}}));
 
         // The question, alone, under its two answers; a tap on it does not take it away.
         ASSERT_TRUE(choiceUp());
         EXPECT_EQ(shownText(), tripLine(c.trip, "dialog2"));
         const std::vector<std::pair<std::string, std::string>> buttons = {
-            {"choice1", tripRow(c.trip)["choose"][0]}, {"choice2", tripRow(c.trip)["choose"][1]}};
+            {"choice1", tripRow(c.trip)["choose"][0].asText()}, {"choice2", tripRow(c.trip)["choose"][1].asText()}};
         EXPECT_EQ(choiceButtons(), buttons);
         EXPECT_EQ(engine::findByName(scene, "ChoiceOverlay")->getZOrder(), DialogBoxZ);
         tapTheQuestion();
@@ -136,7 +135,7 @@ TEST_F(TravelHolidayLayerTest, ASeasonsTripSetsBothFlagsAsksItsQuestionAndApplie
 
         tapNamed("choice" + std::to_string(c.answer));
         EXPECT_FALSE(choiceUp());
-        EXPECT_EQ(GameDataHandle::getValueByKey(chosen), 100 + effects[size_t(c.answer - 1)][1].get<int>());
+        EXPECT_EQ(GameDataHandle::getValueByKey(chosen), 100 + effects[c.answer - 1][1].asInt());
         EXPECT_EQ(GameDataHandle::getValueByKey(other), 100);
         EXPECT_EQ(readAll(), (std::vector<std::string>{replyLine(c.trip, c.answer), tripLine(c.trip, "endDialog")}));
         expectClosedOnce();

@@ -3,7 +3,6 @@
 // the chest and the place picture; the bath by the girl's age; a story rule in place of either,
 // still spending the day; one hand-back after the camp, the night and the morning.
 #include <map>
-#include <nlohmann/json.hpp>
 
 #include "adventure/find_treasure_layer.h"
 #include "adventure/hot_spring_layer.h"
@@ -59,7 +58,7 @@ TEST_F(TreasureHotSpringTest, TheFindIsDrawnEvenlyFromWhatTheLootNamesAndNeverAn
 
 TEST_F(TreasureHotSpringTest, TheTreasureShowsThePlaceTheChestAndTheFindLineThenHandsBackOnce) {
     const size_t bag = BagsGoodsLayer::m_PropArray.size();
-    auto layer = open<FindTreasureLayer>(placeWith(1, [](Json& row) { row["goods"] = {205}; }));
+    auto layer = open<FindTreasureLayer>(placeWith(1, [](jhtest::Spot row) { row["goods"].setJson("[205]"); }));
     EXPECT_EQ(layer->getRiskMapStr(), "images/event/Tu_1.png");
     ASSERT_TRUE(layer->getFoundItem());
     EXPECT_EQ(layer->getFoundItem()->getID(), 205);
@@ -92,7 +91,7 @@ TEST_F(TreasureHotSpringTest, TheTreasureShowsThePlaceTheChestAndTheFindLineThen
 
 TEST_F(TreasureHotSpringTest, ALootListThatNamesNothingGivesNoItemAndItsLineAsStored) {
     const size_t bag = BagsGoodsLayer::m_PropArray.size();
-    auto layer = open<FindTreasureLayer>(placeWith(1, [](Json& row) { row["goods"] = {99999}; }));
+    auto layer = open<FindTreasureLayer>(placeWith(1, [](jhtest::Spot row) { row["goods"].setJson("[99999]"); }));
     EXPECT_FALSE(layer->getFoundItem());
     readUntil(shown("findTreasure", 4));
     EXPECT_EQ(shownText(), shown("findTreasure", 4));
@@ -173,7 +172,7 @@ TEST_F(TreasureHotSpringTest, TheEncountersNightGrowsToTwoPointTwoAndTakesEveryT
     EXPECT_FLOAT_EQ(night->getScale(), 2.2f);
     EXPECT_EQ(RiskMapLayer::day, 1);
     EXPECT_EQ(shownText(), shown("newDay"));
-    EXPECT_EQ(topBox()->getDialog()->getBackground(), (*DataRegistry::RiskTxt)["newDay"][0]["bg"]);
+    EXPECT_EQ(topBox()->getDialog()->getBackground(), table(DataRegistry::RiskTxt)["newDay"][0]["bg"].asText());
     readAll();
     EXPECT_EQ(opener->backs, 1);
 }

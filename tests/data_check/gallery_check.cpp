@@ -2,7 +2,6 @@
 // is a progress entry of the global record's template holding that same id, once; every book
 // has its title; the trip book's captions and every trip row build.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <set>
 
@@ -11,18 +10,19 @@
 #include "frontend/achieve_layer.h"
 #include "frontend/illustrated_layer.h"
 #include "model/play_fixture.h"
+#include "support/json_spot.h"
 #include "story/travel_holiday.h"
 
 namespace {
 
 using game::DataRegistry;
-using game::Json;
+using jhtest::Spot;
 
 class GalleryCheck : public playtest::PlayTest {};
 
 TEST_F(GalleryCheck, EveryAchievementIdNamesTheProgressEntryOfThatId) {
-    const Json& rows = (*DataRegistry::AchieveTxt)["achieve"];
-    const Json& progress = DataRegistry::recordTemplate()["Achieve"];
+    const Spot rows = Spot(*DataRegistry::AchieveTxt)["achieve"];
+    const Spot progress = Spot(DataRegistry::recordTemplate())["Achieve"];
     std::set<int> seen;
     for (size_t row = 0; row < rows.size(); ++row) {
         SCOPED_TRACE(rows[row].dump());
@@ -30,11 +30,11 @@ TEST_F(GalleryCheck, EveryAchievementIdNamesTheProgressEntryOfThatId) {
         ASSERT_TRUE(id);
         EXPECT_TRUE(seen.insert(*id).second) << "id " << *id << " twice";
         ASSERT_LE(size_t(*id), progress.size());
-        EXPECT_EQ(progress[size_t(*id - 1)]["ID"], *id);
-        EXPECT_FALSE(rows[row]["Name"].get<std::string>().empty());
+        EXPECT_EQ(progress[size_t(*id - 1)]["ID"].asInt(), *id);
+        EXPECT_FALSE(rows[row]["Name"].asText().empty());
     }
     // Every progress entry stands at the position of its id, the unused ones included.
-    for (size_t i = 0; i < progress.size(); ++i) EXPECT_EQ(progress[i]["ID"], int(i) + 1);
+    for (size_t i = 0; i < progress.size(); ++i) EXPECT_EQ(progress[i]["ID"].asInt(), int(i) + 1);
 }
 
 TEST_F(GalleryCheck, EveryBookHasItsTitleAndEveryTripItsCaptionAndRow) {

@@ -2,7 +2,6 @@
 // daughter's given-name elements, every entry written once, and every name the dice can make
 // two to four characters long and one that the setup takes.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <set>
@@ -11,6 +10,7 @@
 #include "engine/files.h"
 #include "engine/plist.h"
 #include "frontend/set_name_layer.h"
+#include "support/json_spot.h"
 #include "support/test_env.h"
 
 namespace {
@@ -26,21 +26,21 @@ TEST(NamesFileCheck, HoldsThreeListsWhoseEveryDiceNameTheSetupTakes) {
     jhtest::useSourceResources();
     auto text = engine::FileUtils::shared().readResource(game::SetNameLayer::kNamesFile);
     ASSERT_TRUE(text) << game::SetNameLayer::kNamesFile;
-    nlohmann::json names;
+    jhtest::Doc names;
     std::string error;
-    ASSERT_TRUE(engine::parsePlist(*text, names, &error)) << error;
-    ASSERT_TRUE(names.is_object());
+    ASSERT_TRUE(engine::parsePlist(*text, names.raw(), &error)) << error;
+    ASSERT_TRUE(names.root().isObject());
     size_t longestFamily = 0;
     for (const char* key : {"family_name", "male_name", "female_name"}) {
         SCOPED_TRACE(key);
-        ASSERT_TRUE(names.contains(key) && names[key].is_array());
-        const auto& list = names[key];
+        ASSERT_TRUE(names.root().has(key) && names[key].isArray());
+        const jhtest::Spot list = names[key];
         EXPECT_GE(list.size(), 40u);
         std::set<std::string> seen;
         size_t longest = 0;
-        for (const auto& entry : list) {
-            ASSERT_TRUE(entry.is_string());
-            const std::string s = entry.get<std::string>();
+        for (const jhtest::Spot& entry : list.elements()) {
+            ASSERT_TRUE(entry.isString());
+            const std::string s = entry.asText();
             EXPECT_FALSE(s.empty());
             EXPECT_TRUE(seen.insert(s).second) << s << " twice";
             EXPECT_FALSE(game::SetNameLayer::isRefusedName(s)) << s;

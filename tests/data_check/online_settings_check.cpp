@@ -1,29 +1,29 @@
 // The shipped settings hold every key the online services read, with usable values, and send
 // a game started without a server to this machine only.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <regex>
 #include <sstream>
 
 #include "online/sdk_common.h"
+#include "support/json_spot.h"
 
 TEST(OnlineSettingsCheck, ShippedSettingsNameEveryOnlineKey) {
     std::ifstream in(std::string(JH_SOURCE_DIR) + "/res/settings.json");
     ASSERT_TRUE(in.good());
     std::stringstream text;
     text << in.rdbuf();
-    auto s = nlohmann::json::parse(text.str());
+    const jhtest::Doc s = jhtest::Doc::parse(text.str());
 
-    ASSERT_TRUE(s["GameServerApiUrl"].is_string());
-    EXPECT_TRUE(std::regex_match(s["GameServerApiUrl"].get<std::string>(), std::regex(R"(http://127\.0\.0\.1:\d+/api/)")));
-    ASSERT_TRUE(s["HttpMsgSalt"].is_string());
-    EXPECT_EQ(s["HttpMsgSalt"].get<std::string>().size(), 8u);
-    ASSERT_TRUE(s["IosLoginAppId"].is_string());
-    EXPECT_TRUE(std::regex_match(s["IosLoginAppId"].get<std::string>(), std::regex("[0-9a-f]{32}")));
-    EXPECT_EQ(s["LoginChannel"], game::SDKCommon::kVornChannel);
-    EXPECT_EQ(s["ShareChannel"], game::SDKCommon::kSharePackage);
+    ASSERT_TRUE(s["GameServerApiUrl"].isString());
+    EXPECT_TRUE(std::regex_match(s["GameServerApiUrl"].asText(), std::regex(R"(http://127\.0\.0\.1:\d+/api/)")));
+    ASSERT_TRUE(s["HttpMsgSalt"].isString());
+    EXPECT_EQ(s["HttpMsgSalt"].asText().size(), 8u);
+    ASSERT_TRUE(s["IosLoginAppId"].isString());
+    EXPECT_TRUE(std::regex_match(s["IosLoginAppId"].asText(), std::regex("[0-9a-f]{32}")));
+    EXPECT_EQ(s["LoginChannel"].asText(), game::SDKCommon::kVornChannel);
+    EXPECT_EQ(s["ShareChannel"].asText(), game::SDKCommon::kSharePackage);
 
     // The ending-ranking service: its form endpoint on this machine, and credentials of the
     // service's forms.
@@ -36,7 +36,7 @@ TEST(OnlineSettingsCheck, ShippedSettingsNameEveryOnlineKey) {
                           {"RankingGameKey", "[0-9a-f]{16}"},
                           {"RankingVerifyHead", "[A-Za-z]{23}"},
                           {"RankingVerifyTail", "[A-Za-z]{6}"}}) {
-        ASSERT_TRUE(s[t.key].is_string()) << t.key;
-        EXPECT_TRUE(std::regex_match(s[t.key].get<std::string>(), std::regex(t.form))) << t.key;
+        ASSERT_TRUE(s[t.key].isString()) << t.key;
+        EXPECT_TRUE(std::regex_match(s[t.key].asText(), std::regex(t.form))) << t.key;
     }
 }

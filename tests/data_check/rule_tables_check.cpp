@@ -7,7 +7,6 @@
 // dialogue_check.cpp; here the lines of those entries are checked for what the box needs: a
 // girl's face that has a picture at every age, and a text that fits the box.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <functional>
@@ -30,11 +29,12 @@
 #include "street/imperial_house_layer.h"
 #include "street/street_plot_scenes.h"
 #include "street/street_rules.h"
+#include "support/json_spot.h"
 
 namespace {
 
 using game::DataRegistry;
-using game::Json;
+using jhtest::Spot;
 using game::StoryBeatTable;
 
 class RuleTablesCheck : public datacheck::FreshGameCheck {
@@ -87,7 +87,7 @@ TEST_F(RuleTablesCheck, EveryTableParsesWithItsRowCount) {
 
 TEST_F(RuleTablesCheck, EveryFlagKeyNameCounterFactionGoodsIdAndSceneExists) {
     const auto& members = game::FriendlyNPC::members();
-    const Json& factions = (*DataRegistry::RiskTxt)["faction"];
+    const Spot factions = Spot(*DataRegistry::RiskTxt)["faction"];
     for (const auto& t : tables()) {
         SCOPED_TRACE(t.name);
         for (const auto& f : t.table.flagNames()) EXPECT_TRUE(game::GameEvent::getEventByEventName(f)) << "flag " << f;
@@ -99,21 +99,22 @@ TEST_F(RuleTablesCheck, EveryFlagKeyNameCounterFactionGoodsIdAndSceneExists) {
         for (const auto& c : t.table.monsterCounters())
             EXPECT_TRUE(game::MonsterEvent::getEventByEventName(c)) << "monster counter " << c;
         for (int id : t.table.factions()) {
-            bool found = std::any_of(factions.begin(), factions.end(), [&](const Json& f) { return f.value("id", -1) == id; });
+            const auto rows = factions.elements();
+            bool found = std::any_of(rows.begin(), rows.end(), [&](const Spot& f) { return f["id"].intOr(-1) == id; });
             EXPECT_TRUE(found) << "faction " << id;
         }
         for (const auto& [kind, id] : t.table.goods())
             EXPECT_TRUE(game::getGoodsByTypeAndId(kind, id)) << kind << " " << id;
         for (int id : t.table.wornClothes()) EXPECT_TRUE(game::getGoodsByTypeAndId("clothes", id)) << "worn clothes " << id;
         for (const auto& s : t.table.scenes()) EXPECT_TRUE(t.opens(s)) << "plot scene " << s;
-        const Json& packs = DataRegistry::recordTemplate()["shopMall"];
+        const Spot packs = Spot(DataRegistry::recordTemplate())["shopMall"];
         for (int k : t.table.packs()) EXPECT_TRUE(k >= 1 && size_t(k) <= packs.size()) << "pack " << k;
-        const Json& speakers = (*DataRegistry::NPCTxt)["npc"];
+        const Spot speakers = Spot(*DataRegistry::NPCTxt)["npc"];
         for (int id : t.table.speakers()) EXPECT_TRUE(id >= 0 && size_t(id) < speakers.size()) << "speaker " << id;
         for (const auto& [list, position] : t.table.textLists()) {
-            const Json& other = *DataRegistry::OtherTxt;
-            ASSERT_TRUE(other.contains(list)) << "text list " << list;
-            EXPECT_TRUE(position >= 1 && size_t(position) <= other[list].size() && other[list][size_t(position - 1)].is_string())
+            const Spot other(*DataRegistry::OtherTxt);
+            ASSERT_TRUE(other.has(list)) << "text list " << list;
+            EXPECT_TRUE(position >= 1 && size_t(position) <= other[list].size() && other[list][size_t(position - 1)].isString())
                 << list << " " << position;
         }
     }

@@ -8,13 +8,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 #include <sstream>
 
 #include "engine/sprite.h"
 #include "engine/stand_in.h"
+#include "support/json_spot.h"
 #include "support/test_env.h"
 
 namespace {
@@ -50,12 +50,12 @@ protected:
 TEST_F(StandInsCheck, EveryPictureTheDataTablesNameHasAnEntry) {
     std::set<std::string> missing;
     size_t seen = 0;
-    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& j) {
-        if (j.is_object() || j.is_array()) {
-            for (const auto& v : j) walk(v);
-        } else if (j.is_string()) {
+    std::function<void(const jhtest::Spot&)> walk = [&](const jhtest::Spot& j) {
+        if (j.isObject() || j.isArray()) {
+            for (const jhtest::Spot& v : j.elements()) walk(v);
+        } else if (j.isString()) {
             static const std::regex picture(R"(.+\.(png|jpg)$)");
-            const std::string& s = j.get_ref<const std::string&>();
+            const std::string s = j.asText();
             if (!std::regex_match(s, picture)) return;
             ++seen;
             if (!known(s)) missing.insert(s);
@@ -65,7 +65,8 @@ TEST_F(StandInsCheck, EveryPictureTheDataTablesNameHasAnEntry) {
         for (const auto& f : fs::recursive_directory_iterator(kSource / folder)) {
             std::string ext = f.path().extension().string();
             if (!f.is_regular_file() || (ext != ".json" && ext != ".data")) continue;
-            walk(nlohmann::json::parse(readAll(f.path()), nullptr, false));
+            const jhtest::Doc table = jhtest::Doc::readFile(f.path().string());
+            walk(table.root());
         }
     EXPECT_GT(seen, 300u) << "the tables name their pictures";
     std::string list;
@@ -106,24 +107,25 @@ TEST_F(StandInsCheck, EveryPictureTheCodeNamesHasAnEntry) {
 }
 
 TEST_F(StandInsCheck, EveryEntryHasAKindTheEngineDraws) {
-    auto sheet = nlohmann::json::parse(readAll(kSource / "res/stand_ins.json"));
-    ASSERT_TRUE(sheet["pictures"].is_object());
+    const jhtest::Doc sheet = jhtest::Doc::parse(readAll(kSource / "res/stand_ins.json"));
+    ASSERT_TRUE(sheet["pictures"].isObject());
     EXPECT_GT(sheet["pictures"].size(), 500u);
-    for (const auto& [key, entry] : sheet["pictures"].items()) {
-        ASSERT_TRUE(entry.contains("kind")) << key;
-        auto kind = engine::standInKindFromName(entry["kind"].get<std::string>());
-        ASSERT_TRUE(kind) << key << ": " << entry["kind"];
+    for (const std::string& key : sheet["pictures"].keys()) {
+        const jhtest::Spot entry = sheet["pictures"][key];
+        ASSERT_TRUE(entry.has("kind")) << key;
+        auto kind = engine::standInKindFromName(entry["kind"].asText());
+        ASSERT_TRUE(kind) << key << ": " << entry["kind"].dump();
         EXPECT_NE(*kind, StandInKind::Unlisted) << key;
         // A text picture says something; a button, a caption and a good's icon say what they are
         // (a plate without a caption carries the code's words or a caption picture).
         if (*kind == StandInKind::Text) {
-            EXPECT_FALSE(entry.value("text", "").empty()) << key;
+            EXPECT_FALSE(entry["text"].textOr("").empty()) << key;
         }
         if (*kind == StandInKind::Caption || *kind == StandInKind::Goods || *kind == StandInKind::Portrait) {
-            EXPECT_FALSE(entry.value("caption", "").empty()) << key;
+            EXPECT_FALSE(entry["caption"].textOr("").empty()) << key;
         }
         if (*kind == StandInKind::Figure) {
-            EXPECT_FALSE(entry.value("part", "").empty()) << key;
+            EXPECT_FALSE(entry["part"].textOr("").empty()) << key;
         }
     }
     EXPECT_EQ(StandInSheet::shared().entries().size(), sheet["pictures"].size()) << "the engine reads every entry";

@@ -4,13 +4,13 @@
 // and a dialogue that exist. The hubs' data: every row of the street and the garden names a
 // place, the evaluation keys hold the lines their bands use, and the bakery's gift exists.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <set>
 #include <string>
 
 #include "data_check/tables_check.h"
 #include "foundation/data_registry.h"
+#include "foundation/registry_fixture.h"
 #include "foundation/text_tables.h"
 #include "model/goods/prop.h"
 #include "story/dialog_tables.h"
@@ -25,15 +25,16 @@
 #include "street/pawnshop_layer.h"
 #include "street/shop_front_layer.h"
 #include "street/street_places.h"
+#include "support/json_spot.h"
 
 namespace {
 
 using game::DataRegistry;
-using game::Json;
+using jhtest::Spot;
 
 class StreetCheck : public datacheck::TablesCheck {
 protected:
-    static const Json& rows(const game::DataTable& table, const char* module) { return (*table)[module]; }
+    static std::vector<Spot> rows(const game::DataTable& table, const char* module) { return Spot(*table)[module].elements(); }
     static std::set<std::string> keysOf(std::span<const game::DialogueKey> keys) {
         std::set<std::string> s;
         for (const auto& k : keys) s.insert(k.key);
@@ -54,8 +55,8 @@ TEST_F(StreetCheck, EveryGoodThePawnshopMayBeOfferedHasALabelItDealsIn) {
     for (const auto& k : kinds) {
         for (const auto& r : rows(*k.table, k.module)) {
             SCOPED_TRACE(std::string(k.module) + " " + r["id"].dump());
-            const auto* deal = game::GoodsExplainLayer::pawnDeal(r.value("label", ""));
-            ASSERT_TRUE(deal) << r.value("label", "");
+            const auto* deal = game::GoodsExplainLayer::pawnDeal(r["label"].textOr(""));
+            ASSERT_TRUE(deal) << r["label"].textOr("");
             if (deal->dialogueKey) {
                 EXPECT_TRUE(played.count(deal->dialogueKey)) << deal->dialogueKey;
             }
@@ -66,8 +67,8 @@ TEST_F(StreetCheck, EveryGoodThePawnshopMayBeOfferedHasALabelItDealsIn) {
     // The story's own items are never pawned: the household token, the theatre ticket and 803.
     for (int id : {172, 173, 803}) {
         for (const auto& r : rows(DataRegistry::GroceriesTxt, "groceries")) {
-            if (r["id"] == id) {
-                EXPECT_EQ(r["label"], "expensive") << id;
+            if (r["id"].isNumber() && r["id"].asInt() == id) {
+                EXPECT_EQ(r["label"].asText(), "expensive") << id;
             }
         }
     }
@@ -78,27 +79,27 @@ TEST_F(StreetCheck, EveryDishTellsTheFatigueItTakesOffAndTheMealLinesHaveTheirSh
         for (const auto& r : rows(*table, module)) {
             SCOPED_TRACE(std::string(module) + " " + r["id"].dump());
             ASSERT_EQ(r["influence"].size(), 2u);
-            EXPECT_EQ(r["influence"][0], "fatigue");
-            EXPECT_TRUE(r["influence"][1].is_number_integer());
+            EXPECT_EQ(r["influence"][0].asText(), "fatigue");
+            EXPECT_TRUE(r["influence"][1].isInteger());
         }
-    const Json* street = game::DialogTables::table(game::StreetDialogFile);
-    ASSERT_TRUE(street);
+    ASSERT_TRUE(game::DialogTables::table(game::StreetDialogFile));
+    const Spot street(*game::DialogTables::table(game::StreetDialogFile));
     for (const char* meal : {"eat", "eatBakery"}) {
         SCOPED_TRACE(meal);
-        const Json& lines = (*street)[meal];
+        const Spot lines = street[meal];
         // With the order line before them, the third is the sequence's fourth: the fatigue and
         // ")" close its bracket.
         ASSERT_GE(lines.size(), 3u);
-        const std::string third = lines[2]["talk"];
+        const std::string third = lines[2]["talk"].asText();
         ASSERT_FALSE(third.empty());
         EXPECT_EQ(third.back(), '(');
     }
-    for (const char* order : {"order", "orderBakery"}) EXPECT_FALSE((*street)[order]["talk"].get<std::string>().empty());
+    for (const char* order : {"order", "orderBakery"}) EXPECT_FALSE(street[order]["talk"].asText().empty());
 }
 
 TEST_F(StreetCheck, EveryShopFrontNamesATitleAFlagAndADialogueThatExist) {
-    DataRegistry::DefaultTxt = DataRegistry::defaultTemplate();
-    DataRegistry::RecordTxt = DataRegistry::recordTemplate();
+    jhtest::setCurrentSlot(jhtest::slotTemplate());
+    jhtest::setCurrentRecord(jhtest::recordTemplate());
     game::Event::initEventData(true);
     const auto played = keysOf(game::kShopFrontDialogue);
     const game::ShopFrontRow* fronts[] = {&game::CanteenLayer::Row,    &game::EarringLoftLayer::Row,
@@ -151,8 +152,8 @@ TEST_F(StreetCheck, EveryRowOfTheStreetAndTheGardenNamesAPlace) {
 }
 
 TEST_F(StreetCheck, TheEvaluationKeysHoldTheLinesTheirBandsUse) {
-    const Json* table = game::DialogTables::table(game::StreetDialogFile);
-    ASSERT_TRUE(table);
+    ASSERT_TRUE(game::DialogTables::table(game::StreetDialogFile));
+    const Spot table(*game::DialogTables::table(game::StreetDialogFile));
     for (const auto& [key, lines] : {std::pair{"evaluateReputation", 5u}, {"evaluateWeight", 6u},
                                      {"evaluatePhysicalPower", 6u}, {"evaluateCharm", 6u}, {"evaluateEvil", 6u}}) {
         SCOPED_TRACE(key);
@@ -167,17 +168,17 @@ TEST_F(StreetCheck, TheEvaluationKeysHoldTheLinesTheirBandsUse) {
             used = std::max(used, band.line);
         }
         EXPECT_EQ(size_t(used), lines);
-        ASSERT_TRUE(table->contains(key));
-        EXPECT_EQ((*table)[key].size(), lines);
+        ASSERT_TRUE(table.has(key));
+        EXPECT_EQ(table[key].size(), lines);
         // One remark per band, lowest first: no two lines alike.
         std::set<std::string> talks;
-        for (const auto& row : (*table)[key]) EXPECT_TRUE(talks.insert(row["talk"].get<std::string>()).second);
+        for (const Spot& row : table[key].elements()) EXPECT_TRUE(talks.insert(row["talk"].asText()).second);
     }
 }
 
 TEST_F(StreetCheck, TheHubsFlagsAndTheBakerysGiftExist) {
-    DataRegistry::DefaultTxt = DataRegistry::defaultTemplate();
-    DataRegistry::RecordTxt = DataRegistry::recordTemplate();
+    jhtest::setCurrentSlot(jhtest::slotTemplate());
+    jhtest::setCurrentRecord(jhtest::recordTemplate());
     game::Event::initEventData(true);
     for (const auto& g : game::GardenLayer::Groups)
         if (g.flag) {

@@ -1,8 +1,7 @@
 #include "data_check/tables_check.h"
 
-#include <nlohmann/json.hpp>
-
 #include "foundation/data_registry.h"
+#include "foundation/registry_fixture.h"
 #include "story/event.h"
 #include "support/test_env.h"
 
@@ -16,8 +15,8 @@ void TablesCheck::SetUpTestSuite() {
 }
 
 void FreshGameCheck::SetUp() {
-    DataRegistry::DefaultTxt = DataRegistry::defaultTemplate();
-    DataRegistry::RecordTxt = DataRegistry::recordTemplate();
+    jhtest::setCurrentSlot(jhtest::slotTemplate());
+    jhtest::setCurrentRecord(jhtest::recordTemplate());
     game::Event::initEventData(true);
 }
 

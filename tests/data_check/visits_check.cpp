@@ -4,7 +4,6 @@
 // character; and every line the visits play fits the dialogue box, the finished asking and
 // question lines with the longest goods name of the kind included.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <span>
@@ -21,12 +20,13 @@
 #include "street/mansion_layers.h"
 #include "street/shop_visit_layer.h"
 #include "street/street_rules.h"
+#include "support/json_spot.h"
 
 namespace {
 
 using game::AskGiftTalk;
 using game::DataRegistry;
-using game::Json;
+using jhtest::Spot;
 
 using boxfit::characters;
 using boxfit::kMostCharacters;
@@ -40,20 +40,20 @@ const std::vector<const AskGiftTalk::Member*>& talks() {
 
 class VisitsCheck : public datacheck::FreshGameCheck {
 protected:
-    static const Json& row(const char* key) { return *game::DialogTables::entry(game::StreetDialogFile, key); }
+    static Spot row(const char* key) { return Spot(*game::DialogTables::entry(game::StreetDialogFile, key)); }
     static std::string speakerName(int id) {
-        for (const auto& r : (*DataRegistry::NPCTxt)["npc"])
-            if (r.value("id", -1) == id) return r.value("name", "");
+        for (const Spot& r : Spot(*DataRegistry::NPCTxt)["npc"].elements())
+            if (r["id"].intOr(-1) == id) return r["name"].textOr("");
         return "";
     }
     // The longest name of the props, groceries and treasures of a kind, in characters.
     static std::string longestGoodsName(const std::string& kind) {
         std::string longest;
         for (const auto* table : {&DataRegistry::PropTxt, &DataRegistry::GroceriesTxt, &DataRegistry::TreasuresTxt})
-            for (const auto& [module, rows] : (**table).items())
-                for (const auto& r : rows)
-                    if (r.value("classify", "") == kind && characters(r.value("name", "")) > characters(longest))
-                        longest = r.value("name", "");
+            for (const Spot& rows : Spot(**table).elements())
+                for (const Spot& r : rows.elements())
+                    if (r["classify"].textOr("") == kind && characters(r["name"].textOr("")) > characters(longest))
+                        longest = r["name"].textOr("");
         return longest;
     }
 };
@@ -70,9 +70,9 @@ TEST_F(VisitsCheck, EveryTalkNamesItsCharacterFlagAndGoodsAndAsksInItsCharacters
         ASSERT_TRUE(tail) << m->tail;
         EXPECT_EQ(*tail, speakerName(member->speakerId) + "吗？");
         // The girl notices and is asked; the character asks.
-        EXPECT_EQ(row(m->askLine1).value("id", -1), 0);
-        EXPECT_EQ(row(m->askLine2).value("id", -1), member->speakerId);
-        EXPECT_EQ(row(m->questionLine).value("id", -1), 0);
+        EXPECT_EQ(row(m->askLine1)["id"].intOr(-1), 0);
+        EXPECT_EQ(row(m->askLine2)["id"].intOr(-1), member->speakerId);
+        EXPECT_EQ(row(m->questionLine)["id"].intOr(-1), 0);
     }
 }
 
@@ -97,8 +97,8 @@ TEST_F(VisitsCheck, EveryLineTheVisitsPlayFitsTheBox) {
     for (const auto* m : talks()) {
         const std::string goods = longestGoodsName(m->giftKind);
         const std::string tail = game::TextTables::text(DataRegistry::OtherTxt, m->tail).value_or("");
-        EXPECT_LE(characters(row(m->askLine2).value("talk", "") + goods + like), kMostCharacters) << m->askLine2;
-        EXPECT_LE(characters(row(m->questionLine).value("talk", "") + goods + send + tail), kMostCharacters)
+        EXPECT_LE(characters(row(m->askLine2)["talk"].textOr("") + goods + like), kMostCharacters) << m->askLine2;
+        EXPECT_LE(characters(row(m->questionLine)["talk"].textOr("") + goods + send + tail), kMostCharacters)
             << m->questionLine;
     }
 }

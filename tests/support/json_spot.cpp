@@ -134,6 +134,11 @@ nlohmann::json& arrayAt(nlohmann::json& j, const std::string& path) {
 void Spot::push(long long v) const { arrayAt(make(), path()).push_back(v); }
 void Spot::push(const char* v) const { arrayAt(make(), path()).push_back(v); }
 void Spot::pushJson(std::string_view text) const { arrayAt(make(), path()).push_back(parseOrThrow(text)); }
+void Spot::push(const Spot& other) const {
+    const nlohmann::json* o = other.find();
+    nlohmann::json copy = o ? *o : nlohmann::json();  // copied first: the two may overlap
+    arrayAt(make(), path()).push_back(std::move(copy));
+}
 
 void Spot::erase(std::string_view key) const {
     if (!find() || !find()->is_object()) return;

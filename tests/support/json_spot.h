@@ -60,6 +60,7 @@ public:
     void push(const char* v) const;
     void push(const std::string& v) const { push(v.c_str()); }
     void pushJson(std::string_view text) const;
+    void push(const Spot& other) const;  // a copy of the other place's value
     // Removes a key of an object, or an element of an array; nothing when it is not there.
     void erase(std::string_view key) const;
     void erase(std::size_t index) const;
