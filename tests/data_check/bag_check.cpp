@@ -3,7 +3,6 @@
 // wardrobe's collection in the global record's template with the count achievements where the
 // card sets them.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <string>
 
@@ -15,12 +14,13 @@
 #include "model/goods/clothing.h"
 #include "model/goods/decorations.h"
 #include "model/goods/hair.h"
+#include "support/json_spot.h"
 
 namespace {
 
 using game::DataRegistry;
 using game::DressingRoomCollection;
-using game::Json;
+using jhtest::Spot;
 
 class BagCheck : public datacheck::TablesCheck {};
 
@@ -41,36 +41,36 @@ TEST_F(BagCheck, TheCardsTextsAndKindTags) {
 
 TEST_F(BagCheck, WearConditionsAndPropEffectsUseKeysTheStateAccessReadsAndChanges) {
     size_t conditions = 0;
-    for (const Json& r : (*DataRegistry::ClothingTxt)["clothing"]) {
-        for (const Json& c : r["condition"]) {
+    for (const Spot& r : Spot(*DataRegistry::ClothingTxt)["clothing"].elements()) {
+        for (const Spot& c : r["condition"].elements()) {
             SCOPED_TRACE("clothes " + r["id"].dump());
-            EXPECT_TRUE(game::GameDataHandle::isStoredValueKey(c[0].get<std::string>())) << c[0];
-            const std::string word = c[1];
+            EXPECT_TRUE(game::GameDataHandle::isStoredValueKey(c[0].asText())) << c[0].dump();
+            const std::string word = c[1].asText();
             EXPECT_TRUE(word == "greaterThan" || word == "lessThan") << word;
             ++conditions;
         }
     }
     EXPECT_GT(conditions, 0u);
-    for (const Json& r : (*DataRegistry::PropTxt)["prop"])
-        for (const Json& e : r["add"])
-            EXPECT_TRUE(game::GameDataHandle::isStoredValueKey(e[0].get<std::string>())) << r["id"] << " " << e[0];
+    for (const Spot& r : Spot(*DataRegistry::PropTxt)["prop"].elements())
+        for (const Spot& e : r["add"].elements())
+            EXPECT_TRUE(game::GameDataHandle::isStoredValueKey(e[0].asText())) << r["id"].dump() << " " << e[0].dump();
 }
 
 TEST_F(BagCheck, TheWardrobeCollectionOfTheRecordTemplate) {
-    const Json record = DataRegistry::recordTemplate();
-    EXPECT_EQ(record[DressingRoomCollection::HairID], Json::parse("[0]"));
-    EXPECT_EQ(record[DressingRoomCollection::ClothesID], Json::parse("[0, 1]"));
-    EXPECT_EQ(record[DressingRoomCollection::EarringID], Json::parse("[0]"));
-    EXPECT_EQ(record[DressingRoomCollection::NeckLaceID], Json::parse("[0]"));
+    const Spot record(DataRegistry::recordTemplate());
+    EXPECT_EQ(record[DressingRoomCollection::HairID].dump(), jhtest::canonicalJson("[0]"));
+    EXPECT_EQ(record[DressingRoomCollection::ClothesID].dump(), jhtest::canonicalJson("[0, 1]"));
+    EXPECT_EQ(record[DressingRoomCollection::EarringID].dump(), jhtest::canonicalJson("[0]"));
+    EXPECT_EQ(record[DressingRoomCollection::NeckLaceID].dump(), jhtest::canonicalJson("[0]"));
     EXPECT_TRUE(game::Hair::getHairByID(0));
     for (int id : {0, 1}) EXPECT_TRUE(game::Clothing::getClothesByID(id)) << id;
     EXPECT_TRUE(game::Decorations::getDecorationsByTypeAndId("earrings", 0));
     EXPECT_TRUE(game::Decorations::getDecorationsByTypeAndId("necklace", 0));
     // The entries the card sets, by position: the clothes count, then the hairstyle count.
-    const Json& achieve = record["Achieve"];
+    const Spot achieve = record["Achieve"];
     ASSERT_GE(achieve.size(), size_t(DressingRoomCollection::HairAchievement));
-    EXPECT_EQ(achieve[size_t(DressingRoomCollection::ClothesAchievement - 1)]["condition"][0][0], "ClothesNum");
-    EXPECT_EQ(achieve[size_t(DressingRoomCollection::HairAchievement - 1)]["condition"][0][0], "HairNum");
+    EXPECT_EQ(achieve[size_t(DressingRoomCollection::ClothesAchievement - 1)]["condition"][0][0].asText(), "ClothesNum");
+    EXPECT_EQ(achieve[size_t(DressingRoomCollection::HairAchievement - 1)]["condition"][0][0].asText(), "HairNum");
 }
 
 }  // namespace

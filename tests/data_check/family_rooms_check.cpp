@@ -3,7 +3,6 @@
 // draws from its first four lines, pocket money asks one question, the society's lines name
 // the speakers they draw from), and the girl's faces are the ones her figure has.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <string>
@@ -15,11 +14,12 @@
 #include "home/brother_room_talks.h"
 #include "home/father_room_layer.h"
 #include "story/dialog_tables.h"
+#include "support/json_spot.h"
 
 namespace {
 
 using game::DataRegistry;
-using game::Json;
+using jhtest::Spot;
 
 constexpr const char* kMonthEvent = "json/data/monthEvent.data";
 // Three rows of the box at 853 points wide, with room for a four-character name.
@@ -34,22 +34,22 @@ size_t characters(std::string text) {
 
 std::string otherText(const char* key) { return game::TextTables::text(DataRegistry::OtherTxt, key).value_or(""); }
 
-const Json& entry(const char* key) {
-    static const Json none;
-    const Json* e = game::DialogTables::entry(kMonthEvent, key);
-    return e ? *e : none;
+Spot entry(const char* key) {
+    static const jhtest::Doc none;
+    const auto* e = game::DialogTables::entry(kMonthEvent, key);
+    return e ? Spot(*e) : none.root();
 }
 
 // Every row of an entry, whatever its form.
-std::vector<const Json*> rowsOf(const Json& e) {
-    std::vector<const Json*> rows;
-    if (e.is_object()) rows.push_back(&e);
-    if (e.is_array())
-        for (const auto& part : e) {
-            if (part.is_array())
-                for (const auto& r : part) rows.push_back(&r);
+std::vector<Spot> rowsOf(const Spot& e) {
+    std::vector<Spot> rows;
+    if (e.isObject()) rows.push_back(e);
+    if (e.isArray())
+        for (const Spot& part : e.elements()) {
+            if (part.isArray())
+                for (const Spot& r : part.elements()) rows.push_back(r);
             else
-                rows.push_back(&part);
+                rows.push_back(part);
         }
     return rows;
 }
@@ -61,10 +61,10 @@ TEST_F(FamilyRoomsCheck, EveryLineFitsTheBoxWithWhatTheGameAppends) {
     std::string longestGift, longestTask;
     for (auto [table, kind] : {std::pair{&DataRegistry::PropTxt, "prop"}, {&DataRegistry::GroceriesTxt, "groceries"},
                                {&DataRegistry::TreasuresTxt, "treasures"}})
-        for (const auto& row : (**table)[kind])
-            if (row.value("classify", "") == game::ChenJialuo_Gift_Type &&
-                characters(row["name"].get<std::string>()) > characters(longestGift))
-                longestGift = row["name"].get<std::string>();
+        for (const Spot& row : Spot(**table)[kind].elements())
+            if (row["classify"].textOr("") == game::ChenJialuo_Gift_Type &&
+                characters(row["name"].asText()) > characters(longestGift))
+                longestGift = row["name"].asText();
     ASSERT_FALSE(longestGift.empty()) << "no goods the brother would ask for";
     for (const auto& task : game::FactionEventLayer::tasks())
         if (characters(task.name) > characters(longestTask)) longestTask = task.name;
@@ -75,20 +75,20 @@ TEST_F(FamilyRoomsCheck, EveryLineFitsTheBoxWithWhatTheGameAppends) {
     for (const auto& k : game::AskGiftTalk::dialogueKeys(game::BrotherTalkLayer::Talk)) keys.push_back(k.key);
     size_t lines = 0;
     for (const auto& key : keys) {
-        for (const Json* r : rowsOf(entry(key.c_str()))) {
+        for (const Spot& r : rowsOf(entry(key.c_str()))) {
             ++lines;
-            std::string talk = r->value("talk", "");
+            std::string talk = r["talk"].textOr("");
             if (key == "brotherAskGift1") talk += longestGift + otherText("ILike");
             if (key == "brotherAskGift2") talk += longestGift + otherText("send") + otherText("chenJialuo");
             EXPECT_LE(characters(talk), kMostCharacters) << key << ": " << talk;
-            if (r->value("id", Json()) == Json(0)) {
-                EXPECT_LT(r->value("expression", -1), kGirlFaces) << key << ": " << talk;
+            if (r["id"].is("0")) {
+                EXPECT_LT(r["expression"].intOr(-1), kGirlFaces) << key << ": " << talk;
             }
         }
     }
-    const auto& fixed = entry("factionEventFixedTalk");
-    ASSERT_FALSE(fixed.empty());
-    const std::string told = fixed.back()["talk"].get<std::string>() + longestTask + otherText("doing");
+    const Spot fixed = entry("factionEventFixedTalk");
+    ASSERT_NE(fixed.size(), 0u);
+    const std::string told = fixed[fixed.size() - 1]["talk"].asText() + longestTask + otherText("doing");
     EXPECT_LE(characters(told), kMostCharacters) << told;
     EXPECT_GT(lines, 100u);
 }
@@ -100,15 +100,15 @@ TEST_F(FamilyRoomsCheck, EachEntryHasTheShapeItsRoomPlays) {
     EXPECT_EQ(entry("pinMoney1").size(), 1u);
     // The chat puts one of the girl's stories after the father's first line.
     EXPECT_GE(entry("smallTalkB").size(), 2u);
-    for (const auto& r : entry("girlSmallTalk")) EXPECT_EQ(r["id"], 0) << r["talk"];
+    for (const Spot& r : entry("girlSmallTalk").elements()) EXPECT_EQ(r["id"].asInt(), 0) << r["talk"].dump();
     // The society's talk draws each line's speaker from its list.
-    for (const auto& alternative : entry("factionEventTalk"))
-        for (const auto& r : alternative) EXPECT_TRUE(r["id"].is_array()) << r["talk"];
+    for (const Spot& alternative : entry("factionEventTalk").elements())
+        for (const Spot& r : alternative.elements()) EXPECT_TRUE(r["id"].isArray()) << r["talk"].dump();
     EXPECT_GE(entry("brotherTalk").size(), 2u);
     EXPECT_GE(entry("factionEventSuccess").size(), 2u);
     // The lines the game completes end where the completion starts: no full stop before it.
     for (const char* key : {"brotherAskGift1", "brotherAskGift2"}) {
-        const std::string talk = entry(key)["talk"].get<std::string>();
+        const std::string talk = entry(key)["talk"].asText();
         for (const char* mark : {"。", "！", "？", "，", "："})
             EXPECT_FALSE(talk.size() >= 3 && talk.substr(talk.size() - 3) == mark) << key << ": " << talk;
     }

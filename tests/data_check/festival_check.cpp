@@ -3,7 +3,6 @@
 // festival entries of the daily table (the lines each scene takes by position, texts that fit
 // the dialogue box). The entries' forms are walked with every module's in dialogue_check.cpp.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <set>
@@ -18,12 +17,13 @@
 #include "plot/question_layer.h"
 #include "story/dialog_tables.h"
 #include "story/question.h"
+#include "support/json_spot.h"
 #include "support/test_env.h"
 
 namespace {
 
 using game::DataRegistry;
-using game::Json;
+using jhtest::Spot;
 using game::QuestionLayer;
 
 class FestivalCheck : public ::testing::Test {
@@ -32,16 +32,18 @@ protected:
         jhtest::initHeadless();  // the fonts, for the texts' sizes
         DataRegistry::loadAllTables();
     }
-    static const Json& bank(const char* kind) {
+    static Spot none() {
+        static const jhtest::Doc empty = jhtest::Doc::parse("[]");
+        return empty.root();
+    }
+    static Spot bank(const char* kind) {
         const auto& table = std::string(kind) == game::Question::ChoiceBank ? DataRegistry::ChoiceQuestionTxt
                                                                              : DataRegistry::JudgeQuestionTxt;
-        static const Json none = Json::array();
-        return table ? (*table)[kind] : none;
+        return table ? Spot(*table)[kind] : none();
     }
-    static const Json& daily(const char* key) {
-        static const Json none = Json::array();
-        const Json* e = game::DialogTables::entry("json/data/daily.data", key);
-        return e ? *e : none;
+    static Spot daily(const char* key) {
+        const auto* e = game::DialogTables::entry("json/data/daily.data", key);
+        return e ? Spot(*e) : none();
     }
 };
 
@@ -55,32 +57,32 @@ size_t boxCharacters(std::string text) {
 TEST_F(FestivalCheck, BothBanksGiveTheDrawFiveWholeFifths) {
     for (const char* kind : {game::Question::ChoiceBank, game::Question::JudgeBank}) {
         SCOPED_TRACE(kind);
-        const Json& rows = bank(kind);
+        const Spot rows = bank(kind);
         // Rows after the fifth block are never asked: the bank is a multiple of five.
         EXPECT_GE(rows.size(), 30u);
         EXPECT_EQ(rows.size() % 5, 0u);
         const size_t s = rows.size() / 5;
         std::set<std::string> questions;
         for (size_t i = 0; i < rows.size(); ++i) {
-            EXPECT_EQ(rows[i]["id"], Json(i));
-            EXPECT_TRUE(questions.insert(rows[i]["question"].get<std::string>()).second)
-                << "asked twice: " << rows[i]["question"];
+            EXPECT_EQ(rows[i]["id"].asInt(), (long long)i);
+            EXPECT_TRUE(questions.insert(rows[i]["question"].asText()).second)
+                << "asked twice: " << rows[i]["question"].dump();
         }
         // Each fifth is one question of the quiz: it holds every kind of right answer.
         for (size_t fifth = 0; fifth < 5; ++fifth) {
             std::set<int> answers;
-            for (size_t i = fifth * s; i < (fifth + 1) * s; ++i) answers.insert(rows[i]["answer"].get<int>());
+            for (size_t i = fifth * s; i < (fifth + 1) * s; ++i) answers.insert(int(rows[i]["answer"].asInt()));
             const std::set<int> every = kind == std::string(game::Question::ChoiceBank) ? std::set<int>{1, 2, 3}
                                                                                       : std::set<int>{0, 1};
             EXPECT_EQ(answers, every) << "fifth " << fifth + 1;
         }
     }
     // Three different answers to every riddle.
-    for (const auto& row : bank(game::Question::ChoiceBank)) {
+    for (const Spot& row : bank(game::Question::ChoiceBank).elements()) {
         std::set<std::string> choices;
-        for (const auto& c : row["choice"]) choices.insert(c.get<std::string>());
-        EXPECT_EQ(choices.size(), 3u) << row["question"];
-        EXPECT_EQ(choices.count(""), 0u) << row["question"];
+        for (const Spot& c : row["choice"].elements()) choices.insert(c.asText());
+        EXPECT_EQ(choices.size(), 3u) << row["question"].dump();
+        EXPECT_EQ(choices.count(""), 0u) << row["question"].dump();
     }
 }
 
@@ -90,16 +92,16 @@ TEST_F(FestivalCheck, QuestionsFitTheBoardAndAnswersTheirButtons) {
     const float answerRoom = button - 2 * QuestionLayer::AnswerIndent;
     size_t questions = 0;
     for (const char* kind : {game::Question::ChoiceBank, game::Question::JudgeBank}) {
-        for (const auto& row : bank(kind)) {
+        for (const Spot& row : bank(kind).elements()) {
             ++questions;
-            const std::string q = row["question"].get<std::string>();
+            const std::string q = row["question"].asText();
             auto label = engine::Label::create(q, game::MVFONT, QuestionLayer::QuestionTextSize,
                                                {QuestionLayer::QuestionBox.width, 0});
             EXPECT_LE(label->getContentSize().height, QuestionLayer::QuestionBox.height) << q;
-            if (!row.contains("choice")) continue;
-            for (const auto& c : row["choice"]) {
-                auto answer = engine::Label::create(c.get<std::string>(), game::MVFONT, QuestionLayer::AnswerTextSize);
-                EXPECT_LE(answer->getContentSize().width, answerRoom) << q << " / " << c;
+            if (!row.has("choice")) continue;
+            for (const Spot& c : row["choice"].elements()) {
+                auto answer = engine::Label::create(c.asText(), game::MVFONT, QuestionLayer::AnswerTextSize);
+                EXPECT_LE(answer->getContentSize().width, answerRoom) << q << " / " << c.dump();
             }
         }
     }
@@ -119,7 +121,7 @@ TEST_F(FestivalCheck, TheEntriesHoldTheLinesTheScenesTakeByPosition) {
     EXPECT_GE(daily("newYear0").size(), 4u);
     // The small envelope's line, the large one's, then lines for both.
     EXPECT_GE(daily("newYear2").size(), 3u);
-    for (int right = 0; right <= 5; ++right) EXPECT_FALSE(daily(("questionFinish" + std::to_string(right)).c_str()).empty());
+    for (int right = 0; right <= 5; ++right) EXPECT_NE(daily(("questionFinish" + std::to_string(right)).c_str()).size(), 0u);
 }
 
 TEST_F(FestivalCheck, TheFestivalLinesFitTheBox) {
@@ -128,20 +130,21 @@ TEST_F(FestivalCheck, TheFestivalLinesFitTheBox) {
     constexpr size_t kMostCharacters = 72;
     constexpr int kGirlFaces = 12;
     size_t longestWait = 0;
-    for (const auto& w : (*DataRegistry::OtherTxt)["match"]) longestWait = std::max(longestWait, boxCharacters(w.get<std::string>()));
+    for (const Spot& w : Spot(*DataRegistry::OtherTxt)["match"].elements())
+        longestWait = std::max(longestWait, boxCharacters(w.asText()));
     std::vector<std::span<const game::DialogueKey>> tables = {game::kCompetitionLayerDialogue,
                                                              game::kQuestionLayerDialogue, game::kNewYearLayerDialogue};
     for (const auto& keys : tables) {
         for (const auto& k : keys) {
-            const Json& rows = daily(k.key);
-            EXPECT_FALSE(rows.empty()) << k.key;
+            const Spot rows = daily(k.key);
+            EXPECT_NE(rows.size(), 0u) << k.key;
             for (size_t i = 0; i < rows.size(); ++i) {
-                const std::string talk = rows[i]["talk"].get<std::string>();
+                const std::string talk = rows[i]["talk"].asText();
                 size_t shown = boxCharacters(talk);
                 if (std::string(k.key) == "chongyangjie3" && i == 0) shown += boxCharacters("girlName") + longestWait;
                 EXPECT_LE(shown, kMostCharacters) << k.key << ": " << talk;
-                if (rows[i]["id"] == 0) {
-                    EXPECT_LT(rows[i]["expression"].get<int>(), kGirlFaces) << k.key << ": " << talk;
+                if (rows[i]["id"].is("0")) {
+                    EXPECT_LT(rows[i]["expression"].asInt(), kGirlFaces) << k.key << ": " << talk;
                 }
             }
         }

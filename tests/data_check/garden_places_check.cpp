@@ -5,9 +5,9 @@
 // his; the household's lines have the speakers and pictures the screen relies on, and its
 // question asks in Hong Zhou's name; the flags, favour records and goods the places name exist.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <set>
+#include <span>
 
 #include "data_check/box_fit.h"
 #include "data_check/tables_check.h"
@@ -25,20 +25,21 @@
 #include "street/kwun_yam_temple_layer.h"
 #include "street/street_rules.h"
 #include "street/li_chun_park_layer.h"
+#include "support/json_spot.h"
 
 namespace {
 
 using game::DataRegistry;
 using game::DialogTables;
-using game::Json;
+using jhtest::Spot;
 
 class GardenPlacesCheck : public datacheck::FreshGameCheck {
 protected:
-    static const Json& street(const char* key) { return *DialogTables::entry(game::StreetDialogFile, key); }
-    static const Json& house(const char* key) { return *DialogTables::entry(game::ImperialHouseDialogFile, key); }
-    static std::vector<int> speakers(const Json& rows) {
+    static Spot street(const char* key) { return Spot(*DialogTables::entry(game::StreetDialogFile, key)); }
+    static Spot house(const char* key) { return Spot(*DialogTables::entry(game::ImperialHouseDialogFile, key)); }
+    static std::vector<int> speakers(const Spot& rows) {
         std::vector<int> ids;
-        for (const auto& r : rows) ids.push_back(r.value("id", -1));
+        for (const Spot& r : rows.elements()) ids.push_back(int(r["id"].intOr(-1)));
         return ids;
     }
 };
@@ -62,29 +63,29 @@ TEST_F(GardenPlacesCheck, EveryLineThePlacesPlayFitsTheBox) {
     }
     EXPECT_GT(lines, 200u);
     // The notices the girl reads out at the gate.
-    for (const auto& row : (*DataRegistry::HuangBangTxt)["huangbang"])
-        EXPECT_LE(boxfit::characters(row["info"].get<std::string>()), boxfit::kMostCharacters) << row["id"];
+    for (const Spot& row : Spot(*DataRegistry::HuangBangTxt)["huangbang"].elements())
+        EXPECT_LE(boxfit::characters(row["info"].asText()), boxfit::kMostCharacters) << row["id"].dump();
     // Hong Zhou's asking and question lines as the talk finishes them, with the longest wood.
     std::string longest;
     for (const auto* table : {&DataRegistry::PropTxt, &DataRegistry::GroceriesTxt, &DataRegistry::TreasuresTxt})
-        for (const auto& [module, rows] : (**table).items())
-            for (const auto& r : rows)
-                if (r.value("classify", "") == game::HongZhou_Gift_Type &&
-                    boxfit::characters(r.value("name", "")) > boxfit::characters(longest))
-                    longest = r.value("name", "");
+        for (const Spot& rows : Spot(**table).elements())
+            for (const Spot& r : rows.elements())
+                if (r["classify"].textOr("") == game::HongZhou_Gift_Type &&
+                    boxfit::characters(r["name"].textOr("")) > boxfit::characters(longest))
+                    longest = r["name"].textOr("");
     ASSERT_FALSE(longest.empty());
     auto other = [](const char* key) { return game::TextTables::text(DataRegistry::OtherTxt, key).value_or(""); };
-    EXPECT_LE(boxfit::characters(house("askGift1").value("talk", "") + longest + other("ILike")), boxfit::kMostCharacters);
-    EXPECT_LE(boxfit::characters(house("askGift2").value("talk", "") + longest + other("send") + other("hongZhou")),
+    EXPECT_LE(boxfit::characters(house("askGift1")["talk"].textOr("") + longest + other("ILike")), boxfit::kMostCharacters);
+    EXPECT_LE(boxfit::characters(house("askGift2")["talk"].textOr("") + longest + other("send") + other("hongZhou")),
               boxfit::kMostCharacters);
     // The success line of an audience, with the longest staff name.
     size_t name = 0;
-    for (const auto& r : (*DataRegistry::ImperialHouseTxt)["imperialHouseNPC"])
-        name = std::max(name, boxfit::characters(r["name"].get<std::string>()));
-    const Json& succeed = (*DataRegistry::ImperialHouseTxt)["succeedDialog"];
+    const Spot imperial(*DataRegistry::ImperialHouseTxt);
+    for (const Spot& r : imperial["imperialHouseNPC"].elements()) name = std::max(name, boxfit::characters(r["name"].asText()));
+    const Spot succeed = imperial["succeedDialog"];
     ASSERT_EQ(succeed.size(), 3u);
-    for (const auto& t : succeed) EXPECT_LE(boxfit::characters(t.get<std::string>()) + 1 + name, boxfit::kMostCharacters);
-    EXPECT_EQ((*DataRegistry::ImperialHouseTxt)["failFirstTalk"].size(), 2u);
+    for (const Spot& t : succeed.elements()) EXPECT_LE(boxfit::characters(t.asText()) + 1 + name, boxfit::kMostCharacters);
+    EXPECT_EQ(imperial["failFirstTalk"].size(), 2u);
 }
 
 TEST_F(GardenPlacesCheck, TheRaceHasSixteenResultLinesAndAOneLineBetPrompt) {
@@ -92,20 +93,20 @@ TEST_F(GardenPlacesCheck, TheRaceHasSixteenResultLinesAndAOneLineBetPrompt) {
     EXPECT_EQ(street("dogRace5").size(), size_t(game::DogRaceParkInnerLayer::Lanes * game::DogRaceParkInnerLayer::Lanes));
     // The prompt's box is the whole entry: a second line would never show under the buttons.
     EXPECT_EQ(street("dogRace2").size(), 1u);
-    for (const char* k : {"dogRace1", "dogRace3", "dogRace4", "dogRace6"}) EXPECT_FALSE(street(k).empty()) << k;
+    for (const char* k : {"dogRace1", "dogRace3", "dogRace4", "dogRace6"}) EXPECT_NE(street(k).size(), 0u) << k;
     EXPECT_EQ(game::TextTables::listSize(DataRegistry::GostreetstringsTxt, "dogs"), 4);
     EXPECT_EQ(game::TextTables::listSize(DataRegistry::GostreetstringsTxt, "bet"), 4);
 }
 
 TEST_F(GardenPlacesCheck, TheOperaIsSungByTheTwoPlayersInPairedRolesAndTheMonkSpeaksInEachTalk) {
-    const Json& operas = street("traditionakOpera");
+    const Spot operas = street("traditionakOpera");
     ASSERT_GE(operas.size(), 2u);
     for (size_t k = 0; k < operas.size(); ++k) {
         SCOPED_TRACE(k);
         std::set<int> roles;
         std::set<int> singers;
-        for (const auto& r : operas[k]) {
-            const int id = r["id"].get<int>(), e = r["expression"].get<int>();
+        for (const Spot& r : operas[k].elements()) {
+            const int id = int(r["id"].asInt()), e = int(r["expression"].asInt());
             EXPECT_TRUE(id == 0 || id == game::Dialog::NarratorId || id == 53 || id == 54) << id;
             if (id == 53 || id == 54) {
                 // The roles 1 to 12 (or their 30 to 41); one pair per opera.
@@ -117,7 +118,7 @@ TEST_F(GardenPlacesCheck, TheOperaIsSungByTheTwoPlayersInPairedRolesAndTheMonkSp
         EXPECT_EQ(roles.size(), 1u);
         EXPECT_EQ(singers, (std::set<int>{53, 54}));
     }
-    for (const auto& talk : street("ruobaiduojieTalk")) {
+    for (const Spot& talk : street("ruobaiduojieTalk").elements()) {
         auto ids = speakers(talk);
         EXPECT_NE(std::find(ids.begin(), ids.end(), 96), ids.end());
     }
@@ -126,25 +127,25 @@ TEST_F(GardenPlacesCheck, TheOperaIsSungByTheTwoPlayersInPairedRolesAndTheMonkSp
 TEST_F(GardenPlacesCheck, TheHouseholdsLinesHaveTheSpeakersAndPicturesItsScreenShows) {
     EXPECT_EQ(speakers(house("noHaveToken")), (std::vector<int>{29, 0, 29}));
     // The girl's remark, the door guard and the girl hurt, the last two over the gate's inset.
-    const Json& beat = house("beatUp");
+    const Spot beat = house("beatUp");
     EXPECT_EQ(speakers(beat), (std::vector<int>{0, 29, 0}));
-    EXPECT_EQ(beat[2]["expression"], 5);
-    for (size_t k : {size_t(1), size_t(2)}) EXPECT_EQ(beat[k]["inset"], "images/event/NeiWuFu_0.png");
+    EXPECT_EQ(beat[2]["expression"].asInt(), 5);
+    for (size_t k : {size_t(1), size_t(2)}) EXPECT_EQ(beat[k]["inset"].asText(), "images/event/NeiWuFu_0.png");
     // A place caption, then four lines between Hong Zhou and the girl.
     EXPECT_EQ(speakers(house("meetHongZhou2")), (std::vector<int>{33, 69, 0, 69, 0}));
     for (int k = 0; k < game::ImperialHouseLayer::OrdinaryMeetings; ++k)
-        EXPECT_FALSE(house(("meetHongZhou" + std::to_string(k)).c_str()).empty()) << k;
+        EXPECT_NE(house(("meetHongZhou" + std::to_string(k)).c_str()).size(), 0u) << k;
     for (int k = 1; k <= game::ImperialHouseLayer::DrunkMeetings; ++k)
-        EXPECT_FALSE(house(("meetDrunkHongZhou" + std::to_string(k)).c_str()).empty()) << k;
-    EXPECT_EQ(house("askGift")["id"], 0);
-    EXPECT_EQ(house("askGift1")["id"], 69);
-    EXPECT_EQ(house("askGift2")["id"], 0);
+        EXPECT_NE(house(("meetDrunkHongZhou" + std::to_string(k)).c_str()).size(), 0u) << k;
+    EXPECT_EQ(house("askGift")["id"].asInt(), 0);
+    EXPECT_EQ(house("askGift1")["id"].asInt(), 69);
+    EXPECT_EQ(house("askGift2")["id"].asInt(), 0);
     EXPECT_EQ(game::TextTables::text(DataRegistry::OtherTxt, "hongZhou").value_or(""),
-              (*DataRegistry::NPCTxt)["npc"][69]["name"].get<std::string>() + "吗？");
+              Spot(*DataRegistry::NPCTxt)["npc"][69]["name"].asText() + "吗？");
     // Lv SiNiang speaks in the household in her palace guise.
-    for (const auto& r : house("First_Meet_LSN_inPalace")) {
-        if (r["id"] == 68) {
-            EXPECT_EQ(r["expression"], 1);
+    for (const Spot& r : house("First_Meet_LSN_inPalace").elements()) {
+        if (r["id"].is("68")) {
+            EXPECT_EQ(r["expression"].asInt(), 1);
         }
     }
 }

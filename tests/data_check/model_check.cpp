@@ -1,7 +1,6 @@
 // The household tables: the status texts, the attribute labels with the birth bonuses, and the
 // figure placement, which must hold a row for every picture the girl can be dressed in.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <set>
 #include <string>
@@ -9,47 +8,48 @@
 #include "data_check/tables_check.h"
 #include "foundation/data_registry.h"
 #include "model/property.h"
+#include "support/json_spot.h"
 
 namespace {
 
 using game::DataRegistry;
-using game::Json;
+using jhtest::Spot;
 
 class ModelCheck : public datacheck::TablesCheck {};
 
 TEST_F(ModelCheck, StatusTextsHaveEveryKey) {
     ASSERT_TRUE(DataRegistry::MainPersonInfoTxt);
-    const Json& t = *DataRegistry::MainPersonInfoTxt;
+    const Spot t(*DataRegistry::MainPersonInfoTxt);
     EXPECT_EQ(t.size(), 34u);
     std::set<std::string> keys = {"age", "bust", "fatigue", "money", "physicalpower", "reputation", "stature", "weight"};
     for (int d = 0; d <= 6; ++d) keys.insert(std::to_string(d));
     for (int y = 8; y <= 14; ++y) keys.insert(std::to_string(y));
     for (int m = 101; m <= 112; ++m) keys.insert(std::to_string(m));
-    for (const auto& k : keys) EXPECT_FALSE(t[k].get<std::string>().empty()) << k;
+    for (const auto& k : keys) EXPECT_FALSE(t[k].asText().empty()) << k;
 }
 
 TEST_F(ModelCheck, AttributeLabelsAndBonuses) {
     ASSERT_TRUE(DataRegistry::PropertyTxt);
-    const Json& t = *DataRegistry::PropertyTxt;
+    const Spot t(*DataRegistry::PropertyTxt);
     const auto& keys = game::Property::propertyKeys();
     ASSERT_EQ(t["property"].size(), size_t(game::PropertyCount));
     for (int i = 0; i < game::PropertyCount; ++i) {
-        ASSERT_TRUE(t.contains(keys[i])) << keys[i];
-        EXPECT_EQ(t["property"][i], t[keys[i]]) << keys[i];
+        ASSERT_TRUE(t.has(keys[i])) << keys[i];
+        EXPECT_EQ(t["property"][i].dump(), t[keys[i]].dump()) << keys[i];
     }
     int labels = 0;
-    for (auto it = t.begin(); it != t.end(); ++it) labels += it.value().is_string();
+    for (const Spot& v : t.elements()) labels += v.isString();
     EXPECT_EQ(labels, 82);
-    EXPECT_EQ(t["lifa"], "礼法等级等级");
+    EXPECT_EQ(t["lifa"].asText(), "礼法等级等级");
     for (const char* list : {"animalProperty", "monthProperty"})
-        for (const auto& v : t[list]) EXPECT_GT(v.get<int>(), 0) << list;
+        for (const Spot& v : t[list].elements()) EXPECT_GT(v.asInt(), 0) << list;
 }
 
 TEST_F(ModelCheck, EveryWearablePictureHasAPlaceAtEveryAge) {
     ASSERT_TRUE(DataRegistry::GirlCoordinateTxt);
-    const Json& t = *DataRegistry::GirlCoordinateTxt;
+    const Spot t(*DataRegistry::GirlCoordinateTxt);
     auto has = [&](int age, const std::string& part, int n) {
-        return t.contains("images/Dialog/Person/" + std::to_string(age) + "/" + part + "/" + std::to_string(n) + ".png");
+        return t.has("images/Dialog/Person/" + std::to_string(age) + "/" + part + "/" + std::to_string(n) + ".png");
     };
     struct Catalogue {
         const char* name;
@@ -74,12 +74,12 @@ TEST_F(ModelCheck, EveryWearablePictureHasAPlaceAtEveryAge) {
         for (int clothes : {1, 3, 4}) EXPECT_TRUE(has(age, "yifu", clothes)) << clothes;
         for (const Catalogue& c : catalogues) {
             if (!*c.table) continue;  // table not written yet
-            const Json* rows = c.table->get();
-            if (rows->is_object() && rows->contains(c.name)) rows = &(*rows)[c.name];
-            if (!rows->is_array()) continue;
-            for (const auto& row : *rows) {
-                if (!row.is_object() || !row.contains("frame") || !row["frame"].is_number_integer()) continue;
-                EXPECT_TRUE(has(age, c.part, row["frame"].get<int>())) << c.name << " frame " << row["frame"];
+            const Spot whole(**c.table);
+            const Spot rows = whole.isObject() && whole.has(c.name) ? whole[c.name] : whole;
+            if (!rows.isArray()) continue;
+            for (const Spot& row : rows.elements()) {
+                if (!row.isObject() || !row.has("frame") || !row["frame"].isInteger()) continue;
+                EXPECT_TRUE(has(age, c.part, int(row["frame"].asInt()))) << c.name << " frame " << row["frame"].dump();
                 ++checked;
             }
         }
@@ -88,12 +88,12 @@ TEST_F(ModelCheck, EveryWearablePictureHasAPlaceAtEveryAge) {
         EXPECT_GT(checked, 0);
     }
     // Telling rows.
-    EXPECT_EQ(t["images/Dialog/Person/12/shenzi/1.png"], Json::parse("[503, 354]"));
-    EXPECT_EQ(t["images/Dialog/Person/12/toufa/34.png"], Json::parse("[491, 177]"));
-    EXPECT_EQ(t["images/Dialog/Person/12/yifu/41.png"], Json::parse("[481, 387]"));
-    EXPECT_EQ(t["images/Dialog/Person/12/erhuan/1.png"], Json::parse("[508, 335]"));
+    EXPECT_EQ(t["images/Dialog/Person/12/shenzi/1.png"].dump(), jhtest::canonicalJson("[503, 354]"));
+    EXPECT_EQ(t["images/Dialog/Person/12/toufa/34.png"].dump(), jhtest::canonicalJson("[491, 177]"));
+    EXPECT_EQ(t["images/Dialog/Person/12/yifu/41.png"].dump(), jhtest::canonicalJson("[481, 387]"));
+    EXPECT_EQ(t["images/Dialog/Person/12/erhuan/1.png"].dump(), jhtest::canonicalJson("[508, 335]"));
     for (int face = 0; face <= 11; ++face)
-        EXPECT_EQ(t["images/Dialog/Person/12/biaoqing/" + std::to_string(face) + ".png"], Json::parse("[499, 220]"));
+        EXPECT_EQ(t["images/Dialog/Person/12/biaoqing/" + std::to_string(face) + ".png"].dump(), jhtest::canonicalJson("[499, 220]"));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // good its choices name exists, the labels and the closing lines the calendar scenes read are
 // there in their number, the merchant's every id is a good, and every line fits the box.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <set>
@@ -21,54 +20,60 @@
 #include "story/dialog_tables.h"
 #include "story/event.h"
 #include "story/game_event.h"
+#include "support/json_spot.h"
 
 namespace {
 
 using game::BranchPlotScene;
 using game::DataRegistry;
 using game::DialogTables;
-using game::Json;
+using jhtest::Spot;
 using game::BeatEffect;
 
 class PlotCheck : public datacheck::FreshGameCheck {};
 
+// A dialogue table's entry, or null when there is none.
+Spot entryOrNull(const nlohmann::json* entry) {
+    static const jhtest::Doc none;
+    return entry ? Spot(*entry) : none.root();
+}
+
 // What keeps a branching entry from playing as its scene has it, or "".
-std::string branchingFault(const Json* entry, size_t choices) {
-    if (!entry || !entry->is_object()) return "no branching entry";
+std::string branchingFault(const Spot& entry, size_t choices) {
+    if (!entry.isObject()) return "no branching entry";
     for (const char* part : {"dialog1", "dialog2", "choose", "branch"})
-        if (!entry->contains(part) || !(*entry)[part].is_array() || (*entry)[part].empty())
-            return std::string("no ") + part;
+        if (!entry[part].isArray() || entry[part].size() == 0) return std::string("no ") + part;
     // Only the question's first line shows while the buttons are up.
-    if ((*entry)["dialog2"].size() != 1) return "a question of " + std::to_string((*entry)["dialog2"].size()) + " lines";
-    if ((*entry)["choose"].size() != choices)
-        return std::to_string((*entry)["choose"].size()) + " labels for " + std::to_string(choices) + " choices";
-    if ((*entry)["branch"].size() != choices) return std::to_string((*entry)["branch"].size()) + " branches";
+    if (entry["dialog2"].size() != 1) return "a question of " + std::to_string(entry["dialog2"].size()) + " lines";
+    if (entry["choose"].size() != choices)
+        return std::to_string(entry["choose"].size()) + " labels for " + std::to_string(choices) + " choices";
+    if (entry["branch"].size() != choices) return std::to_string(entry["branch"].size()) + " branches";
     for (size_t k = 0; k < choices; ++k)
-        if (!(*entry)["branch"][k].is_array() || (*entry)["branch"][k].empty()) return "an empty branch " + std::to_string(k + 1);
+        if (!entry["branch"][k].isArray() || entry["branch"][k].size() == 0) return "an empty branch " + std::to_string(k + 1);
     return "";
 }
 
 TEST_F(PlotCheck, EveryBranchingSceneHasAnEntryItCanPlay) {
     for (const auto& row : BranchPlotScene::members()) {
         SCOPED_TRACE(row.className);
-        EXPECT_EQ(branchingFault(DialogTables::entry(row.fileName, row.key), row.choices.size()), "");
+        EXPECT_EQ(branchingFault(entryOrNull(DialogTables::entry(row.fileName, row.key)), row.choices.size()), "");
     }
     // The faults are seen.
-    Json entry = {{"dialog1", Json::array({1})}, {"dialog2", Json::array({1, 2})}, {"choose", {"a"}}, {"branch", {{1}}}};
-    EXPECT_EQ(branchingFault(&entry, 1), "a question of 2 lines");
-    entry["dialog2"] = Json::array({1});
-    EXPECT_EQ(branchingFault(&entry, 2), "1 labels for 2 choices");
-    entry["branch"] = Json::array({Json::array()});
-    EXPECT_EQ(branchingFault(&entry, 1), "an empty branch 1");
-    EXPECT_EQ(branchingFault(nullptr, 1), "no branching entry");
+    jhtest::Doc entry = jhtest::Doc::parse(R"({"dialog1": [1], "dialog2": [1, 2], "choose": ["a"], "branch": [[1]]})");
+    EXPECT_EQ(branchingFault(entry.root(), 1), "a question of 2 lines");
+    entry["dialog2"].setJson("[1]");
+    EXPECT_EQ(branchingFault(entry.root(), 2), "1 labels for 2 choices");
+    entry["branch"].setJson("[[]]");
+    EXPECT_EQ(branchingFault(entry.root(), 1), "an empty branch 1");
+    EXPECT_EQ(branchingFault(entryOrNull(nullptr), 1), "no branching entry");
 }
 
 TEST_F(PlotCheck, EveryEffectNamesAFlagAStateOrAGoodThatExists) {
     // The rows read without a fault: a member's row that was left out would not be walked.
     std::vector<std::string> problems;
-    const Json* file = game::tableOrLoad(game::DataTable(), "plotScenes");
+    const auto* file = game::tableOrLoad(game::DataTable(), "plotScenes");
     ASSERT_TRUE(file);
-    for (const char* list : {"members", "adventure"}) BranchPlotScene::readRows((*file)[list], list, problems);
+    for (const char* list : {"members", "adventure"}) BranchPlotScene::readRows(Spot(*file)[list].raw(), list, problems);
     for (const auto& p : problems) ADD_FAILURE() << p;
     EXPECT_EQ(BranchPlotScene::members().size(), 26u);
     EXPECT_EQ(BranchPlotScene::shippedRows("adventure").size(), 1u);
@@ -102,20 +107,20 @@ TEST_F(PlotCheck, TheCalendarScenesFindTheirLabelsAndClosingLines) {
     EXPECT_EQ(TextTables::listSize(DataRegistry::OtherTxt, "DunErHaircut"), 3);
     EXPECT_TRUE(TextTables::text(DataRegistry::OtherTxt, "mysteriousBusinessman"));
     // One closing line per meal.
-    const Json* closing = DialogTables::entry(game::PlotDialogFiles::Daily, "girlBirthday4");
-    ASSERT_TRUE(closing);
-    EXPECT_EQ(closing->size(), game::GirlBirthdayLayer::meals().size());
+    ASSERT_TRUE(DialogTables::entry(game::PlotDialogFiles::Daily, "girlBirthday4"));
+    EXPECT_EQ(Spot(*DialogTables::entry(game::PlotDialogFiles::Daily, "girlBirthday4")).size(),
+              game::GirlBirthdayLayer::meals().size());
     // Questions of one line: the rest would never show under the buttons.
     for (const char* key : {"girlBirthday2", "meetBusinessman1"})
-        EXPECT_EQ(DialogTables::entry(game::PlotDialogFiles::Daily, key)->size(), 1u) << key;
+        EXPECT_EQ(entryOrNull(DialogTables::entry(game::PlotDialogFiles::Daily, key)).size(), 1u) << key;
 }
 
 TEST_F(PlotCheck, EveryIdOfTheMerchantsListIsAGoodAndHeHasEnoughForAVisit) {
-    const Json& list = (*DataRegistry::ShopDefaultTxt)["mysteriousBusinessman"];
+    const Spot list = Spot(*DataRegistry::ShopDefaultTxt)["mysteriousBusinessman"];
     std::set<int> ids;
-    for (const auto& id : list) {
-        ids.insert(id.get<int>());
-        EXPECT_EQ(game::Prop::getPropOrGroceriesOrTreasures({id.get<int>()}).size(), 1u) << id;
+    for (const Spot& id : list.elements()) {
+        ids.insert(int(id.asInt()));
+        EXPECT_EQ(game::Prop::getPropOrGroceriesOrTreasures({int(id.asInt())}).size(), 1u) << id.dump();
     }
     EXPECT_EQ(ids.size(), list.size()) << "an id listed twice";
     EXPECT_GE(ids.size(), size_t(game::MeetBusinessmanLayer::Show_Business_Goods_Count));
@@ -130,41 +135,44 @@ TEST_F(PlotCheck, EveryLineTheScenesPlayFitsTheBox) {
             text.replace(at, 8, "四个字名");
         return size_t(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
     };
-    auto checkRows = [&](const Json& rows, const std::string& where) {
-        for (const auto& r : rows) {
-            const std::string talk = r.value("talk", "");
-            if (r.value("id", -1) == 0) {
-                EXPECT_LT(r.value("expression", -1), kGirlFaces) << where << ": " << talk;
-            }
-            EXPECT_LE(characters(talk), kMostCharacters) << where << ": " << talk;
+    auto checkRow = [&](const Spot& r, const std::string& where) {
+        const std::string talk = r["talk"].textOr("");
+        if (r["id"].intOr(-1) == 0) {
+            EXPECT_LT(r["expression"].intOr(-1), kGirlFaces) << where << ": " << talk;
         }
+        EXPECT_LE(characters(talk), kMostCharacters) << where << ": " << talk;
+    };
+    auto checkRows = [&](const Spot& rows, const std::string& where) {
+        for (const Spot& r : rows.elements()) checkRow(r, where);
     };
     size_t entries = 0;
     for (const auto& k : game::kPlotSceneDialogue) {
-        const Json* entry = DialogTables::entry(k.fileName, k.key);
-        ASSERT_TRUE(entry) << k.key;
+        ASSERT_TRUE(DialogTables::entry(k.fileName, k.key)) << k.key;
+        const Spot entry(*DialogTables::entry(k.fileName, k.key));
         ++entries;
         if (k.form == game::DialogForm::Branching) {
-            checkRows((*entry)["dialog1"], k.key);
-            checkRows((*entry)["dialog2"], k.key);
-            for (const auto& branch : (*entry)["branch"]) checkRows(branch, k.key);
+            checkRows(entry["dialog1"], k.key);
+            checkRows(entry["dialog2"], k.key);
+            for (const Spot& branch : entry["branch"].elements()) checkRows(branch, k.key);
             // The buttons hold a label of up to eight characters.
-            for (const auto& label : (*entry)["choose"]) EXPECT_LE(characters(label.get<std::string>()), 11u) << label;
+            for (const Spot& label : entry["choose"].elements())
+                EXPECT_LE(characters(label.asText()), 11u) << label.dump();
         } else if (k.form == game::DialogForm::SingleLine) {
-            checkRows(Json::array({*entry}), k.key);
+            checkRow(entry, k.key);
         } else {
-            checkRows(*entry, k.key);
+            checkRows(entry, k.key);
         }
     }
     EXPECT_EQ(entries, std::size(game::kPlotSceneDialogue));
 
     // The prediction reads on from the success's first line: the longest word still fits.
-    const Json& professions = (*DataRegistry::EndingTxt)["professionEnding"];
+    const Spot professions = Spot(*DataRegistry::EndingTxt)["professionEnding"];
     size_t longest = 0;
-    for (const auto& p : professions) longest = std::max(longest, characters(p["ending"]["fortunetelling"].get<std::string>()));
-    const Json* success = DialogTables::entry(game::PlotDialogFiles::Daily, "First_Fortune_Telling_Success");
-    ASSERT_TRUE(success && !success->empty());
-    EXPECT_LE(characters((*success)[0]["talk"].get<std::string>()) + longest, kMostCharacters);
+    for (const Spot& p : professions.elements())
+        longest = std::max(longest, characters(p["ending"]["fortunetelling"].asText()));
+    const Spot success = entryOrNull(DialogTables::entry(game::PlotDialogFiles::Daily, "First_Fortune_Telling_Success"));
+    ASSERT_NE(success.size(), 0u);
+    EXPECT_LE(characters(success[0]["talk"].asText()) + longest, kMostCharacters);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 // attribute change the state setter makes; the reminder and the 24 sightseeing scenes the
 // draws name; and every line of both fits the dialogue box.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
+#include <optional>
 #include <set>
 
 #include "adventure/rest_layer.h"
@@ -17,18 +17,22 @@
 #include "model/play_fixture.h"
 #include "model/property.h"
 #include "story/dialog_tables.h"
+#include "support/json_spot.h"
 
 namespace {
 
 using game::DataRegistry;
 using game::GameDataHandle;
-using game::Json;
+using jhtest::Spot;
 using game::TravelHolidayLayer;
 
 class RestTravelCheck : public playtest::PlayTest {
 protected:
-    static const Json& travel() { return *DataRegistry::TravelHolidayTxt; }
-    static const Json* daily(const char* key) { return game::DialogTables::entry(game::DailyDataFile, key); }
+    static Spot travel() { return Spot(*DataRegistry::TravelHolidayTxt); }
+    static std::optional<Spot> daily(const char* key) {
+        const auto* entry = game::DialogTables::entry(game::DailyDataFile, key);
+        return entry ? std::optional<Spot>(Spot(*entry)) : std::nullopt;
+    }
 };
 
 TEST_F(RestTravelCheck, TheRestsEntriesHoldTheLinesItsStepsRelyOn) {
@@ -53,30 +57,30 @@ TEST_F(RestTravelCheck, TheKeyTableNamesTheReminderAndEverySightseeingSceneTheDr
     EXPECT_EQ(keys, drawn);
     EXPECT_LT(TravelHolidayLayer::MissedTripSceneCount, TravelHolidayLayer::CommonSceneCount);
     for (const auto& k : game::kTravelHolidayLayerDialogue) {
-        ASSERT_TRUE(travel().contains(k.key)) << k.key;
-        EXPECT_FALSE(travel()[k.key].empty()) << k.key;
+        ASSERT_TRUE(travel().has(k.key)) << k.key;
+        EXPECT_NE(travel()[k.key].size(), 0u) << k.key;
         for (const auto& p : boxfit::problems(k)) ADD_FAILURE() << p;
     }
 }
 
 TEST_F(RestTravelCheck, EveryTripRowHasASceneTwoAnswersTwoRepliesAndTwoEffectsTheStateSetterActsOn) {
-    const Json& rows = travel()["travelHoliday"];
+    const Spot rows = travel()["travelHoliday"];
     ASSERT_EQ(rows.size(), size_t(game::TravelHoliday::Trip_Count));
     for (size_t i = 0; i < rows.size(); ++i) {
-        const Json& row = rows[i];
+        const Spot row = rows[i];
         SCOPED_TRACE(testing::Message() << "trip " << i);
-        EXPECT_EQ(row["id"], int(i));
-        const std::string scene = row["relevancy"].get<std::string>();
-        ASSERT_TRUE(travel().contains(scene)) << "no scene " << scene;
-        EXPECT_TRUE(travel()[scene].is_array() && !travel()[scene].empty()) << scene << " has no lines";
+        EXPECT_EQ(row["id"].asInt(), int(i));
+        const std::string scene = row["relevancy"].asText();
+        ASSERT_TRUE(travel().has(scene)) << "no scene " << scene;
+        EXPECT_TRUE(travel()[scene].isArray() && travel()[scene].size() > 0) << scene << " has no lines";
         ASSERT_EQ(row["choose"].size(), 2u);
-        for (const auto& label : row["choose"]) EXPECT_FALSE(label.get<std::string>().empty());
+        for (const Spot& label : row["choose"].elements()) EXPECT_FALSE(label.asText().empty());
         ASSERT_EQ(row["branch"].size(), 2u);
-        for (const auto& reply : row["branch"]) EXPECT_FALSE(reply["talk"].get<std::string>().empty());
+        for (const Spot& reply : row["branch"].elements()) EXPECT_FALSE(reply["talk"].asText().empty());
         ASSERT_EQ(row["effect"].size(), 2u);
-        for (const auto& effect : row["effect"]) {
-            const std::string key = effect[0].get<std::string>();
-            const int value = effect[1].get<int>();
+        for (const Spot& effect : row["effect"].elements()) {
+            const std::string key = effect[0].asText();
+            const int value = int(effect[1].asInt());
             SCOPED_TRACE(key);
             // An attribute, changed by the signed value: the setter acts on the key.
             ASSERT_TRUE(game::Property::keyPosition(key)) << "not an attribute";
@@ -86,9 +90,8 @@ TEST_F(RestTravelCheck, EveryTripRowHasASceneTwoAnswersTwoRepliesAndTwoEffectsTh
             EXPECT_EQ(GameDataHandle::getValueByKey(key), 500 + value);
         }
         // Every line a special trip plays fits the box.
-        for (const Json* line : {&row["dialog1"], &row["dialog2"], &row["endDialog"], &row["branch"][0], &row["branch"][1]})
-            EXPECT_LE(boxfit::characters((*line)["talk"].get<std::string>()), boxfit::kMostCharacters)
-                << (*line)["talk"].get<std::string>();
+        for (const Spot& line : {row["dialog1"], row["dialog2"], row["endDialog"], row["branch"][0], row["branch"][1]})
+            EXPECT_LE(boxfit::characters(line["talk"].asText()), boxfit::kMostCharacters) << line["talk"].asText();
     }
 }
 

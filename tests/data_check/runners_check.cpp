@@ -4,7 +4,6 @@
 // are positions, the six rows as given, and conditions and rewards that name state the game
 // can read and change. The notice data errors are reported, never left to the draw.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <span>
@@ -21,18 +20,19 @@
 #include "story/game_event.h"
 #include "story/month_event.h"
 #include "story/story_beat.h"
+#include "support/json_spot.h"
 
 namespace {
 
 using game::DataRegistry;
 using game::GameDataHandle;
-using game::Json;
+using jhtest::Spot;
 
 // What is wrong with a notice table: a rank without rows, a row whose id is not its position
 // - 1, a rank other than 0, 1 and 2, a key no state answers to.
-std::vector<std::string> noticeProblems(const Json& table) {
+std::vector<std::string> noticeProblems(const Spot& table) {
     std::vector<std::string> problems;
-    const Json& rows = table["huangbang"];
+    const Spot rows = table["huangbang"];
     int perRank[3] = {0, 0, 0};
     auto isGoodsKind = [](const std::string& k) {
         const auto& kinds = GameDataHandle::goodsKindKeys();
@@ -43,22 +43,22 @@ std::vector<std::string> noticeProblems(const Json& table) {
         return game::FriendlyNPC::getFriendlyNPCByName(k.substr(0, k.size() - 6)) != nullptr;
     };
     for (size_t i = 0; i < rows.size(); ++i) {
-        const Json& r = rows[i];
+        const Spot r = rows[i];
         std::string where = "huangbang[" + std::to_string(i) + "]";
-        if (r["id"] != int(i)) problems.push_back(where + ": id " + r["id"].dump() + " is not its position - 1");
-        int rank = r["rank"].get<int>();
+        if (!r["id"].is(std::to_string(i))) problems.push_back(where + ": id " + r["id"].dump() + " is not its position - 1");
+        int rank = int(r["rank"].asInt());
         if (rank < 0 || rank > 2) problems.push_back(where + ": rank " + std::to_string(rank) + " is not 0, 1 or 2");
         else ++perRank[rank];
-        for (const auto& c : r["condition"]) {
-            std::string k = c[0];
+        for (const Spot& c : r["condition"].elements()) {
+            std::string k = c[0].asText();
             bool readable = GameDataHandle::isStoredValueKey(k) || game::GameEvent::getEventByEventName(k) || isFavourKey(k);
             if (!readable) problems.push_back(where + ": no state under the condition key " + k);
         }
-        for (const auto& a : r["add"]) {
-            std::string k = a[0];
+        for (const Spot& a : r["add"].elements()) {
+            std::string k = a[0].asText();
             if (!GameDataHandle::isStoredValueKey(k) && !isGoodsKind(k))
                 problems.push_back(where + ": a reward key that changes nothing: " + k);
-            else if (isGoodsKind(k) && !game::getGoodsByTypeAndId(k, a[1].get<int>()))
+            else if (isGoodsKind(k) && !game::getGoodsByTypeAndId(k, int(a[1].asInt())))
                 problems.push_back(where + ": no " + k + " " + a[1].dump());
         }
     }
@@ -77,7 +77,7 @@ protected:
         game::FriendlyNPC::releaseFriendlyNPCData();
         FreshGameCheck::TearDown();
     }
-    static const Json& notices() { return *DataRegistry::HuangBangTxt; }
+    static Spot notices() { return Spot(*DataRegistry::HuangBangTxt); }
 };
 
 TEST_F(RunnersCheck, TheLinesTheRunnersPlayFitTheBox) {
@@ -94,7 +94,8 @@ TEST_F(RunnersCheck, TheLinesTheRunnersPlayFitTheBox) {
         }
     EXPECT_GT(lines, 200u);
     // One line of the ill girl's remark is drawn each month she is ill.
-    EXPECT_GE(game::DialogTables::entry("json/data/monthEvent.data", "girlIll")->size(), 3u);
+    ASSERT_TRUE(game::DialogTables::entry("json/data/monthEvent.data", "girlIll"));
+    EXPECT_GE(Spot(*game::DialogTables::entry("json/data/monthEvent.data", "girlIll")).size(), 3u);
 }
 
 TEST_F(RunnersCheck, TheStatusRemarksNameFlagsKeysAndGiftsThatExist) {
@@ -136,7 +137,7 @@ TEST_F(RunnersCheck, TheStatusRemarksNameFlagsKeysAndGiftsThatExist) {
 
 TEST_F(RunnersCheck, TheNoticeTableHasEveryRankAndTheSixRowsAsGiven) {
     for (const auto& p : noticeProblems(notices())) ADD_FAILURE() << p;
-    const Json& rows = notices()["huangbang"];
+    const Spot rows = notices()["huangbang"];
     ASSERT_GE(rows.size(), 6u);
     const char* given[6][2] = {
         {R"([["yixue",5],["physicalpower",120]])", R"([["money",800],["reputation",30],["prop",434]])"},
@@ -148,39 +149,43 @@ TEST_F(RunnersCheck, TheNoticeTableHasEveryRankAndTheSixRowsAsGiven) {
     };
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(rows[size_t(i)]["rank"], 0);
-        EXPECT_EQ(rows[size_t(i)]["condition"], Json::parse(given[i][0]));
-        EXPECT_EQ(rows[size_t(i)]["add"], Json::parse(given[i][1]));
+        EXPECT_EQ(rows[size_t(i)]["rank"].asInt(), 0);
+        EXPECT_EQ(rows[size_t(i)]["condition"].dump(), jhtest::canonicalJson(given[i][0]));
+        EXPECT_EQ(rows[size_t(i)]["add"].dump(), jhtest::canonicalJson(given[i][1]));
     }
     // More than the six of every rank, so that a play meets different notices.
     int perRank[3] = {0, 0, 0};
-    for (const auto& r : rows) ++perRank[r["rank"].get<int>()];
+    for (const Spot& r : rows.elements()) ++perRank[r["rank"].asInt()];
     for (int n : perRank) EXPECT_GE(n, 8);
     // The board shows a notice as one line of the girl.
-    for (const auto& r : rows) EXPECT_LE(boxfit::characters(r["info"]), boxfit::kMostCharacters) << r["info"];
+    for (const Spot& r : rows.elements())
+        EXPECT_LE(boxfit::characters(r["info"].asText()), boxfit::kMostCharacters) << r["info"].asText();
 }
 
 TEST_F(RunnersCheck, NoticeDataErrorsAreReported) {
     auto edited = [&](auto edit) {
-        Json t = notices();
+        jhtest::Doc t(*DataRegistry::HuangBangTxt);
         edit(t["huangbang"]);
-        return noticeProblems(t);
+        return noticeProblems(t.root());
     };
     struct Case {
         std::vector<std::string> problems;
         const char* first;
     };
     const Case cases[] = {
-        {edited([](Json& rows) {
-             for (auto it = rows.begin(); it != rows.end();) it = (*it)["rank"] == 1 ? rows.erase(it) : it + 1;
+        {edited([](const Spot& rows) {
+             for (size_t i = 0; i < rows.size();) {
+                 if (rows[i]["rank"].is("1")) rows.erase(i);
+                 else ++i;
+             }
              for (size_t i = 0; i < rows.size(); ++i) rows[i]["id"] = int(i);
          }),
          "no notice of rank 1"},
-        {edited([](Json& rows) { rows[3]["id"] = 4; }), "huangbang[3]: id 4 is not its position - 1"},
-        {edited([](Json& rows) { rows.erase(rows.begin()); }), "huangbang[0]: id 1 is not its position - 1"},
-        {edited([](Json& rows) { rows[2]["condition"][0][0] = "wenxuee"; }),
+        {edited([](const Spot& rows) { rows[3]["id"] = 4; }), "huangbang[3]: id 4 is not its position - 1"},
+        {edited([](const Spot& rows) { rows.erase(std::size_t(0)); }), "huangbang[0]: id 1 is not its position - 1"},
+        {edited([](const Spot& rows) { rows[2]["condition"][0][0] = "wenxuee"; }),
          "huangbang[2]: no state under the condition key wenxuee"},
-        {edited([](Json& rows) { rows[5]["add"][2][1] = 9999; }), "huangbang[5]: no treasures 9999"},
+        {edited([](const Spot& rows) { rows[5]["add"][2][1] = 9999; }), "huangbang[5]: no treasures 9999"},
     };
     for (const auto& c : cases) {
         ASSERT_FALSE(c.problems.empty()) << c.first;

@@ -44,7 +44,7 @@ TEST_F(SaveFormsCheck, EveryIdAndNumberTheTablesGiveASaveIsOneItsFormKeeps) {
             slot["lastMonth"][0].push(type);
             slot["lastMonth"][0].push(row["id"]);
             EXPECT_EQ(game::holdToTableForm("default", slot.raw(), "user_1_0.lua"), 0) << type << " " << row["id"].dump();
-            if (std::string(type) != "other") slot["workUpperLimit"][0] = row["upperLimit"];
+            if (std::string(type) != "other") slot["workUpperLimit"][0].set(row["upperLimit"]);
         }
     EXPECT_EQ(game::holdToTableForm("default", slot.raw(), "user_1_0.lua"), 0) << engine::logrec::lines().back();
     EXPECT_EQ(game::holdToTableForm("Record", record.raw(), "userRecord_1_0.lua"), 0) << engine::logrec::lines().back();

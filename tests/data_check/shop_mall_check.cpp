@@ -4,7 +4,6 @@
 // extension pack its character, a home scene its start money and attribute bonus. Every good a
 // shop tab names has its row.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <map>
@@ -19,18 +18,20 @@
 #include "model/goods/hair.h"
 #include "online/shop_mall_layer.h"
 #include "online/shop_mall_row.h"
+#include "foundation/registry_fixture.h"
+#include "support/json_spot.h"
 
 namespace {
 
 using game::DataRegistry;
-using game::Json;
+using jhtest::Spot;
 using game::ShopMallRow;
 
 class ShopMallCheck : public datacheck::TablesCheck {
 protected:
-    void SetUp() override { DataRegistry::RecordTxt = DataRegistry::recordTemplate(); }
-    static const Json& rows() { return *DataRegistry::ShopMallTxt; }
-    static std::string note(int id) { return rows()[size_t(id) - 1]["note"].get<std::string>(); }
+    void SetUp() override { jhtest::setCurrentRecord(jhtest::recordTemplate()); }
+    static Spot rows() { return Spot(*DataRegistry::ShopMallTxt); }
+    static std::string note(int id) { return rows()[size_t(id) - 1]["note"].asText(); }
     static bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
     // A number as the notes write it: 七, 十, 十八, 二十一, 六十.
@@ -45,14 +46,14 @@ TEST_F(ShopMallCheck, RowNIsTheGoodNAndTheFirstEightAreAsTold) {
     ASSERT_TRUE(DataRegistry::ShopMallTxt);
     ASSERT_EQ(rows().size(), 32u);
     for (size_t i = 0; i < rows().size(); ++i) {
-        const Json& row = rows()[i];
+        const Spot row = rows()[i];
         SCOPED_TRACE(i + 1);
-        EXPECT_EQ(row["ID"], std::to_string(i + 1));
-        EXPECT_EQ(row["contain"], Json::array());
-        for (const char* badge : {"Hot", "Onsale"}) EXPECT_TRUE(row[badge] == "0" || row[badge] == "1") << badge;
-        EXPECT_FALSE(row["name"].get<std::string>().empty());
-        EXPECT_FALSE(row["note"].get<std::string>().empty());
-        EXPECT_GT(ShopMallRow::fromJson(row).frame, 0);
+        EXPECT_EQ(row["ID"].asText(), std::to_string(i + 1));
+        EXPECT_EQ(row["contain"].dump(), "[]");
+        for (const char* badge : {"Hot", "Onsale"}) EXPECT_TRUE(row[badge].is("\"0\"") || row[badge].is("\"1\"")) << badge;
+        EXPECT_FALSE(row["name"].asText().empty());
+        EXPECT_FALSE(row["note"].asText().empty());
+        EXPECT_GT(ShopMallRow::fromJson(row.raw()).frame, 0);
     }
     struct Told {
         const char* name;
@@ -81,9 +82,10 @@ TEST_F(ShopMallCheck, RowNIsTheGoodNAndTheFirstEightAreAsTold) {
 // Each pack's note tells how many goods its list holds, counted as the shops' readers add them
 // when the pack is owned, and where they are sold.
 TEST_F(ShopMallCheck, APacksNoteNamesWhatItsListHoldsAndItsShop) {
-    const auto& streets = (*DataRegistry::GostreetstringsTxt)["streetArray"];
-    const auto& xianghe = (*DataRegistry::RiskTxt)["xiangheTown"];
-    const std::string clothes = streets[2], necklaces = streets[3], earrings = streets[4], salon = streets[7];
+    const Spot streets = Spot(*DataRegistry::GostreetstringsTxt)["streetArray"];
+    const Spot xianghe = Spot(*DataRegistry::RiskTxt)["xiangheTown"];
+    const std::string clothes = streets[2].asText(), necklaces = streets[3].asText(), earrings = streets[4].asText(),
+                      salon = streets[7].asText();
     struct Pack {
         int id;
         std::string shop;
@@ -100,28 +102,28 @@ TEST_F(ShopMallCheck, APacksNoteNamesWhatItsListHoldsAndItsShop) {
     };
     for (const auto& p : packs) {
         SCOPED_TRACE(p.id);
-        Json& owned = DataRegistry::RecordTxt["shopMall"];
-        for (auto& e : owned) e = 0;
+        const Spot owned = jhtest::currentRecord()["shopMall"];
+        for (size_t k = 0; k < owned.size(); ++k) owned[k] = 0;
         owned[size_t(p.id) - 1] = 1;
         std::vector<int> ids = p.added();
         ASSERT_FALSE(ids.empty());
         // The row names its shop-default list, which holds just those goods.
-        const std::string list = rows()[size_t(p.id) - 1]["connect"].get<std::string>();
+        const std::string list = rows()[size_t(p.id) - 1]["connect"].asText();
         std::vector<int> listed;
-        for (const auto& v : (*DataRegistry::ShopDefaultTxt)[list])
-            if (v.is_number_integer()) listed.push_back(v.get<int>());
+        for (const Spot& v : Spot(*DataRegistry::ShopDefaultTxt)[list].elements())
+            if (v.isInteger()) listed.push_back(int(v.asInt()));
         EXPECT_EQ(listed, ids) << list;
         EXPECT_TRUE(has(note(p.id), chineseNumber(ids.size()))) << note(p.id) << " / " << ids.size();
         EXPECT_TRUE(has(note(p.id), p.shop)) << note(p.id);
     }
     // The town shops' two sets, offered once a game in XiangHe town.
     const std::pair<int, const char*> town[] = {{2, "clothingHeFu"}, {4, "clothingYinDuFu"}};
-    const std::string townShops[] = {xianghe[4], xianghe[5]};
+    const std::string townShops[] = {xianghe[4].asText(), xianghe[5].asText()};
     for (size_t i = 0; i < 2; ++i) {
         auto [id, list] = town[i];
         SCOPED_TRACE(id);
-        EXPECT_EQ(rows()[size_t(id) - 1]["connect"], list);
-        size_t count = (*DataRegistry::ShopDefaultTxt)[list].size();
+        EXPECT_EQ(rows()[size_t(id) - 1]["connect"].asText(), list);
+        size_t count = Spot(*DataRegistry::ShopDefaultTxt)[list].size();
         EXPECT_TRUE(has(note(id), chineseNumber(count))) << note(id);
         EXPECT_TRUE(has(note(id), townShops[i])) << note(id);
     }
@@ -131,7 +133,7 @@ TEST_F(ShopMallCheck, AnExtensionPackNamesItsCharacter) {
     const std::pair<int, const char*> packs[] = {{13, "墩儿"}, {14, "李聪儿"}, {18, "弘曕"}, {19, "弘历"},
                                                  {20, "弘昼"}, {21, "朱小六"}, {22, "景娴"}, {24, "古男爵"}};
     for (auto [id, who] : packs) {
-        EXPECT_TRUE(has(rows()[size_t(id) - 1]["name"], who)) << id;
+        EXPECT_TRUE(has(rows()[size_t(id) - 1]["name"].asText(), who)) << id;
         EXPECT_TRUE(has(note(id), who)) << id;
     }
 }

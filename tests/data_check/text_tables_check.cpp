@@ -2,7 +2,6 @@
 // hold, and every sound the game asks for by id has a row. (Which keys each table has, with
 // their kinds and the lengths of the lists read by position, is its form, checked at load.)
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <set>
@@ -12,12 +11,13 @@
 #include "foundation/data_registry.h"
 #include "foundation/music.h"
 #include "foundation/text_tables.h"
+#include "support/json_spot.h"
 
 namespace {
 
 using game::DataRegistry;
 using game::DataTable;
-using game::Json;
+using jhtest::Spot;
 
 size_t characters(const std::string& utf8) {
     size_t n = 0;
@@ -31,15 +31,17 @@ protected:
 
     // No text of the table, nor of its lists of texts, is left empty.
     static void expectEveryTextWritten(const DataTable& table) {
-        for (const auto& [key, value] : table->items()) {
+        const Spot whole(*table);
+        for (const std::string& key : whole.keys()) {
             SCOPED_TRACE(key);
-            if (value.is_string()) {
-                EXPECT_FALSE(value.get<std::string>().empty());
+            const Spot value = whole[key];
+            if (value.isString()) {
+                EXPECT_FALSE(value.asText().empty());
             }
-            if (value.is_array())
-                for (const auto& t : value)
-                    if (t.is_string()) {
-                        EXPECT_FALSE(t.get<std::string>().empty());
+            if (value.isArray())
+                for (const Spot& t : value.elements())
+                    if (t.isString()) {
+                        EXPECT_FALSE(t.asText().empty());
                     }
         }
     }
@@ -61,12 +63,12 @@ TEST_F(TextTablesCheck, MusicTableRowsAndEverySoundAskedForById) {
     } lists[] = {{"soundEffect", 26}, {"dub", 9}, {"music", 28}};
     for (const auto& l : lists) {
         SCOPED_TRACE(l.kind);
-        const Json& rows = (*DataRegistry::MusicTxt)[l.kind];
+        const Spot rows = Spot(*DataRegistry::MusicTxt)[l.kind];
         EXPECT_EQ(rows.size(), l.rows);
         std::set<int> ids;
-        for (const auto& row : rows) {
-            EXPECT_TRUE(ids.insert(row["id"].get<int>()).second) << "repeated id " << row["id"];
-            const std::string path = row["path"].get<std::string>();
+        for (const Spot& row : rows.elements()) {
+            EXPECT_TRUE(ids.insert(int(row["id"].asInt())).second) << "repeated id " << row["id"].dump();
+            const std::string path = row["path"].asText();
             EXPECT_EQ(path.rfind(std::string("musics/") + l.kind + "/", 0), 0u) << path;
             EXPECT_EQ(path.substr(path.size() - 4), ".mp3") << path;
         }
@@ -82,38 +84,38 @@ TEST_F(TextTablesCheck, MusicTableRowsAndEverySoundAskedForById) {
 }
 
 TEST_F(TextTablesCheck, OtherTxtToldTexts) {
-    const auto& t = DataRegistry::OtherTxt;
+    const Spot t(*DataRegistry::OtherTxt);
     // The about and credits pages run over several lines.
     for (const auto& [key, breaks] : {std::pair{"imprint", 3}, std::pair{"producer", 2}}) {
-        const std::string text = (*t)[key].get<std::string>();
+        const std::string text = t[key].asText();
         EXPECT_GE(std::count(text.begin(), text.end(), '\n'), breaks) << key;
     }
 
     // Each waiting line names its contest, the title without its brackets.
     for (size_t i = 0; i < 7; ++i) {
-        std::string title = (*t)["matchName"][i].get<std::string>();
+        std::string title = t["matchName"][i].asText();
         ASSERT_EQ(title.rfind("【", 0), 0u);
         std::string bare = title.substr(3, title.size() - 6);
-        EXPECT_EQ((*t)["match"][i], "已进入 " + bare + " 赛场，请耐心等待...\\.........");
+        EXPECT_EQ(t["match"][i].asText(), "已进入 " + bare + " 赛场，请耐心等待...\\.........");
     }
     // The rival girls: 33 different names of three characters.
     std::set<std::string> names;
-    for (const auto& n : (*t)["matchGirlName"]) {
-        EXPECT_EQ(characters(n.get<std::string>()), 3u) << n;
-        EXPECT_TRUE(names.insert(n.get<std::string>()).second) << "repeated " << n;
+    for (const Spot& n : t["matchGirlName"].elements()) {
+        EXPECT_EQ(characters(n.asText()), 3u) << n.dump();
+        EXPECT_TRUE(names.insert(n.asText()).second) << "repeated " << n.dump();
     }
 }
 
 TEST_F(TextTablesCheck, FactionErrandsAreChancesInPercent) {
-    const Json& rows = (*DataRegistry::OtherTxt)["factionEvent"];
+    const Spot rows = Spot(*DataRegistry::OtherTxt)["factionEvent"];
     ASSERT_EQ(rows.size(), 22u);
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(rows[i]["id"], Json(i));
-        EXPECT_GE(rows[i]["p"].get<int>(), 1);
-        EXPECT_LE(rows[i]["p"].get<int>(), 100);
+        EXPECT_EQ(rows[i]["id"].asInt(), (long long)i);
+        EXPECT_GE(rows[i]["p"].asInt(), 1);
+        EXPECT_LE(rows[i]["p"].asInt(), 100);
         // Four characters in quotes whose direction alternates from row to row.
-        const std::string name = rows[i]["name"].get<std::string>();
+        const std::string name = rows[i]["name"].asText();
         const std::string open = i % 2 == 0 ? "“" : "”", close = i % 2 == 0 ? "”" : "“";
         EXPECT_EQ(characters(name), 6u);
         EXPECT_EQ(name.rfind(open, 0), 0u);
@@ -122,11 +124,11 @@ TEST_F(TextTablesCheck, FactionErrandsAreChancesInPercent) {
 }
 
 TEST_F(TextTablesCheck, OpeningPagesAndGoodsTypeTags) {
-    const auto& story = DataRegistry::StoryTxt;
+    const Spot story(*DataRegistry::StoryTxt);
     for (int page = 1; page <= 8; ++page) {
         const std::string key = "p" + std::to_string(page);
         SCOPED_TRACE(key);
-        const std::string text = (*story)[key].get<std::string>();
+        const std::string text = story[key].asText();
         EXPECT_EQ(text.find('\n'), std::string::npos);  // lines are marked by backslashes only
         std::stringstream lines(text);
         std::string line;
@@ -139,26 +141,26 @@ TEST_F(TextTablesCheck, OpeningPagesAndGoodsTypeTags) {
         EXPECT_LE(count, 5);
     }
 
-    for (const auto& [type, tag] : DataRegistry::GoodTypeTxt->items())
-        EXPECT_EQ(tag.get<std::string>().rfind("【", 0), 0u) << type;
+    const Spot tags(*DataRegistry::GoodTypeTxt);
+    for (const std::string& type : tags.keys()) EXPECT_EQ(tags[type].asText().rfind("【", 0), 0u) << type;
 }
 
 TEST_F(TextTablesCheck, CareerGuideRequirementsReadAsConditions) {
-    const Json& rows = *DataRegistry::StrategyTxt;
+    const Spot rows(*DataRegistry::StrategyTxt);
     // Grade labels ("…等级") are those of the attribute table.
     std::set<std::string> labels;
-    if (DataRegistry::PropertyTxt && DataRegistry::PropertyTxt->is_object())
-        for (const auto& [key, label] : DataRegistry::PropertyTxt->items())
-            if (label.is_string()) labels.insert(label.get<std::string>());
+    if (DataRegistry::PropertyTxt && Spot(*DataRegistry::PropertyTxt).isObject())
+        for (const Spot& label : Spot(*DataRegistry::PropertyTxt).elements())
+            if (label.isString()) labels.insert(label.asText());
     EXPECT_EQ(rows.size(), 58u);
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(rows[i]["ID"], Json(std::to_string(i + 1)));
-        const size_t job = characters(rows[i]["Job"].get<std::string>());
+        EXPECT_EQ(rows[i]["ID"].asText(), std::to_string(i + 1));
+        const size_t job = characters(rows[i]["Job"].asText());
         EXPECT_GE(job, 2u);
         EXPECT_LE(job, 5u);
         // Requirements: label, comparison sign, number, all separated by blanks.
-        std::stringstream words(rows[i]["Condition"].get<std::string>());
+        std::stringstream words(rows[i]["Condition"].asText());
         std::vector<std::string> w;
         for (std::string word; words >> word;) w.push_back(word);
         ASSERT_FALSE(w.empty());

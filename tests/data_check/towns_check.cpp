@@ -6,7 +6,6 @@
 // and the talks' alternatives and name tails are there; every line the towns play fits the box. (Every
 // dialogue key the hubs, spots and shops play is walked with the others in dialogue_check.cpp.)
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <set>
 #include <string>
@@ -26,17 +25,18 @@
 #include "model/goods/smithy.h"
 #include "model/risk_map_info.h"
 #include "story/dialog_tables.h"
+#include "support/json_spot.h"
 
 namespace {
 
 using game::DataRegistry;
-using game::Json;
+using jhtest::Spot;
 
 class TownsCheck : public datacheck::TablesCheck {
 protected:
     static size_t labels(const char* key) {
-        const Json& list = (*DataRegistry::RiskTxt)[key];
-        return list.is_array() ? list.size() : 0;
+        const Spot list = Spot(*DataRegistry::RiskTxt)[key];
+        return list.isArray() ? list.size() : 0;
     }
 };
 
@@ -55,7 +55,7 @@ TEST_F(TownsCheck, EveryHubHasALabelForEachButtonAndEveryShopItsTitle) {
         EXPECT_TRUE(game::RiskMapInfo::getRiskMapInfoById(s->mapId)) << s->mapId;
     }
     EXPECT_EQ(labels("shiguangwu"), 2u);
-    EXPECT_EQ((*DataRegistry::RiskTxt)["leaveTown"], "离开城镇");
+    EXPECT_EQ(Spot(*DataRegistry::RiskTxt)["leaveTown"].asText(), "离开城镇");
     for (const game::TownShopRow* row : {&game::TownShopLayer::shiGuangWuRow(), &game::TownShopLayer::yeShiJieRow(),
                                          &game::TownShopLayer::mingGuWuRow(), &game::TownShopLayer::tianZhuFangRow()})
         EXPECT_GE(labels(row->titleList), size_t(row->titleEntry)) << row->className;
@@ -73,28 +73,27 @@ TEST_F(TownsCheck, TheNearbyFightsPlaceAndYisKeepsakeExist) {
 }
 
 TEST_F(TownsCheck, QiuXingyusSceneOffersExactlyItsTwoChoices) {
-    const Json* risk = game::DialogTables::table("json/data/risk.data");
-    ASSERT_TRUE(risk);
-    const Json& entry = (*risk)["First_QXY_BeDriven_Event"];
-    ASSERT_TRUE(entry.is_object());
+    ASSERT_TRUE(game::DialogTables::table("json/data/risk.data"));
+    const Spot entry = Spot(*game::DialogTables::table("json/data/risk.data"))["First_QXY_BeDriven_Event"];
+    ASSERT_TRUE(entry.isObject());
     EXPECT_EQ(entry["choose"].size(), 2u);
     EXPECT_EQ(entry["branch"].size(), 2u);
 }
 
 TEST_F(TownsCheck, TheNewGamesShopStocksAndThePacksNameGoodsOfTheirKinds) {
-    const Json& stock = DataRegistry::defaultTemplate();
+    const Spot stock(DataRegistry::defaultTemplate());
     for (const char* key : {"shiguangwu", "yeshijie", "mingguwu", "tianzhufang"}) {
         SCOPED_TRACE(key);
-        const Json& record = stock[key];
-        ASSERT_TRUE(record.is_object());
-        auto ids = [&](const char* list) { return game::goodstables::idList(record.contains(list) ? &record[list] : nullptr); };
+        const Spot record = stock[key];
+        ASSERT_TRUE(record.isObject());
+        auto ids = [&](const char* list) { return game::goodstables::idList(record.has(list) ? &record[list].raw() : nullptr); };
         EXPECT_EQ(game::Clothing::getDefaultClothingList(ids("clothing")).size(), ids("clothing").size());
         EXPECT_EQ(game::Decorations::getDefaultDecorationsList(ids("necklace"), "necklace").size(), ids("necklace").size());
         EXPECT_EQ(game::Decorations::getDefaultDecorationsList(ids("earrings"), "earrings").size(), ids("earrings").size());
         EXPECT_EQ(game::Prop::getPropOrGroceriesOrTreasures(ids("prop")).size(), ids("prop").size());
         EXPECT_EQ(game::Smithy::getDefaultSmithyList(ids("equip")).size(), ids("equip").size());
     }
-    EXPECT_FALSE(stock["yeshijie"].contains("clothing"));
+    EXPECT_FALSE(stock["yeshijie"].has("clothing"));
     for (const game::TownShopRow* row : {&game::TownShopLayer::mingGuWuRow(), &game::TownShopLayer::tianZhuFangRow()}) {
         SCOPED_TRACE(row->packList);
         auto pack = game::goodstables::shopList(row->packList);
@@ -109,32 +108,33 @@ TEST_F(TownsCheck, ThePastimesAndTalksHoldWhatTheyRead) {
     EXPECT_EQ(labels("bathChoose1"), 2u);
     EXPECT_EQ(labels("bathChoose2"), 4u);
     EXPECT_GE(labels("TianJiFu"), 1u);
-    const Json& risk = *DataRegistry::RiskTxt;
+    const Spot risk(*DataRegistry::RiskTxt);
     for (const char* key : {"gambleResult0", "gambleResult1", "gambleResult2"}) EXPECT_GE(risk[key].size(), 1u) << key;
     // The companion speaks the first and third lines; the scrub shows on the third and fourth.
     EXPECT_GE(risk["yihongyuan4"].size(), 3u);
     for (const char* key : {"bath700", "bath700_1", "bath400"}) EXPECT_GE(risk[key].size(), 4u) << key;
     // Each companion is a speaker of the character table, under her own name.
-    const Json& speakers = (*DataRegistry::NPCTxt)["npc"];
+    const Spot speakers = Spot(*DataRegistry::NPCTxt)["npc"];
     const char* names[] = {"梅花", "菊花", "兰花", "荷花", "菜花"};
     for (size_t i = 0; i < 5; ++i) {
         const auto& her = game::YiHongYuanLayer::companions()[i];
         ASSERT_LT(size_t(her.speaker), speakers.size());
-        EXPECT_EQ(speakers[size_t(her.speaker)]["name"], names[i]);
+        EXPECT_EQ(speakers[size_t(her.speaker)]["name"].asText(), names[i]);
     }
     // The normal talks other than Qiu Xingyu's numbered ones are lists of alternatives.
     for (const auto* row : {&game::TownTalks::LiConger, &game::TownTalks::HongZhan, &game::TownTalks::ZhuXiaoLiu}) {
-        const Json& table = row->fileName == std::string(game::RiskDataFile) ? risk : *DataRegistry::MonthEventTxt;
-        const Json& talks = table[row->normalTalk];
-        ASSERT_TRUE(talks.is_array()) << row->normalTalk;
+        const Spot table = row->fileName == std::string(game::RiskDataFile) ? risk : Spot(*DataRegistry::MonthEventTxt);
+        const Spot talks = table[row->normalTalk];
+        ASSERT_TRUE(talks.isArray()) << row->normalTalk;
         EXPECT_GE(talks.size(), 2u) << row->normalTalk;
-        for (const auto& alternative : talks) EXPECT_TRUE(alternative.is_array() && !alternative.empty()) << row->normalTalk;
+        for (const Spot& alternative : talks.elements())
+            EXPECT_TRUE(alternative.isArray() && alternative.size() > 0) << row->normalTalk;
     }
-    const Json& other = *DataRegistry::OtherTxt;
-    EXPECT_EQ(other["zhuXiaoLiu"], "朱小六吗？");
-    EXPECT_EQ(other["hongZhan"], "弘曕吗？");
-    EXPECT_EQ(other["liConger"], "李聪儿吗？");
-    EXPECT_EQ(other["qiuXingyu"], "邱星宇吗？");
+    const Spot other(*DataRegistry::OtherTxt);
+    EXPECT_EQ(other["zhuXiaoLiu"].asText(), "朱小六吗？");
+    EXPECT_EQ(other["hongZhan"].asText(), "弘曕吗？");
+    EXPECT_EQ(other["liConger"].asText(), "李聪儿吗？");
+    EXPECT_EQ(other["qiuXingyu"].asText(), "邱星宇吗？");
 }
 
 TEST_F(TownsCheck, TheLinesTheTownsPlayFitTheBox) {

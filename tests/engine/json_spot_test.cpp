@@ -19,8 +19,8 @@ TEST(JsonSpot, WritesMakeTheirWayAndReadsFollowThePlaceAsItGrows) {
     for (int i = 1; i < 100; ++i) d["flags"].push(i);  // the array moves; the Spot still finds its place
     first = 7;
     d["list"].setJson(R"([1, "二", {"a": null}])");
-    d["copy"] = d["list"][2];
-    d["list"][1] = d["list"];  // a place given a value that holds it
+    d["copy"].set(d["list"][2]);
+    d["list"][1].set(d["list"]);  // a place given a value that holds it
 
     EXPECT_EQ(d["mainData"]["father"]["name"].asText(), "王守仁");
     EXPECT_EQ(d["mainData"]["Money"].asInt(), 120);

@@ -114,11 +114,10 @@ const Spot& Spot::operator=(const std::string& v) const {
     make() = v;
     return *this;
 }
-const Spot& Spot::operator=(const Spot& other) const {
+void Spot::set(const Spot& other) const {
     const nlohmann::json* o = other.find();
     nlohmann::json copy = o ? *o : nlohmann::json();  // copied first: the two may overlap
     make() = std::move(copy);
-    return *this;
 }
 
 void Spot::setJson(std::string_view text) const { make() = parseOrThrow(text); }

@@ -49,9 +49,12 @@ public:
     const Spot& operator=(bool v) const;
     const Spot& operator=(const char* v) const;
     const Spot& operator=(const std::string& v) const;
-    // The other place's value, copied. A Spot is a reference: assigning to one writes to its
-    // place, it never makes it name another place.
-    const Spot& operator=(const Spot& other) const;
+    // A Spot cannot be assigned another: `a = b` could mean either writing b's value into a's
+    // place or making a name b's place, and the wrong reading would quietly change a save.
+    // set() writes the value; a new Spot variable names another place.
+    Spot& operator=(const Spot&) = delete;
+    // The other place's value, copied (null when it is not there).
+    void set(const Spot& other) const;
     // The value a JSON text says ("[1, 2]", "{\"a\": null}", "null").
     void setJson(std::string_view text) const;
     // Appends to an array (a null place becomes one).
