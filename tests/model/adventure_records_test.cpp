@@ -1,12 +1,12 @@
 // The adventure's records: a monster from its row (placement, loot), the monster book by the
 // cross-play flags, and the map's place list by riding grade and opened places.
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "foundation/config.h"
 #include "model/monster.h"
 #include "model/risk_map_info.h"
 #include "play_fixture.h"
+#include "support/json_spot.h"
 
 namespace {
 
@@ -64,10 +64,9 @@ TEST_F(AdventureRecordsTest, ARecordCopiesItsRowAndItsLoot) {
     EXPECT_FALSE(Monster::getMonsterById(Monster::getMonsterCount()));
 
     // A row without loot of its own drops from randomProp.
-    auto rows = *DataRegistry::MonsterTxt;
-    rows["monster"][1]["goods"] = nlohmann::json::array();
     auto shipped = DataRegistry::MonsterTxt;
-    DataRegistry::MonsterTxt = std::make_shared<const nlohmann::json>(rows);
+    jhtest::editTable(DataRegistry::MonsterTxt,
+                      [](jhtest::Spot rows) { rows["monster"][1]["goods"].setJson("[]"); });
     EXPECT_EQ(Monster::getMonsterById(1)->getGoodsIdArray(),
               (std::vector<int>{101, 109, 105, 106, 108, 104, 102, 414, 113, 118, 418, 417, 432, 158, 145, 143, 146, 133,
                                 422, 119, 130, 132, 165, 164, 151, 156, 157}));

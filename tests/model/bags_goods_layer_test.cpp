@@ -3,28 +3,31 @@
 // owned-goods lists.
 #include "model/bags_goods_layer.h"
 
-#include <nlohmann/json.hpp>
-
 #include "foundation/data_registry.h"
+#include "foundation/registry_fixture.h"
 #include "play_fixture.h"
 
 namespace {
 
 using namespace game;
 using playtest::PlayTest;
-using Json = nlohmann::json;
+using jhtest::Doc;
+using jhtest::Spot;
 
 class BagTest : public PlayTest {
 protected:
-    // Rebuilds the play from the current record with these owned lists and worn ids
-    // (hair, clothes, necklace, earrings, weapon, armour).
-    void reload(const Json& lists, std::array<int, 6> worn) {
+    // Rebuilds the play from the current record with these owned lists (a JSON object of
+    // them) and worn ids (hair, clothes, necklace, earrings, weapon, armour).
+    void reload(const char* lists, std::array<int, 6> worn) {
         playtest::dropPlay();
-        Json& r = DataRegistry::DefaultTxt;
-        for (auto it = lists.begin(); it != lists.end(); ++it) r[it.key()] = it.value();
+        const Spot r = jhtest::currentSlot();
+        const Doc given = Doc::parse(lists);
+        for (const auto& key : given.root().keys()) r[key].set(given[key]);
         // girlBodyData: hair picture, hair id, clothes picture, clothes id, necklace picture,
         // necklace id, earrings picture, earrings id, weapon id, armour id, face.
-        r["mainData"]["girl"]["girlBodyData"] = {1, worn[0], 1, worn[1], 2, worn[2], 1, worn[3], worn[4], worn[5], 0};
+        const Spot body = r["mainData"]["girl"]["girlBodyData"];
+        body.setJson("[]");
+        for (int v : {1, worn[0], 1, worn[1], 2, worn[2], 1, worn[3], worn[4], worn[5], 0}) body.push(v);
         playtest::startPlay();
     }
     static std::vector<std::pair<std::string, int>> decorations() {
@@ -34,7 +37,7 @@ protected:
     }
     static std::vector<int> savedList(const char* key) {
         std::vector<int> v;
-        for (const auto& e : DataRegistry::DefaultTxt[key]) v.push_back(e.get<int>());
+        for (const auto& e : jhtest::currentSlot()[key].elements()) v.push_back(int(e.asInt()));
         return v;
     }
 };
@@ -71,7 +74,7 @@ TEST_F(BagTest, ANewGameWearsTheBasicItemsAndItsFirstSaveWritesTheTemplateLists)
 
 TEST_F(BagTest, TheSaveSortsTheListsAndSplitsTheJewelleryByKind) {
     // Earrings 1 and necklace 0 worn; earrings 0 and necklace 1 listed.
-    reload({{"necklace", {0, 1}}, {"earrings", {1, 0}}, {"prop", {422, 139, 201, 402}}}, {0, 0, 0, 1, 0, 100});
+    reload(R"({"necklace": [0, 1], "earrings": [1, 0], "prop": [422, 139, 201, 402]})", {0, 0, 0, 1, 0, 100});
     BagsGoodsLayer::saveBagsData();
     EXPECT_EQ(savedList("necklace"), (std::vector<int>{0, 1}));
     EXPECT_EQ(savedList("earrings"), (std::vector<int>{0, 1}));
@@ -81,29 +84,29 @@ TEST_F(BagTest, TheSaveSortsTheListsAndSplitsTheJewelleryByKind) {
     EXPECT_EQ(savedList("prop"), (std::vector<int>{139, 201, 402, 422}));
     EXPECT_EQ(ids(BagsGoodsLayer::m_PropArray), (std::vector<int>{139, 201, 402, 422}));
     // Two saves in a row write the same lists.
-    Json first = DataRegistry::DefaultTxt;
+    const std::string first = jhtest::currentSlot().dump();
     BagsGoodsLayer::saveBagsData();
-    EXPECT_EQ(DataRegistry::DefaultTxt, first);
+    EXPECT_EQ(jhtest::currentSlot().dump(), first);
 }
 
 TEST_F(BagTest, SeveralCopiesOfAWornIdAreKeptAndOneIsWorn) {
     struct Case {
         const char* what;
-        Json lists;
+        const char* lists;  // the owned lists, as a JSON object
         std::array<int, 6> worn;
         const char* key;        // the owned-goods list the copies are saved in
         std::vector<int> listed; // the copies that stay listed after building
         std::vector<int> saved;
     } cases[] = {
-        {"two clothes 5", {{"clothing", {5, 1, 5}}}, {0, 5, 0, 0, 0, 100}, "clothing", {1, 5}, {1, 5, 5}},
-        {"three hairstyles 3", {{"hair", {3, 3, 0, 3}}}, {3, 0, 0, 0, 0, 100}, "hair", {3, 0, 3}, {0, 3, 3, 3}},
-        {"two necklaces 2", {{"necklace", {2, 0, 2}}}, {0, 0, 2, 0, 0, 100}, "necklace", {}, {0, 2, 2}},
-        {"two weapons 1", {{"equip", {1, 100, 1}}}, {0, 0, 0, 0, 1, 100}, "equip", {1}, {1, 1, 100}},
-        {"two armours 101", {{"equip", {0, 101, 101}}}, {0, 0, 0, 0, 0, 101}, "equip", {101}, {0, 101, 101}},
+        {"two clothes 5", R"({"clothing": [5, 1, 5]})", {0, 5, 0, 0, 0, 100}, "clothing", {1, 5}, {1, 5, 5}},
+        {"three hairstyles 3", R"({"hair": [3, 3, 0, 3]})", {3, 0, 0, 0, 0, 100}, "hair", {3, 0, 3}, {0, 3, 3, 3}},
+        {"two necklaces 2", R"({"necklace": [2, 0, 2]})", {0, 0, 2, 0, 0, 100}, "necklace", {}, {0, 2, 2}},
+        {"two weapons 1", R"({"equip": [1, 100, 1]})", {0, 0, 0, 0, 1, 100}, "equip", {1}, {1, 1, 100}},
+        {"two armours 101", R"({"equip": [0, 101, 101]})", {0, 0, 0, 0, 0, 101}, "equip", {101}, {0, 101, 101}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        DataRegistry::DefaultTxt = DataRegistry::defaultTemplate();
+        jhtest::setCurrentSlot(jhtest::slotTemplate());
         reload(c.lists, c.worn);
         std::string key = c.key;
         if (key == "clothing") {
@@ -122,7 +125,7 @@ TEST_F(BagTest, SeveralCopiesOfAWornIdAreKeptAndOneIsWorn) {
         BagsGoodsLayer::saveBagsData();
         EXPECT_EQ(savedList(c.key), c.saved);
         // Saved and loaded again, nothing is lost.
-        reload(Json::object(), c.worn);
+        reload("{}", c.worn);
         BagsGoodsLayer::saveBagsData();
         EXPECT_EQ(savedList(c.key), c.saved);
     }
@@ -131,7 +134,7 @@ TEST_F(BagTest, SeveralCopiesOfAWornIdAreKeptAndOneIsWorn) {
 TEST_F(BagTest, AWornIdTheBagDoesNotOwnFallsBackToTheBasicItem) {
     // Clothes 55, hair 40, necklace 20, earrings 15, weapon 9 and armour 109 are recorded as
     // worn but not owned; clothes 0 is listed, the rest are not.
-    reload({{"clothing", {1, 0}}, {"hair", Json::array()}, {"necklace", {1}}, {"earrings", Json::array()}, {"equip", Json::array()}},
+    reload(R"({"clothing": [1, 0], "hair": [], "necklace": [1], "earrings": [], "equip": []})",
            {40, 55, 20, 15, 9, 109});
     ASSERT_TRUE(BagsGoodsLayer::m_Clothes && BagsGoodsLayer::m_Hair && BagsGoodsLayer::m_NeckLace &&
                 BagsGoodsLayer::m_Earrings && BagsGoodsLayer::m_Weapon && BagsGoodsLayer::m_Equip);
@@ -154,9 +157,9 @@ TEST_F(BagTest, AWornIdTheBagDoesNotOwnFallsBackToTheBasicItem) {
     // A save and a reload keep the same bag: no copy is made at each load.
     BagsGoodsLayer::saveBagsData();
     girl->saveGirlData();
-    Json saved = DataRegistry::DefaultTxt;
+    const Doc saved(DataRegistry::DefaultTxt);
     playtest::dropPlay();
-    DataRegistry::DefaultTxt = saved;
+    jhtest::setCurrentSlot(saved);
     playtest::startPlay();
     BagsGoodsLayer::saveBagsData();
     EXPECT_EQ(savedList("clothing"), (std::vector<int>{0, 1}));
@@ -253,7 +256,7 @@ TEST_F(BagTest, ASecondBuildReturnsTheFirstBagAndTheGirlWearsItsClothes) {
     EXPECT_EQ(Girl::sharedGirl()->getWornClothes().id, 1);
     // No bag: the save leaves the lists of the record alone.
     BagsGoodsLayer::purge();
-    DataRegistry::DefaultTxt["clothing"] = {7, 8};
+    jhtest::currentSlot()["clothing"].setJson("[7, 8]");
     BagsGoodsLayer::saveBagsData();
     EXPECT_EQ(savedList("clothing"), (std::vector<int>{7, 8}));
 }

@@ -1,11 +1,12 @@
 #include "engine/sprite.h"
 
-#include <nlohmann/json.hpp>
-
+#include "foundation/registry_fixture.h"
 #include "household_fixture.h"
 
 using namespace game;
 using hhtest::HouseholdTest;
+using jhtest::Doc;
+using jhtest::Spot;
 
 namespace {
 
@@ -247,7 +248,7 @@ TEST_F(CalendarTest, LoadingSetsDayAndWeek) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "day " << c.day << " week " << c.week << " month " << c.month);
         hhtest::purgeModels();
-        auto& mainData = DataRegistry::DefaultTxt["mainData"];
+        const Spot mainData = jhtest::currentSlot()["mainData"];
         mainData["day"] = c.day;
         mainData["week"] = c.week;
         mainData["month"] = c.month;
@@ -272,7 +273,7 @@ TEST_F(CalendarTest, SaveAndLoadEveryValue) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         hhtest::purgeModels();
-        DataRegistry::DefaultTxt = hhtest::templateRecord();
+        hhtest::useTemplateRecord();
         bindFigure();
         setPhysicalpowerTo(100);
         Girl::sharedGirl()->setClothes(20, 7);
@@ -299,14 +300,14 @@ TEST_F(CalendarTest, SaveAndLoadEveryValue) {
         Girl::sharedGirl()->saveGirlData();
         m->saveMainPersonInfoData();
         Property::sharedProperty()->savePropertyData();
-        auto& mp = DataRegistry::DefaultTxt["mainData"]["girl"]["mainProperty"];
+        const Spot mp = jhtest::currentSlot()["mainData"]["girl"]["mainProperty"];
         ASSERT_EQ(mp.size(), 9u);
-        EXPECT_TRUE(mp[7].is_boolean());
-        EXPECT_EQ(DataRegistry::DefaultTxt["mainData"]["month"], 7);
+        EXPECT_TRUE(mp[7].isBool());
+        EXPECT_EQ(jhtest::currentSlot()["mainData"]["month"].asInt(), 7);
 
-        auto text = DataRegistry::DefaultTxt.dump();
+        auto text = jhtest::currentSlot().dump();
         hhtest::purgeModels();
-        DataRegistry::DefaultTxt = nlohmann::json::parse(text);
+        jhtest::setCurrentSlot(Doc::parse(text));
         // The continue path's order: girl, figure, household, attributes.
         Girl::sharedGirl()->initGirlData();
         auto f = bindFigure();
@@ -357,7 +358,7 @@ TEST_F(CalendarTest, DamagedMainDataLoadsAsFarAsItFits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         hhtest::purgeModels();
-        DataRegistry::DefaultTxt["mainData"] = nlohmann::json::parse(c.mainData);
+        jhtest::currentSlot()["mainData"].setJson(c.mainData);
         bindFigure();
         MainPersonInfo* m = MainPersonInfo::sharedMainPersonInfo();
         m->initMainPersonInfoData();
@@ -366,12 +367,12 @@ TEST_F(CalendarTest, DamagedMainDataLoadsAsFarAsItFits) {
         EXPECT_EQ(m->getNumberMoney(), c.money);
         EXPECT_EQ(Girl::sharedGirl()->getAge(), c.age);
         m->saveMainPersonInfoData();  // and it saves a whole record again
-        EXPECT_EQ(DataRegistry::DefaultTxt["mainData"]["girl"]["mainProperty"].size(), 9u);
+        EXPECT_EQ(jhtest::currentSlot()["mainData"]["girl"]["mainProperty"].size(), 9u);
     }
 }
 
 TEST_F(CalendarTest, EditedHugeNumbersRollAndPrintWithoutOverflow) {
-    DataRegistry::DefaultTxt["mainData"] = nlohmann::json::parse(
+    jhtest::currentSlot()["mainData"].setJson(
         R"({"year":1e12,"month":12,"day":3,"week":0,"girl":{"mainProperty":[12,10,0,140,70,70,1e300]}})");
     bindFigure();
     MainPersonInfo* m = MainPersonInfo::sharedMainPersonInfo();
@@ -394,8 +395,8 @@ class TemplateTest : public hhtest::HouseholdTest {};
 
 // The shipped new-game template through the continue path, then a whole save and a second load.
 TEST_F(TemplateTest, ShippedTemplateLoadsAndSavesAgain) {
-    DataRegistry::DefaultTxt = *loadDataTable("default");
-    ASSERT_TRUE(DataRegistry::DefaultTxt.is_object());
+    jhtest::setCurrentSlot(Doc(*loadDataTable("default")));
+    ASSERT_TRUE(jhtest::currentSlot().isObject());
     auto load = [] {
         Father::sharedFather();
         Girl::sharedGirl()->initGirlData();
@@ -422,9 +423,9 @@ TEST_F(TemplateTest, ShippedTemplateLoadsAndSavesAgain) {
     Girl::sharedGirl()->saveGirlData();
     m->saveMainPersonInfoData();
     Property::sharedProperty()->savePropertyData();
-    auto text = DataRegistry::DefaultTxt.dump();
+    auto text = jhtest::currentSlot().dump();
     hhtest::purgeModels();
-    DataRegistry::DefaultTxt = nlohmann::json::parse(text);
+    jhtest::setCurrentSlot(Doc::parse(text));
     load();
     EXPECT_EQ(Property::sharedProperty()->getPropertyNumArray(), attributes);
     EXPECT_EQ(MainPersonInfo::sharedMainPersonInfo()->getNumberStature(), stature);

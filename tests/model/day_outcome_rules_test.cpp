@@ -3,12 +3,12 @@
 // result, the level-up texts, the picture), the activity really done, the status code and the
 // work-advance mark; and a day index outside the month held to its first or last day.
 #include <functional>
-#include <nlohmann/json.hpp>
 
 #include "model/day_outcome.h"
 #include "model/household_fixture.h"
 #include "model/schedule_plan.h"
 #include "model/schedule_words.h"
+#include "support/json_spot.h"
 
 namespace {
 
@@ -45,11 +45,11 @@ protected:
         return -1;
     }
     // The texts as the table holds them.
-    static const nlohmann::json& strings(const char* key) { return (*DataRegistry::SchedulestringsTxt)[key]; }
-    static std::string stringAt(const char* key, size_t i) { return strings(key)[i].get<std::string>(); }
-    static bool isIn(const std::string& text, const nlohmann::json& list) {
-        for (const auto& s : list)
-            if (s == text) return true;
+    static jhtest::Spot strings(const char* key) { return jhtest::Spot(*DataRegistry::SchedulestringsTxt)[key]; }
+    static std::string stringAt(const char* key, size_t i) { return strings(key)[i].asText(); }
+    static bool isIn(const std::string& text, const jhtest::Spot& list) {
+        for (const auto& s : list.elements())
+            if (s.isString() && s.asText() == text) return true;
         return false;
     }
 

@@ -1,16 +1,16 @@
 // Dishes: the canteen's monthly offer, the bakery's whole table, eating and the chance of weight.
 #include <map>
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "model/goods/bakery.h"
 #include "model/goods/food.h"
 #include "play_fixture.h"
+#include "support/json_spot.h"
 
 namespace {
 
 using namespace game;
-using Json = nlohmann::json;
+using jhtest::Spot;
 
 class DishTest : public playtest::PlayTest {
 protected:
@@ -27,11 +27,15 @@ protected:
     }
     // A canteen table of n dishes with ids 0 .. n-1.
     void useCanteenOf(int n) {
-        Json rows = Json::array();
-        for (int i = 0; i < n; ++i)
-            rows.push_back({{"id", i}, {"type", "food"}, {"name", "菜" + std::to_string(i)}, {"price", 40},
-                            {"explain", "说明"}, {"influence", {"fatigue", 10}}, {"weightAdd", 0}});
-        DataRegistry::FoodTxt = std::make_shared<const Json>(Json{{"food", rows}});
+        jhtest::editTable(DataRegistry::FoodTxt, [n](Spot table) {
+            table.setJson(R"({"food": []})");
+            for (int i = 0; i < n; ++i) {
+                table["food"].pushJson(R"({"type": "food", "price": 40, "explain": "说明",
+                                           "influence": ["fatigue", 10], "weightAdd": 0})");
+                table["food"][i]["id"] = i;
+                table["food"][i]["name"] = "菜" + std::to_string(i);
+            }
+        });
     }
     static void setFatigue(double v) { MainPersonInfo::sharedMainPersonInfo()->setInitFatigue(v); }
     DataTable shipped = DataRegistry::FoodTxt;

@@ -1,14 +1,16 @@
 #include "model/friendly_npc.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+
+#include <string>
 
 #include "engine/random.h"
 #include "foundation/data_registry.h"
+#include "foundation/registry_fixture.h"
 #include "support/test_env.h"
 
 using game::FriendlyNPC;
-using game::Json;
+using jhtest::Spot;
 
 namespace {
 
@@ -22,13 +24,14 @@ protected:
         jhtest::initHeadless();
         engine::Random::seed(17);
         FriendlyNPC::releaseFriendlyNPCData();
-        game::DataRegistry::DefaultTxt = game::DataRegistry::defaultTemplate();
+        jhtest::setCurrentSlot(jhtest::slotTemplate());
     }
     void TearDown() override { FriendlyNPC::releaseFriendlyNPCData(); }
 };
 
 TEST_F(FriendlyNPCTest, NewGameThenSaveWritesSeventeenPairsInFixedOrder) {
-    ASSERT_EQ(game::DataRegistry::DefaultTxt["friendlyNPC"], Json::parse("[[0, 0]]"));
+    const Spot saved = jhtest::currentSlot()["friendlyNPC"];
+    ASSERT_TRUE(saved.is("[[0, 0]]")) << saved.dump();
     EXPECT_FALSE(FriendlyNPC::getFriendlyNPCByName(game::Chen_Jialuo)) << "no list before init";
     FriendlyNPC::initFriendlyNPC();
     ASSERT_EQ(FriendlyNPC::m_FriendlyNPCArray.size(), 17u);
@@ -39,15 +42,14 @@ TEST_F(FriendlyNPCTest, NewGameThenSaveWritesSeventeenPairsInFixedOrder) {
     }
     FriendlyNPC::getFriendlyNPCByName(game::Chen_Jialuo)->setFriendlyAttr(3);
     FriendlyNPC::getFriendlyNPCByName(game::Chen_Jialuo)->setSendGiftAttr(2);
-    const Json* before = &game::DataRegistry::DefaultTxt["friendlyNPC"];
+    const nlohmann::json* before = &saved.raw();
     FriendlyNPC::saveFriendlyNPCData();
-    const Json& saved = game::DataRegistry::DefaultTxt["friendlyNPC"];
-    EXPECT_EQ(&saved, before) << "the list object stays the same";
+    EXPECT_EQ(&saved.raw(), before) << "the list object stays the same";
     ASSERT_EQ(saved.size(), 17u);
-    EXPECT_EQ(saved[5], Json::parse("[3, 2]"));
+    EXPECT_TRUE(saved[5].is("[3, 2]")) << saved[5].dump();
     for (size_t i = 0; i < 17; ++i) {
         if (i != 5) {
-            EXPECT_EQ(saved[i], Json::parse("[0, 0]")) << i;
+            EXPECT_TRUE(saved[i].is("[0, 0]")) << i << ": " << saved[i].dump();
         }
     }
 }
@@ -62,7 +64,7 @@ TEST_F(FriendlyNPCTest, SavedPairsLoadBackIntoTheirCharacters) {
     FriendlyNPC::releaseFriendlyNPCData();
     EXPECT_TRUE(FriendlyNPC::m_FriendlyNPCArray.empty());
     FriendlyNPC::saveFriendlyNPCData();  // no list: the saved pairs stay
-    ASSERT_EQ(game::DataRegistry::DefaultTxt["friendlyNPC"].size(), 17u);
+    ASSERT_EQ(jhtest::currentSlot()["friendlyNPC"].size(), 17u);
     FriendlyNPC::initFriendlyNPC();
     for (size_t i = 0; i < 17; ++i) {
         auto n = FriendlyNPC::getFriendlyNPCByName(kOrder[i]);
@@ -71,15 +73,15 @@ TEST_F(FriendlyNPCTest, SavedPairsLoadBackIntoTheirCharacters) {
         EXPECT_EQ(n->getSendGiftAttr(), 100 + int(i)) << kOrder[i];
     }
     // A list that exists is not loaded again.
-    game::DataRegistry::DefaultTxt["friendlyNPC"] = Json::parse("[[50, 50]]");
+    jhtest::currentSlot()["friendlyNPC"].setJson("[[50, 50]]");
     FriendlyNPC::initFriendlyNPC();
     EXPECT_EQ(FriendlyNPC::getFriendlyNPCByName(game::Hong_Zhou)->getFriendlyAttr(), 1);
 }
 
 TEST_F(FriendlyNPCTest, DamagedOrLongListsLoadAsFarAsTheyFit) {
-    Json pairs = Json::array({Json::array({4, 1}), "x", Json::array({"a", 2}), Json::array({7})});
-    for (int i = 4; i < 20; ++i) pairs.push_back(Json::array({i, i}));
-    game::DataRegistry::DefaultTxt["friendlyNPC"] = pairs;
+    const Spot pairs = jhtest::currentSlot()["friendlyNPC"];
+    pairs.setJson(R"([[4, 1], "x", ["a", 2], [7]])");
+    for (int i = 4; i < 20; ++i) pairs.pushJson("[" + std::to_string(i) + ", " + std::to_string(i) + "]");
     FriendlyNPC::initFriendlyNPC();
     auto& l = FriendlyNPC::m_FriendlyNPCArray;
     ASSERT_EQ(l.size(), 17u);
@@ -92,7 +94,7 @@ TEST_F(FriendlyNPCTest, DamagedOrLongListsLoadAsFarAsTheyFit) {
     EXPECT_EQ(l[3]->getSendGiftAttr(), 0);
     EXPECT_EQ(l[16]->getFriendlyAttr(), 16) << "pairs past the seventeenth are ignored";
     FriendlyNPC::saveFriendlyNPCData();
-    EXPECT_EQ(game::DataRegistry::DefaultTxt["friendlyNPC"].size(), 17u);
+    EXPECT_EQ(pairs.size(), 17u);
 }
 
 TEST_F(FriendlyNPCTest, AttributeKeys) {

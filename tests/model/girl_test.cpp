@@ -1,11 +1,13 @@
-#include <nlohmann/json.hpp>
 #include <set>
 
+#include "foundation/registry_fixture.h"
 #include "household_fixture.h"
 #include "model/goods/clothing.h"
 
 using namespace game;
 using hhtest::HouseholdTest;
+using jhtest::Doc;
+using jhtest::Spot;
 
 namespace {
 
@@ -187,13 +189,13 @@ TEST_F(GirlTest, SaveAndLoadKeepLookNameBirthdayAndZodiac) {
     g->setClothes(41, 13);
     g->setExpression(Expression_Pout);
     g->saveGirlData();
-    auto& girl = DataRegistry::DefaultTxt["mainData"]["girl"];
-    EXPECT_EQ(girl["girlBodyData"], nlohmann::json::parse("[34,21,3,13,6,5,9,8,3,107,7]"));
-    girl["mainProperty"] = nlohmann::json::parse("[15, 10, 0, 140, 70, 70, 1500, true, false]");
+    const Spot girl = jhtest::currentSlot()["mainData"]["girl"];
+    EXPECT_TRUE(girl["girlBodyData"].is("[34,21,3,13,6,5,9,8,3,107,7]")) << girl["girlBodyData"].dump();
+    girl["mainProperty"].setJson("[15, 10, 0, 140, 70, 70, 1500, true, false]");
 
-    auto text = DataRegistry::DefaultTxt.dump();
+    auto text = jhtest::currentSlot().dump();
     hhtest::purgeModels();
-    DataRegistry::DefaultTxt = nlohmann::json::parse(text);
+    jhtest::setCurrentSlot(Doc::parse(text));
     Girl* l = Girl::sharedGirl();
     auto f = bindFigure();
     f->loads.clear();
@@ -236,18 +238,18 @@ TEST_F(GirlTest, LoadedInSickbedOrRebelClothesKnowsHerGarment) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
         hhtest::purgeModels();
-        DataRegistry::DefaultTxt = hhtest::templateRecord();
-        DataRegistry::DefaultTxt["mainData"]["girl"]["girlBodyData"] = nlohmann::json::parse(c.body);
+        hhtest::useTemplateRecord();
+        jhtest::currentSlot()["mainData"]["girl"]["girlBodyData"].setJson(c.body);
         Girl::sharedGirl()->initGirlData();
         EXPECT_EQ(Girl::sharedGirl()->getWornClothes().frame, c.wantFrame);
         EXPECT_EQ(Girl::sharedGirl()->getWornClothes().id, c.wantId);
     }
     // Continued bed-ridden, then cured: back in her garment's own picture.
     hhtest::purgeModels();
-    DataRegistry::DefaultTxt = hhtest::templateRecord();
-    auto& girl = DataRegistry::DefaultTxt["mainData"]["girl"];
-    girl["girlBodyData"] = nlohmann::json::parse("[1,0,3,7,2,0,1,0,0,100,0]");
-    girl["mainProperty"] = nlohmann::json::parse("[12,10,0,140,70,70,1500,true,false]");
+    hhtest::useTemplateRecord();
+    const Spot girl = jhtest::currentSlot()["mainData"]["girl"];
+    girl["girlBodyData"].setJson("[1,0,3,7,2,0,1,0,0,100,0]");
+    girl["mainProperty"].setJson("[12,10,0,140,70,70,1500,true,false]");
     Girl::sharedGirl()->initGirlData();
     auto f = bindFigure();
     MainPersonInfo* m = MainPersonInfo::sharedMainPersonInfo();
@@ -283,10 +285,10 @@ TEST_F(GirlTest, DamagedGirlRecordsLoadAsFarAsTheyFit) {
         SCOPED_TRACE(c.name);
         hhtest::purgeModels();
         if (c.girl[0] == '!') {
-            DataRegistry::DefaultTxt = nlohmann::json::parse(c.girl + 1);
+            jhtest::currentSlot().setJson(c.girl + 1);
         } else {
-            DataRegistry::DefaultTxt = hhtest::templateRecord();
-            DataRegistry::DefaultTxt["mainData"]["girl"] = nlohmann::json::parse(c.girl);
+            hhtest::useTemplateRecord();
+            jhtest::currentSlot()["mainData"]["girl"].setJson(c.girl);
         }
         Girl* g = Girl::sharedGirl();
         g->initGirlData();
@@ -296,7 +298,7 @@ TEST_F(GirlTest, DamagedGirlRecordsLoadAsFarAsTheyFit) {
         EXPECT_EQ(g->getAge(), c.age);
         EXPECT_EQ(g->getName(), c.wantName);
         g->saveGirlData();  // and it can be saved again
-        EXPECT_EQ(DataRegistry::DefaultTxt["mainData"]["girl"]["girlBodyData"].size(), 11u);
+        EXPECT_EQ(jhtest::currentSlot()["mainData"]["girl"]["girlBodyData"].size(), 11u);
     }
 }
 
@@ -310,17 +312,17 @@ TEST_F(GirlTest, FatherLoadsFromItsRecordAndSaves) {
     f->setDay(30);
     f->setMonth(12);
     f->saveFatherData();
-    EXPECT_EQ(DataRegistry::DefaultTxt["mainData"]["father"],
-              nlohmann::json::parse(R"({"name":"林伯","day":30,"month":12})"));
+    const Spot father = jhtest::currentSlot()["mainData"]["father"];
+    EXPECT_TRUE(father.is(R"({"name":"林伯","day":30,"month":12})")) << father.dump();
 
     // Back at the main menu and continuing another game: that game's father.
     Father::purge();
-    DataRegistry::DefaultTxt["mainData"]["father"] = {{"name", "沈安"}, {"day", 5}, {"month", 3}};
+    father.setJson(R"({"name": "沈安", "day": 5, "month": 3})");
     EXPECT_EQ(Father::sharedFather()->getName(), "沈安");
     EXPECT_EQ(Father::sharedFather()->getMonth(), 3);
 
     Father::purge();
-    DataRegistry::DefaultTxt["mainData"]["father"] = {{"name", 12}, {"day", "二"}};
+    father.setJson(R"({"name": 12, "day": "二"})");
     EXPECT_EQ(Father::sharedFather()->getName(), "");
     EXPECT_EQ(Father::sharedFather()->getDay(), 0);
 }

@@ -4,29 +4,24 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/random.h"
 #include "foundation/data_registry.h"
+#include "foundation/registry_fixture.h"
 #include "model/girl.h"
 #include "model/goods/goods.h"
 #include "model/goods/prop.h"
+#include "support/json_spot.h"
 #include "support/test_env.h"
 
 namespace goodstest {
 
 // A global record as a new install holds it: every shop flag 0 but the default home scene,
 // fifteen achievements neither reached nor claimed.
-inline nlohmann::json freshRecord() {
-    nlohmann::json r;
-    r["shopMall"] = std::vector<int>(34, 0);
-    r["shopMall"][26] = 1;
-    r["Achieve"] = nlohmann::json::array();
-    for (int id = 1; id <= 15; ++id)
-        r["Achieve"].push_back({{"ID", id}, {"isAchieve", 0}, {"isGet", 0}, {"condition", nlohmann::json::array()}});
-    return r;
-}
+jhtest::Doc freshRecord();
+// The ids of a shop list of the shipped table, its whole numbers in order.
+std::vector<int> shopList(const char* key);
 
 template <class T>
 std::vector<int> idsOf(const std::vector<std::shared_ptr<T>>& items) {
@@ -55,8 +50,8 @@ protected:
     }
     void SetUp() override {
         engine::Random::seed(20261229);
-        game::DataRegistry::RecordTxt = freshRecord();
-        game::DataRegistry::DefaultTxt = nlohmann::json::object();
+        jhtest::setCurrentRecord(freshRecord());
+        jhtest::currentSlot().setJson("{}");
         game::Girl::purge();
         game::Prop::m_GroceriesIsChange = true;
         game::Prop::m_RandomGroceriesArray.clear();
@@ -64,14 +59,9 @@ protected:
     void TearDown() override { game::Girl::purge(); }
 
     static void setAge(int age) { game::Girl::sharedGirl()->setAge(age); }
-    static void own(int good) { game::DataRegistry::RecordTxt["shopMall"][good - 1] = 1; }
-    static void claim(int achievement) { game::DataRegistry::RecordTxt["Achieve"][achievement - 1]["isGet"] = 1; }
-    static std::vector<int> shopList(const char* key) {
-        std::vector<int> v;
-        for (const auto& e : (*game::DataRegistry::ShopDefaultTxt)[key])
-            if (e.is_number_integer()) v.push_back(e.get<int>());
-        return v;
-    }
+    static void own(int good) { jhtest::currentRecord()["shopMall"][good - 1] = 1; }
+    static void claim(int achievement) { jhtest::currentRecord()["Achieve"][achievement - 1]["isGet"] = 1; }
+    static std::vector<int> shopList(const char* key) { return goodstest::shopList(key); }
 };
 
 }  // namespace goodstest

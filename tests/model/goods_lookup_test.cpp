@@ -59,17 +59,17 @@ TEST_F(GoodsTest, HairPlaceholderRowIsNeverMatched) {
         DataTable shipped = DataRegistry::HairTxt;
         ~Restore() { DataRegistry::HairTxt = shipped; }
     } restore;
-    DataRegistry::HairTxt = std::make_shared<const Json>(Json::parse(R"({"hair": [
+    jhtest::setTable(DataRegistry::HairTxt, R"({"hair": [
         {"id": 0, "type": "hair", "name": "占位", "price": 999},
         {"id": 0, "type": "hair", "name": "基本发型", "price": 0, "age": ""},
-        {"id": 1, "type": "hair", "name": "双丫髻", "price": 300, "age": "12", "add": [["affine", 30]]}]})"));
+        {"id": 1, "type": "hair", "name": "双丫髻", "price": 300, "age": "12", "add": [["affine", 30]]}]})");
     auto basic = Hair::getHairByID(0);
     ASSERT_TRUE(basic);
     EXPECT_EQ(basic->getGoodsName(), "基本发型");
     auto list = Hair::getDefaultHairList({0, 1, 0});
     ASSERT_EQ(list.size(), 3u);
     for (const auto& h : list) EXPECT_NE(h->getGoodsName(), "占位");
-    DataRegistry::DefaultTxt["hair"] = {0};
+    jhtest::currentSlot()["hair"].setJson("[0]");
     EXPECT_EQ(Hair::getDefaultGirlHair().size(), 1u);
     DataRegistry::HairTxt = restore.shipped;
 
@@ -80,7 +80,7 @@ TEST_F(GoodsTest, HairPlaceholderRowIsNeverMatched) {
 }
 
 TEST_F(GoodsTest, OwnedListsOfTheSlotSave) {
-    DataRegistry::DefaultTxt = Json::parse(R"({"hair": [0], "clothing": [0, 1], "necklace": [0, 1],
+    jhtest::currentSlot().setJson(R"({"hair": [0], "clothing": [0, 1], "necklace": [0, 1],
         "earrings": [0, 1], "equip": [0, 100], "prop": [402, 200, 101, 422]})");
     // Treasures first, then groceries, then props, each in list order.
     EXPECT_EQ(idsOf(Prop::getDefaultGirlProp()), (std::vector<int>{200, 101, 402, 422}));
@@ -98,7 +98,7 @@ TEST_F(GoodsTest, OwnedListsOfTheSlotSave) {
     EXPECT_EQ(equip[0]->getGoodsType(), "weapon");
     EXPECT_EQ(equip[1]->getGoodsType(), "equip");
 
-    DataRegistry::DefaultTxt = Json::object();  // no lists at all
+    jhtest::currentSlot().setJson("{}");  // no lists at all
     EXPECT_TRUE(Prop::getDefaultGirlProp().empty());
     EXPECT_TRUE(Clothing::getDefaultGirlClothing().empty());
 }

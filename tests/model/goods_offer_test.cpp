@@ -60,12 +60,13 @@ TEST_F(GoodsTest, ClothesOfferWithoutPacksIsTheAgeListAlone) {
 
 TEST_F(GoodsTest, OnlyAFlagOfExactlyOneUnlocks) {
     setAge(13);
-    DataRegistry::RecordTxt["shopMall"][2] = 2;     // good 3
-    DataRegistry::RecordTxt["shopMall"][7] = true;  // good 8
-    DataRegistry::RecordTxt["Achieve"][14]["isGet"] = "1";
+    const auto record = jhtest::currentRecord();
+    record["shopMall"][2] = 2;     // good 3
+    record["shopMall"][7] = true;  // good 8
+    record["Achieve"][14]["isGet"] = "1";
     EXPECT_TRUE(Clothing::addExtentPackage().empty());
-    DataRegistry::RecordTxt.erase("shopMall");
-    DataRegistry::RecordTxt.erase("Achieve");
+    record.erase("shopMall");
+    record.erase("Achieve");
     EXPECT_EQ(idsOf(Clothing::getDefaultClothing()), shopList("clothing13"));
 }
 
@@ -86,7 +87,7 @@ TEST_F(GoodsTest, HairOfferSkipsTheEmptyEntryOfThePack) {
     EXPECT_EQ(idsOf(Hair::getDefaultHair()), concat({range(19, 28), range(29, 77), range(79, 89), range(97, 111),
                                                     range(90, 96)}));
     setAge(14);
-    DataRegistry::RecordTxt = goodstest::freshRecord();
+    jhtest::setCurrentRecord(goodstest::freshRecord());
     EXPECT_EQ(idsOf(Hair::getDefaultHair()), range(10, 18));
 }
 

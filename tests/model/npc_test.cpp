@@ -1,10 +1,10 @@
 #include "model/npc.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/random.h"
 #include "foundation/data_registry.h"
+#include "foundation/registry_fixture.h"
 #include "model/imperial_house_npc.h"
 #include "model/main_person_info.h"
 #include "story/event.h"
@@ -31,7 +31,7 @@ TEST_F(NPCTest, GalleryListsEverySpeakerButTheGirlAndTheNarrator) {
     EXPECT_EQ(all.front().getHead(), 4);
     EXPECT_EQ(all.front().getNPCStr(), "images/npc/LiHui_0.png");
     EXPECT_EQ(all[2].getId(), 3);
-    EXPECT_EQ(all[2].getName(), (*game::DataRegistry::OtherTxt)["father"].get<std::string>());
+    EXPECT_EQ(all[2].getName(), jhtest::Spot(*game::DataRegistry::OtherTxt)["father"].asText());
     EXPECT_EQ(all.back().getId(), 112);
     EXPECT_EQ(all.back().getName(), "刺客乙");
     EXPECT_EQ(all.back().getNPCStr(), "images/npc/LiHui_32.png");
@@ -72,7 +72,7 @@ TEST_F(NPCTest, PalaceStaffByYearAndAssassination) {
 
     // The play's own year and flag, read from the story registry.
     game::registerStoryServices();
-    game::DataRegistry::DefaultTxt = nlohmann::json::object();
+    jhtest::currentSlot().setJson("{}");
     game::Event::initEventData(true);
     auto flag = game::GameEvent::getEventByEventName("First_Assassination_Emperor");
     ASSERT_TRUE(flag);

@@ -1,12 +1,12 @@
 #include "model/play_fixture.h"
 
-#include <nlohmann/json.hpp>
+#include "foundation/registry_fixture.h"
 
 namespace playtest {
 
 void useNewGameRecords() {
-    game::DataRegistry::DefaultTxt = game::DataRegistry::defaultTemplate();
-    game::DataRegistry::RecordTxt = game::DataRegistry::recordTemplate();
+    jhtest::setCurrentSlot(jhtest::slotTemplate());
+    jhtest::setCurrentRecord(jhtest::recordTemplate());
 }
 
 }  // namespace playtest

@@ -1,6 +1,6 @@
 #include "household_fixture.h"
 
-#include <nlohmann/json.hpp>
+#include "foundation/registry_fixture.h"
 
 using namespace game;
 using hhtest::HouseholdTest;
@@ -219,12 +219,12 @@ TEST_F(PropertyTest, SaveAndLoadKeepValuesAndDiet) {
     p->setLeaveHomeDay(9);
     auto saved = p->getPropertyNumArray();
     ASSERT_TRUE(p->savePropertyData());
-    EXPECT_EQ(DataRegistry::DefaultTxt["dietIndex"], 3);
-    ASSERT_EQ(DataRegistry::DefaultTxt["mainData"]["girl"]["property"].size(), size_t(PropertyCount));
+    EXPECT_EQ(jhtest::currentSlot()["dietIndex"].asInt(), 3);
+    ASSERT_EQ(jhtest::currentSlot()["mainData"]["girl"]["property"].size(), size_t(PropertyCount));
 
-    auto text = DataRegistry::DefaultTxt.dump();
+    auto text = jhtest::currentSlot().dump();
     hhtest::purgeModels();
-    DataRegistry::DefaultTxt = nlohmann::json::parse(text);
+    jhtest::setCurrentSlot(jhtest::Doc::parse(text));
     bindFigure();
     Property* l = Property::sharedProperty();
     l->initPropertyData();
@@ -250,7 +250,7 @@ TEST_F(PropertyTest, LoadingTreasonRunsItsRules) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
         hhtest::purgeModels();
-        DataRegistry::DefaultTxt["mainData"]["girl"]["property"] = nlohmann::json::parse(c.list);
+        jhtest::currentSlot()["mainData"]["girl"]["property"].setJson(c.list);
         auto f = bindFigure();
         Property::sharedProperty()->initPropertyData();
         EXPECT_EQ(Property::sharedProperty()->getTreason(), c.treason);
@@ -285,8 +285,8 @@ TEST_F(PropertyTest, DamagedAttributeListsLoadAsFarAsTheyFit) {
         int rolledWit = Property::sharedProperty()->getWit();
         hhtest::purgeModels();
         engine::Random::seed(5);
-        DataRegistry::DefaultTxt["mainData"]["girl"]["property"] = nlohmann::json::parse(c.property);
-        DataRegistry::DefaultTxt["dietIndex"] = nlohmann::json::parse(c.diet);
+        jhtest::currentSlot()["mainData"]["girl"]["property"].setJson(c.property);
+        jhtest::currentSlot()["dietIndex"].setJson(c.diet);
         bindFigure();
         Property* p = Property::sharedProperty();
         p->initPropertyData();
@@ -298,8 +298,8 @@ TEST_F(PropertyTest, DamagedAttributeListsLoadAsFarAsTheyFit) {
 
 TEST_F(PropertyTest, EditedValuesAtTheEndsOfIntStillClamp) {
     // Restored unclamped from an edited save, then changed: held at 0..999, no overflow.
-    DataRegistry::DefaultTxt["mainData"]["girl"]["property"] =
-        nlohmann::json::parse("[1e12,-1e12,2147483647,-2147483648,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]");
+    jhtest::currentSlot()["mainData"]["girl"]["property"].setJson(
+        "[1e12,-1e12,2147483647,-2147483648,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]");
     bindFigure();
     Property* p = Property::sharedProperty();
     p->initPropertyData();

@@ -1,15 +1,15 @@
 #include "model/schedule_plan.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/log.h"
 #include "engine/random.h"
 #include "foundation/data_registry.h"
+#include "foundation/registry_fixture.h"
 #include "model/property.h"
 #include "support/test_env.h"
 
-using game::Json;
+using jhtest::Spot;
 using game::SchedulePlan;
 
 namespace {
@@ -20,7 +20,7 @@ protected:
         jhtest::initHeadless();
         game::DataRegistry::loadAllTables();
         engine::Random::seed(9);
-        game::DataRegistry::DefaultTxt = game::DataRegistry::defaultTemplate();
+        jhtest::setCurrentSlot(jhtest::slotTemplate());
         SchedulePlan::releaseSchedulePlanData();
         SchedulePlan::initSchedulePlanData();
     }
@@ -216,32 +216,32 @@ TEST_F(SchedulePlanTest, LastMonthRestoresOpenActivitiesById) {
         const char* what;
         std::vector<int> other;
         std::vector<int> openLessons;
-        Json lastMonth;
+        const char* lastMonth;
         std::vector<std::pair<std::string, int>> expected;
     };
     const std::vector<Case> cases = {
-        {"holiday open", {1, 1, 0}, {}, Json::parse(R"([["other",1]])"), {{"other", 1}}},
-        {"closed lesson", {1, 0, 0}, {}, Json::parse(R"([["study",5],["work",2]])"), {{"work", 2}}},
-        {"open lesson", {1, 0, 0}, {5}, Json::parse(R"([["study",5]])"), {{"study", 5}}},
+        {"holiday open", {1, 1, 0}, {}, R"([["other",1]])", {{"other", 1}}},
+        {"closed lesson", {1, 0, 0}, {}, R"([["study",5],["work",2]])", {{"work", 2}}},
+        {"open lesson", {1, 0, 0}, {5}, R"([["study",5]])", {{"study", 5}}},
         // Open flags that are not a prefix: the adventure is second in the open list.
-        {"adventure, holiday closed", {1, 0, 1}, {}, Json::parse(R"([["other",2]])"), {{"other", 2}}},
-        {"closed holiday", {1, 0, 1}, {}, Json::parse(R"([["other",1]])"), {}},
-        {"rest only", {1, 0, 0}, {}, Json::parse(R"([["other",0],["other",0]])"), {{"other", 0}, {"other", 0}}},
-        {"closed work", {1, 0, 0}, {}, Json::parse(R"([["work",9],["work",4]])"), {{"work", 4}}},
-        {"damaged entries", {1, 0, 0}, {}, Json::parse(R"([["work"],"x",[3,1],["other","0"],["play",1],["work",1]])"),
+        {"adventure, holiday closed", {1, 0, 1}, {}, R"([["other",2]])", {{"other", 2}}},
+        {"closed holiday", {1, 0, 1}, {}, R"([["other",1]])", {}},
+        {"rest only", {1, 0, 0}, {}, R"([["other",0],["other",0]])", {{"other", 0}, {"other", 0}}},
+        {"closed work", {1, 0, 0}, {}, R"([["work",9],["work",4]])", {{"work", 4}}},
+        {"damaged entries", {1, 0, 0}, {}, R"([["work"],"x",[3,1],["other","0"],["play",1],["work",1]])",
          {{"work", 1}}},
     };
     for (const auto& c : cases) {
         SchedulePlan::m_OtherArray = c.other;
         for (auto& v : SchedulePlan::m_StudyArray) v = 0;
         for (int l : c.openLessons) SchedulePlan::m_StudyArray[size_t(l)] = 1;
-        game::DataRegistry::DefaultTxt["lastMonth"] = c.lastMonth;
+        jhtest::currentSlot()["lastMonth"].setJson(c.lastMonth);
         auto got = SchedulePlan::lastMonthSchdulePlan();
         std::vector<std::pair<std::string, int>> pairs;
         for (auto& p : got) pairs.emplace_back(p->getPlanType(), p->getID());
         EXPECT_EQ(pairs, c.expected) << c.what;
     }
-    game::DataRegistry::DefaultTxt.erase("lastMonth");
+    jhtest::currentSlot().erase("lastMonth");
     EXPECT_TRUE(SchedulePlan::lastMonthSchdulePlan().empty());
 }
 
@@ -249,7 +249,8 @@ TEST_F(SchedulePlanTest, LastMonthWrittenAndReadBack) {
     auto works = SchedulePlan::getSchedulePlanArrayByType("work");
     auto rest = SchedulePlan::getOtherSchedulePlanById(0);
     SchedulePlan::setLastMonthSchdulePlan({works[4], rest, works[4]});
-    EXPECT_EQ(game::DataRegistry::DefaultTxt["lastMonth"], Json::parse(R"([["work",4],["other",0],["work",4]])"));
+    const Spot lastMonth = jhtest::currentSlot()["lastMonth"];
+    EXPECT_TRUE(lastMonth.is(R"([["work",4],["other",0],["work",4]])")) << lastMonth.dump();
     auto back = SchedulePlan::lastMonthSchdulePlan();
     ASSERT_EQ(back.size(), 3u);
     EXPECT_EQ(back[0]->getName(), "耕种");
@@ -267,7 +268,7 @@ TEST_F(SchedulePlanTest, ProgressSavesAtFullLengthsAndLoadsBack) {
     SchedulePlan::m_StudyExpArray[19] = 9;
     SchedulePlan::m_OtherArray = {1, 0, 1};
     SchedulePlan::saveSchedulePlanData();
-    const Json saved = game::DataRegistry::DefaultTxt;
+    const jhtest::Doc saved(game::DataRegistry::DefaultTxt);
     const std::pair<const char*, size_t> lengths[] = {{"work", 29},       {"workGrade", 29}, {"workExp", 29},
                                                       {"workUpperLimit", 29}, {"study", 20},     {"studyGrade", 20},
                                                       {"studyExp", 20},   {"other", 3}};
@@ -283,18 +284,18 @@ TEST_F(SchedulePlanTest, ProgressSavesAtFullLengthsAndLoadsBack) {
     EXPECT_EQ(SchedulePlan::m_StudyExpArray[19], 9);
     EXPECT_EQ(SchedulePlan::m_OtherArray, (std::vector<int>{1, 0, 1}));
     // A held list is not loaded again.
-    game::DataRegistry::DefaultTxt["workGrade"][12] = 1;
+    jhtest::currentSlot()["workGrade"][12] = 1;
     SchedulePlan::initSchedulePlanData();
     EXPECT_EQ(SchedulePlan::m_WorkGradeArray[12], 15);
 }
 
 TEST_F(SchedulePlanTest, DamagedProgressListsLoadAsFarAsTheyFit) {
-    auto& r = game::DataRegistry::DefaultTxt;
-    r["work"] = Json::parse(R"([0, 1, "x"])");
-    r["workUpperLimit"] = Json::parse(R"([31, null])");
+    const Spot r = jhtest::currentSlot();
+    r["work"].setJson(R"([0, 1, "x"])");
+    r["workUpperLimit"].setJson(R"([31, null])");
     r["study"] = "all";
-    r["studyGrade"] = Json::array();
-    for (int i = 0; i < 40; ++i) r["studyGrade"].push_back(i);
+    r["studyGrade"].setJson("[]");
+    for (int i = 0; i < 40; ++i) r["studyGrade"].push(i);
     r.erase("other");
     SchedulePlan::releaseSchedulePlanData();
     SchedulePlan::initSchedulePlanData();
