@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/files.h"
 #include "foundation/data_registry.h"
+#include "foundation/save_data.h"
 
 namespace jhtest {
 
@@ -12,5 +14,19 @@ Doc slotTemplate() { return Doc(game::DataRegistry::defaultTemplate()); }
 Doc recordTemplate() { return Doc(game::DataRegistry::recordTemplate()); }
 void setCurrentSlot(const Doc& slot) { game::DataRegistry::DefaultTxt = slot.raw(); }
 void setCurrentRecord(const Doc& record) { game::DataRegistry::RecordTxt = record.raw(); }
+
+Doc globalRecordOnDisk() {
+    auto text = engine::FileUtils::shared().readFile(game::common::globalRecordPath());
+    if (!text) return Doc();
+    auto record = game::common::decodeGlobalRecord(*text, game::common::recordXorKey());
+    return record ? Doc(*record) : Doc();
+}
+
+Doc slotSaveOnDisk() {
+    auto text = engine::FileUtils::shared().readFile(game::common::slotSavePath());
+    if (!text) return Doc();
+    auto slot = game::common::decodeSlotSave(*text);
+    return slot ? Doc(*slot) : Doc();
+}
 
 }  // namespace jhtest

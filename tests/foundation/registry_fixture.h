@@ -16,5 +16,9 @@ Doc recordTemplate();
 // Sets the registry's slot-save record to a copy of the doc's value.
 void setCurrentSlot(const Doc& slot);
 void setCurrentRecord(const Doc& record);
+// The global record and the slot save as their files in the writable directory hold them:
+// null when the file is missing or does not decode.
+Doc globalRecordOnDisk();
+Doc slotSaveOnDisk();
 
 }  // namespace jhtest

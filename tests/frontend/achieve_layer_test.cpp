@@ -3,11 +3,11 @@
 // ids, closing and reopening, the reward garment in the clothing shop, and screenshots. What
 // reaches the game server is tested against the stand-in server in tests/online.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/http.h"
 #include "engine/table_view.h"
 #include "foundation/option_services.h"
+#include "foundation/registry_fixture.h"
 #include "frontend/achieve_layer.h"
 #include "frontend_fixture.h"
 #include "model/girl.h"
@@ -32,12 +32,12 @@ protected:
     }
     // Progress entry `id` (entry id of the record's list) set to the two flags.
     static void progress(int id, int isAchieve, int isGet) {
-        auto& entry = game::DataRegistry::RecordTxt["Achieve"][size_t(id - 1)];
+        auto entry = jhtest::currentRecord()["Achieve"][size_t(id - 1)];
         entry["isAchieve"] = isAchieve;
         entry["isGet"] = isGet;
     }
-    static int isGetOf(const nlohmann::json& record, int id) {
-        return record["Achieve"][size_t(id - 1)]["isGet"].get<int>();
+    static long long isGetOf(const jhtest::Spot& record, int id) {
+        return record["Achieve"][size_t(id - 1)]["isGet"].asInt();
     }
     Ptr<AchieveLayer> open() {
         mainMenu = showMainMenu();
@@ -57,11 +57,6 @@ protected:
     static std::string badgeOf(const std::string& card) {
         auto badge = std::dynamic_pointer_cast<Sprite>(findByName(findByName(card), "badge"));
         return badge ? badge->getSource() : "";
-    }
-    static nlohmann::json recordOnDisk() {
-        auto text = FileUtils::shared().readFile(game::common::globalRecordPath());
-        if (!text) return nullptr;
-        return game::common::decodeGlobalRecord(*text, game::common::recordXorKey()).value_or(nullptr);
     }
     static bool messageInFlight() { return Http::shared().pending() > 0 || findByName("WaitLayer"); }
 
@@ -106,7 +101,7 @@ TEST_F(AchieveLayerTest, EachCardShowsItsStateAndOnlyAReachedOneCanBeClaimed) {
 
     // Not reached: the button does nothing, and nothing is written or sent.
     tapNode(findByName("claim1"));
-    EXPECT_EQ(isGetOf(game::DataRegistry::RecordTxt, 1), 0);
+    EXPECT_EQ(isGetOf(jhtest::currentRecord(), 1), 0);
     EXPECT_FALSE(messageInFlight());
     EXPECT_FALSE(findByName(game::OptionServices::TooltipName));
     EXPECT_FALSE(FileUtils::shared().exists(game::common::globalRecordPath()));
@@ -119,8 +114,9 @@ TEST_F(AchieveLayerTest, AClaimShowsTheOpenBoxWritesTheRecordAndASecondTapOnlySh
     // At once: the open box, no badge, the record in memory and on disk.
     EXPECT_EQ(boxOf("achieve2"), AchieveLayer::OpenBox);
     EXPECT_EQ(badgeOf("achieve2"), "");
-    EXPECT_EQ(isGetOf(game::DataRegistry::RecordTxt, 2), 1);
-    EXPECT_EQ(isGetOf(recordOnDisk(), 2), 1);
+    EXPECT_EQ(isGetOf(jhtest::currentRecord(), 2), 1);
+    const jhtest::Doc onDisk = jhtest::globalRecordOnDisk();
+    EXPECT_EQ(isGetOf(onDisk.root(), 2), 1);
     EXPECT_TRUE(messageInFlight());  // message 12 on its way (nothing listens here)
     ASSERT_TRUE(jhtest::stepUntil([] { return Http::shared().pending() == 0; }, 10));
     frame();
@@ -158,10 +154,10 @@ TEST_F(AchieveLayerTest, ACardAfterTheGapInTheIdsShowsAndClaimsItsOwnEntry) {
     EXPECT_EQ(badgeOf("achieve7"), AchieveLayer::AchievedBadge);
     EXPECT_EQ(badgeOf("achieve8"), AchieveLayer::NotAchievedBadge);
     tapNode(findByName("claim7"));
-    const auto& list = game::DataRegistry::RecordTxt["Achieve"];
-    EXPECT_EQ(list[6]["isGet"], 1);
-    EXPECT_EQ(list[5]["isGet"], 0);
-    EXPECT_EQ(list[7]["isGet"], 0);
+    const auto list = jhtest::currentRecord()["Achieve"];
+    EXPECT_EQ(list[6]["isGet"].asInt(), 1);
+    EXPECT_EQ(list[5]["isGet"].asInt(), 0);
+    EXPECT_EQ(list[7]["isGet"].asInt(), 0);
     EXPECT_EQ(boxOf("achieve7"), AchieveLayer::OpenBox);
 }
 
@@ -172,10 +168,10 @@ TEST_F(AchieveLayerTest, ACardScrolledOutOfTheListClaimsNothing) {
     screen->getTableView()->setContentOffset({-150, 0});
     ASSERT_TRUE(findByName("claim1"));
     tapNode(findByName("claim1"));
-    EXPECT_EQ(isGetOf(game::DataRegistry::RecordTxt, 1), 0);
+    EXPECT_EQ(isGetOf(jhtest::currentRecord(), 1), 0);
     screen->getTableView()->setContentOffset({0, 0});
     tapNode(findByName("claim1"));
-    EXPECT_EQ(isGetOf(game::DataRegistry::RecordTxt, 1), 1);
+    EXPECT_EQ(isGetOf(jhtest::currentRecord(), 1), 1);
 }
 
 TEST_F(AchieveLayerTest, TheRewardGarmentJoinsTheClothingShopOnceItsAchievementIsClaimed) {

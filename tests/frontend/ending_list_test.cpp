@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 
 #include "engine/director.h"
 #include "engine/files.h"
@@ -30,7 +29,8 @@ using engine::Director;
 using engine::Ptr;
 using game::EndingListLayer;
 using jhtest::RankingStandIn;
-using nlohmann::json;
+using jhtest::Doc;
+using jhtest::Spot;
 
 class Opener : public game::BackActionDelegate {
 public:
@@ -50,7 +50,7 @@ protected:
         jhtest::freshWritableDir();
         ranking = std::make_unique<RankingStandIn>();
         ASSERT_TRUE(ranking->running());
-        useSettings(ranking->settings().raw());
+        useSettings(ranking->settings());
         scene = engine::Scene::create();
         Director::shared().replaceScene(scene);
         Director::shared().step(1.0 / 60);
@@ -63,7 +63,7 @@ protected:
         ranking.reset();
         game::Settings::reload();
     }
-    static void useSettings(const json& s) {
+    static void useSettings(const Doc& s) {
         engine::FileUtils::shared().writeFile(engine::FileUtils::shared().getWritablePath() + game::Settings::kFileName,
                                               s.dump());
         game::Settings::reload();
@@ -82,7 +82,14 @@ protected:
             engine::findByName(engine::findByName(list, "line" + std::to_string(line)), "cell" + std::to_string(column)));
         return l ? l->getString() : "<none>";
     }
-    static json row(int rank, long long time, const std::string& info) { return json::array({rank, time, info}); }
+    // Appends the row [rank, time, info] to a list of rows.
+    static void addRow(const Spot& rows, int rank, long long time, const std::string& info) {
+        rows.pushJson("[]");
+        Spot row = rows[rows.size() - 1];
+        row.push(rank);
+        row.push(time);
+        row.push(info);
+    }
 
     std::unique_ptr<RankingStandIn> ranking;
     Ptr<engine::Scene> scene;
@@ -90,9 +97,9 @@ protected:
 };
 
 TEST_F(EndingListTest, TenRowsDrawTenLinesTheLastAtHeight129) {
-    json rows = json::array();
-    for (int i = 1; i <= 11; ++i) rows.push_back(row(i, 1700000000 + i, "女儿" + std::to_string(i) + "|国师|无婚姻|匀称健美|侠客|名扬天下|"));
-    ranking->setRows(jhtest::Doc(rows));
+    Doc rows = Doc::parse("[]");
+    for (int i = 1; i <= 11; ++i) addRow(rows.root(), i, 1700000000 + i, "女儿" + std::to_string(i) + "|国师|无婚姻|匀称健美|侠客|名扬天下|");
+    ranking->setRows(rows);
     auto list = open();
     ASSERT_TRUE(settle());
     EXPECT_EQ(ranking->received().at(0).problem, "");
@@ -119,14 +126,14 @@ TEST_F(EndingListTest, TenRowsDrawTenLinesTheLastAtHeight129) {
 }
 
 TEST_F(EndingListTest, PartsStayInTheirColumnsAndThePlatformNeverShows) {
-    ranking->setRows(jhtest::Doc(json::array({
-        row(1, 0, "阿宝|国师|无婚姻|--|凡人|名扬天下|android"),
-        json::array({2, 5}),                          // two values: skipped
-        json::array({"3", 5, "a|b|c|d|e|f|"}),        // a rank that is not a number: skipped
-        "一行字",                                      // not a row at all: skipped
-        row(4, 0, "小桃||嫁给渔夫|珠圆玉润|战士|默默无闻|apple"),
-        row(5, 0, "只有|两段"),
-    })));
+    Doc rows = Doc::parse("[]");
+    addRow(rows.root(), 1, 0, "阿宝|国师|无婚姻|--|凡人|名扬天下|android");
+    rows.root().pushJson("[2, 5]");                      // two values: skipped
+    rows.root().pushJson(R"(["3", 5, "a|b|c|d|e|f|"])");  // a rank that is not a number: skipped
+    rows.root().push("一行字");                          // not a row at all: skipped
+    addRow(rows.root(), 4, 0, "小桃||嫁给渔夫|珠圆玉润|战士|默默无闻|apple");
+    addRow(rows.root(), 5, 0, "只有|两段");
+    ranking->setRows(rows);
     auto list = open();
     ASSERT_TRUE(settle());
     ASSERT_EQ(list->getLineCount(), 3);
@@ -181,7 +188,7 @@ TEST_F(EndingListTest, AnEmptyListOrAReplyWithoutABodyDrawsNothingAndShowsNoTip)
 }
 
 TEST_F(EndingListTest, ATransportFailureShowsTheTipForTwoSeconds) {
-    useSettings(RankingStandIn::settingsAt(jhtest::refusedLoopbackUrl("/queue.php")).raw());
+    useSettings(RankingStandIn::settingsAt(jhtest::refusedLoopbackUrl("/queue.php")));
     auto list = open();
     ASSERT_TRUE(settle());
     auto tip = engine::findByName("tooltip");
@@ -199,7 +206,9 @@ TEST_F(EndingListTest, ATransportFailureShowsTheTipForTwoSeconds) {
 }
 
 TEST_F(EndingListTest, TheCloseCallsTheOpenerThenRemovesTheListAndALateReplyDrawsNothing) {
-    ranking->setRows(jhtest::Doc(json::array({row(1, 0, "阿宝|国师|无婚姻|--|凡人|名扬天下|")})));
+    Doc rows = Doc::parse("[]");
+    addRow(rows.root(), 1, 0, "阿宝|国师|无婚姻|--|凡人|名扬天下|");
+    ranking->setRows(rows);
     auto list = open();
     // Closed before the reply has come.
     auto close = engine::findByName(list, "close");
@@ -232,13 +241,13 @@ TEST_F(EndingListTest, NothingBeneathTheListAnswers) {
 }
 
 TEST_F(EndingListTest, ScreenshotsAtBothSizes) {
-    json rows = json::array();
+    Doc rows = Doc::parse("[]");
     const char* names[] = {"小桃", "阿宝", "灵儿", "如意", "素素", "婉儿", "青青", "翠翠", "小蝶", "玉环"};
     const char* jobs[] = {"国师", "煤矿商人", "帮派护法", "渔家女", "贵妃", "女镖头", "棋圣", "平凡少女", "神医", "琴师"};
     for (int i = 0; i < 10; ++i)
-        rows.push_back(row(i + 1, 1700000000 + 86400 * i,
-                           std::string(names[i]) + "|" + jobs[i] + "|待字闺中|匀称健美|侠客|名震八方|android"));
-    ranking->setRows(jhtest::Doc(rows));
+        addRow(rows.root(), i + 1, 1700000000 + 86400 * i,
+               std::string(names[i]) + "|" + jobs[i] + "|待字闺中|匀称健美|侠客|名震八方|android");
+    ranking->setRows(rows);
     for (auto [w, h] : {std::pair{1136, 640}, {853, 640}}) {
         jhtest::useScreen(w, h);
         scene = engine::Scene::create();

@@ -2,9 +2,9 @@
 // the detail of each kind, locked entries, the double-tap zoom on the clock the tests set, the
 // ending pictures' sizes, the scroll indicator, and screenshots of the shelf and the pages.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/table_view.h"
+#include "foundation/registry_fixture.h"
 #include "frontend/illustrated_info_layer.h"
 #include "frontend/illustrated_layer.h"
 #include "frontend_fixture.h"
@@ -43,10 +43,10 @@ protected:
     }
     // The global record's cross-play list with the flags at these positions set to 1.
     static void recordFlags(std::initializer_list<int> positions) {
-        nlohmann::json list = nlohmann::json::array();
-        for (int i = 0; i < game::Overall_Situation_Count; ++i) list.push_back(0);
+        auto list = jhtest::currentRecord()["overallSituationEvent"];
+        list.setJson("[]");
+        for (int i = 0; i < game::Overall_Situation_Count; ++i) list.push(0);
         for (int p : positions) list[size_t(p - 1)] = 1;
-        game::DataRegistry::RecordTxt["overallSituationEvent"] = list;
     }
     // The shelf opened from the main menu, with the registries dropped as the return leaves them.
     Ptr<IllustratedLayer> openFromMainMenu() {
@@ -381,11 +381,11 @@ TEST_F(GalleryTest, TheScrollBlockRunsFromTheTopToTheBottomAndStaysAtTheTopForAL
     wait(0.35);
 
     // A monster table of three rows: the list fits its view, and the block keeps to the top.
-    auto monsters = game::DataRegistry::MonsterTxt;
-    auto three = std::make_shared<nlohmann::json>(*monsters);
-    (*three)["monster"] = nlohmann::json(std::vector<nlohmann::json>((*monsters)["monster"].begin(),
-                                                                    (*monsters)["monster"].begin() + 3));
-    game::DataRegistry::MonsterTxt = three;
+    const game::DataTable monsters = game::DataRegistry::MonsterTxt;
+    jhtest::editTable(game::DataRegistry::MonsterTxt, [](jhtest::Spot table) {
+        auto rows = table["monster"];
+        while (rows.size() > 3) rows.erase(rows.size() - 1);
+    });
     page = openBook(Kind::guiShen);
     game::DataRegistry::MonsterTxt = monsters;
     ASSERT_EQ(page->getDataArray().size(), 3u);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -10,6 +9,7 @@
 #include "engine/touch.h"
 #include "foundation/config.h"
 #include "foundation/data_registry.h"
+#include "foundation/registry_fixture.h"
 #include "foundation/show_logo_scene.h"
 #include "foundation/sound_helper.h"
 #include "frontend/company_logo_layer.h"
@@ -68,7 +68,7 @@ TEST_F(LogoSceneTest, PicturesAreStackedCentredOneALayer) {
 
 TEST_F(LogoSceneTest, EarlyLoadsBeforeTheFirstFrame) {
     EXPECT_TRUE(game::DataRegistry::MusicTxt);
-    EXPECT_EQ(game::DataRegistry::DefaultTxt["versions"], "版本号:1.2.5");
+    EXPECT_EQ(jhtest::currentSlot()["versions"].asText(), "版本号:1.2.5");
     EXPECT_DOUBLE_EQ(game::SoundHelper::getMusicVolume(), 0.4);
     bool logoMusic = false;
     for (const auto& c : AudioEngine::shared().calls())
@@ -76,8 +76,8 @@ TEST_F(LogoSceneTest, EarlyLoadsBeforeTheFirstFrame) {
     EXPECT_TRUE(logoMusic);
     // The global record exists (written on a first launch) and holds the device identifier.
     EXPECT_TRUE(FileUtils::shared().exists(FileUtils::shared().getWritablePath() + ShowLogoScene::UserRecordName));
-    ASSERT_TRUE(game::DataRegistry::RecordTxt.contains("UUID"));
-    EXPECT_NE(game::DataRegistry::RecordTxt["UUID"], "0");
+    ASSERT_TRUE(jhtest::currentRecord().has("UUID"));
+    EXPECT_NE(jhtest::currentRecord()["UUID"].asText(), "0");
 }
 
 TEST_F(LogoSceneTest, TimelineAndTheSwitchToTheTitle) {

@@ -2,9 +2,9 @@
 // save lost at loading, a file damaged after loading) and the rebuild from the file, the music
 // toggle, the later screens' buttons, the account binding, and the ways out.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/menu.h"
+#include "foundation/registry_fixture.h"
 #include "foundation/sound_helper.h"
 #include "frontend/ending_list_layer.h"
 #include "frontend/restart_layer.h"
@@ -21,7 +21,7 @@ class MainMenuTest : public fetest::FrontEndTest {};
 TEST_F(MainMenuTest, ShowsItsControlsTheVersionAndThePlayerIdOfAGuestOrAnAccount) {
     struct Case {
         const char* what;
-        nlohmann::json uid;  // null: no UID at all
+        const char* uid;  // null: no UID at all
         bool guest;
         std::string shown;
     };
@@ -33,9 +33,9 @@ TEST_F(MainMenuTest, ShowsItsControlsTheVersionAndThePlayerIdOfAGuestOrAnAccount
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.uid.is_null()) game::DataRegistry::RecordTxt.erase("UID");
-        else game::DataRegistry::RecordTxt["UID"] = c.uid;
-        game::DataRegistry::DefaultTxt["versions"] = "版本号:9.9.9";
+        if (!c.uid) jhtest::currentRecord().erase("UID");
+        else jhtest::currentRecord()["UID"] = c.uid;
+        jhtest::currentSlot()["versions"] = "版本号:9.9.9";
         auto menu = showMainMenu();
         EXPECT_EQ(menu->getName(), "MainMenuLayer");
         for (const char* name : {"newGame", "continueGame", "gallery", "endingList", "wardrobe", "achievements", "signIn",
@@ -110,22 +110,22 @@ TEST_F(MainMenuTest, AFileDamagedAfterLoadingIsReportedAndNeverPlayedAsTheTempla
 
 TEST_F(MainMenuTest, ContinueRebuildsThePlayFromTheFileAndOpensTheGameScene) {
     // A save as an earlier version wrote it: 441 story flags.
-    nlohmann::json record = game::DataRegistry::defaultTemplate();
-    record["gameEvent"] = nlohmann::json::array();
-    for (int i = 0; i < 441; ++i) record["gameEvent"].push_back(i == 181 ? 1 : 0);  // the first month played
-    record["mainData"]["father"] = {{"name", "存档里的父亲"}, {"day", 5}, {"month", 6}};
+    jhtest::Doc record = jhtest::slotTemplate();
+    record["gameEvent"].setJson("[]");
+    for (int i = 0; i < 441; ++i) record["gameEvent"].push(i == 181 ? 1 : 0);  // the first month played
+    record["mainData"]["father"].setJson(R"({"name": "存档里的父亲", "day": 5, "month": 6})");
     record["mainData"]["girl"]["name"] = "存档里的女儿";
     record["mainData"]["year"] = 10;
-    game::DataRegistry::DefaultTxt = record;
+    jhtest::setCurrentSlot(record);
     game::common::SaveUserData();
-    game::DataRegistry::DefaultTxt = game::DataRegistry::defaultTemplate();
+    jhtest::setCurrentSlot(jhtest::slotTemplate());
 
     showMainMenu();
     tap("continueGame");
     frame();
     auto scene = std::dynamic_pointer_cast<game::GameMainScene>(running());
     ASSERT_TRUE(scene);
-    EXPECT_EQ(game::DataRegistry::DefaultTxt["gameEvent"].size(), 499u);
+    EXPECT_EQ(jhtest::currentSlot()["gameEvent"].size(), 499u);
     EXPECT_EQ(game::Father::sharedFather()->getName(), "存档里的父亲");
     EXPECT_EQ(game::Father::sharedFather()->getMonth(), 6);
     EXPECT_EQ(game::Girl::sharedGirl()->getName(), "存档里的女儿");
@@ -143,7 +143,7 @@ TEST_F(MainMenuTest, TheMusicToggleSilencesAndBringsBackSixTenths) {
     EXPECT_EQ(toggle->getSelectedIndex(), 0u);
     tap("music");
     EXPECT_EQ(game::SoundHelper::getMusicVolume(), 0);
-    EXPECT_EQ(game::DataRegistry::DefaultTxt["musicVolume"], 0);
+    EXPECT_EQ(jhtest::currentSlot()["musicVolume"].asNumber(), 0);
     EXPECT_EQ(toggle->getSelectedIndex(), 1u);
     tap("music");
     EXPECT_DOUBLE_EQ(game::SoundHelper::getMusicVolume(), 0.6);
@@ -215,7 +215,7 @@ TEST_F(MainMenuTest, TheRankingButtonOpensTheEndingListOverTheMenu) {
 TEST_F(MainMenuTest, AGuestBindsAnAccountThroughTheIdLabel) {
     std::string sentUid;
     game::LoginService::loginPlatform = [](std::function<void(const std::string&)> onUser) {
-        game::DataRegistry::RecordTxt["UID"] = "9527";
+        jhtest::currentRecord()["UID"] = "9527";
         onUser("9527");
     };
     game::LoginService::loginServer = [&](const std::string& uid, std::function<void()> onLoggedIn) {
@@ -231,7 +231,7 @@ TEST_F(MainMenuTest, AGuestBindsAnAccountThroughTheIdLabel) {
     EXPECT_FLOAT_EQ(findByName(menu, "idBar")->getPositionX(), 20.0f * 4 - 390);
 
     // A login that never reports leaves the label as it was.
-    game::DataRegistry::RecordTxt["UID"] = "0";
+    jhtest::currentRecord()["UID"] = "0";
     game::LoginService::loginPlatform = [](std::function<void(const std::string&)>) {};
     auto again = showMainMenu();
     tap("bindAccount");

@@ -4,10 +4,10 @@
 // page when the finger lifts; the voice-overs stop and start in turn; the last page leaves only
 // the setup in the scene.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "foundation/init_animate_scene.h"
 #include "foundation/music.h"
+#include "foundation/registry_fixture.h"
 #include "frontend/init_anime_layer.h"
 #include "frontend/restart_layer.h"
 #include "frontend_fixture.h"
@@ -42,12 +42,12 @@ protected:
 };
 
 TEST_F(NewGameTest, OkResetsTheRecordDeletesTheSaveKeepsTheGlobalRecordAndFadesIntoTheOpening) {
-    writeSlotSave([](nlohmann::json& r) { r["mainData"]["girl"]["name"] = "旧存档"; });
+    writeSlotSave([](jhtest::Spot r) { r["mainData"]["girl"]["name"] = "旧存档"; });
     game::LoadingLayer::readSlotSave();
     game::GameEvent::getEventByEventName(game::First_Start_Explain)->setEventStatus(1);
-    game::DataRegistry::RecordTxt["shopMall"][5] = 1;
-    game::DataRegistry::RecordTxt["overallSituationEvent"] = nlohmann::json::array({1, 0, 1});
-    const nlohmann::json record = game::DataRegistry::RecordTxt;
+    jhtest::currentRecord()["shopMall"][5] = 1;
+    jhtest::currentRecord()["overallSituationEvent"].setJson("[1, 0, 1]");
+    const std::string record = jhtest::currentRecord().dump();
     game::common::SaveUserRecordData();
     const auto recordFile = FileUtils::shared().readFile(game::common::globalRecordPath());
     ASSERT_TRUE(recordFile);
@@ -59,13 +59,13 @@ TEST_F(NewGameTest, OkResetsTheRecordDeletesTheSaveKeepsTheGlobalRecordAndFadesI
     tap("ok");
     EXPECT_TRUE(menuDropped);
     // The template's copy, but for the opening scene's volume, stored as it was made.
-    nlohmann::json fresh = game::DataRegistry::defaultTemplate();
+    jhtest::Doc fresh = jhtest::slotTemplate();
     fresh["musicVolume"] = game::InitAnimateScene::kOpeningVolume;
-    EXPECT_TRUE(game::DataRegistry::DefaultTxt == fresh);
+    EXPECT_TRUE(jhtest::currentSlot().dump() == fresh.dump());
     EXPECT_EQ(game::GameEvent::getEventByEventName(game::First_Start_Explain)->getEventStatus(), 0);
     EXPECT_EQ(game::OverallSituationEvent::m_OverallSituationEventArray().at(2)->getEventStatus(), 1);
     EXPECT_FALSE(slotFileExists());
-    EXPECT_EQ(game::DataRegistry::RecordTxt, record);
+    EXPECT_EQ(jhtest::currentRecord().dump(), record);
     EXPECT_TRUE(FileUtils::shared().readFile(game::common::globalRecordPath()) == recordFile);
     // The opening's first voice-over starts as the 0.3 s fade begins; its scene comes halfway.
     EXPECT_EQ(audio("playEffect").back(), *game::common::getMusicPath("dub", 0));
@@ -90,7 +90,7 @@ TEST_F(NewGameTest, CancelBringsAFreshMainMenuInTheSameScene) {
     auto prompt = findByName("RestartLayer");
     ASSERT_TRUE(prompt);
     EXPECT_TRUE(findLabel(prompt, "重新开始游戏后，之前的存档记录将\n被覆盖，确定重新开始吗？"));
-    game::DataRegistry::RecordTxt["UID"] = "10086";  // the id label is worked out anew
+    jhtest::currentRecord()["UID"] = "10086";  // the id label is worked out anew
     tap("cancel");
     EXPECT_FALSE(prompt->getParent());
     auto menu = findByName("MainMenuLayer");
@@ -101,9 +101,7 @@ TEST_F(NewGameTest, CancelBringsAFreshMainMenuInTheSameScene) {
 
 TEST_F(NewGameTest, APageTypesOneWholeCharacterEveryStepWithItsLineBreaks) {
     const game::DataTable shipped = game::DataRegistry::StoryTxt;
-    nlohmann::json story = *shipped;
-    story["p1"] = "雍正 八年.\\北风";
-    game::DataRegistry::StoryTxt = std::make_shared<const nlohmann::json>(story);
+    jhtest::editTable(game::DataRegistry::StoryTxt, [](jhtest::Spot story) { story["p1"] = "雍正 八年.\\北风"; });
     openingScene();
     auto p = page();
     ASSERT_TRUE(p);

@@ -3,11 +3,11 @@
 // that saves nothing; and the return to the main menu, which drops every singleton of the play
 // and saves nothing, after which continue rebuilds the play from the file.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/scroll_view.h"
 #include "engine/slider.h"
 #include "foundation/option_services.h"
+#include "foundation/registry_fixture.h"
 #include "foundation/sound_helper.h"
 #include "frontend/help_layer.h"
 #include "frontend/option_layer.h"
@@ -92,14 +92,14 @@ TEST_F(SettingsPanelTest, OpensOverTheHomeScreenWithTheOptionsPageAndSwitchesPag
 }
 
 TEST_F(SettingsPanelTest, TheSpeedSliderIsInvertedAndStoresWhatTheFingerChooses) {
-    game::DataRegistry::DefaultTxt["gameSpeed"] = 3;
+    jhtest::currentSlot()["gameSpeed"] = 3;
     openPanel();
     auto speed = slider("speedSlider");
     ASSERT_TRUE(speed);
     // A stored speed of 3 puts the thumb at the right end.
     EXPECT_FLOAT_EQ(speed->getValue(), 12);
     speed->setValue(5);  // from code: nothing is called
-    EXPECT_EQ(game::DataRegistry::DefaultTxt["gameSpeed"], 3);
+    EXPECT_EQ(jhtest::currentSlot()["gameSpeed"].asNumber(), 3);
 
     struct Case {
         const char* what;
@@ -110,7 +110,7 @@ TEST_F(SettingsPanelTest, TheSpeedSliderIsInvertedAndStoresWhatTheFingerChooses)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         dragTo(speed, trackX(speed, c.value));
-        EXPECT_NEAR(game::DataRegistry::DefaultTxt["gameSpeed"].get<double>(), c.stored, 1e-3);
+        EXPECT_NEAR(jhtest::currentSlot()["gameSpeed"].asNumber(), c.stored, 1e-3);
         EXPECT_NEAR(game::OptionLayer::gameSpeed, c.stored, 1e-3);
         EXPECT_NEAR(game::OptionLayer::getGameSpeed(), c.stored, 1e-3);
     }
@@ -124,7 +124,7 @@ TEST_F(SettingsPanelTest, TheMusicSliderSetsMusicAndEffectsTogether) {
     EXPECT_FLOAT_EQ(music->getValue(), 0.4f);
     dragTo(music, trackX(music, -0.2f));
     EXPECT_EQ(game::SoundHelper::getMusicVolume(), 0);
-    EXPECT_EQ(game::DataRegistry::DefaultTxt["musicVolume"], 0);
+    EXPECT_EQ(jhtest::currentSlot()["musicVolume"].asNumber(), 0);
     EXPECT_EQ(AudioEngine::shared().getBackgroundMusicVolume(), 0);
     EXPECT_EQ(AudioEngine::shared().getEffectsVolume(), 0);
     dragTo(music, trackX(music, 0.5f));
@@ -180,7 +180,7 @@ TEST_F(SettingsPanelTest, CloseShowsTheHomeScreenAgainAndSavesNothing) {
     EXPECT_TRUE(status()->isVisible());
     EXPECT_TRUE(menu()->isVisible());
     // The choices stand in the record in memory only.
-    EXPECT_NEAR(game::DataRegistry::DefaultTxt["gameSpeed"].get<double>(), 7.5, 1e-3);
+    EXPECT_NEAR(jhtest::currentSlot()["gameSpeed"].asNumber(), 7.5, 1e-3);
     EXPECT_TRUE(FileUtils::shared().readFile(game::common::slotSavePath()) == slotBefore);
 }
 
@@ -267,7 +267,7 @@ TEST_F(SettingsPanelTest, TheEndingsReturnWorksWithoutAConfirmation) {
 }
 
 TEST_F(SettingsPanelTest, TheOptionServicesAreTheGamesOwn) {
-    game::DataRegistry::DefaultTxt["gameSpeed"] = 7.35;
+    jhtest::currentSlot()["gameSpeed"] = 7.35;
     EXPECT_DOUBLE_EQ(game::OptionLayer::getGameSpeed(), 7.35);
     EXPECT_EQ(&game::OptionLayer::gameSpeed, &game::OptionServices::gameSpeed);
     homeScreen();

@@ -4,7 +4,6 @@
 // confirmation page (the user defaults, the father and the girl in the model and the slot-save
 // record, the game scene; reset).
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <set>
 
@@ -12,6 +11,7 @@
 #include "engine/table_view.h"
 #include "engine/user_defaults.h"
 #include "foundation/music.h"
+#include "foundation/registry_fixture.h"
 #include "foundation/text_tables.h"
 #include "frontend/info_confirm_layer.h"
 #include "frontend/main_set_layer.h"
@@ -230,7 +230,7 @@ TEST_F(SetupTest, TheFatherPagesBackReturnsToTheMainMenuAndWritesNothing) {
     EXPECT_FALSE(findByName("QuitLayer"));
     EXPECT_FALSE(slotFileExists());
     EXPECT_EQ(UserDefault::shared().getStringForKey("pname", "none"), "none");
-    EXPECT_EQ(game::DataRegistry::DefaultTxt["mainData"]["father"]["name"], "zuz");
+    EXPECT_EQ(jhtest::currentSlot()["mainData"]["father"]["name"].asText(), "zuz");
 }
 
 TEST_F(SetupTest, APickerCommitsATouchedRowAtOnceAndSureHandsTheTextsToThePage) {
@@ -336,20 +336,20 @@ TEST_F(SetupTest, EnterStoresTheUserDefaultsTheFatherAndTheGirlAndOpensTheGameSc
     for (const auto& [key, value] : texts) EXPECT_EQ(fresh.getStringForKey(key), value) << key;
     for (const char* flag : {"firstenter", "firstprops", "firstbag", "firstschedule", "firststreet"})
         EXPECT_TRUE(fresh.getBoolForKey(flag)) << flag;
-    const auto& mainData = game::DataRegistry::DefaultTxt["mainData"];
-    EXPECT_EQ(mainData["father"]["name"], "王守仁");
-    EXPECT_EQ(mainData["father"]["month"], 11);
-    EXPECT_EQ(mainData["father"]["day"], 20);
+    const auto mainData = jhtest::currentSlot()["mainData"];
+    EXPECT_EQ(mainData["father"]["name"].asText(), "王守仁");
+    EXPECT_EQ(mainData["father"]["month"].asInt(), 11);
+    EXPECT_EQ(mainData["father"]["day"].asInt(), 20);
     // The girl in the model, and in the slot-save record before any whole-game save.
     auto* g = game::Girl::sharedGirl();
     EXPECT_EQ(g->getName(), "daz");
     EXPECT_EQ(g->getMonth(), 2);
     EXPECT_EQ(g->getDay(), 30);
     EXPECT_EQ(g->getAnimal(), 12);
-    EXPECT_EQ(mainData["girl"]["name"], "daz");
-    EXPECT_EQ(mainData["girl"]["month"], 2);
-    EXPECT_EQ(mainData["girl"]["day"], 30);
-    EXPECT_EQ(mainData["girl"]["animal"], 12);
+    EXPECT_EQ(mainData["girl"]["name"].asText(), "daz");
+    EXPECT_EQ(mainData["girl"]["month"].asInt(), 2);
+    EXPECT_EQ(mainData["girl"]["day"].asInt(), 30);
+    EXPECT_EQ(mainData["girl"]["animal"].asInt(), 12);
     EXPECT_FALSE(slotFileExists());
     EXPECT_EQ(running()->getName(), "GameMainScene");
 }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -24,6 +23,7 @@
 #include "foundation/data_registry.h"
 #include "foundation/login_service.h"
 #include "foundation/main_menu_scene.h"
+#include "foundation/registry_fixture.h"
 #include "foundation/save_data.h"
 #include "foundation/show_logo_scene.h"
 #include "foundation/wait_layer.h"
@@ -85,7 +85,7 @@ protected:
     void serverThatAnswers() {
         LoginService::loginServer = [this](const std::string& uid, std::function<void()> onLoggedIn) {
             sentUids.push_back(uid);
-            game::DataRegistry::RecordTxt["UUID"] = "server-" + uid;
+            jhtest::currentRecord()["UUID"] = "server-" + uid;
             onLoggedIn();
         };
     }
@@ -135,7 +135,7 @@ TEST_F(TitleTest, SceneHoldsQuitLayerAndTitleWithTheTemplatesVersion) {
     EXPECT_NEAR(account->worldBoundingBox().origin.x + account->worldBoundingBox().size.width / 2, game::WIDTH / 2, 0.5);
 
     // A save of another version loaded: a new title still shows the template's text.
-    game::DataRegistry::DefaultTxt["versions"] = "版本号:1.0.0";
+    jhtest::currentSlot()["versions"] = "版本号:1.0.0";
     auto again = TitlesPlayLayer::create();
     EXPECT_EQ(std::dynamic_pointer_cast<Label>(findByName(again, "versionLabel"))->getString(), "版本号:1.2.5");
     EXPECT_EQ(TitlesPlayLayer::last(), again);
@@ -282,7 +282,7 @@ TEST_F(TitleTest, AccountLoginWaitsForPlatformAndServer) {
     tapNode(title->getAccountButton());
     ASSERT_EQ(answers.size(), 2u);
     answers[0]("u-1");
-    EXPECT_EQ(game::DataRegistry::RecordTxt["UUID"], "server-u-1");
+    EXPECT_EQ(jhtest::currentRecord()["UUID"].asText(), "server-u-1");
     EXPECT_EQ(child("TitlesPlayLayer"), nullptr);
     answers[1]("u-1");
     size_t loading = 0;

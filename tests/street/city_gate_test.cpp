@@ -4,11 +4,10 @@
 // it keeps from what lies beneath; the back button.
 #include "street/garden_places_fixture.h"
 
-#include <nlohmann/json.hpp>
-
 #include "foundation/text_tables.h"
 #include "model/game_data_handle.h"
 #include "street/city_gate_layer.h"
+#include "support/json_spot.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ protected:
     static void post(int id) { PlayTest::setFlag(Every_Year_HuangBang, id); }
     static int posted() { return flag(Every_Year_HuangBang); }
     static std::string noticeText(int id) {
-        return (*DataRegistry::HuangBangTxt)["huangbang"][size_t(id)]["info"].get<std::string>();
+        return jhtest::Spot(*DataRegistry::HuangBangTxt)["huangbang"][size_t(id)]["info"].asText();
     }
     static int count(int propId) {
         int n = 0;

@@ -5,8 +5,8 @@
 #include "street/street_fixture.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
+#include "foundation/registry_fixture.h"
 #include "foundation/save_data.h"
 #include "model/goods/goods_tables.h"
 #include "story/gem_lane_link.h"
@@ -181,14 +181,13 @@ TEST_F(GemLaneTest, SaveReturnAndReloadKeepTheStockWithAPawnedWeaponAndArmourAsT
     wait(0.35);
 
     WholeGameSave::saveData();
-    EXPECT_EQ(DataRegistry::DefaultTxt["gemLaneSellProp"],
-              Json::parse("[139, 170, 185, 166, 801, 804, 425, 490, 450, 201]"));
-    EXPECT_EQ(DataRegistry::DefaultTxt[GemLaneLayer::SellEquipKey], Json::parse("[3, 101]"));
+    EXPECT_EQ(jhtest::currentSlot()["gemLaneSellProp"].dump(), "[139,170,185,166,801,804,425,490,450,201]");
+    EXPECT_EQ(jhtest::currentSlot()[GemLaneLayer::SellEquipKey].dump(), "[3,101]");
 
     // The return to the main menu, and the saved game loaded again.
     GemLaneLink::release();
     playtest::dropPlay();
-    DataRegistry::DefaultTxt = DataRegistry::defaultTemplate();
+    jhtest::setCurrentSlot(jhtest::slotTemplate());
     common::getNativeData();
     playtest::startPlay();
     GemLaneLink::init();
@@ -210,14 +209,14 @@ TEST_F(GemLaneTest, SaveReturnAndReloadKeepTheStockWithAPawnedWeaponAndArmourAsT
 }
 
 TEST_F(GemLaneTest, WithoutAStockTheSaveKeepsTheSavedLists) {
-    DataRegistry::DefaultTxt["gemLaneSellProp"] = Json::parse("[201, 139]");
-    DataRegistry::DefaultTxt[GemLaneLayer::SellEquipKey] = Json::parse("[4]");
+    jhtest::currentSlot()["gemLaneSellProp"].setJson("[201, 139]");
+    jhtest::currentSlot()[GemLaneLayer::SellEquipKey].setJson("[4]");
     GemLaneLink::save();
-    EXPECT_EQ(DataRegistry::DefaultTxt["gemLaneSellProp"], Json::parse("[201, 139]"));
-    EXPECT_EQ(DataRegistry::DefaultTxt[GemLaneLayer::SellEquipKey], Json::parse("[4]"));
+    EXPECT_EQ(jhtest::currentSlot()["gemLaneSellProp"].dump(), "[201,139]");
+    EXPECT_EQ(jhtest::currentSlot()[GemLaneLayer::SellEquipKey].dump(), "[4]");
     // An id that no table holds drops out at the next build.
-    DataRegistry::DefaultTxt[GemLaneLayer::SellEquipKey] = Json::parse("[4, 99]");
-    DataRegistry::DefaultTxt["gemLaneSellProp"] = Json::parse("[201, 9999]");
+    jhtest::currentSlot()[GemLaneLayer::SellEquipKey].setJson("[4, 99]");
+    jhtest::currentSlot()["gemLaneSellProp"].setJson("[201, 9999]");
     GemLaneLink::init();
     EXPECT_EQ(stockIds(), (std::vector<int>{201, 4}));
 }

@@ -2,9 +2,8 @@
 // the item that may leave the list by the kind and the mode, a town shop's stock written back
 // in display order, and nothing written by any other shop.
 #include "engine/touch.h"
+#include "foundation/registry_fixture.h"
 #include "street/street_fixture.h"
-
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -154,12 +153,12 @@ TEST_F(ShopLayerTest, ATownPurchaseRewritesTheWholeStockInDisplayOrder) {
     EXPECT_EQ(shown, (std::vector<int>{1, 2, 168, 155, 160, 400, 450, 433, 444, 2, 102}));
     tapCell(shop, 3);
     tap("buy");
-    const Json& yeshijie = DataRegistry::DefaultTxt[Ye_Shi_Jie];
-    EXPECT_EQ(yeshijie["prop"], Json::parse("[168, 160, 400, 450, 433, 444]"));
-    EXPECT_EQ(yeshijie["equip"], Json::parse("[2, 102]"));
-    EXPECT_EQ(yeshijie["necklace"], Json::parse("[1]"));
-    EXPECT_EQ(yeshijie["earrings"], Json::parse("[2]"));
-    EXPECT_FALSE(yeshijie.contains("clothing"));  // its shop never holds clothes
+    const auto yeshijie = jhtest::currentSlot()[Ye_Shi_Jie];
+    EXPECT_EQ(yeshijie["prop"].dump(), "[168,160,400,450,433,444]");
+    EXPECT_EQ(yeshijie["equip"].dump(), "[2,102]");
+    EXPECT_EQ(yeshijie["necklace"].dump(), "[1]");
+    EXPECT_EQ(yeshijie["earrings"].dump(), "[2]");
+    EXPECT_FALSE(yeshijie.has("clothing"));  // its shop never holds clothes
     EXPECT_EQ(shop->getGoodsArray()->size(), 10u);
     EXPECT_EQ(iconsShown(shop), 10);
     shop->getParent()->removeFromParent();
@@ -171,10 +170,10 @@ TEST_F(ShopLayerTest, ATownPurchaseRewritesTheWholeStockInDisplayOrder) {
     EXPECT_EQ((*shop->getGoodsArray())[12]->getID(), 13);
     tapCell(shop, 12);
     tap("buy");
-    const Json& tianzhufang = DataRegistry::DefaultTxt[Tian_Zhu_Fang];
-    EXPECT_EQ(tianzhufang["prop"], Json::parse("[217, 213, 468, 469, 479, 480, 481, 482, 483, 484, 485, 486]"));
-    EXPECT_EQ(tianzhufang["equip"], Json::parse("[113]"));
-    for (const char* list : {"necklace", "earrings", "clothing"}) EXPECT_EQ(tianzhufang[list], Json::array()) << list;
+    const auto tianzhufang = jhtest::currentSlot()[Tian_Zhu_Fang];
+    EXPECT_EQ(tianzhufang["prop"].dump(), "[217,213,468,469,479,480,481,482,483,484,485,486]");
+    EXPECT_EQ(tianzhufang["equip"].dump(), "[113]");
+    for (const char* list : {"necklace", "earrings", "clothing"}) EXPECT_EQ(tianzhufang[list].dump(), "[]") << list;
     EXPECT_EQ(BagsGoodsLayer::m_EquipArray.back()->getID(), 13);
 }
 
@@ -182,12 +181,12 @@ TEST_F(ShopLayerTest, EveryOtherShopWritesNothingToTheSlotSave) {
     setMoney(100000);
     for (const char* kind : {"groceries", "smithy", Once_Goods}) {
         SCOPED_TRACE(kind);
-        const Json before = DataRegistry::DefaultTxt;
+        const std::string before = jhtest::currentSlot().dump();
         auto shop = openShop(kind, groceries(3));
         tapCell(shop, 1);
         tap("buy");
         EXPECT_EQ(tips(), std::vector<std::string>{"购买成功"});
-        EXPECT_EQ(DataRegistry::DefaultTxt, before);
+        EXPECT_EQ(jhtest::currentSlot().dump(), before);
         EXPECT_EQ(shop->getGoodsArray()->size(), std::string(kind) == Once_Goods ? 2u : 3u);
         shop->getParent()->removeFromParent();
         wait(1.1);  // the tip goes

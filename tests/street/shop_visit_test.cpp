@@ -5,7 +5,7 @@
 // by the girl's age; both shops closing once.
 #include "street/visit_fixture.h"
 
-#include <nlohmann/json.hpp>
+#include "support/json_spot.h"
 
 namespace {
 
@@ -184,7 +184,10 @@ TEST_F(ShopVisitTest, TheSalonsMirrorItsChatAfterTheTeaAndItsHairstylesByAge) {
         SCOPED_TRACE(a.age);
         Girl::sharedGirl()->setAge(a.age);
         salon = enterVisit<SalonLayer>();
-        std::vector<int> listed = (*DataRegistry::ShopDefaultTxt)[a.list].get<std::vector<int>>();
+        const auto row = jhtest::Spot(*DataRegistry::ShopDefaultTxt)[a.list];
+        ASSERT_TRUE(row.isArray());
+        std::vector<int> listed;
+        for (const auto& id : row.elements()) listed.push_back(int(id.asInt()));
         EXPECT_EQ(goodsIds(salon->getShopLayer()), listed);
         salon->removeFromParent();
     }
