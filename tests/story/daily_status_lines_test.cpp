@@ -4,7 +4,6 @@
 // remarks at their bounds (money, the troupe's remark) with their gift, and the reminder's
 // three wordings.
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "model/play_fixture.h"
@@ -12,6 +11,7 @@
 #include "story/daily_status_lines.h"
 #include "story/dialog_tables.h"
 #include "story/event.h"
+#include "support/json_spot.h"
 
 namespace {
 
@@ -62,7 +62,8 @@ protected:
     static std::vector<std::string> entries(std::initializer_list<const char*> keys) {
         std::vector<std::string> t;
         for (const char* key : keys)
-            for (const auto& row : *DialogTables::entry(kDaily, key)) t.push_back(row.value("talk", ""));
+            for (const jhtest::Spot& row : jhtest::Spot(*DialogTables::entry(kDaily, key)).elements())
+                t.push_back(row["talk"].textOr(""));
         return t;
     }
     static int flag(const char* name) { return GameEvent::getEventByEventName(name)->getEventStatus(); }

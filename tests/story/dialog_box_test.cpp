@@ -2,7 +2,6 @@
 // display: chains of boxes, typing, display marks, pictures, the girl as her own portrait, the
 // favour badge, the kept last box, the toggle, the weakly held delegate and missing lines.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/testing.h"
 #include "foundation/config.h"
+#include "foundation/registry_fixture.h"
 #include "home/girl_layer.h"
 #include "home/home_services.h"
 #include "home/main_person_info_layer.h"
@@ -157,7 +157,7 @@ TEST_F(DialogBoxTest, TypesOneWholeCharacterPerStepAtTheGameSpeed) {
     for (const auto& c : chars) text += c;
     for (double speed : {3.0, 12.0}) {
         SCOPED_TRACE(testing::Message() << "speed " << speed);
-        game::DataRegistry::DefaultTxt["gameSpeed"] = speed;
+        jhtest::currentSlot()["gameSpeed"] = speed;
         for (auto& old : boxes()) old->removeFromParent();
         auto b = open(game::makeDialogList({Dialog::createNPCDialog(2, 0, text)}));
         const double interval = DialogBoxLayer::typingInterval(speed);

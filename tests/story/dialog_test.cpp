@@ -1,7 +1,6 @@
 // Dialogue lines and their builders: the entry forms, pictures by builder, the speaker
 // overrides by expression, year and month, the alternative-inset carry-over, missing keys.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <set>
@@ -13,12 +12,13 @@
 #include "story/dialog.h"
 #include "story/dialog_tables.h"
 #include "story/dialogue_fixture.h"
+#include "support/json_spot.h"
 
 namespace {
 
 using game::Dialog;
 using game::DialogTables;
-using game::Json;
+using jhtest::Doc;
 
 class DialogTest : public dtest::DialogueTest {};
 
@@ -42,8 +42,8 @@ TEST_F(DialogTest, LineListGivesEveryRowInOrderWithItsSpeakerAndPictures) {
     EXPECT_EQ(dunEr.getMusicPath(), "musics/soundEffect/YinXiao_3.mp3");
     EXPECT_EQ(narrator.getMusicPath(), "");
     // A sound id written as 3.0 is a whole number to the tables' form, and so to the line.
-    const Json written = Json::parse(R"({"id": 49, "expression": 0, "talk": "嗯", "music": ["soundEffect", 3.0]})");
-    EXPECT_EQ(Dialog::getADialog_C(written)->getMusicPath(), "musics/soundEffect/YinXiao_3.mp3");
+    const Doc written = Doc::parse(R"({"id": 49, "expression": 0, "talk": "嗯", "music": ["soundEffect", 3.0]})");
+    EXPECT_EQ(Dialog::getADialog_C(written.raw())->getMusicPath(), "musics/soundEffect/YinXiao_3.mp3");
 
     // Every call builds new lines.
     auto again = Dialog::create(dtest::kDaily, "threeLines")->getDialogs_A();
@@ -144,8 +144,8 @@ TEST_F(DialogTest, SingleLinesAndLinesDrawnFromAList) {
     }
     EXPECT_EQ(drawn.size(), 3u);
 
-    auto row = Json::parse(R"({"id": 8, "expression": 2, "talk": "把脉看看。", "bg": "b.png", "inset": "i.png"})");
-    auto fromRow = Dialog::getADialog_C(row);
+    const Doc row = Doc::parse(R"({"id": 8, "expression": 2, "talk": "把脉看看。", "bg": "b.png", "inset": "i.png"})");
+    auto fromRow = Dialog::getADialog_C(row.raw());
     EXPECT_EQ(fromRow->getName(), "安神医");
     EXPECT_EQ(fromRow->getBackground(), "b.png");
     EXPECT_EQ(fromRow->getInset(), "i.png");
@@ -224,8 +224,9 @@ TEST_F(DialogTest, SpeakerOverridesByExpressionYearAndMonth) {
     }
     // Every listed character but the father ends with face 0, from a table row as well.
     for (int speaker : {4, 10, 13, 40, 48, 49, 53, 54, 59, 68, 75, 101, 108}) {
-        auto row = Json{{"id", speaker}, {"expression", 6}, {"talk", "嗯"}, {"bg", ""}, {"inset", ""}};
-        EXPECT_EQ(Dialog::getADialog_C(row)->getExpression(), 0) << speaker;
+        Doc row = Doc::parse(R"({"expression": 6, "talk": "嗯", "bg": "", "inset": ""})");
+        row["id"] = speaker;
+        EXPECT_EQ(Dialog::getADialog_C(row.raw())->getExpression(), 0) << speaker;
     }
     // Re-targeting a line takes the table's speaker without overrides.
     auto d = Dialog::createNPCDialog(2, 4, "是");

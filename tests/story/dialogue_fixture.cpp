@@ -1,11 +1,11 @@
 #include "story/dialogue_fixture.h"
 
-#include <nlohmann/json.hpp>
+#include "support/json_spot.h"
 
 namespace dtest {
 
-game::Json fixtureDaily() {
-    return game::Json::parse(R"({
+std::string_view fixtureDaily() {
+    return R"({
       "threeLines": [
         {"id": 33, "expression": 0, "talk": "正月里，京城的街上张灯结彩。", "bg": "images/gameScene/ChangJing_1_1.png", "inset": ""},
         {"id": 0, "expression": 1, "talk": "爹爹，girlName想去看花灯！", "bg": "", "inset": "images/event/HuaDeng.png"},
@@ -29,9 +29,9 @@ game::Json fixtureDaily() {
       "marks": [
         {"id": 0, "expression": 0, "talk": "girlName有girlMoney两银子，tempFactionName\\最厉害。", "bg": "", "inset": ""}
       ]
-    })");
+    })";
 }
 
-void useFixtureDaily() { game::DataRegistry::DailyTxt = std::make_shared<const game::Json>(fixtureDaily()); }
+void useFixtureDaily() { jhtest::setTable(game::DataRegistry::DailyTxt, fixtureDaily()); }
 
 }  // namespace dtest

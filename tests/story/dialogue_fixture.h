@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "engine/log.h"
 #include "foundation/data_registry.h"
 #include "foundation/save_data.h"
@@ -18,8 +20,8 @@ namespace dtest {
 
 inline constexpr const char* kDaily = "json/data/daily.data";
 
-// Scenes in the table's own form, one for each thing a test asks of the builders.
-game::Json fixtureDaily();
+// Scenes in the table's own form, one for each thing a test asks of the builders, as JSON text.
+std::string_view fixtureDaily();
 // Makes them the daily table.
 void useFixtureDaily();
 

@@ -3,66 +3,81 @@
 // when a key has no row), the flag each verdict sets, operators and keys outside the
 // vocabulary; the profession and illustration galleries.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/log.h"
+#include "foundation/registry_fixture.h"
 #include "model/play_fixture.h"
 #include "story/ending.h"
+#include "support/json_spot.h"
 
 namespace {
 
 using game::Ending;
-using game::Json;
+using jhtest::Doc;
+using jhtest::Spot;
+
+// A dialogue line as the table writes it.
+void line(Spot at, const char* talk) {
+    at["id"] = 33;
+    at["expression"] = 0;
+    at["talk"] = talk;
+}
+// A row appended to a list: its condition (a JSON text) and what it holds.
+Spot appendRow(Spot rows, const char* condition) {
+    Spot row = rows[rows.size()];
+    row["condition"].setJson(condition);
+    return row;
+}
+void world(Spot rows, const char* condition, const char* name, const char* address, const char* talk) {
+    Spot ending = appendRow(rows, condition)["ending"];
+    ending["name"] = name;
+    ending["address"] = address;
+    line(ending["dialog"][0], talk);
+}
+void profession(Spot rows, const char* condition, const char* name, const char* marriage) {
+    Spot ending = appendRow(rows, condition)["ending"];
+    ending["name"] = name;
+    ending["address"] = std::string("images/ending/") + name + ".png";
+    ending["bg"] = std::string(name) + "_bg.png";
+    ending["fortunetelling"] = std::string(name) + "的签";
+    ending["marriage"] = marriage;
+    line(ending["dialog"][0], name);
+    line(ending["dialog"][1], "……");
+}
+void marriage(Spot rows, const char* condition, const char* name) {
+    Spot m = appendRow(rows, condition)["marriage"];
+    m["name"] = name;
+    m["address"] = std::string("images/ending/") + name + ".png";
+    line(m["dialog"][0], name);
+}
 
 // Five profession rows, the last never tested; two special and three normal marriages.
-Json fixtureTable() {
-    auto line = [](const char* talk) { return Json{{"id", 33}, {"expression", 0}, {"talk", talk}}; };
-    auto profession = [&](Json condition, const char* name, const char* marriage) {
-        return Json{{"condition", condition},
-                    {"ending",
-                     {{"name", name}, {"address", std::string("images/ending/") + name + ".png"},
-                      {"bg", std::string(name) + "_bg.png"}, {"fortunetelling", std::string(name) + "的签"},
-                      {"marriage", marriage}, {"dialog", Json::array({line(name), line("……")})}}}};
-    };
-    auto marriage = [&](Json condition, const char* name) {
-        return Json{{"condition", condition},
-                    {"marriage", {{"name", name}, {"address", std::string("images/ending/") + name + ".png"},
-                                  {"dialog", Json::array({line(name)})}}}};
-    };
-    Json t;
-    t["worldEnding"] = Json::array({
-        Json{{"condition", Json::parse(R"([["charm", 1, 100]])")},
-             {"ending", {{"name", "太平"}, {"address", "W1.png"}, {"dialog", Json::array({line("太平年景")})}}}},
-        Json{{"condition", Json::parse(R"([["wit", 1, 100]])")},
-             {"ending", {{"name", "动荡"}, {"address", "W2.png"}, {"dialog", Json::array({line("风雨飘摇")})}}}},
-    });
-    t["professionEnding"] = Json::array({
-        profession(Json::parse(R"([["charm", 1, 100]])"), "花魁", "keyB"),
-        // A flag compared with 0 holds while the flag is 0.
-        profession(Json::parse(R"([["wit", 1, 100], ["First_Der_Marry", 0, 0]])"), "学士", ""),
-        // A key outside the vocabulary reads -1.
-        profession(Json::parse(R"([["noSuchKey", 1, -1]])"), "无名", ""),
-        // An operator other than 1, -1 and 0 never fails a row.
-        profession(Json::parse(R"([["wit", 5, 0], ["feel", 1, 50]])"), "琴师", "noSuchMarriage"),
-        profession(Json::parse(R"([["charm", 1, 10]])"), "村姑", ""),
-    });
-    t["specialMarriageEnding"] = Json::array({
-        marriage(Json::parse(R"(["A", "keyA"])"), "甲缘"),
-        marriage(Json::parse(R"(["B", "keyB"])"), "乙缘"),
-    });
-    t["normalMarriageEnding"] = Json::array({
-        marriage(Json::parse(R"([["affine", 1, 100]])"), "良缘"),
-        marriage(Json::parse(R"([["feel", 1, 100]])"), "知音"),
-        marriage(Json::parse(R"([["affine", 1, 999]])"), "独身"),
-    });
-    Json chahua = Json::array();
+Doc fixtureTable() {
+    Doc t;
+    world(t["worldEnding"], R"([["charm", 1, 100]])", "太平", "W1.png", "太平年景");
+    world(t["worldEnding"], R"([["wit", 1, 100]])", "动荡", "W2.png", "风雨飘摇");
+    const Spot professions = t["professionEnding"];
+    profession(professions, R"([["charm", 1, 100]])", "花魁", "keyB");
+    // A flag compared with 0 holds while the flag is 0.
+    profession(professions, R"([["wit", 1, 100], ["First_Der_Marry", 0, 0]])", "学士", "");
+    // A key outside the vocabulary reads -1.
+    profession(professions, R"([["noSuchKey", 1, -1]])", "无名", "");
+    // An operator other than 1, -1 and 0 never fails a row.
+    profession(professions, R"([["wit", 5, 0], ["feel", 1, 50]])", "琴师", "noSuchMarriage");
+    profession(professions, R"([["charm", 1, 10]])", "村姑", "");
+    marriage(t["specialMarriageEnding"], R"(["A", "keyA"])", "甲缘");
+    marriage(t["specialMarriageEnding"], R"(["B", "keyB"])", "乙缘");
+    marriage(t["normalMarriageEnding"], R"([["affine", 1, 100]])", "良缘");
+    marriage(t["normalMarriageEnding"], R"([["feel", 1, 100]])", "知音");
+    marriage(t["normalMarriageEnding"], R"([["affine", 1, 999]])", "独身");
     for (int i = 0; i < 73; ++i) {
         // Rows 1-70 name an opening profession in turn; row 71 names none of them.
         std::string open = i < 70 ? Ending::chahuaOpenNames()[size_t(i % 14)] : "不在名单";
-        chahua.push_back({{"OpenName", open}, {"name", "图" + std::to_string(i + 1)},
-                          {"address", "images/chahua/" + std::to_string(i + 1) + ".png"}});
+        const Spot row = t["chahua"][i];
+        row["OpenName"] = open;
+        row["name"] = "图" + std::to_string(i + 1);
+        row["address"] = "images/chahua/" + std::to_string(i + 1) + ".png";
     }
-    t["chahua"] = chahua;
     return t;
 }
 
@@ -71,7 +86,7 @@ protected:
     void SetUp() override {
         PlayTest::SetUp();
         saved = game::DataRegistry::EndingTxt;
-        game::DataRegistry::EndingTxt = std::make_shared<const Json>(fixtureTable());
+        jhtest::setTable(game::DataRegistry::EndingTxt, fixtureTable().dump());
         takeOffEverything();
         for (const char* key : {"charm", "wit", "feel", "affine"}) setAttribute(key, 0);
     }
@@ -226,14 +241,14 @@ TEST_F(EndingTest, IllustrationsOpenByTheirProfessionFlagAndRowsAfterTheSeventyF
     EXPECT_EQ(entries[72]->getPathStr(), "images/chahua/73.png");
 
     // Flag 3 is "经营发屋": rows 3, 17, 31, 45 and 59 name it.
-    game::DataRegistry::RecordTxt["chahua"][2] = 1;
+    jhtest::currentRecord()["chahua"][2] = 1;
     entries = Ending::getChahuaArray();
     for (size_t i = 0; i < 71; ++i) {
         bool open = i < 70 && i % 14 == 2;
         EXPECT_EQ(entries[i]->getName(), open ? "图" + std::to_string(i + 1) : Ending::LockedName) << i;
     }
     // A row whose opening name is none of the fourteen stays locked whatever the flags.
-    for (auto& f : game::DataRegistry::RecordTxt["chahua"]) f = 1;
+    for (const Spot& f : jhtest::currentRecord()["chahua"].elements()) f = 1;
     EXPECT_EQ(Ending::getChahuaArray()[70]->getName(), Ending::LockedName);
     EXPECT_EQ(Ending::getChahuaArray()[69]->getName(), "图70");
 }

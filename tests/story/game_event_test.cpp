@@ -1,16 +1,17 @@
 // The story-flag registry, the cross-play flags and the monster counters: slots, defaults,
 // name texts, the save lists, and stored lists of every shape a hand-edited save may hold.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <set>
 
 #include "foundation/data_registry.h"
+#include "foundation/registry_fixture.h"
 #include "foundation/save_data.h"
 #include "story/event.h"
 #include "story/game_event.h"
 #include "story/monster_event.h"
 #include "story/overall_situation_event.h"
+#include "support/json_spot.h"
 #include "support/test_env.h"
 
 namespace {
@@ -18,15 +19,29 @@ namespace {
 using game::DataRegistry;
 using game::Event;
 using game::GameEvent;
-using game::Json;
 using game::MonsterEvent;
 using game::OverallSituationEvent;
+using jhtest::Doc;
+using jhtest::Spot;
 
 // A monster table of n rows in the table's form (only what the counters need).
 game::DataTable monsterTable(int rows) {
-    Json t = {{"monster", Json::array()}};
-    for (int i = 0; i < rows; ++i) t["monster"].push_back({{"id", i}, {"name", "怪" + std::to_string(i)}});
-    return std::make_shared<const Json>(std::move(t));
+    Doc t = Doc::parse(R"({"monster": []})");
+    for (int i = 0; i < rows; ++i) {
+        const Spot row = t["monster"][i];
+        row["id"] = i;
+        row["name"] = "怪" + std::to_string(i);
+    }
+    game::DataTable table;
+    jhtest::setTable(table, t.dump());
+    return table;
+}
+
+// A list of n copies of a number, in the compact text dump() writes.
+std::string listOf(int n, int value) {
+    std::string text = "[";
+    for (int i = 0; i < n; ++i) text += (i ? "," : "") + std::to_string(value);
+    return text + "]";
 }
 
 class StoryFlagsTest : public ::testing::Test {
@@ -35,8 +50,8 @@ protected:
     void SetUp() override {
         savedMonsters = DataRegistry::MonsterTxt;
         DataRegistry::MonsterTxt = monsterTable(60);
-        DataRegistry::DefaultTxt = DataRegistry::defaultTemplate();
-        DataRegistry::RecordTxt = DataRegistry::recordTemplate();
+        jhtest::setCurrentSlot(jhtest::slotTemplate());
+        jhtest::setCurrentRecord(jhtest::recordTemplate());
         Event::releaseEventData();
     }
     void TearDown() override {
@@ -55,24 +70,24 @@ TEST_F(StoryFlagsTest, NewGameHasTheDefaultsAndSavesThreeListsInOrder) {
     const auto& flags = GameEvent::m_GameEventArray();
     ASSERT_EQ(flags.size(), 499u);
     Event::saveEventData();
-    const Json& saved = DataRegistry::DefaultTxt["gameEvent"];
+    const Spot saved = jhtest::currentSlot()["gameEvent"];
     ASSERT_EQ(saved.size(), 499u);
     const std::map<int, int> nonZero = {{154, 5}, {351, 1}, {364, -1}, {372, 160}, {373, 220},
                                         {374, 150}, {375, 170}, {376, 90}, {377, 110}};
     for (int slot = 1; slot <= 499; ++slot) {
         int expected = nonZero.count(slot) ? nonZero.at(slot) : 0;
-        ASSERT_EQ(saved[slot - 1], expected) << "slot " << slot;
+        ASSERT_EQ(saved[slot - 1].asInt(), expected) << "slot " << slot;
         ASSERT_EQ(flags[slot - 1]->getEventStatus(), expected) << "slot " << slot;
     }
-    EXPECT_EQ(DataRegistry::DefaultTxt["overallSituationEvent"], Json(std::vector<int>(453, 0)));
-    const Json& monsters = DataRegistry::DefaultTxt["monsterEvent"];
+    EXPECT_EQ(jhtest::currentSlot()["overallSituationEvent"].dump(), listOf(453, 0));
+    const Spot monsters = jhtest::currentSlot()["monsterEvent"];
     ASSERT_EQ(monsters.size(), 60u);
-    for (const auto& pair : monsters) EXPECT_EQ(pair, Json::array({0, 0}));
+    for (const Spot& pair : monsters.elements()) EXPECT_EQ(pair.dump(), "[0,0]");
 
     // Saving twice gives the same lists.
-    Json first = DataRegistry::DefaultTxt;
+    const std::string first = jhtest::currentSlot().dump();
     Event::saveEventData();
-    EXPECT_EQ(DataRegistry::DefaultTxt, first);
+    EXPECT_EQ(jhtest::currentSlot().dump(), first);
 }
 
 TEST_F(StoryFlagsTest, SlotsAndNameTexts) {
@@ -116,30 +131,29 @@ TEST_F(StoryFlagsTest, SlotsAndNameTexts) {
 TEST_F(StoryFlagsTest, StoredListsAreTakenAsFarAsTheyFit) {
     struct Case {
         const char* what;
-        Json stored;
+        std::string stored;  // JSON text
         std::map<int, int> expected;  // slot -> status after the build
     };
-    std::vector<Json> long_(520, 7);
     const Case cases[] = {
-        {"one entry", Json::array({4}), {{1, 4}, {154, 5}, {364, -1}}},
-        {"wrong types keep the default", Json::parse(R"([1, "x", null, 2.5, true, 3.0, [1], 1e12])"),
+        {"one entry", "[4]", {{1, 4}, {154, 5}, {364, -1}}},
+        {"wrong types keep the default", R"([1, "x", null, 2.5, true, 3.0, [1], 1e12])",
          {{1, 1}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 3}, {7, 0}, {8, 0}}},
-        {"not a list", Json("garbage"), {{1, 0}, {154, 5}}},
-        {"longer than the registry", Json(long_), {{1, 7}, {499, 7}, {154, 7}}},
-        {"negative and counter values", Json::parse("[-3, 0, 12]"), {{1, -3}, {3, 12}}},
+        {"not a list", R"("garbage")", {{1, 0}, {154, 5}}},
+        {"longer than the registry", listOf(520, 7), {{1, 7}, {499, 7}, {154, 7}}},
+        {"negative and counter values", "[-3, 0, 12]", {{1, -3}, {3, 12}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        DataRegistry::DefaultTxt["gameEvent"] = c.stored;
+        jhtest::currentSlot()["gameEvent"].setJson(c.stored);
         Event::initEventData(false);
         const auto& flags = GameEvent::m_GameEventArray();
         ASSERT_EQ(flags.size(), 499u);
         for (const auto& [slot, value] : c.expected) EXPECT_EQ(flags[slot - 1]->getEventStatus(), value) << slot;
         Event::saveEventData();
-        EXPECT_EQ(DataRegistry::DefaultTxt["gameEvent"].size(), 499u);
+        EXPECT_EQ(jhtest::currentSlot()["gameEvent"].size(), 499u);
     }
     // A missing key builds the defaults too.
-    DataRegistry::DefaultTxt.erase("gameEvent");
+    jhtest::currentSlot().erase("gameEvent");
     Event::initEventData(false);
     EXPECT_EQ(status(game::Every_Year_HuangBang), -1);
 }
@@ -159,13 +173,15 @@ TEST_F(StoryFlagsTest, StatusesSurviveSaveAndRebuildAndUnsavedOnesAreLost) {
 }
 
 TEST_F(StoryFlagsTest, SaveWithoutRegistriesLeavesTheListsAlone) {
-    DataRegistry::DefaultTxt["gameEvent"] = Json(std::vector<int>(499, 1));
+    const Spot slot = jhtest::currentSlot();
+    slot["gameEvent"].setJson(listOf(499, 1));
     Event::saveEventData();
-    EXPECT_EQ(DataRegistry::DefaultTxt["gameEvent"], Json(std::vector<int>(499, 1)));
-    EXPECT_EQ(DataRegistry::DefaultTxt["monsterEvent"], DataRegistry::defaultTemplate()["monsterEvent"]);
-    DataRegistry::RecordTxt["overallSituationEvent"] = Json::array({1, 1});
+    EXPECT_EQ(slot["gameEvent"].dump(), listOf(499, 1));
+    const Doc fresh = jhtest::slotTemplate();
+    EXPECT_EQ(slot["monsterEvent"].dump(), fresh["monsterEvent"].dump());
+    jhtest::currentRecord()["overallSituationEvent"].setJson("[1, 1]");
     EXPECT_FALSE(Event::copyOverallSituationEventToRecord());
-    EXPECT_EQ(DataRegistry::RecordTxt["overallSituationEvent"], Json::array({1, 1}));
+    EXPECT_EQ(jhtest::currentRecord()["overallSituationEvent"].dump(), "[1,1]");
 }
 
 TEST_F(StoryFlagsTest, CrossPlayFlagsComeFromTheGlobalRecordAndCarryOver) {
@@ -190,25 +206,24 @@ TEST_F(StoryFlagsTest, CrossPlayFlagsComeFromTheGlobalRecordAndCarryOver) {
     OverallSituationEvent::getEventByEventName("professionEnding4")->setEventStatus(1);
     all[153 + 8 - 1]->setEventStatus(1);  // monster row 8 (id 7)
     ASSERT_TRUE(Event::copyOverallSituationEventToRecord());
-    Json copied = DataRegistry::RecordTxt["overallSituationEvent"];
+    const Spot copied = jhtest::currentRecord()["overallSituationEvent"];
     ASSERT_EQ(copied.size(), 453u);
-    EXPECT_EQ(copied[9], 1);
-    EXPECT_EQ(copied[160], 1);
+    EXPECT_EQ(copied[9].asInt(), 1);
+    EXPECT_EQ(copied[160].asInt(), 1);
 
     // A new game keeps them; a slot copy with other values is not read.
-    DataRegistry::DefaultTxt = DataRegistry::defaultTemplate();
-    DataRegistry::DefaultTxt["overallSituationEvent"] = Json(std::vector<int>(453, 0));
+    jhtest::setCurrentSlot(jhtest::slotTemplate());
+    jhtest::currentSlot()["overallSituationEvent"].setJson(listOf(453, 0));
     Event::initEventData(true);
     EXPECT_EQ(OverallSituationEvent::getEventByEventName("professionEnding4")->getEventStatus(), 1);
     EXPECT_EQ(OverallSituationEvent::getEventByEventName("firstMonster7")->getEventStatus(), 1);
 
     // Stored lists of other shapes: short, long, mistyped.
-    std::vector<Json> longList(600, 1);
-    DataRegistry::RecordTxt["overallSituationEvent"] = Json(longList);
+    jhtest::currentRecord()["overallSituationEvent"].setJson(listOf(600, 1));
     Event::initEventData(false);
     EXPECT_EQ(all.size(), 453u);
     EXPECT_EQ(OverallSituationEvent::m_OverallSituationEventArray()[452]->getEventStatus(), 1);
-    DataRegistry::RecordTxt["overallSituationEvent"] = Json::parse(R"([1, "1", {}])");
+    jhtest::currentRecord()["overallSituationEvent"].setJson(R"([1, "1", {}])");
     Event::initEventData(false);
     const auto& rebuilt = OverallSituationEvent::m_OverallSituationEventArray();
     EXPECT_EQ(rebuilt[0]->getEventStatus(), 1);
@@ -227,16 +242,16 @@ TEST_F(StoryFlagsTest, MonsterCountersAddUpAndComeBackAsSaved) {
     seven->setKillCount(1);
     EXPECT_EQ(seven->getTalkCount(), 2);
     Event::saveEventData();
-    EXPECT_EQ(DataRegistry::DefaultTxt["monsterEvent"][7], Json::array({2, 1}));
+    EXPECT_EQ(jhtest::currentSlot()["monsterEvent"][7].dump(), "[2,1]");
     Event::initEventData(false);
     EXPECT_EQ(MonsterEvent::getEventByEventName("monster7")->getTalkCount(), 2);
     EXPECT_EQ(MonsterEvent::getEventByEventName("monster7")->getKillCount(), 1);
     EXPECT_EQ(MonsterEvent::getEventByEventName("monster60"), nullptr);
 
     // Odd stored entries give what they hold; entries past the table have no record.
-    Json odd = Json::parse(R"([[3], "x", [4, 5, 6], [1.5, 2], {}, null])");
-    for (int i = 0; i < 70; ++i) odd.push_back(Json::array({1, 1}));
-    DataRegistry::DefaultTxt["monsterEvent"] = odd;
+    Doc odd = Doc::parse(R"([[3], "x", [4, 5, 6], [1.5, 2], {}, null])");
+    for (int i = 0; i < 70; ++i) odd.root().pushJson("[1, 1]");
+    jhtest::currentSlot()["monsterEvent"].set(odd.root());
     Event::initEventData(false);
     const auto& m = MonsterEvent::m_MonsterEventArray();
     ASSERT_EQ(m.size(), 60u);
@@ -253,7 +268,7 @@ TEST_F(StoryFlagsTest, MonsterCountersAddUpAndComeBackAsSaved) {
 TEST_F(StoryFlagsTest, TheShippedMonsterTableGivesOneCounterPairPerRow) {
     DataRegistry::MonsterTxt = game::loadDataTable("monster");
     Event::initEventData(true);
-    EXPECT_EQ(MonsterEvent::m_MonsterEventArray().size(), (*DataRegistry::MonsterTxt)["monster"].size());
+    EXPECT_EQ(MonsterEvent::m_MonsterEventArray().size(), Spot(*DataRegistry::MonsterTxt)["monster"].size());
     // The saleswoman whose talks a dated beat counts.
     EXPECT_TRUE(MonsterEvent::getEventByEventName("monster44"));
 }

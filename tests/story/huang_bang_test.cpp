@@ -2,17 +2,19 @@
 // record, conditions at their minimum, the reward, and a table with a rank left empty or rows
 // out of place, which the draw and the record survive.
 #include <map>
-#include <nlohmann/json.hpp>
 #include <set>
+#include <string_view>
 
 #include "engine/log.h"
 #include "model/play_fixture.h"
 #include "story/event.h"
 #include "story/huang_bang.h"
+#include "support/json_spot.h"
 
 namespace {
 
 using namespace game;
+using jhtest::Spot;
 
 class HuangBangTest : public playtest::PlayTest {
 protected:
@@ -20,11 +22,11 @@ protected:
         if (saved) DataRegistry::HuangBangTxt = saved;
         PlayTest::TearDown();
     }
-    static const Json& rows() { return (*DataRegistry::HuangBangTxt)["huangbang"]; }
+    static Spot rows() { return Spot(*DataRegistry::HuangBangTxt)["huangbang"]; }
     static void open(int id) { GameEvent::getEventByEventName(Every_Year_HuangBang)->setEventStatus(id); }
-    void useTable(const Json& table) {
+    void useTable(std::string_view table) {
         if (!saved) saved = DataRegistry::HuangBangTxt;
-        DataRegistry::HuangBangTxt = std::make_shared<const Json>(table);
+        jhtest::setTable(DataRegistry::HuangBangTxt, table);
     }
     DataTable saved;
 };
@@ -36,8 +38,8 @@ TEST_F(HuangBangTest, TheDrawTakesEveryNoticeOfTheYearsRankAndNoOther) {
         MainPersonInfo::sharedMainPersonInfo()->setYear(year);
         EXPECT_EQ(HuangBang::rankOfYear(year), rank);
         std::set<int> ofRank, drawn;
-        for (const auto& r : rows())
-            if (r["rank"] == rank) ofRank.insert(r["id"].get<int>());
+        for (const Spot& r : rows().elements())
+            if (r["rank"].asInt() == rank) ofRank.insert(int(r["id"].asInt()));
         for (int i = 0; i < 400; ++i) drawn.insert(HuangBang::getRandomHuangIdBangByRank());
         EXPECT_EQ(drawn, ofRank);
     }
@@ -51,7 +53,7 @@ TEST_F(HuangBangTest, TheOpenNoticeIsTheRowAtItsIdAndHoldsFromItsMinimum) {
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->getID(), 0);
     EXPECT_EQ(notice->getRank(), 0);
-    EXPECT_EQ(notice->getInfo(), rows()[0]["info"]);
+    EXPECT_EQ(notice->getInfo(), rows()[0]["info"].asText());
     ASSERT_EQ(notice->getConditionArray().size(), 2u);
     EXPECT_EQ(notice->getConditionArray()[1]->getName(), "physicalpower");
     EXPECT_EQ(notice->getConditionArray()[1]->getConditionValue(), 120);
@@ -80,15 +82,15 @@ TEST_F(HuangBangTest, TheRewardIsPaidThroughTheStateKeys) {
     EXPECT_EQ(BagsGoodsLayer::m_PropArray.back()->getGoodsType(), "treasures");
     EXPECT_EQ(BagsGoodsLayer::m_PropArray.back()->getID(), 216);
     // A notice without conditions is always met.
-    useTable(Json::parse(R"({"huangbang": [{"id": 0, "rank": 0, "info": "皇榜", "condition": [], "add": []}]})"));
+    useTable(R"({"huangbang": [{"id": 0, "rank": 0, "info": "皇榜", "condition": [], "add": []}]})");
     open(0);
     EXPECT_TRUE(HuangBang::create()->isMeetConditions());
 }
 
 TEST_F(HuangBangTest, ATableWithARankLeftEmptyOrRowsOutOfPlaceIsSurvived) {
-    useTable(Json::parse(R"({"huangbang": [
+    useTable(R"({"huangbang": [
         {"id": 0, "rank": 0, "info": "甲", "condition": [], "add": []},
-        {"id": 7, "rank": 2, "info": "乙", "condition": [], "add": []}]})"));
+        {"id": 7, "rank": 2, "info": "乙", "condition": [], "add": []}]})");
     engine::logrec::clear();
     MainPersonInfo::sharedMainPersonInfo()->setYear(10);
     EXPECT_EQ(HuangBang::getRandomHuangIdBangByRank(), -1);
@@ -101,7 +103,7 @@ TEST_F(HuangBangTest, ATableWithARankLeftEmptyOrRowsOutOfPlaceIsSurvived) {
     open(7);
     EXPECT_FALSE(HuangBang::create());
     EXPECT_TRUE(engine::logrec::contains("imperial notices: no notice 7"));
-    useTable(Json::object());
+    useTable("{}");
     EXPECT_EQ(HuangBang::getRandomHuangIdBangByRank(), -1);
     open(0);
     EXPECT_FALSE(HuangBang::create());

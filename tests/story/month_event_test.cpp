@@ -8,6 +8,7 @@
 
 #include "engine/files.h"
 #include "foundation/music.h"
+#include "foundation/registry_fixture.h"
 #include "engine/testing.h"
 #include "home/home_fixture.h"
 #include "model/goods/clothing.h"
@@ -17,6 +18,8 @@
 #include "story/huang_bang.h"
 #include "story/month_event.h"
 #include "story/runner_fixture.h"
+#include "story/save_files_fixture.h"
+#include "support/json_spot.h"
 
 namespace {
 
@@ -104,8 +107,8 @@ TEST_F(MonthEventTest, DecemberWritesBothFilesAsTheRecordsStandAndGrowsTheFactio
     // The models move on after the last save; December writes the records, not the models.
     info->setMoney(777);
     Property::sharedProperty()->setCharm(40);
-    DataRegistry::RecordTxt["isOpenAddProperty"] = 0;
-    const Json slotBefore = DataRegistry::DefaultTxt;
+    jhtest::currentRecord()["isOpenAddProperty"] = 0;
+    const std::string slotBefore = jhtest::currentSlot().dump();
     // The factions grow by one yearly draw: the same draw, replayed, gives the same strengths.
     auto strengths = [] {
         std::vector<int> s;
@@ -123,14 +126,14 @@ TEST_F(MonthEventTest, DecemberWritesBothFilesAsTheRecordsStandAndGrowsTheFactio
     engine::Random::seed(21);
     startMonth(9, 12);
     EXPECT_EQ(strengths(), grownOnce);
-    auto slot = common::decodeSlotSave(fileText(common::slotSavePath()));
-    ASSERT_TRUE(slot);
-    EXPECT_EQ(*slot, slotBefore) << "the slot save as the record stood: the models were not asked";
-    EXPECT_EQ(*slot, DataRegistry::DefaultTxt);
-    auto record = common::decodeGlobalRecord(fileText(common::globalRecordPath()), common::recordXorKey());
-    ASSERT_TRUE(record);
-    EXPECT_EQ(*record, DataRegistry::RecordTxt);
-    EXPECT_EQ((*record)["isOpenAddProperty"], 0);
+    const jhtest::Doc slot = storytest::slotSaveFile();
+    ASSERT_FALSE(slot.isNull());
+    EXPECT_EQ(slot.dump(), slotBefore) << "the slot save as the record stood: the models were not asked";
+    EXPECT_EQ(slot.dump(), jhtest::currentSlot().dump());
+    const jhtest::Doc record = storytest::globalRecordFile();
+    ASSERT_FALSE(record.isNull());
+    EXPECT_EQ(record.dump(), jhtest::currentRecord().dump());
+    EXPECT_EQ(record["isOpenAddProperty"].asInt(), 0);
     // Its reminder asks the family to save the year themselves.
     EXPECT_TRUE(has(readChain(), entryTexts(kMonthEvent, {"saveByYouself"})));
 }
@@ -232,27 +235,27 @@ TEST_F(MonthEventTest, ClothesOfTheWrongSeasonAndTheRebellionWarningAtTheirBound
 
 TEST_F(MonthEventTest, ANewGameMovesIntoItsHomeSceneAndTheFirstMonthsGuideRunsTheMonthAgain) {
     struct Case {
-        Json scene;  // as the record holds it
+        const char* scene;  // as the record holds it, in JSON
         int becomes;
         int addProperty;
         const char* father;
         int money;  // added
         int bonus;
     };
-    const Case cases[] = {{30, 30, 1, "林大山", 1000, 25},
-                          {32, 32, 0, MonthEvent::LuckyFatherName, 3200 + 500, 0},
+    const Case cases[] = {{"30", 30, 1, "林大山", 1000, 25},
+                          {"32", 32, 0, MonthEvent::LuckyFatherName, 3200 + 500, 0},
                           // An edited record: the plain home.
-                          {99, 27, 1, "林大山", 0, 0},
-                          {"三十", 27, 1, "林大山", 0, 0}};
+                          {"99", 27, 1, "林大山", 0, 0},
+                          {R"("三十")", 27, 1, "林大山", 0, 0}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.scene.dump());
+        SCOPED_TRACE(c.scene);
         jhtest::resetStage();
         hometest::dropPlay();
-        DataRegistry::RecordTxt = DataRegistry::recordTemplate();
-        DataRegistry::RecordTxt["nextUseSceneID"] = c.scene;
-        DataRegistry::RecordTxt["isOpenAddProperty"] = c.addProperty;
+        jhtest::setCurrentRecord(jhtest::recordTemplate());
+        jhtest::currentRecord()["nextUseSceneID"].setJson(c.scene);
+        jhtest::currentRecord()["isOpenAddProperty"] = c.addProperty;
         // The new game as newPlay() starts it, looked at before its first frame.
-        DataRegistry::DefaultTxt = DataRegistry::defaultTemplate();
+        jhtest::setCurrentSlot(jhtest::slotTemplate());
         Event::initEventData(true);
         dropFunctionMenuSingleton();
         Girl::sharedGirl()->setName("小满");
@@ -265,8 +268,8 @@ TEST_F(MonthEventTest, ANewGameMovesIntoItsHomeSceneAndTheFirstMonthsGuideRunsTh
         engine::Director::shared().replaceScene(scene);
         wait(0.05);  // the room runs the first month 0.01 s after it entered
 
-        EXPECT_EQ(DataRegistry::DefaultTxt["curScene"], c.becomes - 26);
-        EXPECT_EQ(DataRegistry::RecordTxt["currentSceneID"], c.becomes);
+        EXPECT_EQ(jhtest::currentSlot()["curScene"].asInt(), c.becomes - 26);
+        EXPECT_EQ(jhtest::currentRecord()["currentSceneID"].asInt(), c.becomes);
         auto room = GameMainBackgroundLayer::getSharedGameMainBackgroundLayer();
         auto picture = std::dynamic_pointer_cast<engine::Sprite>(room->getChildByTag(GameMainBackgroundLayer::RoomPictureTag));
         ASSERT_TRUE(picture);
@@ -302,7 +305,9 @@ TEST_F(MonthEventTest, ANewGameMovesIntoItsHomeSceneAndTheFirstMonthsGuideRunsTh
 
 TEST_F(MonthEventTest, NoticesArePostedInJulyAndComeDownInMarch) {
     homeScreen();
-    auto rankOf = [](int id) { return (*DataRegistry::HuangBangTxt)["huangbang"][size_t(id)]["rank"].get<int>(); };
+    auto rankOf = [](int id) {
+        return int(jhtest::Spot(*DataRegistry::HuangBangTxt)["huangbang"][size_t(id)]["rank"].asInt());
+    };
     // July replaces a notice still open.
     setFlag(Every_Year_HuangBang, 20);
     startMonth(9, 7);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <random>
 
 #include "adventure/adventure_services.h"
@@ -310,7 +309,7 @@ private:
         engine::Random::seed(m_options.seed);
         // A first play on the device: what earlier plays left in the global record (endings,
         // cross-play flags) would make a seed's game depend on what ran before it.
-        DataRegistry::RecordTxt = DataRegistry::recordTemplate();
+        common::useGlobalRecordTemplate();
         dropFunctionMenuSingleton();
         common::useSlotSaveTemplate();
         Event::initEventData(true);

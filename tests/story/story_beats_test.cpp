@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/log.h"
+#include "foundation/registry_fixture.h"
 #include "model/game_data_handle.h"
 #include "model/imperial_house_npc.h"
 #include "model/play_fixture.h"
@@ -20,10 +20,13 @@
 #include "story/independent_daily_beats.h"
 #include "story/monster_event.h"
 #include "story/story_beat.h"
+#include "support/json_spot.h"
 
 namespace {
 
 using namespace game;
+using jhtest::Doc;
+using jhtest::Spot;
 
 // What one day of the daily pass added, step by step.
 struct Day {
@@ -73,7 +76,7 @@ protected:
             const Json* e = DialogTables::entry(Daily_Data_File, key);
             EXPECT_TRUE(e) << key;
             if (e)
-                for (const auto& row : *e) t.push_back(row.value("talk", ""));
+                for (const Spot& row : Spot(*e).elements()) t.push_back(row["talk"].textOr(""));
         }
         return t;
     }
@@ -383,8 +386,9 @@ TEST_F(StoryBeatsTest, AnElseRowPlaysOnlyWhenTheRowAboveDidNot) {
 }
 
 TEST_F(StoryBeatsTest, TheDumplingsWithMengSanjianEndWithOneDrawnAlternative) {
-    const Json* alternatives = DialogTables::entry(Daily_Data_File, "stewardDumplingRandom");
-    ASSERT_TRUE(alternatives && alternatives->size() >= 2);
+    const Json* table = DialogTables::entry(Daily_Data_File, "stewardDumplingRandom");
+    ASSERT_TRUE(table && Spot(*table).size() >= 2);
+    const Spot alternatives(*table);
     std::set<size_t> drawn;
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         SetUp();
@@ -396,9 +400,9 @@ TEST_F(StoryBeatsTest, TheDumplingsWithMengSanjianEndWithOneDrawnAlternative) {
         EXPECT_EQ(std::vector<std::string>(t.begin(), t.begin() + long(head.size())), head);
         std::vector<std::string> tail(t.begin() + long(head.size()), t.end());
         size_t matches = 0;
-        for (size_t k = 0; k < alternatives->size(); ++k) {
+        for (size_t k = 0; k < alternatives.size(); ++k) {
             std::vector<std::string> alt;
-            for (const auto& row : (*alternatives)[k]) alt.push_back(row.value("talk", ""));
+            for (const Spot& row : alternatives[k].elements()) alt.push_back(row["talk"].textOr(""));
             if (alt == tail) {
                 ++matches;
                 drawn.insert(k);
@@ -407,7 +411,7 @@ TEST_F(StoryBeatsTest, TheDumplingsWithMengSanjianEndWithOneDrawnAlternative) {
         EXPECT_EQ(matches, 1u) << "seed " << seed;
         EXPECT_EQ(flag("First_Steward_Dumpling_1"), 0);
     }
-    EXPECT_EQ(drawn.size(), alternatives->size());
+    EXPECT_EQ(drawn.size(), alternatives.size());
 }
 
 TEST_F(StoryBeatsTest, TheStewardsFirstMeetingHasThreeEndingsAndOnlyTheThirdGivesACandy) {
@@ -486,7 +490,7 @@ TEST_F(StoryBeatsTest, TheFirstDayOfTheFirstMonthSetsTheLadyFlagWithoutALine) {
     EXPECT_EQ(flag("First_MSJ_Lady_Together"), 1);
     // A save made then records it, in the flag's slot.
     Event::saveEventData();
-    EXPECT_EQ(DataRegistry::DefaultTxt["gameEvent"][268 - 1], 1);
+    EXPECT_EQ(jhtest::currentSlot()["gameEvent"][268 - 1].asInt(), 1);
 }
 
 TEST_F(StoryBeatsTest, TheChainsLinesComeBeforeTheIndependentLinesInTheDaysList) {
@@ -545,10 +549,10 @@ TEST_F(StoryBeatsTest, ThePalaceListChangesBackAfterTheAssassination) {
 }
 
 TEST_F(StoryBeatsTest, AGoodsIdItsTableLacksGivesNothingAndTheBeatStillPlays) {
-    Json rows = Json::parse(R"([
+    const Doc rows = Doc::parse(R"([
       {"row": 1, "date": [9, 3, 1], "flag": "First_Event_1", "lines": "sendMeal", "effects": [{"clothes": 9999}, {"groceries": 172}]}
     ])");
-    StoryBeatTable table = StoryBeatTable::parse(rows, "fixture");
+    StoryBeatTable table = StoryBeatTable::parse(rows.raw(), "fixture");
     ASSERT_TRUE(table.problems.empty());
     auto clothes = clothesIds();
     auto props = propIds();
@@ -584,7 +588,9 @@ TEST_F(StoryBeatsTest, ARowOfTheWrongFormIsNamedAndLeftOut) {
          "t row 1: outcomes must end with one that always holds"},
     };
     for (const auto& c : cases) {
-        StoryBeatTable table = StoryBeatTable::parse(Json::array({Json::parse(c.row)}), "t");
+        Doc rows;
+        rows.root().pushJson(c.row);
+        StoryBeatTable table = StoryBeatTable::parse(rows.raw(), "t");
         EXPECT_TRUE(table.beats.empty()) << c.row;
         ASSERT_FALSE(table.problems.empty()) << c.row;
         EXPECT_EQ(table.problems[0], c.problem);
@@ -672,8 +678,9 @@ TEST_F(StoryBeatsTest, ATableTakesOnlyTheWordsOfItsForm) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
-        Json rows = Json::array({Json::parse(c.row)});
-        StoryBeatTable table = c.form ? StoryBeatTable::parse(rows, *c.form) : StoryBeatTable::parse(rows, "t");
+        Doc rows;
+        rows.root().pushJson(c.row);
+        StoryBeatTable table = c.form ? StoryBeatTable::parse(rows.raw(), *c.form) : StoryBeatTable::parse(rows.raw(), "t");
         if (std::string(c.problem).empty()) {
             EXPECT_TRUE(table.problems.empty()) << table.problems.front();
             EXPECT_EQ(table.beats.size(), 1u);

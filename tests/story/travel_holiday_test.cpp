@@ -2,7 +2,6 @@
 // answers, replies and effects; an index without a row; the gallery's 24 entries opening by
 // their cross-play flags, read by position, and the travel flags past the 24th opening none.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -11,6 +10,7 @@
 #include "story/event.h"
 #include "story/overall_situation_event.h"
 #include "story/travel_holiday.h"
+#include "support/json_spot.h"
 
 namespace {
 
@@ -19,28 +19,28 @@ using game::TravelHoliday;
 class TravelHolidayTest : public playtest::PlayTest {};
 
 TEST_F(TravelHolidayTest, ATripIsBuiltFromTheRowAtItsIndexPlusOne) {
-    const auto& rows = (*game::DataRegistry::TravelHolidayTxt)["travelHoliday"];
+    const jhtest::Spot rows = jhtest::Spot(*game::DataRegistry::TravelHolidayTxt)["travelHoliday"];
     for (int index : {0, 23}) {
         SCOPED_TRACE(index);
         auto trip = TravelHoliday::create(index);
         ASSERT_TRUE(trip);
-        const auto& row = rows[size_t(index)];
+        const jhtest::Spot row = rows[size_t(index)];
         EXPECT_EQ(trip->getID(), index);
-        EXPECT_EQ(trip->getRelevancy(), row["relevancy"]);
-        EXPECT_EQ(trip->getDialog1()->getTalk(), row["dialog1"]["talk"]);
-        EXPECT_EQ(trip->getDialog1()->getInset(), row["dialog1"]["inset"]);
-        EXPECT_EQ(trip->getDialog2()->getTalk(), row["dialog2"]["talk"]);
-        EXPECT_EQ(trip->getEndDialog()->getTalk(), row["endDialog"]["talk"]);
-        EXPECT_EQ(trip->getEndDialog()->getBackground(), row["endDialog"]["bg"]);
+        EXPECT_EQ(trip->getRelevancy(), row["relevancy"].asText());
+        EXPECT_EQ(trip->getDialog1()->getTalk(), row["dialog1"]["talk"].asText());
+        EXPECT_EQ(trip->getDialog1()->getInset(), row["dialog1"]["inset"].asText());
+        EXPECT_EQ(trip->getDialog2()->getTalk(), row["dialog2"]["talk"].asText());
+        EXPECT_EQ(trip->getEndDialog()->getTalk(), row["endDialog"]["talk"].asText());
+        EXPECT_EQ(trip->getEndDialog()->getBackground(), row["endDialog"]["bg"].asText());
         ASSERT_EQ(trip->getChooseArray().size(), 2u);
         ASSERT_EQ(trip->getBranchDialogArray().size(), 2u);
         ASSERT_EQ(trip->getEffectArray().size(), 2u);
         for (size_t k = 0; k < 2; ++k) {
-            EXPECT_EQ(trip->getChooseArray()[k], row["choose"][k]);
-            EXPECT_EQ(trip->getBranchDialogArray()[k]->getTalk(), row["branch"][k]["talk"]);
-            EXPECT_EQ(trip->getBranchDialogArray()[k]->getExpression(), row["branch"][k]["expression"]);
-            EXPECT_EQ(trip->getEffectArray()[k]->getAddType(), row["effect"][k][0]);
-            EXPECT_EQ(trip->getEffectArray()[k]->getAddValue(), row["effect"][k][1]);
+            EXPECT_EQ(trip->getChooseArray()[k], row["choose"][k].asText());
+            EXPECT_EQ(trip->getBranchDialogArray()[k]->getTalk(), row["branch"][k]["talk"].asText());
+            EXPECT_EQ(trip->getBranchDialogArray()[k]->getExpression(), row["branch"][k]["expression"].asInt());
+            EXPECT_EQ(trip->getEffectArray()[k]->getAddType(), row["effect"][k][0].asText());
+            EXPECT_EQ(trip->getEffectArray()[k]->getAddValue(), row["effect"][k][1].asInt());
         }
     }
     // Trip 0 as the table gives it: the second answer raises treason.

@@ -4,17 +4,22 @@
 #include "story/whole_game_save.h"
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 
 #include "engine/files.h"
+#include "foundation/registry_fixture.h"
 #include "foundation/save_data.h"
 #include "model/play_fixture.h"
 #include "story/gem_lane_link.h"
+#include "story/save_files_fixture.h"
+#include "support/json_spot.h"
 
 namespace {
 
 using namespace game;
-using Json = nlohmann::json;
+using jhtest::Doc;
+using jhtest::Spot;
+using storytest::globalRecordFile;
+using storytest::slotSaveFile;
 
 class WholeGameSaveTest : public playtest::PlayTest {
 protected:
@@ -29,10 +34,6 @@ protected:
     static std::string fileText(const std::string& path) {
         auto t = engine::FileUtils::shared().readFile(path);
         return t ? *t : std::string();
-    }
-    static Json slotFile() { return common::decodeSlotSave(fileText(common::slotSavePath())).value_or(Json()); }
-    static Json globalFile() {
-        return common::decodeGlobalRecord(fileText(common::globalRecordPath()), common::recordXorKey()).value_or(Json());
     }
     std::string dir;
 };
@@ -52,26 +53,26 @@ TEST_F(WholeGameSaveTest, EveryModelCopiesItselfInOrderThenBothFilesAreWritten) 
     int gemLaneSaves = 0;
     GemLaneLink::saveData = [&] {
         if (++gemLaneSaves > 1) return;
-        const Json& r = DataRegistry::DefaultTxt;
-        EXPECT_EQ(r["friendlyNPC"][1][0], 8);
-        EXPECT_NE(r["mainData"]["girl"]["name"], "林小婉");
+        const Spot r = jhtest::currentSlot();
+        EXPECT_EQ(r["friendlyNPC"][1][0].asInt(), 8);
+        EXPECT_FALSE(r["mainData"]["girl"]["name"].is(R"("林小婉")"));
         EXPECT_FALSE(std::filesystem::exists(common::slotSavePath()));
     };
     Json& returned = WholeGameSave::saveData();
     EXPECT_EQ(gemLaneSaves, 1);
     EXPECT_EQ(&returned, &DataRegistry::DefaultTxt);
 
-    Json slot = slotFile();
-    ASSERT_TRUE(slot.is_object());
-    EXPECT_EQ(slot, DataRegistry::DefaultTxt);
+    const Doc slot = slotSaveFile();
+    ASSERT_TRUE(slot.root().isObject());
+    EXPECT_EQ(slot.dump(), jhtest::currentSlot().dump());
     // The bag ran first: the weapon it carries reached the girl's record before her own save.
-    EXPECT_EQ(slot["equip"], Json::parse("[0, 3, 100]"));
-    EXPECT_EQ(slot["mainData"]["girl"]["girlBodyData"][8], 3);
+    EXPECT_EQ(slot["equip"].dump(), "[0,3,100]");
+    EXPECT_EQ(slot["mainData"]["girl"]["girlBodyData"][8].asInt(), 3);
     EXPECT_EQ(slot["gameEvent"].size(), 499u);
-    EXPECT_EQ(slot["mainData"]["girl"]["name"], "林小婉");
-    EXPECT_EQ(slot["mainData"]["girl"]["property"][4], 77);
-    EXPECT_EQ(slot["studyGrade"][6], 12);
-    EXPECT_EQ(globalFile(), DataRegistry::RecordTxt);
+    EXPECT_EQ(slot["mainData"]["girl"]["name"].asText(), "林小婉");
+    EXPECT_EQ(slot["mainData"]["girl"]["property"][4].asInt(), 77);
+    EXPECT_EQ(slot["studyGrade"][6].asInt(), 12);
+    EXPECT_EQ(globalRecordFile().dump(), jhtest::currentRecord().dump());
 
     // A second save with no play between writes the same two files.
     std::string slotText = fileText(common::slotSavePath());
@@ -82,45 +83,49 @@ TEST_F(WholeGameSaveTest, EveryModelCopiesItselfInOrderThenBothFilesAreWritten) 
 }
 
 TEST_F(WholeGameSaveTest, TheCrossPlayStatusesReplaceTheGlobalRecordsList) {
-    DataRegistry::RecordTxt["overallSituationEvent"] = Json(std::vector<int>(500, 9));
+    const Spot stored = jhtest::currentRecord()["overallSituationEvent"];
+    stored.setJson("[]");
+    for (int i = 0; i < 500; ++i) stored.push(9);
     setCrossPlayFlag("firstMonster4", 1);
     setCrossPlayFlag("badEnding0", 2);
     WholeGameSave::saveData();
-    Json global = globalFile();
-    const Json& list = global["overallSituationEvent"];
+    const Doc global = globalRecordFile();
+    const Spot list = global["overallSituationEvent"];
     ASSERT_EQ(list.size(), 453u);
     for (size_t i = 0; i < list.size(); ++i) {
         int expected = i == 0 ? 2 : (i == 153 + 5 - 1 ? 1 : 0);
-        EXPECT_EQ(list[i], expected) << "position " << i + 1;
+        EXPECT_EQ(list[i].asInt(), expected) << "position " << i + 1;
     }
 
     // With no cross-play registry both files are still written and the list stays as it was.
     Event::releaseEventData();
-    DataRegistry::RecordTxt["overallSituationEvent"] = Json::parse("[1, 0, 1]");
+    jhtest::currentRecord()["overallSituationEvent"].setJson("[1, 0, 1]");
     std::filesystem::remove(common::globalRecordPath());
     WholeGameSave::saveData();
-    EXPECT_EQ(globalFile()["overallSituationEvent"], Json::parse("[1, 0, 1]"));
+    const Doc written = globalRecordFile();
+    EXPECT_EQ(written["overallSituationEvent"].dump(), "[1,0,1]");
     EXPECT_TRUE(std::filesystem::exists(common::slotSavePath()));
 }
 
 TEST_F(WholeGameSaveTest, AFailedWriteStopsTheStepsAfterIt) {
     // The slot-save file cannot be replaced: a folder stands in its place.
     std::filesystem::create_directory(common::slotSavePath());
-    DataRegistry::RecordTxt["overallSituationEvent"] = Json::parse("[7]");
+    jhtest::currentRecord()["overallSituationEvent"].setJson("[7]");
     setCrossPlayFlag("worldEnding1", 1);
     MainPersonInfo::sharedMainPersonInfo()->setMoney(321);
     EXPECT_ANY_THROW(WholeGameSave::saveData());
     // The models had copied themselves; nothing of the global record was touched.
-    EXPECT_EQ(DataRegistry::DefaultTxt["mainData"]["girl"]["mainProperty"].size(), 9u);
-    EXPECT_EQ(DataRegistry::RecordTxt["overallSituationEvent"], Json::parse("[7]"));
+    EXPECT_EQ(jhtest::currentSlot()["mainData"]["girl"]["mainProperty"].size(), 9u);
+    EXPECT_EQ(jhtest::currentRecord()["overallSituationEvent"].dump(), "[7]");
     EXPECT_FALSE(std::filesystem::exists(common::globalRecordPath()));
     EXPECT_TRUE(std::filesystem::is_directory(common::slotSavePath()));
 }
 
 TEST_F(WholeGameSaveTest, WithoutTheGemLanesLinkTheLoadedStockIsKept) {
-    DataRegistry::DefaultTxt["gemLaneSellProp"] = Json::parse("[201, 139, 425]");
+    jhtest::currentSlot()["gemLaneSellProp"].setJson("[201, 139, 425]");
     WholeGameSave::saveData();
-    EXPECT_EQ(slotFile()["gemLaneSellProp"], Json::parse("[201, 139, 425]"));
+    const Doc slot = slotSaveFile();
+    EXPECT_EQ(slot["gemLaneSellProp"].dump(), "[201,139,425]");
 }
 
 }  // namespace
