@@ -18,7 +18,6 @@
 #include "story/huang_bang.h"
 #include "story/month_event.h"
 #include "story/runner_fixture.h"
-#include "story/save_files_fixture.h"
 #include "support/json_spot.h"
 
 namespace {
@@ -126,11 +125,11 @@ TEST_F(MonthEventTest, DecemberWritesBothFilesAsTheRecordsStandAndGrowsTheFactio
     engine::Random::seed(21);
     startMonth(9, 12);
     EXPECT_EQ(strengths(), grownOnce);
-    const jhtest::Doc slot = storytest::slotSaveFile();
+    const jhtest::Doc slot = jhtest::slotSaveOnDisk();
     ASSERT_FALSE(slot.isNull());
     EXPECT_EQ(slot.dump(), slotBefore) << "the slot save as the record stood: the models were not asked";
     EXPECT_EQ(slot.dump(), jhtest::currentSlot().dump());
-    const jhtest::Doc record = storytest::globalRecordFile();
+    const jhtest::Doc record = jhtest::globalRecordOnDisk();
     ASSERT_FALSE(record.isNull());
     EXPECT_EQ(record.dump(), jhtest::currentRecord().dump());
     EXPECT_EQ(record["isOpenAddProperty"].asInt(), 0);

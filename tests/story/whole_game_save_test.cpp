@@ -10,7 +10,6 @@
 #include "foundation/save_data.h"
 #include "model/play_fixture.h"
 #include "story/gem_lane_link.h"
-#include "story/save_files_fixture.h"
 #include "support/json_spot.h"
 
 namespace {
@@ -18,8 +17,8 @@ namespace {
 using namespace game;
 using jhtest::Doc;
 using jhtest::Spot;
-using storytest::globalRecordFile;
-using storytest::slotSaveFile;
+using jhtest::globalRecordOnDisk;
+using jhtest::slotSaveOnDisk;
 
 class WholeGameSaveTest : public playtest::PlayTest {
 protected:
@@ -62,7 +61,7 @@ TEST_F(WholeGameSaveTest, EveryModelCopiesItselfInOrderThenBothFilesAreWritten) 
     EXPECT_EQ(gemLaneSaves, 1);
     EXPECT_EQ(&returned, &DataRegistry::DefaultTxt);
 
-    const Doc slot = slotSaveFile();
+    const Doc slot = slotSaveOnDisk();
     ASSERT_TRUE(slot.root().isObject());
     EXPECT_EQ(slot.dump(), jhtest::currentSlot().dump());
     // The bag ran first: the weapon it carries reached the girl's record before her own save.
@@ -72,7 +71,7 @@ TEST_F(WholeGameSaveTest, EveryModelCopiesItselfInOrderThenBothFilesAreWritten) 
     EXPECT_EQ(slot["mainData"]["girl"]["name"].asText(), "林小婉");
     EXPECT_EQ(slot["mainData"]["girl"]["property"][4].asInt(), 77);
     EXPECT_EQ(slot["studyGrade"][6].asInt(), 12);
-    EXPECT_EQ(globalRecordFile().dump(), jhtest::currentRecord().dump());
+    EXPECT_EQ(globalRecordOnDisk().dump(), jhtest::currentRecord().dump());
 
     // A second save with no play between writes the same two files.
     std::string slotText = fileText(common::slotSavePath());
@@ -89,7 +88,7 @@ TEST_F(WholeGameSaveTest, TheCrossPlayStatusesReplaceTheGlobalRecordsList) {
     setCrossPlayFlag("firstMonster4", 1);
     setCrossPlayFlag("badEnding0", 2);
     WholeGameSave::saveData();
-    const Doc global = globalRecordFile();
+    const Doc global = globalRecordOnDisk();
     const Spot list = global["overallSituationEvent"];
     ASSERT_EQ(list.size(), 453u);
     for (size_t i = 0; i < list.size(); ++i) {
@@ -102,7 +101,7 @@ TEST_F(WholeGameSaveTest, TheCrossPlayStatusesReplaceTheGlobalRecordsList) {
     jhtest::currentRecord()["overallSituationEvent"].setJson("[1, 0, 1]");
     std::filesystem::remove(common::globalRecordPath());
     WholeGameSave::saveData();
-    const Doc written = globalRecordFile();
+    const Doc written = globalRecordOnDisk();
     EXPECT_EQ(written["overallSituationEvent"].dump(), "[1,0,1]");
     EXPECT_TRUE(std::filesystem::exists(common::slotSavePath()));
 }
@@ -124,7 +123,7 @@ TEST_F(WholeGameSaveTest, AFailedWriteStopsTheStepsAfterIt) {
 TEST_F(WholeGameSaveTest, WithoutTheGemLanesLinkTheLoadedStockIsKept) {
     jhtest::currentSlot()["gemLaneSellProp"].setJson("[201, 139, 425]");
     WholeGameSave::saveData();
-    const Doc slot = slotSaveFile();
+    const Doc slot = slotSaveOnDisk();
     EXPECT_EQ(slot["gemLaneSellProp"].dump(), "[201,139,425]");
 }
 
