@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <functional>
 
@@ -27,6 +26,7 @@
 #include "engine/renderer.h"
 #include "engine/sprite.h"
 #include "engine/testing.h"
+#include "support/json_spot.h"
 #include "support/test_env.h"
 
 using namespace engine;
@@ -819,7 +819,7 @@ TEST_F(SceneGraph, HeadlessRunsRepeatExactlyFrameForFrame) {
         Director::shared().step(2.0);
         Director::shared().step(1.0 / 60 * 7);
         EXPECT_EQ(Director::shared().getFrameCount() - before, 127u);
-        return dumpTree().dump();
+        return jhtest::nodeTree().dump();
     };
     std::string a = run();
     EXPECT_EQ(a, run());

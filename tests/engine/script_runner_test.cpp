@@ -2,12 +2,11 @@
 // `until`, the frame a step sees, tree dumps with boxes on screen, failed steps, and
 // steps streamed from a file descriptor.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <thread>
 
 #include "engine/actions.h"
@@ -19,12 +18,14 @@
 #include "engine/script_runner.h"
 #include "engine/sprite.h"
 #include "engine/testing.h"
+#include "support/json_spot.h"
 #include "support/test_env.h"
 
 namespace {
 
 using namespace engine;
-using nlohmann::json;
+using jhtest::Doc;
+using jhtest::Spot;
 
 class Script : public jhtest::StageTest {
 protected:
@@ -56,16 +57,16 @@ Ptr<Sprite> touchSprite(const std::string& name, int& count) {
     return s;
 }
 
-const json* findNamed(const json& n, const std::string& name) {
-    if (n.value("name", "") == name) return &n;
-    for (const auto& c : n["children"])
+std::optional<Spot> findNamed(const Spot& n, const std::string& name) {
+    if (n["name"].textOr("") == name) return n;
+    for (const Spot& c : n["children"].elements())
         if (auto f = findNamed(c, name)) return f;
-    return nullptr;
+    return std::nullopt;
 }
 
-Vec2 boxCentre(const json& n) {
-    const auto& b = n["box"];
-    return {b[0].get<float>() + b[2].get<float>() / 2, b[1].get<float>() + b[3].get<float>() / 2};
+Vec2 boxCentre(const Spot& n) {
+    const Spot b = n["box"];
+    return {float(b[0].asNumber()) + float(b[2].asNumber()) / 2, float(b[1].asNumber()) + float(b[3].asNumber()) / 2};
 }
 
 TEST_F(Script, TapsAndWritesTreeAndShot) {
@@ -83,10 +84,9 @@ TEST_F(Script, TapsAndWritesTreeAndShot) {
     EXPECT_EQ(fired, 1);
     Director::shared().step(0.5);
     EXPECT_TRUE(runner.finished());
-    std::ifstream in(dir + "/t.json");
-    auto tree = json::parse(in);
-    EXPECT_EQ(tree["class"], "Scene");
-    EXPECT_EQ(tree["children"][1]["text"], "京\uFFFD");
+    const Doc tree = Doc::readFile(dir + "/t.json");
+    EXPECT_EQ(tree["class"].asText(), "Scene");
+    EXPECT_EQ(tree["children"][1]["text"].asText(), "京\uFFFD");
     EXPECT_TRUE(std::filesystem::exists(dir + "/s.png"));
     EXPECT_FALSE(std::filesystem::exists(dir + "/t.json.part"));
 }
@@ -273,12 +273,11 @@ TEST_F(Script, ATreeOrShotAtATimeShowsThatFrameAfterItsTimersAndActions) {
     n->scheduleOnce([n](float) { n->setPositionY(33); }, 1.0f, "drop");
     start("1.0 tree " + dir + "/at1.json\n");
     Director::shared().step(1.1);
-    std::ifstream in(dir + "/at1.json");
-    auto tree = json::parse(in);
-    const json* mover = findNamed(tree, "mover");
-    ASSERT_NE(mover, nullptr);
-    EXPECT_EQ((*mover)["x"], 77);
-    EXPECT_EQ((*mover)["y"], 33);
+    const Doc tree = Doc::readFile(dir + "/at1.json");
+    const auto mover = findNamed(tree.root(), "mover");
+    ASSERT_TRUE(mover.has_value());
+    EXPECT_EQ((*mover)["x"].asNumber(), 77);
+    EXPECT_EQ((*mover)["y"].asNumber(), 33);
 }
 
 TEST_F(Script, ATapAtADumpedBoxCentreReachesTheNodeTheDumpNames) {
@@ -313,26 +312,27 @@ TEST_F(Script, ATapAtADumpedBoxCentreReachesTheNodeTheDumpNames) {
     scene->addChild(hiddenParent);
     Director::shared().step(Director::kFrame);
 
-    json tree = dumpTree();
-    EXPECT_EQ(tree["box"], json::array({0, 0, 1136, 640}));
+    const Doc tree = jhtest::nodeTree();
+    EXPECT_TRUE(tree["box"].is("[0, 0, 1136, 640]")) << tree["box"].dump();
     for (auto [name, count] : {std::pair{"portrait", &spriteTaps}, {"ok", &itemTaps}, {"nested", &nestedTaps}}) {
         SCOPED_TRACE(name);
-        const json* n = findNamed(tree, name);
-        ASSERT_NE(n, nullptr);
-        EXPECT_TRUE((*n)["touchable"].get<bool>());
+        const auto n = findNamed(tree.root(), name);
+        ASSERT_TRUE(n.has_value());
+        EXPECT_TRUE((*n)["touchable"].asBool());
         int before = *count;
         tapAt(boxCentre(*n));
         EXPECT_EQ(*count, before + 1);
     }
     // The nested node's box is its content through every transform: 100 x 100 scaled by
     // 0.5 x 1.5 x 1.2 across and 0.5 x 0.8 x 1.2 up.
-    const json& box = (*findNamed(tree, "nested"))["box"];
-    EXPECT_NEAR(box[2].get<double>(), 90, 1e-3);
-    EXPECT_NEAR(box[3].get<double>(), 48, 1e-3);
+    const Spot box = findNamed(tree.root(), "nested").value()["box"];
+    EXPECT_NEAR(box[2].asNumber(), 90, 1e-3);
+    EXPECT_NEAR(box[3].asNumber(), 48, 1e-3);
     // Hidden with its parent, a label, a disabled item: not touchable.
-    EXPECT_FALSE((*findNamed(tree, "unseen"))["touchable"].get<bool>());
+    EXPECT_FALSE(findNamed(tree.root(), "unseen").value()["touchable"].asBool());
     item->setEnabled(false);
-    EXPECT_FALSE((*findNamed(dumpTree(), "ok"))["touchable"].get<bool>());
+    const Doc after = jhtest::nodeTree();
+    EXPECT_FALSE(findNamed(after.root(), "ok").value()["touchable"].asBool());
 }
 
 TEST_F(Script, StreamedStepsHoldTheHeadlessClockUntilTheyAreRead) {

@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <set>
-#include <nlohmann/json.hpp>
 
 #include "engine/director.h"
 #include "engine/files.h"
@@ -18,6 +17,7 @@
 #include "engine/sprite.h"
 #include "engine/stand_in.h"
 #include "engine/testing.h"
+#include "support/json_spot.h"
 #include "support/test_env.h"
 
 using namespace engine;
@@ -231,10 +231,10 @@ TEST_F(StandIns, AControlGivesItsStandInTheCaptionOfItsRole) {
     EXPECT_EQ(captionOf(a->getNormalImage()), "粗茶淡饭");
     EXPECT_EQ(captionOf(a->getSelectedImage()), "粗茶淡饭");
     EXPECT_EQ(captionOf(b->getNormalImage()), "顿顿好菜");
-    auto tree = dumpTree(a->getNormalImage());
-    EXPECT_EQ(tree["image"], "images/Property/yinshi.png");
-    EXPECT_EQ(tree["standIn"]["caption"], "粗茶淡饭");
-    EXPECT_EQ(tree["standIn"]["kind"], "button");
+    const jhtest::Doc tree = jhtest::nodeTree(a->getNormalImage());
+    EXPECT_EQ(tree["image"].asText(), "images/Property/yinshi.png");
+    EXPECT_EQ(tree["standIn"]["caption"].asText(), "粗茶淡饭");
+    EXPECT_EQ(tree["standIn"]["kind"].asText(), "button");
     // The sheet's own caption where no control gives one.
     EXPECT_EQ(captionOf(Sprite::create("images/Property/yinshi.png")), "伙食");
 }
@@ -253,7 +253,7 @@ TEST_F(StandIns, ARealPictureWinsOverItsEntry) {
     EXPECT_FALSE(sprite->getTexture()->isPlaceholder());
     EXPECT_EQ(sprite->getTexture()->standIn(), nullptr);
     EXPECT_EQ(sprite->getContentSize(), Size(7, 5));
-    EXPECT_EQ(dumpTree(sprite).count("standIn"), 0u);
+    EXPECT_FALSE(jhtest::nodeTree(sprite).root().has("standIn"));
 }
 
 // A stand-in shown larger than it is drawn (a scene's picture at double size) is smoothed, so

@@ -1,7 +1,6 @@
 #include "engine/user_defaults.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cerrno>
 #include <cstdlib>
@@ -9,8 +8,8 @@
 #include <string>
 
 #include "engine/files.h"
-#include "engine/json.h"
 #include "engine/log.h"
+#include "support/json_spot.h"
 #include "support/test_env.h"
 
 using namespace engine;
@@ -52,9 +51,9 @@ TEST_F(UserDefaultTest, ValuesSurviveARestart) {
     ud.reload();
     EXPECT_TRUE(ud.getBoolForKey("guide_done"));
 
-    auto stored = tryParseJson(*FileUtils::shared().readFile(file()));
-    ASSERT_TRUE(stored && stored->is_object());
-    EXPECT_EQ((*stored)["guide_done"], true);
+    const jhtest::Doc stored = jhtest::Doc::parse(*FileUtils::shared().readFile(file()));
+    ASSERT_TRUE(stored.root().isObject());
+    EXPECT_TRUE(stored["guide_done"].is("true"));
 }
 
 TEST_F(UserDefaultTest, DamagedFileReadsAsEmptyIsMovedAsideAndReplacedByTheNextSet) {
@@ -162,10 +161,10 @@ TEST_F(UserDefaultTest, TextsSitBesideTheBooleansAndAKeyHoldsOneKind) {
     // Set as the other kind: replaced.
     fresh.setBoolForKey("pname", false);
     EXPECT_EQ(fresh.getStringForKey("pname", "gone"), "gone");
-    auto stored = tryParseJson(*FileUtils::shared().readFile(file()));
-    ASSERT_TRUE(stored && stored->is_object());
-    EXPECT_EQ((*stored)["pmonth"], "十一月");
-    EXPECT_EQ((*stored)["pname"], false);
+    const jhtest::Doc stored = jhtest::Doc::parse(*FileUtils::shared().readFile(file()));
+    ASSERT_TRUE(stored.root().isObject());
+    EXPECT_EQ(stored["pmonth"].asText(), "十一月");
+    EXPECT_TRUE(stored["pname"].is("false"));
 }
 
 TEST_F(UserDefaultTest, SetsToldToWaitAreWrittenByTheFlush) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <fstream>
 
@@ -7,6 +6,7 @@
 #include "engine/log.h"
 #include "foundation/common.h"
 #include "foundation/helper.h"
+#include "foundation/values_fixture.h"
 #include "support/test_env.h"
 
 namespace {
@@ -126,22 +126,22 @@ TEST(CommonReadJson, MissingBadAndJoinedFiles) {
     jhtest::useSourceResources();
     std::string dir = jhtest::makeTempDir("readjson");
     engine::logrec::clear();
-    EXPECT_FALSE(common::readJson(dir + "/nothing.json").has_value());
+    EXPECT_FALSE(jhtest::readJsonFile(dir + "/nothing.json").has_value());
     EXPECT_TRUE(engine::logrec::contains(dir + "/nothing.json不存在"));
 
     std::ofstream(dir + "/lines.json") << "{\"a\":\n [1,\r\n 2],\n \"名\": \"京华\"}\n";
-    auto v = common::readJson(dir + "/lines.json");
+    auto v = jhtest::readJsonFile(dir + "/lines.json");
     ASSERT_TRUE(v.has_value());
-    EXPECT_EQ((*v)["a"], nlohmann::json::array({1, 2}));
-    EXPECT_EQ((*v)["名"], "京华");
+    EXPECT_TRUE((*v)["a"].is("[1, 2]")) << (*v)["a"].dump();
+    EXPECT_EQ((*v)["名"].asText(), "京华");
 
     std::ofstream(dir + "/bad.json") << "{\"a\": ";
-    EXPECT_FALSE(common::readJson(dir + "/bad.json").has_value());
+    EXPECT_FALSE(jhtest::readJsonFile(dir + "/bad.json").has_value());
 
     // A resource path goes through the search paths.
-    auto music = common::readJson("jsondata/music.json");
+    auto music = jhtest::readJsonFile("jsondata/music.json");
     ASSERT_TRUE(music.has_value());
-    EXPECT_TRUE(music->contains("music"));
+    EXPECT_TRUE(music->root().has("music"));
 }
 
 TEST(CommonPlatform, NamesOfThePlatforms) {
@@ -155,42 +155,44 @@ TEST(CommonPlatform, NamesOfThePlatforms) {
 
 TEST(HelperPrintTable, JoinsSkipsAndSerializes) {
     engine::logrec::clear();
-    nlohmann::json record = {{"name", "京华"}, {"list", {1, 2}}};
-    std::string text = game::helper::print_table("girl ", 3.9, true, nullptr, " ", record);
+    const jhtest::Doc record = jhtest::Doc::parse(R"({"name": "京华", "list": [1, 2]})");
+    std::string text = game::helper::print_table("girl ", 3.9, true, nullptr, " ", record.raw());
     EXPECT_EQ(text,
               "girl 3 \n\t{\n\t [\"list\"]=\n\t\t{\n\t\t [1]=1,\n\t\t [2]=2,\n\t\t},\n\t [\"name\"]=\"京华\",\n\t}");
     ASSERT_FALSE(engine::logrec::lines().empty());
     EXPECT_EQ(engine::logrec::lines().back(), text);
 
-    EXPECT_EQ(game::helper::serialize(nlohmann::json("a\"b")), "\"a\\\"b\"");
-    EXPECT_EQ(game::helper::serialize(nlohmann::json(0.25)), "0.25");
-    EXPECT_EQ(game::helper::serialize(nlohmann::json(false)), "false");
+    // The serialized text of the value a JSON text says.
+    auto serialized = [](std::string_view json) { return game::helper::serialize(jhtest::Doc::parse(json).raw()); };
+    EXPECT_EQ(serialized(R"("a\"b")"), "\"a\\\"b\"");
+    EXPECT_EQ(serialized("0.25"), "0.25");
+    EXPECT_EQ(serialized("false"), "false");
     std::function<void()> fn = [] {};
     EXPECT_EQ(game::helper::print_table(fn).rfind("function: ", 0), 0u);
 
     engine::logrec::clear();
-    EXPECT_EQ(game::helper::serialize(nlohmann::json::array({nullptr})), "\n\t{\n\t [1]=,\n\t}");
+    EXPECT_EQ(serialized("[null]"), "\n\t{\n\t [1]=,\n\t}");
     EXPECT_TRUE(engine::logrec::contains("can not serialize a nil type."));
 }
 
 TEST(HelperMaskedForLog, IdentifiersReadAsStarsAndNothingElseChanges) {
-    using nlohmann::json;
     struct Case {
-        json record;
-        json shown;
+        const char* record;  // JSON texts
+        const char* shown;
     };
     const Case cases[] = {
         // Both identifiers present, of any kind; the rest untouched.
-        {{{"UID", "8800123"}, {"UUID", 42}, {"shopMall", {1, 0}}}, {{"UID", "****"}, {"UUID", "****"}, {"shopMall", {1, 0}}}},
+        {R"({"UID": "8800123", "UUID": 42, "shopMall": [1, 0]})", R"({"UID": "****", "UUID": "****", "shopMall": [1, 0]})"},
         // A missing identifier is not added.
-        {{{"UUID", "u-1"}}, {{"UUID", "****"}}},
+        {R"({"UUID": "u-1"})", R"({"UUID": "****"})"},
         // Not a record: given back as it is.
-        {json::array({"UID", "UUID"}), json::array({"UID", "UUID"})},
-        {json("UID"), json("UID")},
+        {R"(["UID", "UUID"])", R"(["UID", "UUID"])"},
+        {R"("UID")", R"("UID")"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.record.dump());
-        EXPECT_EQ(game::helper::maskedForLog(c.record, {"UID", "UUID"}), c.shown);
+        SCOPED_TRACE(c.record);
+        const jhtest::Doc record = jhtest::Doc::parse(c.record);
+        EXPECT_EQ(jhtest::maskedForLog(record, {"UID", "UUID"}).dump(), jhtest::canonicalJson(c.shown));
     }
 }
 

@@ -3,7 +3,6 @@
 // global record after some play, each also as the record text inside it. They are made here,
 // with the game's own writers.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "engine/files.h"
 #include "engine/random.h"
 #include "foundation/data_registry.h"
+#include "foundation/registry_fixture.h"
 #include "foundation/save_data.h"
 #include "model/father.h"
 #include "model/friendly_npc.h"
@@ -27,7 +27,6 @@
 
 namespace {
 
-using game::DataRegistry;
 namespace common = game::common;
 
 const std::string kCorpus = std::string(JH_SOURCE_DIR) + "/tests/fuzz/corpus/save_readers/";
@@ -40,7 +39,7 @@ std::string fileText(const std::string& path) {
 // A few months of a play, saved the way the whole-game save does it.
 void playAndSave() {
     engine::Random::seed(2026);
-    DataRegistry::DefaultTxt = DataRegistry::defaultTemplate();
+    jhtest::setCurrentSlot(jhtest::slotTemplate());
     game::Event::initEventData(true);
     auto* girl = game::Girl::sharedGirl();
     girl->setName("林小婉");
@@ -73,7 +72,7 @@ void playAndSave() {
     game::SchedulePlan::saveSchedulePlanData();
     common::SaveUserData();
 
-    DataRegistry::RecordTxt["UUID"] = "3f9a0c1e";
+    jhtest::currentRecord()["UUID"] = "3f9a0c1e";
     game::Event::copyOverallSituationEventToRecord();
     common::SaveUserRecordData();
 
@@ -91,7 +90,7 @@ std::map<std::string, std::string> seedsAsTheGameWritesThem() {
     const uint8_t key = common::recordXorKey();
     auto add = [&](const std::string& name, const std::string& text, bool global) {
         seeds[name + ".lua"] = text;
-        auto record = global ? common::decodeGlobalRecord(text, key) : common::decodeSlotSave(text);
+        auto record = global ? jhtest::decodedGlobalRecord(text, key) : jhtest::decodedSlotSave(text);
         seeds[name + ".json"] = record ? record->dump() : std::string();
     };
     jhtest::freshWritableDir();
@@ -127,9 +126,9 @@ TEST(FuzzSeedsTest, TheSaveSeedsAreFilesTheGameWrites) {
         SCOPED_TRACE(name);
         const std::string kept = fileText(kCorpus + name);
         bool global = name.rfind("global_record", 0) == 0;
-        auto record = global ? common::decodeGlobalRecord(kept, key) : common::decodeSlotSave(kept);
+        auto record = global ? jhtest::decodedGlobalRecord(kept, key) : jhtest::decodedSlotSave(kept);
         ASSERT_TRUE(record) << "missing or not whole";
-        EXPECT_EQ(*record, game::Json::parse(fileText(kCorpus + name.substr(0, name.size() - 4) + ".json")));
+        EXPECT_EQ(record->dump(), jhtest::canonicalJson(fileText(kCorpus + name.substr(0, name.size() - 4) + ".json")));
     }
 }
 

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/audio.h"
 #include "engine/device.h"
@@ -9,6 +8,7 @@
 #include "foundation/config.h"
 #include "foundation/data_registry.h"
 #include "foundation/init_animate_scene.h"
+#include "foundation/registry_fixture.h"
 #include "foundation/sound_helper.h"
 #include "foundation/start_up_links.h"
 #include "frontend/start_up_screens.h"
@@ -49,7 +49,7 @@ TEST_F(OpeningSceneTest, BuildsMusicSkipButtonStoryAndQuitLayer) {
     auto scene = InitAnimateScene::create();
     ASSERT_NE(scene, nullptr);
     EXPECT_DOUBLE_EQ(game::SoundHelper::getMusicVolume(), 0.2);
-    EXPECT_DOUBLE_EQ(game::DataRegistry::DefaultTxt["musicVolume"].get<double>(), 0.2);
+    EXPECT_DOUBLE_EQ(jhtest::currentSlot()["musicVolume"].asNumber(), 0.2);
     bool looped12 = false;
     for (const auto& c : AudioEngine::shared().calls())
         if (c.op == "playBackgroundMusic" && c.path == "musics/music/YinYue_12.mp3" && c.loop) looped12 = true;

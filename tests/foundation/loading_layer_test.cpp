@@ -2,7 +2,6 @@
 // the hand-over to the main menu, a second run after an account switch, the slot-save read
 // with its 58 zeros, and the clear stop on a table that does not parse.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstdio>
@@ -19,6 +18,7 @@
 #include "foundation/data_registry.h"
 #include "foundation/loading_layer.h"
 #include "foundation/main_menu_stub.h"
+#include "foundation/registry_fixture.h"
 #include "foundation/save_data.h"
 #include "story/event.h"
 #include "story/game_event.h"
@@ -28,7 +28,6 @@ namespace {
 
 using engine::Director;
 using game::DataRegistry;
-using game::Json;
 using game::LoadingLayer;
 namespace common = game::common;
 
@@ -80,15 +79,15 @@ protected:
         jhtest::resetStage();
         engine::Random::seed(5);
         common::NATIVE_DATA_ERROR = false;
-        DataRegistry::RecordTxt = DataRegistry::recordTemplate();
+        jhtest::setCurrentRecord(jhtest::recordTemplate());
         common::useSlotSaveTemplate();
         game::Event::releaseEventData();
     }
     void writeSlotSaveWithFlags(size_t entries) {
-        Json r = DataRegistry::defaultTemplate();
-        r["gameEvent"] = Json::array();
-        for (size_t i = 0; i < entries; ++i) r["gameEvent"].push_back(int(i % 3) + 1);
-        DataRegistry::DefaultTxt = r;
+        jhtest::Doc r = jhtest::slotTemplate();
+        r["gameEvent"].setJson("[]");
+        for (size_t i = 0; i < entries; ++i) r["gameEvent"].push(int(i % 3) + 1);
+        jhtest::setCurrentSlot(r);
         common::SaveUserData();
         common::useSlotSaveTemplate();
     }
@@ -159,10 +158,10 @@ TEST_F(LoadingLayerTest, PanelAndBarStandOnScreenAtBothSizes) {
 }
 
 TEST_F(LoadingLayerTest, NoSlotSaveKeepsTheTemplateAndBuildsANewGame) {
-    DataRegistry::DefaultTxt["gameSpeed"] = 9;  // the loader makes a fresh copy
+    jhtest::currentSlot()["gameSpeed"] = 9;  // the loader makes a fresh copy
     runLoader();
-    EXPECT_EQ(DataRegistry::DefaultTxt, DataRegistry::defaultTemplate());
-    EXPECT_EQ(DataRegistry::DefaultTxt["gameEvent"].size(), 1u);
+    EXPECT_EQ(jhtest::currentSlot().dump(), jhtest::slotTemplate().dump());
+    EXPECT_EQ(jhtest::currentSlot()["gameEvent"].size(), 1u);
     ASSERT_NE(game::GameEvent::getEventByEventName(game::First_Dau_Mood), nullptr);
     EXPECT_EQ(game::GameEvent::getEventByEventName(game::First_Dau_Mood)->getEventStatus(), 5);
 }
@@ -176,10 +175,10 @@ TEST_F(LoadingLayerTest, SavedFlagListsGrowByFiftyEightZerosWhenShort) {
         SCOPED_TRACE(c.stored);
         writeSlotSaveWithFlags(c.stored);
         ASSERT_TRUE(LoadingLayer::readSlotSave());
-        const Json& list = DataRegistry::DefaultTxt["gameEvent"];
+        const jhtest::Spot list = jhtest::currentSlot()["gameEvent"];
         ASSERT_EQ(list.size(), c.loaded);
         for (size_t i = 0; i < c.loaded; ++i)
-            ASSERT_EQ(list[i], i < c.stored ? int(i % 3) + 1 : 0) << i;
+            ASSERT_EQ(list[i].asInt(), i < c.stored ? int(i % 3) + 1 : 0) << i;
         const auto& flags = game::GameEvent::m_GameEventArray();
         ASSERT_EQ(flags.size(), 499u);
         if (c.stored >= 441) {
@@ -194,14 +193,14 @@ TEST_F(LoadingLayerTest, SavedFlagListsGrowByFiftyEightZerosWhenShort) {
 TEST_F(LoadingLayerTest, LoaderReadsTheSlotSaveAndADamagedOneAsANewGame) {
     writeSlotSaveWithFlags(441);
     runLoader();
-    EXPECT_EQ(DataRegistry::DefaultTxt["gameEvent"].size(), 499u);
+    EXPECT_EQ(jhtest::currentSlot()["gameEvent"].size(), 499u);
     EXPECT_FALSE(common::NATIVE_DATA_ERROR);
 
     std::ofstream(common::slotSavePath(), std::ios::trunc) << "";
     game::Event::releaseEventData();
     runLoader();
     EXPECT_TRUE(common::NATIVE_DATA_ERROR);
-    EXPECT_EQ(DataRegistry::DefaultTxt["gameEvent"].size(), 59u);
+    EXPECT_EQ(jhtest::currentSlot()["gameEvent"].size(), 59u);
     EXPECT_FALSE(common::hasSlotSave());
     const auto& flags = game::GameEvent::m_GameEventArray();
     ASSERT_EQ(flags.size(), 499u);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "foundation/data_registry.h"
 #include "foundation/music.h"
+#include "support/json_spot.h"
 #include "support/test_env.h"
 
 namespace {
@@ -60,12 +60,12 @@ TEST_F(MusicPathTest, IdsAroundTheBreakAndMissingIds) {
 
 TEST_F(MusicPathTest, LastRowWithTheIdCountsAndAnEmptyFieldGivesNothing) {
     const auto real = DataRegistry::MusicTxt;
-    DataRegistry::MusicTxt = std::make_shared<const game::Json>(game::Json::parse(R"({
+    jhtest::setTable(DataRegistry::MusicTxt, R"({
         "music": [{"id": 3, "name": "a", "path": "first.mp3"},
                   {"id": "3", "name": "b", "path": "text-id.mp3"},
                   {"id": 3, "name": "c", "path": "second.mp3"}],
         "dub": {"id": 0, "path": "not-a-list.mp3"}
-    })"));
+    })");
     EXPECT_EQ(getMusicPath("music", 3).value_or(""), "second.mp3");
     EXPECT_FALSE(getMusicPath("dub", 0).has_value());
     DataRegistry::MusicTxt = nullptr;

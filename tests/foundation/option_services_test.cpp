@@ -2,19 +2,17 @@
 // running scene.
 #include "foundation/option_services.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/testing.h"
 #include "foundation/config.h"
 #include "foundation/data_registry.h"
+#include "foundation/registry_fixture.h"
 #include "support/test_env.h"
 
 namespace {
 
 using game::DataRegistry;
-using game::Json;
 using game::OptionServices;
 
 class OptionServicesTest : public jhtest::StageTest {
@@ -23,42 +21,43 @@ protected:
         StageTest::SetUp();
         static bool loaded = false;
         if (!loaded) DataRegistry::OtherTxt = game::loadDataTable("other"), loaded = true;
-        DataRegistry::DefaultTxt = DataRegistry::defaultTemplate();
+        jhtest::setCurrentSlot(jhtest::slotTemplate());
     }
 };
 
 TEST_F(OptionServicesTest, TheSpeedComesFromTheRecordHeldToThreeToTwelve) {
     struct Case {
         const char* what;
-        Json stored;  // null: no gameSpeed in the record
+        const char* stored;  // the JSON text of gameSpeed; nullptr: none in the record
         double speed;
     } cases[] = {
-        {"the template", 3, 3},
-        {"a fraction the slider left", 7.35, 7.35},
-        {"the slowest", 12, 12},
-        {"too fast", 1, 3},
-        {"below zero", -4.5, 3},
-        {"too slow", 20, 12},
-        {"just past the end", 12.01, 12},
-        {"not a number", "fast", 3},
+        {"the template", "3", 3},
+        {"a fraction the slider left", "7.35", 7.35},
+        {"the slowest", "12", 12},
+        {"too fast", "1", 3},
+        {"below zero", "-4.5", 3},
+        {"too slow", "20", 12},
+        {"just past the end", "12.01", 12},
+        {"not a number", R"("fast")", 3},
         {"missing", nullptr, 3},
     };
+    const jhtest::Spot slot = jhtest::currentSlot();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.stored.is_null())
-            DataRegistry::DefaultTxt.erase("gameSpeed");
+        if (!c.stored)
+            slot.erase("gameSpeed");
         else
-            DataRegistry::DefaultTxt["gameSpeed"] = c.stored;
+            slot["gameSpeed"].setJson(c.stored);
         OptionServices::gameSpeed = 99;
         EXPECT_DOUBLE_EQ(OptionServices::getGameSpeed(), c.speed);
         EXPECT_DOUBLE_EQ(OptionServices::gameSpeed, c.speed);
     }
     // The day ticker's interval at 7.35.
-    DataRegistry::DefaultTxt["gameSpeed"] = 7.35;
+    slot["gameSpeed"] = 7.35;
     EXPECT_NEAR(0.03 * OptionServices::getGameSpeed(), 0.2205, 1e-12);
     // The slider writes both, held to the range.
     OptionServices::setGameSpeed(15 - 4.25);
-    EXPECT_DOUBLE_EQ(DataRegistry::DefaultTxt["gameSpeed"].get<double>(), 10.75);
+    EXPECT_DOUBLE_EQ(slot["gameSpeed"].asNumber(), 10.75);
     EXPECT_DOUBLE_EQ(OptionServices::gameSpeed, 10.75);
     OptionServices::setGameSpeed(2);
     EXPECT_DOUBLE_EQ(OptionServices::getGameSpeed(), 3);

@@ -15,6 +15,18 @@ Doc recordTemplate() { return Doc(game::DataRegistry::recordTemplate()); }
 void setCurrentSlot(const Doc& slot) { game::DataRegistry::DefaultTxt = slot.raw(); }
 void setCurrentRecord(const Doc& record) { game::DataRegistry::RecordTxt = record.raw(); }
 
+namespace {
+std::optional<Doc> asDoc(const std::optional<nlohmann::json>& value) {
+    if (!value) return std::nullopt;
+    return Doc(*value);
+}
+}  // namespace
+
+std::optional<Doc> decodedSlotSave(const std::string& fileText) { return asDoc(game::common::decodeSlotSave(fileText)); }
+std::optional<Doc> decodedGlobalRecord(const std::string& fileText, std::uint8_t key) {
+    return asDoc(game::common::decodeGlobalRecord(fileText, key));
+}
+
 Doc globalRecordOnDisk() {
     auto text = engine::FileUtils::shared().readFile(game::common::globalRecordPath());
     if (!text) return Doc();

@@ -6,7 +6,6 @@
 // changes the record between saves: killed anywhere, between the two writes too, neither file
 // loses anything it held.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -22,6 +21,7 @@
 #include "engine/log.h"
 #include "engine/user_defaults.h"
 #include "foundation/data_registry.h"
+#include "foundation/registry_fixture.h"
 #include "foundation/save_data.h"
 #include "home/dressing_room_collection.h"
 #include "model/play_fixture.h"
@@ -31,16 +31,16 @@
 
 namespace {
 
-using game::DataRegistry;
-using game::Json;
+using jhtest::Doc;
+using jhtest::Spot;
 namespace common = game::common;
 
 TEST(SaveKillTest, AKillDuringAWriteAlwaysLeavesOneWholeVersion) {
     jhtest::initHeadless();
     const std::string dir = jhtest::freshWritableDir();
     auto& files = engine::FileUtils::shared();
-    DataRegistry::DefaultTxt = DataRegistry::defaultTemplate();
-    DataRegistry::DefaultTxt["save"] = 0;
+    jhtest::setCurrentSlot(jhtest::slotTemplate());
+    jhtest::currentSlot()["save"] = 0;
     common::SaveUserData();
 
     std::mt19937 rng(2026);
@@ -59,7 +59,7 @@ TEST(SaveKillTest, AKillDuringAWriteAlwaysLeavesOneWholeVersion) {
             try {
                 for (long long v = 1;; ++v) {
                     engine::logrec::clear();
-                    DataRegistry::DefaultTxt["save"] = round * 1000000LL + v;
+                    jhtest::currentSlot()["save"] = round * 1000000LL + v;
                     common::SaveUserData();
                 }
             } catch (...) {
@@ -75,14 +75,14 @@ TEST(SaveKillTest, AKillDuringAWriteAlwaysLeavesOneWholeVersion) {
         SCOPED_TRACE("round " + std::to_string(round));
         auto text = files.readFile(common::slotSavePath());
         ASSERT_TRUE(text);
-        auto record = common::decodeSlotSave(*text);
+        auto record = jhtest::decodedSlotSave(*text);
         ASSERT_TRUE(record) << "the save is not whole";
-        long long version = (*record)["save"].get<long long>();
+        long long version = (*record)["save"].asInt();
         EXPECT_GE(version, newest) << "an older version came back";
         newest = version;
-        Json expected = DataRegistry::defaultTemplate();
+        Doc expected = jhtest::slotTemplate();
         expected["save"] = version;
-        EXPECT_EQ(*record, expected);
+        EXPECT_EQ(record->dump(), expected.dump());
 
         int strays = 0;
         for (const auto& name : files.list(dir)) {
@@ -122,23 +122,24 @@ protected:
             common::getNativeData();
             common::loadGlobalRecordAtStartup();
             playtest::startPlay();
-            long long k = DataRegistry::DefaultTxt["save"].get<long long>();
+            long long k = jhtest::currentSlot()["save"].asInt();
             (void)!::write(ready, "r", 1);
             for (;;) {
                 engine::logrec::clear();
                 ++k;
                 game::DressingRoomCollection::record("clothes", garment(k));
                 if (k % 4 == 0 && k / 4 <= 15) {
-                    Json& claimed = DataRegistry::RecordTxt["Achieve"][size_t(k / 4 - 1)];
+                    const Spot claimed = jhtest::currentRecord()["Achieve"][size_t(k / 4 - 1)];
                     claimed["isAchieve"] = 1;
                     claimed["isGet"] = 1;
                     common::SaveUserRecordData();
                 }
-                DataRegistry::RecordTxt["nextUseSceneID"] = scene(k);
-                DataRegistry::DefaultTxt["save"] = k;
+                jhtest::currentRecord()["nextUseSceneID"] = scene(k);
+                jhtest::currentSlot()["save"] = k;
                 game::WholeGameSave::saveData();
                 if (k % 5 == 0 && k / 5 <= 34) {
-                    game::ShopMallLayer::mergeOwnedGoods({{std::to_string(k / 5), 1}}, DataRegistry::RecordTxt["shopMall"]);
+                    const Doc owned = Doc::parse("{\"" + std::to_string(k / 5) + "\": 1}");
+                    game::ShopMallLayer::mergeOwnedGoods(owned.raw(), jhtest::currentRecord()["shopMall"].raw());
                     common::SaveUserRecordData();
                 }
                 (void)!::write(ready, "s", 1);
@@ -156,25 +157,25 @@ protected:
     static OnDisk read() {
         OnDisk d;
         auto& files = engine::FileUtils::shared();
-        auto slot = common::decodeSlotSave(files.readFile(common::slotSavePath()).value_or(""));
-        auto record = common::decodeGlobalRecord(files.readFile(common::globalRecordPath()).value_or(""), 167);
+        auto slot = jhtest::decodedSlotSave(files.readFile(common::slotSavePath()).value_or(""));
+        auto record = jhtest::decodedGlobalRecord(files.readFile(common::globalRecordPath()).value_or(""), 167);
         EXPECT_TRUE(slot) << "the slot save is not whole";
         EXPECT_TRUE(record) << "the global record is not whole";
         if (!slot || !record) return d;
-        d.version = (*slot)["save"].get<long long>();
-        for (const Json& id : (*record)["ClothesID"]) d.garments.insert(id.get<int>());
-        for (const Json& a : (*record)["Achieve"])
-            if (a["isGet"] == 1) d.claimed.insert(a["ID"].get<int>());
+        d.version = (*slot)["save"].asInt();
+        for (const Spot& id : (*record)["ClothesID"].elements()) d.garments.insert(int(id.asInt()));
+        for (const Spot& a : (*record)["Achieve"].elements())
+            if (a["isGet"].is("1")) d.claimed.insert(int(a["ID"].asInt()));
         for (size_t i = 0; i < (*record)["shopMall"].size(); ++i)
-            if ((*record)["shopMall"][i] == 1) d.owned.insert(int(i) + 1);
-        d.scene = (*record)["nextUseSceneID"].get<int>();
+            if ((*record)["shopMall"][i].is("1")) d.owned.insert(int(i) + 1);
+        d.scene = int((*record)["nextUseSceneID"].asInt());
         return d;
     }
 };
 
 TEST_F(WholeGameSaveKillTest, KilledAnywhereInAPlayThatChangesTheRecordNeitherFileLosesWhatItHeld) {
     const std::string dir = jhtest::freshWritableDir();
-    DataRegistry::DefaultTxt["save"] = 0;
+    jhtest::currentSlot()["save"] = 0;
     common::loadGlobalRecordAtStartup();
     game::WholeGameSave::saveData();
     const OnDisk start = read();

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "engine/files.h"
 #include "engine/log.h"
 #include "foundation/save_data.h"
 #include "foundation/settings.h"
+#include "foundation/values_fixture.h"
 #include "support/test_env.h"
 
 namespace {
@@ -96,7 +96,7 @@ TEST_F(SettingsTest, ANumberBeyondTheDoubleRangeMakesABadFileThatIsReportedAndSk
         engine::logrec::clear();
         writeOwn(text);
         EXPECT_EQ(Settings::text("HttpMsgSalt").size(), 8u);
-        EXPECT_EQ(Settings::get("Big"), nullptr);
+        EXPECT_TRUE(jhtest::setting("Big").isNull());
         EXPECT_TRUE(engine::logrec::contains("settings file does not parse, it is ignored: " + own + ":"));
         EXPECT_TRUE(engine::logrec::contains("number overflow parsing"));
     }
@@ -106,14 +106,14 @@ TEST_F(SettingsTest, ANumberBeyondTheDoubleRangeMakesABadFileThatIsReportedAndSk
     engine::FileUtils::shared().addSearchPath(res, true);
     writeOwn("{}");
     engine::logrec::clear();
-    EXPECT_EQ(Settings::get("RecordXorKey"), nullptr);
+    EXPECT_TRUE(jhtest::setting("RecordXorKey").isNull());
     EXPECT_EQ(game::common::recordXorKey(), game::common::kDefaultXorKey);
     EXPECT_TRUE(engine::logrec::contains("settings file does not parse, it is ignored: res/settings.json:2:"));
     EXPECT_TRUE(engine::logrec::contains("RecordXorKey is missing (settings.json); the default 167 is used"));
     // Out of the search again, for the tests after this one.
     engine::FileUtils::shared().removeSearchPath(res);
     Settings::reload();
-    EXPECT_EQ(Settings::get("RecordXorKey"), 167);
+    EXPECT_EQ(jhtest::setting("RecordXorKey").root().asInt(), 167);
 }
 
 // A FIFO, a huge file or an endless device in place of the settings file is reported, naming

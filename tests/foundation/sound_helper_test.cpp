@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/audio.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "foundation/data_registry.h"
 #include "foundation/music.h"
+#include "foundation/registry_fixture.h"
 #include "foundation/sound_helper.h"
 #include "support/test_env.h"
 
@@ -13,23 +13,22 @@ namespace {
 
 using engine::AudioEngine;
 using game::DataRegistry;
-using game::Json;
 using game::SoundHelper;
 using game::common::getMusicPath;
 
 // The slot-save template as the logo scene makes it the current record.
-Json slotTemplate() {
+jhtest::Doc logoSlotTemplate() {
     if (engine::FileUtils::shared().isFileExist("jsondata/default.json"))
-        return *game::loadDataTable("default");
+        return jhtest::Doc(*game::loadDataTable("default"));
     // Until the template table is in the tree: its one key that matters here.
-    return Json{{"musicVolume", 0.4}};
+    return jhtest::Doc::parse(R"({"musicVolume": 0.4})");
 }
 
 // What the logo scene does for sound, in its order.
 void startUp() {
     DataRegistry::MusicTxt = game::loadDataTable("music");
-    DataRegistry::DefaultTxt = slotTemplate();
-    SoundHelper::setMusicVolume(DataRegistry::DefaultTxt["musicVolume"].get<double>());
+    jhtest::setCurrentSlot(logoSlotTemplate());
+    SoundHelper::setMusicVolume(jhtest::currentSlot()["musicVolume"].asNumber());
     SoundHelper::playBGM(getMusicPath("music", 27), true);
 }
 
@@ -43,7 +42,7 @@ class SoundHelperTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { jhtest::useSourceResources(); }
     void SetUp() override {
-        m_record = DataRegistry::DefaultTxt;
+        m_record = jhtest::Doc(DataRegistry::DefaultTxt);
         m_music = DataRegistry::MusicTxt;
         m_volume = SoundHelper::musicVolume;
         DataRegistry::MusicTxt = game::loadDataTable("music");
@@ -51,10 +50,10 @@ protected:
         AudioEngine::shared().clearCalls();
     }
     void TearDown() override {
-        DataRegistry::DefaultTxt = m_record;
+        jhtest::setCurrentSlot(m_record);
         DataRegistry::MusicTxt = m_music;
         SoundHelper::setMusicVolume(m_volume);
-        DataRegistry::DefaultTxt = m_record;
+        jhtest::setCurrentSlot(m_record);
         AudioEngine::shared().clearCalls();
     }
 
@@ -66,7 +65,7 @@ protected:
     }
 
 private:
-    Json m_record;
+    jhtest::Doc m_record;
     game::DataTable m_music;
     double m_volume = 0;
 };
@@ -97,7 +96,7 @@ TEST_F(SoundHelperTest, OpeningSceneLoopsItsMusicAndStoresVolumePointTwo) {
     EXPECT_FLOAT_EQ(calls()[1].volume, 0.2f);
     EXPECT_EQ(calls()[2].op, "setBackgroundMusicVolume");
     EXPECT_FLOAT_EQ(calls()[2].volume, 0.2f);
-    EXPECT_EQ(DataRegistry::DefaultTxt["musicVolume"], Json(0.2));
+    EXPECT_EQ(jhtest::currentSlot()["musicVolume"].asNumber(), 0.2);
     expectVolumes(0.2);
 }
 
@@ -107,13 +106,13 @@ TEST_F(SoundHelperTest, SaveWithVolumeZeroStillStartsAtPointFour) {
     openingScene();
     SoundHelper::setMusicVolume(0);
     expectVolumes(0);
-    Json saved = DataRegistry::DefaultTxt;  // the record as the save writes it
-    ASSERT_EQ(saved["musicVolume"], Json(0));
+    const jhtest::Doc saved(DataRegistry::DefaultTxt);  // the record as the save writes it
+    ASSERT_EQ(saved["musicVolume"].asNumber(), 0);
 
     // Next launch: start-up, then the loader makes the saved record the current one.
     AudioEngine::shared().clearCalls();
     startUp();
-    DataRegistry::DefaultTxt = saved;
+    jhtest::setCurrentSlot(saved);
     expectVolumes(0.4);
     for (const auto& c : calls()) {
         if (c.op == "setEffectsVolume" || c.op == "setBackgroundMusicVolume") {
@@ -121,9 +120,9 @@ TEST_F(SoundHelperTest, SaveWithVolumeZeroStillStartsAtPointFour) {
         }
     }
     // The record keeps what was saved until the next change of volume.
-    EXPECT_EQ(DataRegistry::DefaultTxt["musicVolume"], Json(0));
+    EXPECT_EQ(jhtest::currentSlot()["musicVolume"].asNumber(), 0);
     SoundHelper::setMusicVolume(0.6);
-    EXPECT_EQ(DataRegistry::DefaultTxt["musicVolume"], Json(0.6));
+    EXPECT_EQ(jhtest::currentSlot()["musicVolume"].asNumber(), 0.6);
 }
 
 TEST_F(SoundHelperTest, PlayingAndStoppingReachTheEngine) {

@@ -5,7 +5,6 @@
 // the game's four files) are told and set aside while the real program goes on to play. Each test that swaps a
 // template or a table runs in a fresh process, where nothing has been parsed yet.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +20,7 @@
 #include "engine/testing.h"
 #include "foundation/data_registry.h"
 #include "foundation/loading_layer.h"
+#include "foundation/registry_fixture.h"
 #include "foundation/save_data.h"
 #include "foundation/show_logo_scene.h"
 #include "support/program_run.h"
@@ -70,7 +70,7 @@ void startWithTemplate(const std::string& module, const std::string& text, const
     jhtest::initHeadless();
     jhtest::freshWritableDir();
     writeAll(common::globalRecordPath(), "a damaged record the player may still want");
-    writeAll(common::slotSavePath(), common::encodeSlotSave({{"curScene", 3}}));
+    writeAll(common::slotSavePath(), common::encodeSlotSave(jhtest::Doc::parse(R"({"curScene": 3})").raw()));
     auto before = writableFiles();
     replaceTable(module, text);
     std::string error = "start-up went on";
@@ -94,8 +94,8 @@ TEST(StartUpFaultsDeathTest, ASlotSaveTemplateWithoutAKeyItsReadersTakeStopsStar
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // Read past the registry, which would keep the shipped template for the process.
     auto templ = [] {
-        game::Json t = game::Json::parse(readAll(std::string(JH_SOURCE_DIR) + "/res/jsondata/default.json"));
-        t.erase("mainData");
+        jhtest::Doc t = jhtest::Doc::parse(readAll(std::string(JH_SOURCE_DIR) + "/res/jsondata/default.json"));
+        t.root().erase("mainData");
         return t.dump();
     };
     EXPECT_EXIT(startWithTemplate("default", templ(), "jsondata/default.json is not of its form: the table has no field \"mainData\""),
@@ -206,7 +206,7 @@ TEST(StartUpFaultsTest, SettingsThatDoNotParseOrHoldAWrongKeyAreToldAndStartUpGo
         EXPECT_EQ(run.status, 0) << run.log();
         EXPECT_NE(run.log().find(c.told), std::string::npos) << run.log();
         EXPECT_TRUE(jhtest::findNamed(jhtest::readTree(run.file("menu.json")), "MainMenuLayer"));
-        auto record = game::common::decodeGlobalRecord(readAll(run.file("data/userRecord_1_0.lua")), 167);
+        auto record = jhtest::decodedGlobalRecord(readAll(run.file("data/userRecord_1_0.lua")), 167);
         EXPECT_TRUE(record) << "the record is written with the default key";
     }
 }
@@ -252,7 +252,7 @@ TEST(StartUpFaultsTest, WhatIsNoRegularFileInPlaceOfTheGamesFourFilesIsSetAsideA
         // The lost save was told on continue, as a damaged one is.
         EXPECT_NE(log.find("存档读取失败，重新读取初始化"), std::string::npos);
         EXPECT_TRUE(jhtest::findNamed(jhtest::readTree(run.file("menu.json")), "MainMenuLayer"));
-        EXPECT_TRUE(game::common::decodeGlobalRecord(readAll(data + "/userRecord_1_0.lua"), 167));
+        EXPECT_TRUE(jhtest::decodedGlobalRecord(readAll(data + "/userRecord_1_0.lua"), 167));
     }
 }
 

@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
 #include "foundation/data_registry.h"
 #include "foundation/text_tables.h"
+#include "support/json_spot.h"
 #include "support/test_env.h"
 
 namespace {
 
 using game::DataRegistry;
 using game::DataTable;
-using game::Json;
 using game::TextTables;
 
 class TextTablesTest : public ::testing::Test {
@@ -109,10 +108,10 @@ TEST_F(TextTablesTest, OpeningPagesShowEachBackslashAsALineBreak) {
 
 TEST_F(TextTablesTest, StrategyRowsByRowNumber) {
     const auto real = DataRegistry::StrategyTxt;
-    DataRegistry::StrategyTxt = std::make_shared<const Json>(Json::parse(R"([
+    jhtest::setTable(DataRegistry::StrategyTxt, R"([
         {"ID": "1", "Job": "甲", "Condition": "声望 > 100"},
         {"ID": "2", "Job": "乙"}
-    ])"));
+    ])");
     EXPECT_EQ(TextTables::strategyRowCount(), 2);
     auto first = TextTables::strategyRow(1);
     ASSERT_TRUE(first.has_value());

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/testing.h"
+
 namespace jhtest {
 
 using nlohmann::json;
@@ -295,5 +297,8 @@ void editTable(std::shared_ptr<const nlohmann::json>& table, const std::function
 void setTable(std::shared_ptr<const nlohmann::json>& table, std::string_view text) {
     table = std::make_shared<const nlohmann::json>(parseOrThrow(text));
 }
+
+Doc nodeTree() { return Doc(engine::dumpTree()); }
+Doc nodeTree(const std::shared_ptr<engine::Node>& root) { return Doc(engine::dumpTree(root)); }
 
 }  // namespace jhtest

@@ -24,6 +24,10 @@
 #include <variant>
 #include <vector>
 
+namespace engine {
+class Node;
+}
+
 namespace jhtest {
 
 struct SpotError : std::runtime_error {
@@ -157,5 +161,9 @@ std::string canonicalJson(std::string_view text);
 void editTable(std::shared_ptr<const nlohmann::json>& table, const std::function<void(Spot)>& edit);
 // Replaces a table with the value of a JSON text.
 void setTable(std::shared_ptr<const nlohmann::json>& table, std::string_view text);
+
+// The node tree engine::dumpTree gives, of the running scene or of a node under it.
+Doc nodeTree();
+Doc nodeTree(const std::shared_ptr<engine::Node>& root);
 
 }  // namespace jhtest
