@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 #include <random>
@@ -44,13 +45,17 @@ TEST(SaveKillTest, AKillDuringAWriteAlwaysLeavesOneWholeVersion) {
     common::SaveUserData();
 
     std::mt19937 rng(2026);
-    std::uniform_int_distribution<int> delayMicros(0, 6000);
-    // At least 30 kills, and on until five of them fell inside a write (a slow or a busy
-    // machine changes how often they do).
+    // At least 30 kills, and on until five of them fell inside a write and one came after a
+    // whole write (a slow or a busy machine changes how often they do). A machine so busy that
+    // no write finishes within the kills' window gets a window twice as long each round after
+    // the thirtieth, up to a fifth of a second.
     constexpr int kRounds = 30, kMidWrite = 5, kMostRounds = 300;
+    int window = 6000;
     long long newest = 0;
     int killedMidWrite = 0, round = 1;
-    for (; round <= kMostRounds && (round <= kRounds || killedMidWrite < kMidWrite); ++round) {
+    for (; round <= kMostRounds && (round <= kRounds || killedMidWrite < kMidWrite || newest == 0); ++round) {
+        if (round > kRounds && newest == 0) window = std::min(window * 2, 200000);
+        std::uniform_int_distribution<int> delayMicros(0, window);
         pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {

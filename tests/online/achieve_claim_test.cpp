@@ -9,6 +9,7 @@
 #include "online/online_fixture.h"
 
 using namespace game;
+using jhtest::currentRecord;
 using jhtest::StandInServer;
 
 namespace {
@@ -18,7 +19,7 @@ protected:
     // Achievement `id` reached and not claimed; the screen open on the running scene with the
     // card of that row in view.
     engine::Ptr<AchieveLayer> openWithReached(int id, size_t row) {
-        auto& entry = DataRegistry::RecordTxt["Achieve"][size_t(id - 1)];
+        auto entry = currentRecord()["Achieve"][size_t(id - 1)];
         entry["isAchieve"] = 1;
         entry["isGet"] = 0;
         return openScreen(row);
@@ -35,13 +36,13 @@ protected:
         std::vector<int> types;
         for (const auto& r : server->received()) {
             EXPECT_EQ(r.problem, "");
-            types.push_back(r.record["c"].get<int>());
+            types.push_back(int(r.record["c"].asInt()));
         }
         return types;
     }
     static int isGetOnDisk(int id) {
         auto rec = recordOnDisk();
-        return rec.is_null() ? -1 : rec["Achieve"][size_t(id - 1)]["isGet"].get<int>();
+        return rec.isNull() ? -1 : int(rec["Achieve"][size_t(id - 1)]["isGet"].asInt());
     }
 };
 
@@ -53,7 +54,7 @@ TEST_F(AchieveClaimTest, TheRecordIsWrittenFirstThenMessage12AndAfterItsGoodRepl
     EXPECT_EQ(server->receivedCount(), 0u);  // nothing had gone out when the record was written
     ASSERT_TRUE(stepUntil([&] { return server->receivedCount() == 2 && engine::Http::shared().pending() == 0; }));
     EXPECT_EQ(typesReceived(), (std::vector<int>{12, 13}));
-    for (const auto& r : server->received()) EXPECT_EQ(r.record["p"], nlohmann::json({{"ID", 7}}));
+    for (const auto& r : server->received()) EXPECT_EQ(r.record["p"].dump(), R"({"ID":7})");
     settle();
     EXPECT_EQ(overlaysOnScene(), 0);
 
@@ -98,9 +99,9 @@ TEST_F(AchieveClaimTest, WithTheServerDownTheClaimSurvivesARestart) {
 
     // A restart: the record in memory is gone, the start-up reads the file again.
     jhtest::resetStage();
-    DataRegistry::RecordTxt = DataRegistry::recordTemplate();
+    jhtest::setCurrentRecord(jhtest::recordTemplate());
     common::loadGlobalRecordAtStartup();
-    EXPECT_EQ(DataRegistry::RecordTxt["Achieve"][11]["isGet"], 1);
+    EXPECT_EQ(currentRecord()["Achieve"][11]["isGet"].asInt(), 1);
     openScreen(10);
     EXPECT_EQ(AchieveLayer::stateOf(12), AchieveLayer::State::Claimed);
     auto box = std::dynamic_pointer_cast<engine::Sprite>(engine::findByName(engine::findByName("achieve12"), "box"));

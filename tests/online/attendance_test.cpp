@@ -21,14 +21,24 @@ using namespace game;
 using engine::Director;
 using engine::findByName;
 using engine::Ptr;
+using jhtest::Doc;
 using jhtest::StandInServer;
-using Json = nlohmann::json;
 
 namespace {
 
 constexpr int64_t kDay = AttendanceLayer::SecondsPerDay;
 // Midnight UTC, starting the day 19675 (an ordinary day of 2023).
 constexpr int64_t kMidnight = 19675 * kDay;
+
+// A field of the server's week as a case gives it: a number, a text, or nullptr for none.
+struct Field {
+    Field(std::nullptr_t) {}
+    Field(int v) { value.root() = v; }
+    Field(int64_t v) { value.root() = (long long)v; }
+    Field(double v) { value.root() = v; }
+    Field(const char* v) { value.root() = v; }
+    Doc value;
+};
 
 class AttendanceTest : public jhtest::OnlineTest {
 protected:
@@ -49,10 +59,10 @@ protected:
         AttendanceLayer::setClock([t] { return t; });
     }
     // The server's week as message 10 reports it.
-    void week(Json attendance, Json time) {
-        Json reply = {{"c", 1}, {"Coin", 50}, {"Shoping", Json::object()}};
-        if (!attendance.is_null()) reply["Attendance"] = attendance;
-        if (!time.is_null()) reply["AttendanceTime"] = time;
+    void week(const Field& attendance, const Field& time) {
+        Doc reply = Doc::parse(R"({"c": 1, "Coin": 50, "Shoping": {}})");
+        if (!attendance.value.isNull()) reply["Attendance"].set(attendance.value.root());
+        if (!time.value.isNull()) reply["AttendanceTime"].set(time.value.root());
         server->setReply(10, reply);
     }
     // A panel on the running scene with its marks in.
@@ -83,13 +93,13 @@ protected:
         return done;
     }
     static int achieved() {
-        for (const auto& e : DataRegistry::RecordTxt["Achieve"])
-            if (e["ID"] == AttendanceLayer::AchievementId) return e["isAchieve"].get<int>();
+        for (const auto& e : jhtest::currentRecord()["Achieve"].elements())
+            if (e["ID"].is(std::to_string(AttendanceLayer::AchievementId))) return int(e["isAchieve"].asInt());
         return -1;
     }
     static int messagesOfType(const StandInServer& s, int type) {
         int n = 0;
-        for (const auto& r : s.received()) n += r.record.is_object() && r.record["c"] == type;
+        for (const auto& r : s.received()) n += r.record["c"].is(std::to_string(type));
         return n;
     }
 };
@@ -97,7 +107,7 @@ protected:
 TEST_F(AttendanceTest, TheMarksFollowTheDaysSignedTheLastSignInAndToday) {
     struct Case {
         const char* what;
-        Json n, t;
+        Field n, t;
         int64_t now;
         int today;  // 0: no cell
         int done;
@@ -149,8 +159,8 @@ TEST_F(AttendanceTest, ATapSendsItsDayAndMarksItOnlyOnAGoodReply) {
     EXPECT_EQ(overlaysOnScene(), 1) << "the busy overlay takes every touch until the reply";
     ASSERT_TRUE(settle());
     auto last = lastReceived();
-    EXPECT_EQ(last.record["c"], 9);
-    EXPECT_EQ(last.record["p"], (Json{{"Index", 3}}));
+    EXPECT_EQ(last.record["c"].asInt(), 9);
+    EXPECT_EQ(last.record["p"].dump(), R"({"Index":3})");
     EXPECT_EQ(doneOf(panel), firstDone(3));
     // The today marker and the rest stay as they were until the next opening.
     EXPECT_EQ(todayOf(panel), 3);
@@ -159,7 +169,7 @@ TEST_F(AttendanceTest, ATapSendsItsDayAndMarksItOnlyOnAGoodReply) {
     server->setMode(9, StandInServer::Mode::FailedCode);
     engine::tapNode(findByName(panel, "day6"));
     ASSERT_TRUE(settle());
-    EXPECT_EQ(lastReceived().record["p"], (Json{{"Index", 6}}));
+    EXPECT_EQ(lastReceived().record["p"].dump(), R"({"Index":6})");
     EXPECT_EQ(doneOf(panel), firstDone(3));
     EXPECT_TRUE(framedError("请求返回错误"));
 
@@ -167,7 +177,7 @@ TEST_F(AttendanceTest, ATapSendsItsDayAndMarksItOnlyOnAGoodReply) {
     server->setMode(9, StandInServer::Mode::Good);
     engine::tapNode(findByName(panel, "day1"));
     ASSERT_TRUE(settle());
-    EXPECT_EQ(lastReceived().record["p"], (Json{{"Index", 1}}));
+    EXPECT_EQ(lastReceived().record["p"].dump(), R"({"Index":1})");
     EXPECT_EQ(engine::findAllByName(findByName(panel, "day1"), "doneMark").size(), 1u);
 
     // A sign-in lost in transport leaves a log line and the cell unmarked.
@@ -183,17 +193,17 @@ TEST_F(AttendanceTest, SevenDaysReachTheAchievementAndTheRecordIsWrittenAtOnce) 
     week(6, kMidnight - 3600);
     openPanel()->onClose();
     EXPECT_EQ(achieved(), 0);
-    EXPECT_TRUE(recordOnDisk().is_null()) << "nothing written below seven";
+    EXPECT_TRUE(recordOnDisk().isNull()) << "nothing written below seven";
 
     week(7, kMidnight - 3600);
     openPanel()->onClose();
     EXPECT_EQ(achieved(), 1);
     auto onDisk = recordOnDisk();
-    ASSERT_TRUE(onDisk.is_object());
-    for (const auto& e : onDisk["Achieve"])
-        if (e["ID"] == AttendanceLayer::AchievementId) {
-            EXPECT_EQ(e["isAchieve"], 1);
-            EXPECT_EQ(e["isGet"], 0) << "claimed on the achievements screen, not here";
+    ASSERT_TRUE(onDisk.root().isObject());
+    for (const auto& e : onDisk["Achieve"].elements())
+        if (e["ID"].is(std::to_string(AttendanceLayer::AchievementId))) {
+            EXPECT_EQ(e["isAchieve"].asInt(), 1);
+            EXPECT_EQ(e["isGet"].asInt(), 0) << "claimed on the achievements screen, not here";
         }
 }
 

@@ -27,7 +27,7 @@ TEST_F(HttpMsgTest, RecordCarriesSixKeysTimeOfMakingAndPlayerId) {
     auto msg = HttpMsg::create(HttpMsgType::MsgAttendance, {{"Index", 3}});
     int64_t after = std::time(nullptr);
     // The player id is read when the message is made; a later change does not reach it.
-    DataRegistry::RecordTxt["UUID"] = "changed-later";
+    jhtest::currentRecord()["UUID"] = "changed-later";
     bool called = false;
     msg->setCallback([&](const HttpMsgReply&) { called = true; });
     msg->send();
@@ -35,7 +35,7 @@ TEST_F(HttpMsgTest, RecordCarriesSixKeysTimeOfMakingAndPlayerId) {
 
     auto got = lastReceived();
     EXPECT_EQ(got.problem, "");  // keys, parameter keys, empty d, no body, signature
-    const auto& r = got.record;
+    const nlohmann::json& r = got.record.raw();
     EXPECT_EQ(r["c"], 9);
     EXPECT_EQ(r["p"], nlohmann::json({{"Index", 3}}));
     EXPECT_EQ(r["u"], jhtest::kDeviceId);
@@ -59,9 +59,9 @@ TEST_F(HttpMsgTest, TypeWithoutParametersSendsAnEmptyObjectAndKeepsItsTime) {
     ASSERT_TRUE(settle());
     auto got = lastReceived();
     EXPECT_EQ(got.problem, "");
-    EXPECT_TRUE(got.record["p"].is_object());
-    EXPECT_TRUE(got.record["p"].empty());
-    EXPECT_EQ(got.record["t"].get<int64_t>(), made);  // made, not sent
+    EXPECT_TRUE(got.record["p"].isObject());
+    EXPECT_EQ(got.record["p"].size(), 0u);
+    EXPECT_EQ(got.record["t"].asInt(), made);  // made, not sent
 }
 
 TEST_F(HttpMsgTest, OverlayCoversTheSceneWhileInFlightAndGoesBeforeTheCallBack) {
@@ -207,7 +207,7 @@ TEST_F(HttpMsgTest, BadMakingIsRefusedBeforeAnythingIsShownOrSent) {
         EXPECT_EQ(std::string(e.what()).rfind("HttpMsg 错误的 url ", 0), 0u);
     }
     // No salt in the settings: the send is refused before the overlay.
-    useServerAt(server->baseUrl(), {{"HttpMsgSalt", ""}});
+    useServerAt(server->baseUrl(), R"({"HttpMsgSalt": ""})");
     auto msg = HttpMsg::create(HttpMsgType::MsgShare);
     EXPECT_THROW(msg->send(), engine::GameError);
     EXPECT_EQ(overlaysOnScene(), 0);

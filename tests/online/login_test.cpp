@@ -7,32 +7,43 @@
 #include "online/sdk_common.h"
 
 using namespace game;
+using jhtest::currentRecord;
+using jhtest::Doc;
+using jhtest::Spot;
 using jhtest::StandInServer;
 
 namespace {
 
-class LoginTest : public jhtest::OnlineTest {};
+class LoginTest : public jhtest::OnlineTest {
+protected:
+    // The login reply with the player id as the given JSON text.
+    void replyUuid(const std::string& uuidJson) {
+        Doc reply = Doc::parse(R"({"c": 1})");
+        reply["Uuid"].setJson(uuidJson);
+        server->setReply(1, reply);
+    }
+};
 
 TEST_F(LoginTest, GuestLoginStoresAndWritesTheServerIdBeforeTheCallBack) {
     bool called = false;
     login().loginServer(std::nullopt, [&](const HttpMsgReply& reply) {
         called = true;
-        EXPECT_EQ(reply["Uuid"], StandInServer::kServerUuid);
-        EXPECT_EQ(DataRegistry::RecordTxt["UUID"], StandInServer::kServerUuid);
-        nlohmann::json onDisk = recordOnDisk();
-        ASSERT_TRUE(onDisk.is_object());
-        EXPECT_EQ(onDisk["UUID"], StandInServer::kServerUuid);
+        EXPECT_EQ(Spot(reply)["Uuid"].asText(), StandInServer::kServerUuid);
+        EXPECT_EQ(currentRecord()["UUID"].asText(), StandInServer::kServerUuid);
+        Doc onDisk = recordOnDisk();
+        ASSERT_TRUE(onDisk.root().isObject());
+        EXPECT_EQ(onDisk["UUID"].asText(), StandInServer::kServerUuid);
     });
     ASSERT_TRUE(stepUntil([&] { return called; }));
     auto got = lastReceived();
     EXPECT_EQ(got.problem, "");
-    EXPECT_EQ(got.record["p"], nlohmann::json({{"Uid", ""}}));  // an empty Uid, not a missing one
-    EXPECT_EQ(got.record["u"], jhtest::kDeviceId);             // signed with the device id
+    EXPECT_EQ(got.record["p"].dump(), R"({"Uid":""})");  // an empty Uid, not a missing one
+    EXPECT_EQ(got.record["u"].asText(), jhtest::kDeviceId);  // signed with the device id
 
     // Every message made after the reply carries the server's id.
     login().loginServer(std::string("acct-1"));
     ASSERT_TRUE(settle());
-    EXPECT_EQ(lastReceived().record["u"], StandInServer::kServerUuid);
+    EXPECT_EQ(lastReceived().record["u"].asText(), StandInServer::kServerUuid);
     EXPECT_EQ(lastReceived().problem, "");
 }
 
@@ -43,50 +54,53 @@ TEST_F(LoginTest, FailedLoginLeavesTheRecordAsItWas) {
         login().loginServer(std::nullopt, [&](const HttpMsgReply&) { called = true; });
         ASSERT_TRUE(settle());
         EXPECT_FALSE(called);
-        EXPECT_EQ(DataRegistry::RecordTxt["UUID"], jhtest::kDeviceId);
-        EXPECT_TRUE(recordOnDisk().is_null());  // nothing written
+        EXPECT_EQ(currentRecord()["UUID"].asText(), jhtest::kDeviceId);
+        EXPECT_TRUE(recordOnDisk().isNull());  // nothing written
     }
     // A good reply without a player id is refused too, rather than storing nothing as the id.
-    server->setReply(1, {{"c", 1}});
+    server->setReply(1, R"({"c": 1})");
     server->setMode(1, StandInServer::Mode::Good);
     bool called = false;
     login().loginServer(std::nullopt, [&](const HttpMsgReply&) { called = true; });
     ASSERT_TRUE(settle());
     EXPECT_FALSE(called);
     EXPECT_TRUE(framedError("登录回复没有 Uuid"));
-    EXPECT_EQ(DataRegistry::RecordTxt["UUID"], jhtest::kDeviceId);
+    EXPECT_EQ(currentRecord()["UUID"].asText(), jhtest::kDeviceId);
 }
 
 // A player id goes into every later request and into the record: one that is no short
 // identifier is refused, and the record keeps the id it had.
 TEST_F(LoginTest, AReplysPlayerIdThatIsNoShortIdentifierIsRefusedAndTheOldOneKept) {
-    const nlohmann::json refused[] = {std::string(1000000, 'u'), std::string(65, 'a'), "srv uuid", "a/../b", "id\n",
-                                      "王五", "a%41"};
+    const std::string refused[] = {std::string(1000000, 'u'), std::string(65, 'a'), "srv uuid", "a/../b", "id\n",
+                                   "王五", "a%41"};
     for (const auto& uuid : refused) {
-        SCOPED_TRACE(uuid.get<std::string>().substr(0, 12));
+        SCOPED_TRACE(uuid.substr(0, 12));
         engine::logrec::clear();
-        server->setReply(1, {{"c", 1}, {"Uuid", uuid}});
+        Doc reply = Doc::parse(R"({"c": 1})");
+        reply["Uuid"] = uuid;
+        server->setReply(1, reply);
         bool called = false;
         login().loginServer(std::nullopt, [&](const HttpMsgReply&) { called = true; });
         ASSERT_TRUE(settle());
         EXPECT_FALSE(called);
-        EXPECT_TRUE(framedError("登录回复的 Uuid 不是短标识，已拒绝（" + std::to_string(uuid.get<std::string>().size()) +
-                                " 字节"));
-        EXPECT_EQ(DataRegistry::RecordTxt["UUID"], jhtest::kDeviceId);
-        EXPECT_TRUE(recordOnDisk().is_null());  // nothing written
+        EXPECT_TRUE(framedError("登录回复的 Uuid 不是短标识，已拒绝（" + std::to_string(uuid.size()) + " 字节"));
+        EXPECT_EQ(currentRecord()["UUID"].asText(), jhtest::kDeviceId);
+        EXPECT_TRUE(recordOnDisk().isNull());  // nothing written
     }
     // The next message still carries the id the record has.
-    server->setReply(1, {{"c", 1}, {"Uuid", "A-b_9"}});
+    replyUuid(R"("A-b_9")");
     login().loginServer(std::nullopt);
     ASSERT_TRUE(settle());
-    EXPECT_EQ(lastReceived().record["u"], jhtest::kDeviceId);
-    EXPECT_EQ(DataRegistry::RecordTxt["UUID"], "A-b_9");
+    EXPECT_EQ(lastReceived().record["u"].asText(), jhtest::kDeviceId);
+    EXPECT_EQ(currentRecord()["UUID"].asText(), "A-b_9");
     // The longest id taken, and one the server sends as a number.
-    for (const nlohmann::json& uuid : {nlohmann::json(std::string(64, 'z')), nlohmann::json(4417)}) {
-        server->setReply(1, {{"c", 1}, {"Uuid", uuid}});
+    const std::string longest(64, 'z');
+    const std::pair<std::string, std::string> taken[] = {{'"' + longest + '"', longest}, {"4417", "4417"}};
+    for (const auto& [uuidJson, stored] : taken) {
+        replyUuid(uuidJson);
         login().loginServer(std::nullopt);
         ASSERT_TRUE(settle());
-        EXPECT_EQ(DataRegistry::RecordTxt["UUID"], uuid.is_string() ? uuid.get<std::string>() : "4417");
+        EXPECT_EQ(currentRecord()["UUID"].asText(), stored);
     }
 }
 
@@ -105,14 +119,14 @@ TEST_F(LoginTest, AccountLoginOnAndroidStoresUidThenUuid) {
     bool loggedIn = false;
     LoginService::loginPlatform([&](const std::string& uid) {
         reported = uid;
-        EXPECT_EQ(DataRegistry::RecordTxt["UID"], "acct-42");
-        EXPECT_EQ(DataRegistry::RecordTxt["UUID"], jhtest::kDeviceId);
-        EXPECT_TRUE(recordOnDisk().is_null());  // not written until the server login's reply
+        EXPECT_EQ(currentRecord()["UID"].asText(), "acct-42");
+        EXPECT_EQ(currentRecord()["UUID"].asText(), jhtest::kDeviceId);
+        EXPECT_TRUE(recordOnDisk().isNull());  // not written until the server login's reply
         LoginService::loginServer(uid, [&] {
             loggedIn = true;
-            nlohmann::json onDisk = recordOnDisk();
-            EXPECT_EQ(onDisk["UID"], "acct-42");
-            EXPECT_EQ(onDisk["UUID"], StandInServer::kServerUuid);
+            Doc onDisk = recordOnDisk();
+            EXPECT_EQ(onDisk["UID"].asText(), "acct-42");
+            EXPECT_EQ(onDisk["UUID"].asText(), StandInServer::kServerUuid);
         });
     });
     ASSERT_TRUE(accountAnswer);
@@ -120,8 +134,8 @@ TEST_F(LoginTest, AccountLoginOnAndroidStoresUidThenUuid) {
     accountAnswer("acct-42");
     EXPECT_EQ(reported, "acct-42");
     ASSERT_TRUE(stepUntil([&] { return loggedIn; }));
-    EXPECT_EQ(lastReceived().record["p"], nlohmann::json({{"Uid", "acct-42"}}));
-    EXPECT_EQ(DataRegistry::RecordTxt["UUID"], StandInServer::kServerUuid);
+    EXPECT_EQ(lastReceived().record["p"].dump(), R"({"Uid":"acct-42"})");
+    EXPECT_EQ(currentRecord()["UUID"].asText(), StandInServer::kServerUuid);
 }
 
 TEST_F(LoginTest, LaterPlatformRequestGetsTheAnswer) {
@@ -136,7 +150,7 @@ TEST_F(LoginTest, LaterPlatformRequestGetsTheAnswer) {
     login().loginPlatform([&](const nlohmann::json&) { ++first; });
     login().loginPlatform([&](const nlohmann::json& user) {
         ++second;
-        EXPECT_EQ(user["uid"], "acct-9");
+        EXPECT_EQ(Spot(user)["uid"].asText(), "acct-9");
     });
     ASSERT_EQ(answers.size(), 2u);
     answers[0]("acct-9");
@@ -146,7 +160,7 @@ TEST_F(LoginTest, LaterPlatformRequestGetsTheAnswer) {
 
 TEST_F(LoginTest, IosLoginStoresUidAndWritesTheRecord) {
     engine::Device::setPlatform("ios");
-    useServerAt(server->baseUrl(), {{"IosLoginAppId", "00112233445566778899aabbccddeeff"}});
+    useServerAt(server->baseUrl(), R"({"IosLoginAppId": "00112233445566778899aabbccddeeff"})");
     std::string argument;
     engine::NativeBridge::shared().setHandler("IosLoginBridge", "objcShow",
                                               [&](const std::vector<std::string>& args, engine::NativeBridge::Callback cb) {
@@ -158,12 +172,14 @@ TEST_F(LoginTest, IosLoginStoresUidAndWritesTheRecord) {
     int calls = 0;
     login().loginPlatform([&](const nlohmann::json& user) {
         ++calls;
-        EXPECT_EQ(user["uid"], "ios-7");
-        EXPECT_EQ(recordOnDisk()["UID"], "ios-7");
+        EXPECT_EQ(Spot(user)["uid"].asText(), "ios-7");
+        Doc onDisk = recordOnDisk();
+        EXPECT_EQ(onDisk["UID"].asText(), "ios-7");
     });
-    EXPECT_EQ(nlohmann::json::parse(argument)["appId"], "00112233445566778899aabbccddeeff");
+    Doc sent = Doc::parse(argument);
+    EXPECT_EQ(sent["appId"].asText(), "00112233445566778899aabbccddeeff");
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(DataRegistry::RecordTxt["UID"], "ios-7");
+    EXPECT_EQ(currentRecord()["UID"].asText(), "ios-7");
 }
 
 TEST_F(LoginTest, DesktopAccountLoginNeverCallsBack) {
@@ -174,7 +190,7 @@ TEST_F(LoginTest, DesktopAccountLoginNeverCallsBack) {
     const auto& calls = engine::NativeBridge::shared().callLog();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], "AccountSdkBridge.doLogin/0");
-    EXPECT_EQ(DataRegistry::RecordTxt["UID"], "0");
+    EXPECT_EQ(currentRecord()["UID"].asText(), "0");
 }
 
 }  // namespace

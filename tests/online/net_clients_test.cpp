@@ -1,11 +1,8 @@
 // The message clients: each operation sends its type with its parameters and hands the reply
 // to its caller; the user-info message's transport error shows its tip instead.
-#include <nlohmann/json.hpp>
-
 #include "engine/label.h"
 #include "engine/testing.h"
 #include "foundation/config.h"
-#include "online/http_msg.h"
 #include "online/login.h"
 #include "online/net_achievement.h"
 #include "online/net_attendance.h"
@@ -15,6 +12,7 @@
 #include "online/online_fixture.h"
 
 using namespace game;
+using jhtest::Doc;
 using jhtest::StandInServer;
 
 namespace {
@@ -22,46 +20,49 @@ namespace {
 class NetClientsTest : public jhtest::OnlineTest {};
 
 TEST_F(NetClientsTest, EachOperationSendsItsTypeAndParameters) {
-    using Op = std::function<void(HttpMsg::Callback)>;
+    using Callback = std::function<void(const HttpMsgReply&)>;
+    using Op = std::function<void(Callback)>;
     struct Case {
         const char* name;
         Op send;
         int type;
-        nlohmann::json params;
+        const char* params;  // JSON text
     };
     const Case cases[] = {
-        {"attendance", [](HttpMsg::Callback cb) { netAttendance().attendance(3, cb); }, 9, {{"Index", 3}}},
-        {"make", [](HttpMsg::Callback cb) { netAchievement().makeAchievement(5, cb); }, 12, {{"ID", 5}}},
-        {"get", [](HttpMsg::Callback cb) { netAchievement().getAchievement(5, cb); }, 13, {{"ID", 5}}},
-        {"share", [](HttpMsg::Callback cb) { netShare().share(cb); }, 19, nlohmann::json::object()},
-        {"buy", [](HttpMsg::Callback cb) { netTransaction().buy(27, cb); }, 7, {{"ItemID", 27}}},
-        {"addCoin", [](HttpMsg::Callback cb) { netTransaction().addCoin(10, cb); }, 18, {{"CoinNum", 10}}},
-        {"userInfo", [](HttpMsg::Callback cb) { netUser().updateUserInfo(cb); }, 10, nlohmann::json::object()},
-        {"login", [](HttpMsg::Callback cb) { login().loginServer(std::string("acct-3"), cb); }, 1, {{"Uid", "acct-3"}}},
+        {"attendance", [](Callback cb) { netAttendance().attendance(3, cb); }, 9, R"({"Index": 3})"},
+        {"make", [](Callback cb) { netAchievement().makeAchievement(5, cb); }, 12, R"({"ID": 5})"},
+        {"get", [](Callback cb) { netAchievement().getAchievement(5, cb); }, 13, R"({"ID": 5})"},
+        {"share", [](Callback cb) { netShare().share(cb); }, 19, "{}"},
+        {"buy", [](Callback cb) { netTransaction().buy(27, cb); }, 7, R"({"ItemID": 27})"},
+        {"addCoin", [](Callback cb) { netTransaction().addCoin(10, cb); }, 18, R"({"CoinNum": 10})"},
+        {"userInfo", [](Callback cb) { netUser().updateUserInfo(cb); }, 10, "{}"},
+        {"login", [](Callback cb) { login().loginServer(std::string("acct-3"), cb); }, 1, R"({"Uid": "acct-3"})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        server->setReply(c.type, {{"c", 1}, {"Echo", c.type}, {"Uuid", "x"}});
-        nlohmann::json got;
-        c.send([&](const HttpMsgReply& reply) { got = reply; });
+        Doc reply = Doc::parse(R"({"c": 1, "Uuid": "x"})");
+        reply["Echo"] = c.type;
+        server->setReply(c.type, reply);
+        Doc got;
+        c.send([&](const HttpMsgReply& r) { got = Doc(r); });
         EXPECT_EQ(overlaysOnScene(), 1);
-        ASSERT_TRUE(stepUntil([&] { return !got.is_null(); }));
-        EXPECT_EQ(got["Echo"], c.type);
+        ASSERT_TRUE(stepUntil([&] { return !got.isNull(); }));
+        EXPECT_EQ(got["Echo"].asInt(), c.type);
         auto last = lastReceived();
         EXPECT_EQ(last.problem, "");
-        EXPECT_EQ(last.record["c"], c.type);
-        EXPECT_EQ(last.record["p"], c.params);
+        EXPECT_EQ(last.record["c"].asInt(), c.type);
+        EXPECT_EQ(last.record["p"].dump(), jhtest::canonicalJson(c.params));
     }
 }
 
 TEST_F(NetClientsTest, UserInfoReplyReachesTheCaller) {
-    nlohmann::json got;
-    netUser().updateUserInfo([&](const HttpMsgReply& reply) { got = reply; });
-    ASSERT_TRUE(stepUntil([&] { return !got.is_null(); }));
-    EXPECT_EQ(got["Coin"], 120);
-    EXPECT_EQ(got["Shoping"]["27"], 1);
-    EXPECT_EQ(got["Attendance"], 2);
-    EXPECT_EQ(got["AttendanceTime"], 1700000000);
+    Doc got;
+    netUser().updateUserInfo([&](const HttpMsgReply& reply) { got = Doc(reply); });
+    ASSERT_TRUE(stepUntil([&] { return !got.isNull(); }));
+    EXPECT_EQ(got["Coin"].asInt(), 120);
+    EXPECT_EQ(got["Shoping"]["27"].asInt(), 1);
+    EXPECT_EQ(got["Attendance"].asInt(), 2);
+    EXPECT_EQ(got["AttendanceTime"].asInt(), 1700000000);
 }
 
 TEST_F(NetClientsTest, UserInfoTransportErrorShowsTheLoadFailedTip) {

@@ -32,7 +32,7 @@ protected:
         OnlineTest::SetUp();
         ranking = std::make_unique<RankingStandIn>();
         ASSERT_TRUE(ranking->running());
-        useServerAt(server->baseUrl(), ranking->settings().raw());
+        useServerAt(server->baseUrl(), ranking->settings());
     }
     void TearDown() override {
         OnlineTest::TearDown();
@@ -115,7 +115,7 @@ TEST_F(NetGameEndingTest, EveryOutcomeReachesTheCallBackWithTheTransportsThreeVa
     EXPECT_FALSE(refused500.body);
 
     // Nothing listens: a transport error with its text.
-    useServerAt(server->baseUrl(), RankingStandIn::settingsAt(jhtest::refusedLoopbackUrl("/queue.php")).raw());
+    useServerAt(server->baseUrl(), RankingStandIn::settingsAt(jhtest::refusedLoopbackUrl("/queue.php")));
     Reply refused;
     netGameEnding().getEndinglist(recordInto(refused));
     ASSERT_TRUE(stepUntil([&] { return refused.called; }));
@@ -126,7 +126,7 @@ TEST_F(NetGameEndingTest, EveryOutcomeReachesTheCallBackWithTheTransportsThreeVa
 }
 
 TEST_F(NetGameEndingTest, AnHttpsAddressGoesToTheTransport) {
-    useServerAt(server->baseUrl(), RankingStandIn::settingsAt("https" + jhtest::refusedLoopbackUrl("/queue.php").substr(4)).raw());
+    useServerAt(server->baseUrl(), RankingStandIn::settingsAt("https" + jhtest::refusedLoopbackUrl("/queue.php").substr(4)));
     Reply r;
     netGameEnding().getEndinglist(recordInto(r));
     ASSERT_TRUE(stepUntil([&] { return r.called; }));
@@ -135,7 +135,7 @@ TEST_F(NetGameEndingTest, AnHttpsAddressGoesToTheTransport) {
 }
 
 TEST_F(NetGameEndingTest, MissingSettingsFailAtOnceAndNoSettingIsEverLogged) {
-    useServerAt(server->baseUrl(), {{"RankingServiceUrl", ""}});
+    useServerAt(server->baseUrl(), R"({"RankingServiceUrl": ""})");
     Reply r;
     netGameEnding().saveEndingData("a|b|c|d|e|f|", recordInto(r));
     EXPECT_TRUE(r.called);
@@ -144,7 +144,7 @@ TEST_F(NetGameEndingTest, MissingSettingsFailAtOnceAndNoSettingIsEverLogged) {
     EXPECT_EQ(overlaysOnScene(), 0);
     EXPECT_EQ(ranking->receivedCount(), 0u);
 
-    useServerAt(server->baseUrl(), ranking->settings().raw());
+    useServerAt(server->baseUrl(), ranking->settings());
     Reply sent;
     netGameEnding().saveEndingData("小桃|a|b|c|d|e|", recordInto(sent));
     ASSERT_TRUE(stepUntil([&] { return sent.called; }));

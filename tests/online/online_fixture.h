@@ -18,9 +18,11 @@
 #include "engine/random.h"
 #include "foundation/data_registry.h"
 #include "foundation/save_data.h"
+#include "foundation/registry_fixture.h"
 #include "foundation/settings.h"
 #include "online/stand_in_server.h"
 #include "support/game_screen.h"
+#include "support/json_spot.h"
 
 namespace jhtest {
 
@@ -36,8 +38,8 @@ protected:
         server = std::make_unique<StandInServer>(kTestSalt);
         ASSERT_TRUE(server->running());
         useServerAt(server->baseUrl());
-        game::DataRegistry::RecordTxt = game::DataRegistry::recordTemplate();
-        game::DataRegistry::RecordTxt["UUID"] = kDeviceId;
+        setCurrentRecord(recordTemplate());
+        currentRecord()["UUID"] = kDeviceId;
         engine::Device::setPlatform("");
         engine::NativeBridge::shared().clearHandlers();
         engine::NativeBridge::shared().clearCallLog();
@@ -54,13 +56,10 @@ protected:
     }
 
     // A fresh writable directory whose settings.json sends the messages to the address and
-    // signs them with the test salt (any extra keys are added).
-    void useServerAt(const std::string& url, nlohmann::json extra = nlohmann::json::object()) {
-        std::string dir = freshWritableDir();
-        nlohmann::json s = {{"GameServerApiUrl", url}, {"HttpMsgSalt", kTestSalt}};
-        s.update(extra);
-        engine::FileUtils::shared().writeFile(dir + game::Settings::kFileName, s.dump());
-        game::Settings::reload();
+    // signs them with the test salt (the keys of an `extra` object are added).
+    static void useServerAt(const std::string& url, const Doc& extra = Doc());
+    static void useServerAt(const std::string& url, std::string_view extraJson) {
+        useServerAt(url, Doc::parse(extraJson));
     }
 
     // Steps the director (which polls the network) until the condition holds, for at most
@@ -100,13 +99,13 @@ protected:
         return false;
     }
 
-    // The global record as the file on disk holds it.
-    static nlohmann::json recordOnDisk() {
-        auto text = engine::FileUtils::shared().readFile(game::common::globalRecordPath());
-        if (!text) return nullptr;
-        auto rec = game::common::decodeGlobalRecord(*text, game::common::recordXorKey());
-        return rec ? *rec : nlohmann::json();
-    }
+    // The global record and the slot save as their files hold them (null when there is none or
+    // it does not decode).
+    static Doc recordOnDisk() { return globalRecordOnDisk(); }
+    static Doc slotOnDisk() { return slotSaveOnDisk(); }
+
+    // Sends a message of a type that takes no parameters, with only an error call-back.
+    static void sendBareMessage(int type, std::function<void(int code, const std::string& text)> onError);
 
     StandInServer::Received lastReceived() const {
         auto all = server->received();

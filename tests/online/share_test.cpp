@@ -25,7 +25,7 @@ protected:
     }
     std::vector<int> typesReceived() const {
         std::vector<int> types;
-        for (const auto& r : server->received()) types.push_back(r.record.value("c", -1));
+        for (const auto& r : server->received()) types.push_back(int(r.record["c"].intOr(-1)));
         return types;
     }
     int analyticsEvents() const {
@@ -39,7 +39,7 @@ protected:
 struct ShareCase {
     const char* name;
     const char* shareResult;  // the share sheet's answer
-    nlohmann::json shareReply;
+    const char* shareReply;  // JSON text
     StandInServer::Mode shareMode;
     std::vector<int> expectedTypes;
     bool rewarded;
@@ -47,11 +47,11 @@ struct ShareCase {
 
 TEST_F(ShareTest, RewardFollowsOnlyWhenTheShareReplySaysOk) {
     const ShareCase cases[] = {
-        {"ok", "1", {{"c", 1}, {"OK", 1}}, StandInServer::Mode::Good, {19, 18}, true},
-        {"notOk", "1", {{"c", 1}, {"OK", 0}}, StandInServer::Mode::Good, {19}, false},
-        {"noOk", "1", {{"c", 1}}, StandInServer::Mode::Good, {19}, false},
-        {"shareFailed", "1", {{"c", 1}, {"OK", 1}}, StandInServer::Mode::FailedCode, {19}, false},
-        {"cancelled", "0", {{"c", 1}, {"OK", 1}}, StandInServer::Mode::Good, {}, false},
+        {"ok", "1", R"({"c": 1, "OK": 1})", StandInServer::Mode::Good, {19, 18}, true},
+        {"notOk", "1", R"({"c": 1, "OK": 0})", StandInServer::Mode::Good, {19}, false},
+        {"noOk", "1", R"({"c": 1})", StandInServer::Mode::Good, {19}, false},
+        {"shareFailed", "1", R"({"c": 1, "OK": 1})", StandInServer::Mode::FailedCode, {19}, false},
+        {"cancelled", "0", R"({"c": 1, "OK": 1})", StandInServer::Mode::Good, {}, false},
     };
     engine::Device::setPlatform("android");
     for (const auto& c : cases) {
@@ -72,7 +72,7 @@ TEST_F(ShareTest, RewardFollowsOnlyWhenTheShareReplySaysOk) {
         EXPECT_EQ(typesReceived(), c.expectedTypes);
         if (c.rewarded) {
             auto all = server->received();
-            EXPECT_EQ(all.back().record["p"], nlohmann::json({{"CoinNum", 10}}));
+            EXPECT_EQ(all.back().record["p"].dump(), R"({"CoinNum":10})");
             EXPECT_EQ(all.back().problem, "");
         }
         EXPECT_EQ(analyticsEvents(), c.rewarded ? 1 : 0);
@@ -102,7 +102,7 @@ TEST_F(ShareTest, AccountCallsFollowTheLoginChannel) {
     EXPECT_TRUE(SDKCommon::isLogin());
     EXPECT_EQ(nativeCalls, 1);
 
-    useServerAt(server->baseUrl(), {{"LoginChannel", "none"}, {"ShareChannel", "none"}});
+    useServerAt(server->baseUrl(), R"({"LoginChannel": "none", "ShareChannel": "none"})");
     engine::NativeBridge::shared().clearCallLog();
     EXPECT_FALSE(SDKCommon::isLogin());
     EXPECT_EQ(SDKCommon::getUserId(), "");

@@ -20,8 +20,10 @@ using namespace game;
 using engine::Director;
 using engine::findByName;
 using engine::Ptr;
+using jhtest::currentRecord;
+using jhtest::Doc;
+using jhtest::Spot;
 using jhtest::StandInServer;
-using Json = nlohmann::json;
 
 namespace {
 
@@ -52,7 +54,7 @@ protected:
     // models, then the game scene with the function menu and the status display.
     void homeScreen() {
         hometest::dropPlay();
-        DataRegistry::DefaultTxt = DataRegistry::defaultTemplate();
+        jhtest::setCurrentSlot(jhtest::slotTemplate());
         playtest::startPlay();
         GameEvent::getEventByEventName(First_Start_Explain)->setEventStatus(1);
         Director::shared().replaceScene(GameMainScene::create());
@@ -61,10 +63,12 @@ protected:
     static Ptr<engine::Node> status() { return MainPersonInfoLayer::getSharedMainPersonInfoLayer(); }
     static Ptr<engine::Node> menu() { return GameMainFunctionMenuLayer::getSharedGameMainFunctionMenuLayer(); }
 
-    // The server's account: its balance and owned goods, as message 10 reports them.
-    void account(int coin, Json owned) {
-        server->setReply(10, {{"c", 1}, {"Coin", coin}, {"Shoping", std::move(owned)}, {"Attendance", 0},
-                              {"AttendanceTime", 0}});
+    // The server's account: its balance and owned goods (JSON text), as message 10 reports them.
+    void account(int coin, const std::string& owned) {
+        Doc reply = Doc::parse(R"({"c": 1, "Attendance": 0, "AttendanceTime": 0})");
+        reply["Coin"] = coin;
+        reply["Shoping"].setJson(owned);
+        server->setReply(10, reply);
     }
 
     // The function menu's diamond-shop button, on the sub-menu slid out: message 10, then the
@@ -126,7 +130,7 @@ protected:
 
     std::vector<int> typesReceived() const {
         std::vector<int> types;
-        for (const auto& r : server->received()) types.push_back(r.record.value("c", -1));
+        for (const auto& r : server->received()) types.push_back(int(r.record["c"].intOr(-1)));
         return types;
     }
     static bool noticeShown(int kind) {
@@ -148,7 +152,7 @@ TEST_F(ShopMallTest, TheMenusButtonOpensTheShopOnlyOnAGoodUserInfoReply) {
     EXPECT_FALSE(status()->isVisible());
     EXPECT_FALSE(menu()->isVisible());
     EXPECT_EQ(shop->getMoneyNum(), 120);
-    EXPECT_EQ(shop->getShopMallTable(), Json({{"27", 1}}));
+    EXPECT_EQ(Spot(shop->getShopMallTable()).dump(), R"({"27":1})");
     EXPECT_EQ(typesReceived(), std::vector<int>{10});
     EXPECT_FALSE(engine::logrec::contains("no diamond shop has been registered"));
 
@@ -221,7 +225,7 @@ TEST_F(ShopMallTest, EachTabShowsItsRowsTwoToACell) {
 
 TEST_F(ShopMallTest, AGoodsHalfShowsItsBadgesNoteAndPriceAndWhetherItIsOwned) {
     // Owned on the server: good 5; the box of coins, reported owned, stays for sale.
-    account(500, {{"5", 1}, {"6", 0}, {"1", 1}, {"27", 1}});
+    account(500, R"({"5": 1, "6": 0, "1": 1, "27": 1})");
     openShop();
     auto h3 = half(3);  // "汉服包": HOT only, 320 diamonds
     EXPECT_TRUE(h3->getChildByName("hotBadge"));
@@ -254,16 +258,16 @@ TEST_F(ShopMallTest, AGoodsHalfShowsItsBadgesNoteAndPriceAndWhetherItIsOwned) {
 // What the server sends is outside input: a balance or a map of the wrong kind reads as 0 and
 // as nothing owned.
 TEST_F(ShopMallTest, AMistypedBalanceOrOwnedMapReadsAsNothing) {
-    server->setReply(10, {{"c", 1}, {"Coin", "很多"}, {"Shoping", Json::array({1, 1, 1})}});
+    server->setReply(10, R"({"c": 1, "Coin": "很多", "Shoping": [1, 1, 1]})");
     openShop();
     EXPECT_EQ(shop->getMoneyNum(), 0);
-    EXPECT_EQ(shop->getShopMallTable(), Json::object());
+    EXPECT_EQ(Spot(shop->getShopMallTable()).dump(), "{}");
     EXPECT_EQ(actionOf(half(3)), "buy");
     // The refresh after a purchase reads the same way: no `Coin`, a text for the map.
-    server->setReply(10, {{"c", 1}, {"Shoping", "3"}});
+    server->setReply(10, R"({"c": 1, "Shoping": "3"})");
     buy(3, "tabAll");
     EXPECT_EQ(shop->getMoneyNum(), 0);
-    EXPECT_EQ(shop->getShopMallTable(), Json::object());
+    EXPECT_EQ(Spot(shop->getShopMallTable()).dump(), "{}");
 }
 
 TEST_F(ShopMallTest, ThePromptAsksAndCancelSendsNothing) {
@@ -326,7 +330,7 @@ TEST_F(ShopMallTest, AGoodReplyTurnsThatHalfsButtonInPlace) {
         float middle = list->getViewSize().width / 2;
         EXPECT_EQ(h->getPosition().x < middle, c.left);
         // After the purchase the server holds 20 diamonds fewer and the good.
-        account(100, {{"27", 1}, {std::to_string(c.id), 1}});
+        account(100, R"({"27": 1, ")" + std::to_string(c.id) + R"(": 1})");
         engine::tapNode(findByName(h, "buy"));
         tap("confirmPurchase");
         // The prompt goes at once; the overlay holds the shop while the purchase is in flight,
@@ -339,8 +343,8 @@ TEST_F(ShopMallTest, AGoodReplyTurnsThatHalfsButtonInPlace) {
         ASSERT_TRUE(settle());
         auto buyRequest = server->received().at(1);
         EXPECT_EQ(buyRequest.problem, "");
-        EXPECT_EQ(buyRequest.record["c"], 7);
-        EXPECT_EQ(buyRequest.record["p"], Json({{"ItemID", c.id}}));
+        EXPECT_EQ(buyRequest.record["c"].asInt(), 7);
+        EXPECT_EQ(buyRequest.record["p"].dump(), R"({"ItemID":)" + std::to_string(c.id) + "}");
         EXPECT_EQ(typesReceived(), (std::vector<int>{10, 7, 10}));
         // The same half, still in sight, now says bought; its neighbour is untouched.
         EXPECT_EQ(findByName(list, "item" + std::to_string(c.id)), h);
@@ -350,9 +354,9 @@ TEST_F(ShopMallTest, AGoodReplyTurnsThatHalfsButtonInPlace) {
         EXPECT_TRUE(engine::findLabel("购买成功！"));
         EXPECT_EQ(shop->getMoneyNum(), 100);
         EXPECT_EQ(std::static_pointer_cast<engine::Label>(findByName(shop, "diamondBalance"))->getString(), "100");
-        EXPECT_EQ(shop->getShopMallTable()[std::to_string(c.id)], 1);
+        EXPECT_EQ(Spot(shop->getShopMallTable())[std::to_string(c.id)].asInt(), 1);
         // Nothing reaches the global record before the shop closes.
-        EXPECT_EQ(DataRegistry::RecordTxt["shopMall"][c.id - 1], 0);
+        EXPECT_EQ(currentRecord()["shopMall"][c.id - 1].asInt(), 0);
     }
 }
 
@@ -360,18 +364,18 @@ TEST_F(ShopMallTest, AGoodReplyTurnsThatHalfsButtonInPlace) {
 TEST_F(ShopMallTest, AnotherOkOrAFailedReplyChangesNothing) {
     struct Case {
         const char* name;
-        Json reply;
+        const char* reply;  // JSON text
         StandInServer::Mode mode;
     };
     const Case cases[] = {
-        {"ok0", {{"c", 1}, {"OK", 0}}, StandInServer::Mode::Good},
-        {"noOk", {{"c", 1}}, StandInServer::Mode::Good},
-        {"okAsText", {{"c", 1}, {"OK", "1"}}, StandInServer::Mode::Good},
-        {"okAsTrue", {{"c", 1}, {"OK", true}}, StandInServer::Mode::Good},
-        {"ok2", {{"c", 1}, {"OK", 2}}, StandInServer::Mode::Good},
-        {"failedCode", {{"c", 1}, {"OK", 1}}, StandInServer::Mode::FailedCode},
-        {"notJson", {{"c", 1}, {"OK", 1}}, StandInServer::Mode::NotJson},
-        {"status500", {{"c", 1}, {"OK", 1}}, StandInServer::Mode::Status500},
+        {"ok0", R"({"c": 1, "OK": 0})", StandInServer::Mode::Good},
+        {"noOk", R"({"c": 1})", StandInServer::Mode::Good},
+        {"okAsText", R"({"c": 1, "OK": "1"})", StandInServer::Mode::Good},
+        {"okAsTrue", R"({"c": 1, "OK": true})", StandInServer::Mode::Good},
+        {"ok2", R"({"c": 1, "OK": 2})", StandInServer::Mode::Good},
+        {"failedCode", R"({"c": 1, "OK": 1})", StandInServer::Mode::FailedCode},
+        {"notJson", R"({"c": 1, "OK": 1})", StandInServer::Mode::NotJson},
+        {"status500", R"({"c": 1, "OK": 1})", StandInServer::Mode::Status500},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -405,7 +409,7 @@ TEST_F(ShopMallTest, ALowBalanceIsToldAndThePurchaseStillGoes) {
         homeScreen();
         server = std::make_unique<StandInServer>(jhtest::kTestSalt);
         useServerAt(server->baseUrl());
-        account(c.coin, {{"27", 1}});
+        account(c.coin, R"({"27": 1})");
         openShop();
         engine::tapNode(findByName(half(3), "buy"));
         tap("confirmPurchase");
@@ -437,7 +441,7 @@ TEST_F(ShopMallTest, TheCoinBoxAddsTenThousandEachTimeAndStaysForSale) {
 // buy button into the use button; using moves the in-use mark at once and keeps the list where
 // it stood.
 TEST_F(ShopMallTest, HomeScenesAreBoughtAndChosenForTheNextNewGame) {
-    account(1000, {{"27", 1}, {"29", 1}, {"31", 1}});
+    account(1000, R"({"27": 1, "29": 1, "31": 1})");
     openShop();
     tap("tabScene");
     auto h27 = half(27);
@@ -450,7 +454,7 @@ TEST_F(ShopMallTest, HomeScenesAreBoughtAndChosenForTheNextNewGame) {
     EXPECT_FALSE(priceShown(half(29)));
 
     // Bought: the use button in place, the price gone.
-    account(880, {{"27", 1}, {"28", 1}, {"29", 1}, {"31", 1}});
+    account(880, R"({"27": 1, "28": 1, "29": 1, "31": 1})");
     auto h28 = half(28);
     engine::tapNode(findByName(h28, "buy"));
     tap("confirmPurchase");
@@ -466,7 +470,7 @@ TEST_F(ShopMallTest, HomeScenesAreBoughtAndChosenForTheNextNewGame) {
     float knob = knobY();
     EXPECT_EQ(offset, 0);
     engine::tapNode(findByName(h31, "use"));
-    EXPECT_EQ(DataRegistry::RecordTxt["nextUseSceneID"], 31);
+    EXPECT_EQ(currentRecord()["nextUseSceneID"].asInt(), 31);
     EXPECT_TRUE(noticeShown(ShopMallLayer::SceneChosen));
     EXPECT_TRUE(engine::findLabel("友情提示：使用的场景只会在新的一局体现噢！"));
     EXPECT_EQ(shop->getList()->getContentOffset().y, offset);
@@ -481,7 +485,7 @@ TEST_F(ShopMallTest, HomeScenesAreBoughtAndChosenForTheNextNewGame) {
 }
 
 TEST_F(ShopMallTest, TheBonusToggleShowsTheRecordAndWritesIt) {
-    DataRegistry::RecordTxt["isOpenAddProperty"] = 0;
+    currentRecord()["isOpenAddProperty"] = 0;
     openShop();
     auto mark = findByName(shop, "bonusMark");
     EXPECT_FALSE(mark->isVisible());
@@ -490,15 +494,15 @@ TEST_F(ShopMallTest, TheBonusToggleShowsTheRecordAndWritesIt) {
     EXPECT_TRUE(findByName(shop, "bonus")->isVisible());
     tap("bonusToggle");
     EXPECT_TRUE(mark->isVisible());
-    EXPECT_EQ(DataRegistry::RecordTxt["isOpenAddProperty"], 1);
+    EXPECT_EQ(currentRecord()["isOpenAddProperty"].asInt(), 1);
     tap("bonusToggle");
     EXPECT_FALSE(mark->isVisible());
-    EXPECT_EQ(DataRegistry::RecordTxt["isOpenAddProperty"], 0);
+    EXPECT_EQ(currentRecord()["isOpenAddProperty"].asInt(), 0);
     tap("tabPeople");
     EXPECT_FALSE(findByName(shop, "bonus")->isVisible());
 
     tap("close");
-    DataRegistry::RecordTxt["isOpenAddProperty"] = 1;
+    currentRecord()["isOpenAddProperty"] = 1;
     openShop();
     EXPECT_TRUE(findByName(shop, "bonusMark")->isVisible());
 }
@@ -506,30 +510,31 @@ TEST_F(ShopMallTest, TheBonusToggleShowsTheRecordAndWritesIt) {
 // Closing: the whole game saved, the server's owned map merged into the global record (its bad
 // entries left out), that record written, the home screen's status display and menu shown.
 TEST_F(ShopMallTest, ClosingSavesMergesWritesTheRecordAndShowsTheMenus) {
-    account(120, {{"5", 1},     {"6", 0},      {"27", 1},       {"34", 1},       {"1e9", 1}, {"-1", 1},
-                  {"0", 1},     {"35", 1},     {"1000000", 1},  {"abc", 1},      {"", 1},    {" 7", 1},
-                  {"3", 2},     {"4", "1"},    {"8", true},     {"9", -1},       {"10", 0.5}});
-    DataRegistry::RecordTxt["shopMall"][5] = 1;  // good 6, which the server says is not owned
-    DataRegistry::RecordTxt["shopMall"][3] = 1;  // good 4, whose entry is of the wrong kind
+    account(120, R"({"5": 1, "6": 0, "27": 1, "34": 1, "1e9": 1, "-1": 1,
+                     "0": 1, "35": 1, "1000000": 1, "abc": 1, "": 1, " 7": 1,
+                     "3": 2, "4": "1", "8": true, "9": -1, "10": 0.5})");
+    currentRecord()["shopMall"][5] = 1;  // good 6, which the server says is not owned
+    currentRecord()["shopMall"][3] = 1;  // good 4, whose entry is of the wrong kind
     MainPersonInfo::sharedMainPersonInfo()->setMoney(-321);
     const double money = MainPersonInfo::sharedMainPersonInfo()->getNumberMoney();
     openShop();
     tap("tabScene");
     tap("close");
 
-    auto slot = common::decodeSlotSave(*engine::FileUtils::shared().readFile(common::slotSavePath()));
-    ASSERT_TRUE(slot);
-    EXPECT_EQ(*slot, DataRegistry::DefaultTxt);
-    EXPECT_EQ((*slot)["mainData"]["girl"]["mainProperty"][6].get<double>(), money);
+    Doc slot = slotOnDisk();
+    ASSERT_FALSE(slot.isNull());
+    EXPECT_EQ(slot.dump(), jhtest::currentSlot().dump());
+    EXPECT_EQ(slot["mainData"]["girl"]["mainProperty"][6].asNumber(), money);
 
-    Json expected = DataRegistry::recordTemplate()["shopMall"];
+    Doc record = jhtest::recordTemplate();
+    Spot expected = record["shopMall"];
     expected[4] = 1;   // good 5
     expected[3] = 1;   // good 4 kept: "1" as text is left out
     expected[33] = 1;  // good 34
-    Json owned = DataRegistry::RecordTxt["shopMall"];
-    EXPECT_EQ(owned, expected);
+    Spot owned = currentRecord()["shopMall"];
+    EXPECT_EQ(owned.dump(), expected.dump());
     EXPECT_EQ(owned.size(), 34u);
-    EXPECT_EQ(recordOnDisk(), DataRegistry::RecordTxt);
+    EXPECT_EQ(recordOnDisk().dump(), currentRecord().dump());
     for (const char* bad : {"\"1e9\": 1", "\"-1\": 1", "\"0\": 1", "\"35\": 1", "\"1000000\": 1", "\"abc\": 1",
                             "\"\": 1", "\" 7\": 1", "\"3\": 2", "\"4\": \"1\"", "\"8\": true", "\"9\": -1",
                             "\"10\": 0.5"})
@@ -544,66 +549,68 @@ TEST_F(ShopMallTest, ClosingSavesMergesWritesTheRecordAndShowsTheMenus) {
 // A purchase reaches the record only when the shop closes, from the server's map as refreshed.
 TEST_F(ShopMallTest, ABoughtGoodReachesTheRecordWhenTheShopCloses) {
     openShop();
-    account(0, {{"27", 1}, {"16", 1}});
+    account(0, R"({"27": 1, "16": 1})");
     buy(16, "tabClothes");
-    EXPECT_EQ(DataRegistry::RecordTxt["shopMall"][15], 0);
-    EXPECT_EQ(recordOnDisk(), nlohmann::json());  // nothing written yet
+    EXPECT_EQ(currentRecord()["shopMall"][15].asInt(), 0);
+    EXPECT_TRUE(recordOnDisk().isNull());  // nothing written yet
     tap("close");
-    EXPECT_EQ(DataRegistry::RecordTxt["shopMall"][15], 1);
-    EXPECT_EQ(recordOnDisk()["shopMall"][15], 1);
+    EXPECT_EQ(currentRecord()["shopMall"][15].asInt(), 1);
+    Doc onDisk = recordOnDisk();
+    EXPECT_EQ(onDisk["shopMall"][15].asInt(), 1);
 }
 
 // A whole-game save that cannot be written ends the closing there: the error is logged, the
 // shop stays up with the server's map, and nothing reaches the global record until a close
 // that can save.
 TEST_F(ShopMallTest, AFailedSaveLeavesTheShopUpAndTheRecordUntouched) {
-    account(120, {{"27", 1}, {"7", 1}});
+    account(120, R"({"27": 1, "7": 1})");
     openShop();
     std::filesystem::create_directories(common::slotSavePath());  // a folder where the file goes
     tap("close");
     EXPECT_TRUE(anyErrorFramed());
     EXPECT_TRUE(shop->getParent());
     EXPECT_FALSE(menu()->isVisible());
-    EXPECT_EQ(DataRegistry::RecordTxt["shopMall"][6], 0);
+    EXPECT_EQ(currentRecord()["shopMall"][6].asInt(), 0);
     EXPECT_FALSE(std::filesystem::exists(common::globalRecordPath()));
 
     std::filesystem::remove(common::slotSavePath());
     tap("close");
     EXPECT_FALSE(shop->getParent());
-    EXPECT_EQ(recordOnDisk()["shopMall"][6], 1);
+    Doc onDisk = recordOnDisk();
+    EXPECT_EQ(onDisk["shopMall"][6].asInt(), 1);
 }
 
 TEST_F(ShopMallTest, TheMergeGrowsAShortListAndTakesOnlyRecords) {
-    Json list = Json::array({0, 1});
-    ShopMallLayer::mergeOwnedGoods({{"5", 1}, {"1", 1}}, list);
-    EXPECT_EQ(list, Json::array({1, 1, 0, 0, 1}));
-    ShopMallLayer::mergeOwnedGoods(Json::array({0, 0}), list);
-    EXPECT_EQ(list, Json::array({1, 1, 0, 0, 1}));
-    Json notAList = "x";
-    ShopMallLayer::mergeOwnedGoods({{"2", 1}}, notAList);
-    EXPECT_EQ(notAList, Json::array({0, 1}));
+    Doc list = Doc::parse("[0, 1]");
+    ShopMallLayer::mergeOwnedGoods(Doc::parse(R"({"5": 1, "1": 1})").raw(), list.raw());
+    EXPECT_EQ(list.dump(), "[1,1,0,0,1]");
+    ShopMallLayer::mergeOwnedGoods(Doc::parse("[0, 0]").raw(), list.raw());
+    EXPECT_EQ(list.dump(), "[1,1,0,0,1]");
+    Doc notAList = Doc::parse(R"("x")");
+    ShopMallLayer::mergeOwnedGoods(Doc::parse(R"({"2": 1})").raw(), notAList.raw());
+    EXPECT_EQ(notAList.dump(), "[0,1]");
 }
 
 // The next new game reads the chosen scene and the bonus switch from the global record: both
 // stand in the file once the shop has closed, and a fresh start reads them back.
 TEST_F(ShopMallTest, TheChosenSceneAndBonusStandInTheRecordFile) {
-    account(1000, {{"27", 1}, {"30", 1}});
+    account(1000, R"({"27": 1, "30": 1})");
     openShop();
     tap("tabScene");
     engine::tapNode(findByName(half(30), "use"));
     tap("bonusToggle");
-    EXPECT_EQ(DataRegistry::RecordTxt["nextUseSceneID"], 30);
-    EXPECT_EQ(DataRegistry::RecordTxt["isOpenAddProperty"], 0);
+    EXPECT_EQ(currentRecord()["nextUseSceneID"].asInt(), 30);
+    EXPECT_EQ(currentRecord()["isOpenAddProperty"].asInt(), 0);
     tap("close");
-    Json disk = recordOnDisk();
-    EXPECT_EQ(disk["nextUseSceneID"], 30);
-    EXPECT_EQ(disk["isOpenAddProperty"], 0);
-    EXPECT_EQ(disk["currentSceneID"], 27);  // the running play's scene is the new game's to set
+    Doc disk = recordOnDisk();
+    EXPECT_EQ(disk["nextUseSceneID"].asInt(), 30);
+    EXPECT_EQ(disk["isOpenAddProperty"].asInt(), 0);
+    EXPECT_EQ(disk["currentSceneID"].asInt(), 27);  // the running play's scene is the new game's to set
 
-    DataRegistry::RecordTxt = DataRegistry::recordTemplate();
+    jhtest::setCurrentRecord(jhtest::recordTemplate());
     common::loadGlobalRecordAtStartup();
-    EXPECT_EQ(DataRegistry::RecordTxt["nextUseSceneID"], 30);
-    EXPECT_EQ(DataRegistry::RecordTxt["isOpenAddProperty"], 0);
+    EXPECT_EQ(currentRecord()["nextUseSceneID"].asInt(), 30);
+    EXPECT_EQ(currentRecord()["isOpenAddProperty"].asInt(), 0);
 }
 
 TEST_F(ShopMallTest, AnalyticsEventsGoOutOnAndroidOnly) {
@@ -676,9 +683,9 @@ TEST_F(ShopMallTest, TheKnobTracksTheListShown) {
 // top instead of being placed by a division by that offset.
 TEST_F(ShopMallTest, TheKnobOfAListThatFitsStaysAtTheTop) {
     DataTable shipped = DataRegistry::ShopMallTxt;
-    Json fewer = *shipped;
-    fewer.erase(fewer.begin() + 30, fewer.end());  // the scenes 27 to 30: two cells, the view's height
-    DataRegistry::ShopMallTxt = std::make_shared<const Json>(fewer);
+    jhtest::editTable(DataRegistry::ShopMallTxt, [](Spot goods) {
+        while (goods.size() > 30) goods.erase(goods.size() - 1);  // the scenes 27 to 30: two cells, the view's height
+    });
     openShop();
     tap("tabScene");
     EXPECT_EQ(shop->getList()->getContentOffset().y, 0);
@@ -702,7 +709,7 @@ TEST_F(ShopMallTest, AFailedRefreshKeepsTheOldBalance) {
     EXPECT_EQ(actionOf(half(3)), "bought");
     EXPECT_EQ(shop->getMoneyNum(), 120);
     EXPECT_EQ(std::static_pointer_cast<engine::Label>(findByName(shop, "diamondBalance"))->getString(), "120");
-    EXPECT_EQ(shop->getShopMallTable(), Json({{"27", 1}}));
+    EXPECT_EQ(Spot(shop->getShopMallTable()).dump(), R"({"27":1})");
     EXPECT_TRUE(framedError("请求返回错误"));
 }
 
@@ -716,7 +723,7 @@ TEST_F(ShopMallTest, ScreenshotsOfTheTabsAndThePrompt) {
         SCOPED_TRACE(w);
         jhtest::useScreen(w, h);
         homeScreen();
-        account(900, {{"27", 1}, {"5", 1}, {"29", 1}});
+        account(900, R"({"27": 1, "5": 1, "29": 1})");
         openShop();
         auto shot = [&](const std::string& what) {
             Director::shared().step(0.1);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/crypto.h"
 #include "support/loopback.h"
@@ -89,9 +90,9 @@ void StandInServer::setMode(int type, Mode mode) {
     m_modes[type] = mode;
 }
 
-void StandInServer::setReply(int type, nlohmann::json reply) {
+void StandInServer::setReply(int type, const Doc& reply) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_replies[type] = std::move(reply);
+    m_replies[type] = reply;
 }
 
 std::vector<StandInServer::Received> StandInServer::received() const {
@@ -106,7 +107,7 @@ size_t StandInServer::receivedCount() const {
 
 nlohmann::json StandInServer::goodReply(int type) const {
     auto it = m_replies.find(type);
-    if (it != m_replies.end()) return it->second;
+    if (it != m_replies.end()) return it->second.raw();
     switch (type) {
         case 1: return {{"c", 1}, {"Uuid", kServerUuid}};
         case 10:
@@ -123,10 +124,10 @@ StandInServer::Answer StandInServer::answerFor(const std::string& segment, size_
     got.bodySize = bodySize;
     try {
         std::string text = engine::crypto::base64UrlDecode(segment);
-        got.record = nlohmann::json::parse(text);
-        got.problem = problemWith(got.record, m_salt);
+        got.record = Doc(nlohmann::json::parse(text));
+        got.problem = problemWith(got.record.raw(), m_salt);
     } catch (const std::exception& e) {
-        got.record = nullptr;
+        got.record = Doc();
         got.problem = std::string("record does not decode: ") + e.what();
     }
     if (got.problem.empty() && bodySize != 0) got.problem = "the request has a body";
@@ -142,7 +143,7 @@ StandInServer::Answer StandInServer::answerOf(const Received& got) const {
     auto encode = [](const nlohmann::json& j) { return engine::crypto::base64UrlEncode(j.dump()); };
     if (!got.problem.empty()) return {200, encode({{"c", -1}, {"d", got.problem}})};
 
-    int type = got.record["c"].get<int>();
+    int type = got.record.raw()["c"].get<int>();
     auto m = m_modes.find(type);
     Mode mode = m == m_modes.end() ? Mode::Good : m->second;
     nlohmann::json good = goodReply(type);

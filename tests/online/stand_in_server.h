@@ -12,10 +12,13 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include "support/json_spot.h"
 
 namespace httplib {
 class Server;
@@ -41,7 +44,7 @@ public:
     static constexpr const char* kServerUuid = "srv-uuid-7f3a9c";
 
     struct Received {
-        nlohmann::json record;  // the decoded request record (null when it did not decode)
+        Doc record;             // the decoded request record (null when it did not decode)
         std::string problem;    // "" when every check passed
         size_t bodySize = 0;
         // When it came in, and when its answer went out (a delayed one at its deadline:
@@ -64,7 +67,8 @@ public:
     void setMode(int type, Mode mode);
     // The good reply of a type (defaults: type 1 {"c":1,"Uuid":kServerUuid}, type 10 balance
     // and sign-in, types 7 and 19 {"c":1,"OK":1}, others {"c":1}).
-    void setReply(int type, nlohmann::json reply);
+    void setReply(int type, const Doc& reply);
+    void setReply(int type, std::string_view jsonText) { setReply(type, Doc::parse(jsonText)); }
 
     std::vector<Received> received() const;
     size_t receivedCount() const;
@@ -93,7 +97,7 @@ private:
     std::condition_variable m_stopping;
     bool m_stop = false;
     std::map<int, Mode> m_modes;
-    std::map<int, nlohmann::json> m_replies;
+    std::map<int, Doc> m_replies;
     std::vector<Received> m_received;
 };
 

@@ -6,12 +6,12 @@
 #include "foundation/login_service.h"
 #include "frontend/titles_play_layer.h"
 #include "online/online_fixture.h"
-#include "online/http_msg.h"
 #include "online/online_services.h"
 #include "online/sdk_common.h"
 #include "support/paced_frames.h"
 
 using namespace game;
+using jhtest::currentRecord;
 using jhtest::StandInServer;
 
 namespace {
@@ -45,8 +45,9 @@ TEST_F(TitleLoginTest, GuestRoadLoadsAtOnceAndStoresTheServerIdLater) {
     EXPECT_EQ(overlaysOnScene(), 1);
     ASSERT_TRUE(settle());
     EXPECT_EQ(overlaysOnScene(), 0);
-    EXPECT_EQ(DataRegistry::RecordTxt["UUID"], StandInServer::kServerUuid);
-    EXPECT_EQ(recordOnDisk()["UUID"], StandInServer::kServerUuid);
+    EXPECT_EQ(currentRecord()["UUID"].asText(), StandInServer::kServerUuid);
+    jhtest::Doc onDisk = recordOnDisk();
+    EXPECT_EQ(onDisk["UUID"].asText(), StandInServer::kServerUuid);
 }
 
 // A headless run keeps to the wall clock while messages are in flight: the login reply of a
@@ -66,18 +67,17 @@ TEST_F(TitleLoginTest, RepliesAndTimeOutsLandAtTheGameTimeTheyWouldOnADeviceOnTh
     uint64_t storedAt = 0, timedOutAt = 0;
     Clock::time_point storedSeen{}, timedOutSeen{};
     engine::tapNode(title->getGuestButton());
-    auto share = HttpMsg::create(HttpMsgType::MsgShare);
-    share->setErrorCallback([&](int, const std::string&) {
+    const Clock::time_point shared = Clock::now();
+    sendBareMessage(19, [&](int, const std::string&) {  // the share message
         timedOutAt = frames->frames() + 1;  // the frame running now
         timedOutSeen = Clock::now();
     });
-    const Clock::time_point shared = Clock::now();
-    share->send();
     EXPECT_EQ(overlaysOnScene(), 2);
     frames.emplace();
     while ((storedAt == 0 || timedOutAt == 0) && frames->frames() < 1200) {
         frames->run();
-        if (storedAt == 0 && DataRegistry::RecordTxt["UUID"] == StandInServer::kServerUuid) {
+        const auto uuid = currentRecord()["UUID"];
+        if (storedAt == 0 && uuid.isString() && uuid.asText() == StandInServer::kServerUuid) {
             storedAt = frames->frames();
             storedSeen = Clock::now();
         }
@@ -86,7 +86,7 @@ TEST_F(TitleLoginTest, RepliesAndTimeOutsLandAtTheGameTimeTheyWouldOnADeviceOnTh
     ASSERT_NE(timedOutAt, 0u);
     Clock::time_point answered{};
     for (const auto& r : server->received())
-        if (r.record.is_object() && r.record["c"] == 1) answered = r.answered;
+        if (r.record["c"].is("1")) answered = r.answered;
     // Never ahead of the wall, and keeping up with it: the reply on the frame of the moment it
     // was sent (2 s after the tap: frame 120 on an idle machine), the time-out 5 s after its
     // message at the earliest.
@@ -105,7 +105,7 @@ TEST_F(TitleLoginTest, GuestRoadLoadsWithNoServerAndWithNothingToSend) {
     ASSERT_TRUE(settle());
     EXPECT_EQ(overlaysOnScene(), 0);
     EXPECT_TRUE(engine::logrec::contains("请求出错"));
-    EXPECT_EQ(DataRegistry::RecordTxt["UUID"], jhtest::kDeviceId);
+    EXPECT_EQ(currentRecord()["UUID"].asText(), jhtest::kDeviceId);
 
     // No server address at all: the login is logged as an error and the title still moves on.
     jhtest::resetStage();
@@ -129,10 +129,10 @@ TEST_F(TitleLoginTest, AccountRoadOnAndroidLoadsOnTheServerReply) {
     EXPECT_FALSE(loadingShown());  // waiting for the server
     EXPECT_EQ(overlaysOnScene(), 1);
     ASSERT_TRUE(stepUntil(loadingShown));
-    EXPECT_EQ(lastReceived().record["p"], nlohmann::json({{"Uid", "acct-5"}}));
-    nlohmann::json onDisk = recordOnDisk();
-    EXPECT_EQ(onDisk["UID"], "acct-5");
-    EXPECT_EQ(onDisk["UUID"], StandInServer::kServerUuid);
+    EXPECT_EQ(lastReceived().record["p"].dump(), R"({"Uid":"acct-5"})");
+    jhtest::Doc onDisk = recordOnDisk();
+    EXPECT_EQ(onDisk["UID"].asText(), "acct-5");
+    EXPECT_EQ(onDisk["UUID"].asText(), StandInServer::kServerUuid);
 }
 
 TEST_F(TitleLoginTest, AccountRoadStaysOnTheTitleWhenTheServerFails) {

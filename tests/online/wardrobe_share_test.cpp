@@ -60,7 +60,7 @@ protected:
     }
     std::vector<int> typesReceived() const {
         std::vector<int> types;
-        for (const auto& r : server->received()) types.push_back(r.record.value("c", -1));
+        for (const auto& r : server->received()) types.push_back(int(r.record["c"].intOr(-1)));
         return types;
     }
     std::vector<std::string> sharedPaths;
@@ -69,12 +69,12 @@ protected:
 TEST_F(WardrobeShareTest, AShareKeepsTheCameraOpenAndIsRewardedOnlyAfterOk) {
     struct Case {
         const char* what;
-        nlohmann::json shareReply;
+        const char* shareReply;  // JSON text
         std::vector<int> expectedTypes;
     };
     const Case cases[] = {
-        {"OK 1: the reward follows", {{"c", 1}, {"OK", 1}}, {19, 18}},
-        {"OK 0: the chain ends", {{"c", 1}, {"OK", 0}}, {19}},
+        {"OK 1: the reward follows", R"({"c": 1, "OK": 1})", {19, 18}},
+        {"OK 0: the chain ends", R"({"c": 1, "OK": 0})", {19}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -96,7 +96,8 @@ TEST_F(WardrobeShareTest, AShareKeepsTheCameraOpenAndIsRewardedOnlyAfterOk) {
         ASSERT_TRUE(settle());
         EXPECT_EQ(typesReceived(), c.expectedTypes);
         if (c.expectedTypes.size() == 2) {
-            EXPECT_EQ(server->received().back().record["p"], nlohmann::json({{"CoinNum", kShareRewardCoins}}));
+            EXPECT_EQ(server->received().back().record["p"].dump(),
+                      R"({"CoinNum":)" + std::to_string(kShareRewardCoins) + "}");
             EXPECT_TRUE(engine::logrec::contains(std::string("EventName ") + kShareRewardEvent));
         }
         // The camera stayed through it all; the next touch closes it.
