@@ -29,10 +29,6 @@ namespace endtest {
 
 using engine::Ptr;
 
-// The global record as its file holds it, decoded; nothing when the file is missing or cannot
-// be decoded.
-std::optional<jhtest::Doc> globalRecordOnDisk();
-
 class EndingTestBase : public playtest::PlayTest {
 protected:
     void SetUp() override {

@@ -256,9 +256,9 @@ TEST_F(EndingLayerTest, TheRecordUpdateCountsEachFinishedGameOnce) {
     ASSERT_EQ(record["overallSituationEvent"].size(), 453u);
     EXPECT_EQ(record["overallSituationEvent"][5 + 18].asInt(), 1);  // professionEnding18
     // The file holds what memory holds.
-    auto onDisk = endtest::globalRecordOnDisk();
-    ASSERT_TRUE(onDisk);
-    EXPECT_EQ(onDisk->dump(), record.dump());
+    const jhtest::Doc onDisk = jhtest::globalRecordOnDisk();
+    ASSERT_FALSE(onDisk.isNull());
+    EXPECT_EQ(onDisk.dump(), record.dump());
 
     // A refused upload; the retry sends again and changes nothing of the record.
     answerPush(1, std::nullopt);
