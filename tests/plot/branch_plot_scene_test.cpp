@@ -4,7 +4,6 @@
 // of the old house, the dragon girl's grid and wishes, an entry that cannot play, and the
 // links through which the day runner and the adventure open the scenes.
 #include <map>
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "adventure/adventure_links.h"
@@ -22,11 +21,13 @@
 #include "story/daily_event.h"
 #include "story/event.h"
 #include "story/story_links.h"
+#include "support/json_spot.h"
 
 namespace {
 
 using namespace game;
 using engine::Ptr;
+using jhtest::Spot;
 using plottest::PlotSceneTest;
 
 engine::Vec2 middle(const engine::Rect& r) { return {(r.minX() + r.maxX()) / 2, (r.minY() + r.maxY()) / 2}; }
@@ -431,8 +432,8 @@ TEST_F(BranchPlotSceneTest, EachWishGivesWithinItsBoundsAndReachesBothEnds) {
         EXPECT_EQ(after.fatigue, k == 1 ? 100 : 300);
         EXPECT_EQ(MainPersonInfo::sharedMainPersonInfo()->getIsHealing(), k == 1 || healing);
         // The wish's own branch plays.
-        const Json& branch = (*DialogTables::entry(PlotDialogFiles::Daily, "First_LongNv_LongYu_Wish"))["branch"];
-        EXPECT_EQ(finishLine(), branch[size_t(k - 1)][0]["talk"].get<std::string>());
+        const Spot branch = Spot(*DialogTables::entry(PlotDialogFiles::Daily, "First_LongNv_LongYu_Wish"))["branch"];
+        EXPECT_EQ(finishLine(), branch[size_t(k - 1)][0]["talk"].asText());
         playDialogue();
         EXPECT_EQ(opener->backs, 1);
         std::map<std::string, std::set<int>> seen;
@@ -483,22 +484,22 @@ TEST_F(BranchPlotSceneTest, TheWishesStopAtTheModelsBoundsAndHealingComesLast) {
 TEST_F(BranchPlotSceneTest, AnEntryThatCannotPlayIsLoggedAndHandsBackOnTheNextFrame) {
     struct Broken {
         const char* what;
-        std::function<void(Json&)> spoil;
+        std::function<void(Spot)> spoil;
         const char* fault;
     };
     const Broken cases[] = {
-        {"missing", [](Json& t) { t.erase("playOutside"); }, "no intro"},
-        {"no question", [](Json& t) { t["playOutside"]["dialog2"] = Json::array(); }, "no question"},
-        {"an empty branch", [](Json& t) { t["playOutside"]["branch"][1] = Json::array(); }, "no answer 2"},
-        {"no labels", [](Json& t) { t["playOutside"]["choose"] = Json::array(); }, "no labels"},
+        {"missing", [](Spot t) { t.erase("playOutside"); }, "no intro"},
+        {"no question", [](Spot t) { t["playOutside"]["dialog2"].setJson("[]"); }, "no question"},
+        {"an empty branch", [](Spot t) { t["playOutside"]["branch"][1].setJson("[]"); }, "no answer 2"},
+        {"no labels", [](Spot t) { t["playOutside"]["choose"].setJson("[]"); }, "no labels"},
     };
     const DataTable shipped = DataRegistry::DailyTxt;
     for (const Broken& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        Json table = *shipped;
-        c.spoil(table);
-        DataRegistry::DailyTxt = std::make_shared<const Json>(table);
+        DataTable spoiled = shipped;
+        jhtest::editTable(spoiled, c.spoil);
+        DataRegistry::DailyTxt = spoiled;
         DialogTables::reset();
         auto s = XiangChuQuLayer::create();
         ASSERT_TRUE(s);

@@ -42,7 +42,7 @@ protected:
     }
     static std::set<std::string> rivalNames() {
         std::set<std::string> names;
-        for (const auto& n : (*game::DataRegistry::OtherTxt)["matchGirlName"]) names.insert(n.get<std::string>());
+        for (const auto& n : jhtest::Spot(*game::DataRegistry::OtherTxt)["matchGirlName"].elements()) names.insert(n.asText());
         return names;
     }
     // The names on the board, row by row (empty for a row without one).
@@ -219,9 +219,7 @@ TEST_F(CompetitionTest, RivalsAreDistinctAndDrawnFromTheWholeListEveryTime) {
 
 TEST_F(CompetitionTest, AShortListOfRivalsLeavesRowsEmptyAndNeverRepeats) {
     const auto shipped = game::DataRegistry::OtherTxt;
-    auto shortList = std::make_shared<game::Json>(*shipped);
-    (*shortList)["matchGirlName"] = {"柳如眉", "苏婉清"};
-    game::DataRegistry::OtherTxt = shortList;
+    jhtest::editTable(game::DataRegistry::OtherTxt, [](jhtest::Spot t) { t["matchGirlName"].setJson(R"(["柳如眉", "苏婉清"])"); });
     setCalendar(8, 9);
     auto layer = CompetitionLayer::create();
     scene->addChild(layer, game::DialogBoxZ);

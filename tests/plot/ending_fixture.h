@@ -5,7 +5,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <optional>
 #include <string>
@@ -14,16 +13,17 @@
 #include "engine/device.h"
 #include "engine/director.h"
 #include "engine/files.h"
-#include "engine/json.h"
 #include "engine/log.h"
 #include "engine/testing.h"
 #include "foundation/config.h"
+#include "foundation/registry_fixture.h"
 #include "model/play_fixture.h"
 #include "plot/ending_layer.h"
 #include "plot/plot_services.h"
 #include "story/dialog_box_layer.h"
 #include "story/ending_links.h"
 #include "support/game_screen.h"
+#include "support/json_spot.h"
 
 namespace endtest {
 
@@ -82,17 +82,22 @@ protected:
     }
     // Takes the state of a named profile of res/json/data/endingProfiles.json.
     void takeProfile(const char* group, const std::string& name) {
-        static const game::Json profiles = [] {
+        static const jhtest::Doc profiles = [] {
             auto text = engine::FileUtils::shared().readResource("json/data/endingProfiles.json");
-            return text ? engine::parseJson(*text, "endingProfiles.json") : game::Json();
+            return text ? jhtest::Doc::parse(*text) : jhtest::Doc();
         }();
-        for (const auto& [key, value] : profiles["base"].items()) setStateKey(key, value.get<int>());
-        for (const auto& p : profiles[group])
-            if (p["name"] == name) {
-                for (const auto& [key, value] : p["set"].items()) setStateKey(key, value.get<int>());
+        takeState(profiles["base"]);
+        for (const auto& p : profiles[group].elements())
+            if (p["name"].textOr("") == name) {
+                takeState(p["set"]);
                 return;
             }
         ADD_FAILURE() << "no profile " << name;
+    }
+
+    // Sets every key of an object of state keys to its value.
+    static void takeState(const jhtest::Spot& keys) {
+        for (const auto& key : keys.keys()) setStateKey(key, int(keys[key].asInt()));
     }
 
     Ptr<game::EndingLayer> controller() const {
@@ -131,7 +136,7 @@ protected:
         return label ? label->getString() : "";
     }
     static int storyFlag(const char* name) { return game::GameEvent::getEventByEventName(name)->getEventStatus(); }
-    static game::Json& achievement(int id) { return game::DataRegistry::RecordTxt["Achieve"][size_t(id - 1)]; }
+    static jhtest::Spot achievement(int id) { return jhtest::currentRecord()["Achieve"][size_t(id - 1)]; }
 
     Ptr<engine::Scene> scene;
     std::vector<std::string> pushes;

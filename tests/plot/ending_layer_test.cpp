@@ -17,11 +17,12 @@ namespace {
 using engine::Director;
 using engine::Ptr;
 using game::EndingLayer;
-using game::Json;
+using jhtest::Spot;
 
 class EndingLayerTest : public endtest::EndingTestBase {};
 
 int crossPlay(const std::string& name) { return game::OverallSituationEvent::getEventByEventName(name)->getEventStatus(); }
+Spot endingTable() { return Spot(*game::DataRegistry::EndingTxt); }
 
 TEST_F(EndingLayerTest, TheEndingCheckAtAndAroundItsLimits) {
     struct Case {
@@ -70,14 +71,13 @@ TEST_F(EndingLayerTest, TheEndingCheckAtAndAroundItsLimits) {
         ASSERT_TRUE(b);
         EXPECT_EQ(b->getZOrder(), game::DialogBoxZ);
         EXPECT_EQ(game::DialogBoxLayer::getDelegate().get(), static_cast<game::BackActionDelegate*>(ctl.get()));
-        const auto& first = (*game::DataRegistry::EndingTxt)[c.dialogue][0];
-        EXPECT_EQ(b->getDialog()->getTalk(), first["talk"]);
+        EXPECT_EQ(b->getDialog()->getTalk(), endingTable()[c.dialogue][0]["talk"].asText());
         const bool early = c.flag != nullptr;
         EXPECT_EQ(ctl->m_isBagEnding, early);
         EXPECT_EQ(step(ctl), early ? 7 : 1);
         if (early) {
             int entry = std::string(c.flag) == "badEnding0" ? 2 : std::string(c.flag) == "badEnding1" ? 1 : 3;
-            EXPECT_EQ(ctl->getProfessionEnding(), (*game::DataRegistry::EndingTxt)["badProfessionEnding"][entry - 1]);
+            EXPECT_EQ(ctl->getProfessionEnding(), endingTable()["badProfessionEnding"][entry - 1].asText());
             EXPECT_EQ(ctl->getMarriageEnding(), "无婚姻");
         }
     }
@@ -97,9 +97,9 @@ TEST_F(EndingLayerTest, TheLastMonthSetsTheFlagsOfTheOwnedPacksOnly) {
 
     scene->removeAllChildren();
     game::Event::initEventData(false);
-    game::DataRegistry::RecordTxt["shopMall"][12] = 1;  // entry 13
-    game::DataRegistry::RecordTxt["shopMall"][23] = 1;  // entry 24
-    game::DataRegistry::RecordTxt["shopMall"][14] = 1;  // entry 15 is no pack
+    jhtest::currentRecord()["shopMall"][12] = 1;  // entry 13
+    jhtest::currentRecord()["shopMall"][23] = 1;  // entry 24
+    jhtest::currentRecord()["shopMall"][14] = 1;  // entry 15 is no pack
     ASSERT_TRUE(EndingLayer::judgeEnding());
     for (const auto& [entry, flag] : packs) EXPECT_EQ(storyFlag(flag), entry == 13 || entry == 24) << flag;
 }
@@ -139,7 +139,7 @@ TEST_F(EndingLayerTest, TheRegularEndPlaysWorldProfessionAndMarriageUnderTheirPl
 
     finishDialogue();  // the world's lines: the plate goes, "ending2"
     EXPECT_FALSE(plate());
-    EXPECT_EQ(box()->getDialog()->getTalk(), (*game::DataRegistry::EndingTxt)["ending2"][0]["talk"]);
+    EXPECT_EQ(box()->getDialog()->getTalk(), endingTable()["ending2"][0]["talk"].asText());
 
     finishDialogue();  // the profession with its portrait
     EXPECT_EQ(ctl->getProfessionEnding(), "渔家女");
@@ -224,17 +224,16 @@ TEST_F(EndingLayerTest, RatingsByTheirBands) {
     setFlag("Girl_Ill_Count", 121);
     ASSERT_TRUE(EndingLayer::judgeEnding());
     finishDialogue();
-    const Json& t = *game::DataRegistry::EndingTxt;
-    EXPECT_EQ(rowText(controller(), 2), "身材评价：" + t["statureEnding"][2].get<std::string>() + "。战斗评价：战士。声望评价：青史留名");
+    EXPECT_EQ(rowText(controller(), 2), "身材评价：" + endingTable()["statureEnding"][2].asText() + "。战斗评价：战士。声望评价：青史留名");
 }
 
 TEST_F(EndingLayerTest, TheRecordUpdateCountsEachFinishedGameOnce) {
-    Json& record = game::DataRegistry::RecordTxt;
+    const Spot record = jhtest::currentRecord();
     achievement(12)["condition"][0][1] = 10;
-    record["ClothesID"] = Json::array();
-    for (int i = 0; i < 121; ++i) record["ClothesID"].push_back(i);
-    record["HairID"] = Json::array();
-    for (int i = 0; i < 41; ++i) record["HairID"].push_back(i);
+    record["ClothesID"].setJson("[]");
+    for (int i = 0; i < 121; ++i) record["ClothesID"].push(i);
+    record["HairID"].setJson("[]");
+    for (int i = 0; i < 41; ++i) record["HairID"].push(i);
     // Achievement 4 lacks only "国师"; achievement 1 lacks more.
     for (int c = 0; c < 3; ++c) achievement(4)["condition"][size_t(c)][1] = 1;
     takeProfile("profession", "国师");
@@ -244,23 +243,22 @@ TEST_F(EndingLayerTest, TheRecordUpdateCountsEachFinishedGameOnce) {
     ASSERT_EQ(controller()->getProfessionEnding(), "国师");
 
     // "国师" is marked in both achievements that count it.
-    EXPECT_EQ(achievement(1)["condition"][1], Json::array({"国师", 1}));
-    EXPECT_EQ(achievement(4)["condition"][3], Json::array({"国师", 1}));
-    EXPECT_EQ(achievement(4)["isAchieve"], 1);
-    EXPECT_EQ(achievement(1)["isAchieve"], 0);
-    EXPECT_EQ(achievement(6)["isAchieve"], 0);  // holds no condition: nothing grants it
-    for (int id : {13, 14, 15}) EXPECT_EQ(achievement(id)["isAchieve"], 1) << id;
-    EXPECT_EQ(achievement(12)["condition"][0][1], 11);
-    EXPECT_EQ(achievement(12)["isAchieve"], 0);
-    for (int id : {1, 4, 12, 13}) EXPECT_EQ(achievement(id)["isGet"], 0) << id;
-    EXPECT_EQ(record["chahua"], Json(std::vector<int>(14, 0)));  // 国师 opens no illustration
+    EXPECT_TRUE(achievement(1)["condition"][1].is(R"(["国师", 1])"));
+    EXPECT_TRUE(achievement(4)["condition"][3].is(R"(["国师", 1])"));
+    EXPECT_EQ(achievement(4)["isAchieve"].asInt(), 1);
+    EXPECT_EQ(achievement(1)["isAchieve"].asInt(), 0);
+    EXPECT_EQ(achievement(6)["isAchieve"].asInt(), 0);  // holds no condition: nothing grants it
+    for (int id : {13, 14, 15}) EXPECT_EQ(achievement(id)["isAchieve"].asInt(), 1) << id;
+    EXPECT_EQ(achievement(12)["condition"][0][1].asInt(), 11);
+    EXPECT_EQ(achievement(12)["isAchieve"].asInt(), 0);
+    for (int id : {1, 4, 12, 13}) EXPECT_EQ(achievement(id)["isGet"].asInt(), 0) << id;
+    EXPECT_TRUE(record["chahua"].is("[0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]")) << record["chahua"].dump();  // 国师 opens no illustration
     ASSERT_EQ(record["overallSituationEvent"].size(), 453u);
-    EXPECT_EQ(record["overallSituationEvent"][5 + 18], 1);  // professionEnding18
+    EXPECT_EQ(record["overallSituationEvent"][5 + 18].asInt(), 1);  // professionEnding18
     // The file holds what memory holds.
-    auto onDisk = game::common::decodeGlobalRecord(*engine::FileUtils::shared().readFile(game::common::globalRecordPath()),
-                                                   game::common::recordXorKey());
-    ASSERT_TRUE(onDisk);
-    EXPECT_EQ(*onDisk, record);
+    const jhtest::Doc onDisk = jhtest::globalRecordOnDisk();
+    ASSERT_FALSE(onDisk.isNull());
+    EXPECT_EQ(onDisk.dump(), record.dump());
 
     // A refused upload; the retry sends again and changes nothing of the record.
     answerPush(1, std::nullopt);
@@ -269,7 +267,7 @@ TEST_F(EndingLayerTest, TheRecordUpdateCountsEachFinishedGameOnce) {
     engine::tapNode(engine::findByName(controller(), "upload"));
     EXPECT_EQ(pushes.size(), 2u);
     EXPECT_EQ(pushes[1], pushes[0]);
-    EXPECT_EQ(achievement(12)["condition"][0][1], 11);
+    EXPECT_EQ(achievement(12)["condition"][0][1].asInt(), 11);
 }
 
 TEST_F(EndingLayerTest, AGlobalRecordThatCannotBeWrittenStillLeavesThePanelAndTheUpload) {
@@ -283,19 +281,19 @@ TEST_F(EndingLayerTest, AGlobalRecordThatCannotBeWrittenStillLeavesThePanelAndTh
     EXPECT_TRUE(controller()->getMenu());
     EXPECT_EQ(pushes.size(), 1u);
     // What the play reached stays in memory for the next write.
-    EXPECT_EQ(game::DataRegistry::RecordTxt["overallSituationEvent"][0], 1);
+    EXPECT_EQ(jhtest::currentRecord()["overallSituationEvent"][0].asInt(), 1);
 }
 
 TEST_F(EndingLayerTest, TheFiftyFirstFinishedGameReachesAchievementTwelve) {
     achievement(12)["condition"][0][1] = 50;
-    game::DataRegistry::RecordTxt["chahua"][2] = 0;
+    jhtest::currentRecord()["chahua"][2] = 0;
     takeProfile("profession", "经营发屋");
     setCalendar(14, 2);
     ASSERT_TRUE(EndingLayer::judgeEnding());
     playToPanel();
-    EXPECT_EQ(achievement(12)["condition"][0][1], 51);
-    EXPECT_EQ(achievement(12)["isAchieve"], 1);
-    EXPECT_EQ(game::DataRegistry::RecordTxt["chahua"][2], 1);  // the third illustration name
+    EXPECT_EQ(achievement(12)["condition"][0][1].asInt(), 51);
+    EXPECT_EQ(achievement(12)["isAchieve"].asInt(), 1);
+    EXPECT_EQ(jhtest::currentRecord()["chahua"][2].asInt(), 1);  // the third illustration name
 
     // Once reached, the counter stays.
     scene->removeAllChildren();
@@ -303,7 +301,7 @@ TEST_F(EndingLayerTest, TheFiftyFirstFinishedGameReachesAchievementTwelve) {
     setFlag("Girl_Ill_Count", 121);
     ASSERT_TRUE(EndingLayer::judgeEnding());
     finishDialogue();
-    EXPECT_EQ(achievement(12)["condition"][0][1], 51);
+    EXPECT_EQ(achievement(12)["condition"][0][1].asInt(), 51);
 }
 
 TEST_F(EndingLayerTest, TheRecordNamesThePlatformLastAndAndroidCountsTheEnding) {

@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(EndingUploadTest, TheServiceReceivesTheRecordAndARefusalIsRetried) {
-    game::DataRegistry::RecordTxt["Achieve"][11]["condition"][0][1] = 3;
+    jhtest::currentRecord()["Achieve"][11]["condition"][0][1] = 3;
     ranking->setMode(RankingStandIn::Mode::Status500);
     setFlag("Girl_Ill_Count", 121);
     ASSERT_TRUE(EndingLayer::judgeEnding());
@@ -70,7 +70,7 @@ TEST_F(EndingUploadTest, TheServiceReceivesTheRecordAndARefusalIsRetried) {
     EXPECT_EQ(ranking->received()[1].info, first.info);
     EXPECT_EQ(EndingLayer::hadUpdata, 1);
     // One finished game, one count, however often it was sent.
-    EXPECT_EQ(game::DataRegistry::RecordTxt["Achieve"][11]["condition"][0][1], 4);
+    EXPECT_EQ(jhtest::currentRecord()["Achieve"][11]["condition"][0][1].asInt(), 4);
 
     engine::tapNode(engine::findByName(controller(), "upload"));
     EXPECT_TRUE(engine::findLabel("结局已上传！"));

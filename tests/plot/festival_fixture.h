@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -30,6 +29,7 @@
 #include "story/dialog_box_layer.h"
 #include "story/dialog_tables.h"
 #include "support/game_screen.h"
+#include "support/json_spot.h"
 
 namespace festtest {
 
@@ -163,7 +163,7 @@ protected:
     static std::vector<std::string> talks(const char* key) {
         std::vector<std::string> out;
         if (const auto* e = game::DialogTables::entry("json/data/daily.data", key))
-            for (const auto& row : *e) out.push_back(row["talk"].get<std::string>());
+            for (const auto& row : jhtest::Spot(*e).elements()) out.push_back(row["talk"].asText());
         return out;
     }
 

@@ -2,8 +2,6 @@
 // and on its day the runner opens the festival, which stops the day ticker, plays the festival
 // music, gives the month back exactly once when it ends and leaves the scene; the month then
 // runs to its end without opening it again.
-#include <nlohmann/json.hpp>
-
 #include "engine/notifications.h"
 #include "foundation/music.h"
 #include "foundation/option_services.h"
@@ -68,7 +66,7 @@ TEST_F(FestivalMonthRunTest, EachFestivalDayPlaysTheFestivalMusicAndResumesTheMo
         SCOPED_TRACE(c.scene);
         engine::Random::seed(uint32_t(c.month));
         hometest::dropPlay();
-        writeSlotSave([&](nlohmann::json& record) {
+        writeSlotSave([&](jhtest::Spot record) {
             record["mainData"]["year"] = 8;
             record["mainData"]["month"] = c.month;
             record["mainData"]["day"] = 1;

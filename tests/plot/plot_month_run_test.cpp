@@ -3,7 +3,6 @@
 // birthday on day 2 and the travelling merchant on day 4; each pauses the run, and the day it
 // played on gives the month back exactly once.
 #include <map>
-#include <nlohmann/json.hpp>
 
 #include "engine/notifications.h"
 #include "foundation/option_services.h"
@@ -32,7 +31,7 @@ protected:
 TEST_F(PlotMonthRunTest, TheRunnerOpensAChainSceneTheBirthdayAndTheMerchantAndResumesTheMonthOnceADay) {
     engine::Random::seed(27);
     hometest::dropPlay();
-    writeSlotSave([](nlohmann::json& record) {
+    writeSlotSave([](jhtest::Spot record) {
         record["mainData"]["year"] = 8;
         record["mainData"]["month"] = 11;
         record["mainData"]["day"] = 1;

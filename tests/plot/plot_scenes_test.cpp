@@ -2,11 +2,9 @@
 // prediction, Dun Er's haircut, the noblewoman's men on the road, the travelling merchant and
 // the girl's birthday.
 #include <map>
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/files.h"
-#include "engine/json.h"
 #include "engine/notifications.h"
 #include "engine/random.h"
 #include "model/property.h"
@@ -22,11 +20,13 @@
 #include "story/overall_situation_event.h"
 #include "street/go_street_layer.h"
 #include "street/shop_layer.h"
+#include "support/json_spot.h"
 
 namespace {
 
 using namespace game;
 using engine::Ptr;
+using jhtest::Spot;
 using plottest::PlotSceneTest;
 
 // A line as the box shows it: the girl, named 小桃 here, in place of her mark.
@@ -34,9 +34,15 @@ std::string shown(std::string text) {
     for (size_t at = text.find("girlName"); at != std::string::npos; at = text.find("girlName")) text.replace(at, 8, "小桃");
     return text;
 }
-std::string talkOf(const char* file, const char* key, size_t line) {
+// A dialogue table's entry; null when there is none.
+Spot entryOf(const char* file, const char* key) {
+    static const jhtest::Doc none;
     const Json* e = DialogTables::entry(file, key);
-    return e && e->is_array() && line < e->size() ? shown((*e)[line]["talk"].get<std::string>()) : "";
+    return e ? Spot(*e) : none.root();
+}
+std::string talkOf(const char* file, const char* key, size_t line) {
+    const Spot rows = entryOf(file, key);
+    return rows.isArray() && line < rows.size() ? shown(rows[line]["talk"].asText()) : "";
 }
 
 std::vector<int> crossPlayStatuses() {
@@ -62,32 +68,32 @@ protected:
 };
 
 TEST_F(FortunetellingTest, ThePredictionIsTheWordOfTheRowTheProfessionJudgeChoosesAndRecordsNothing) {
-    static const Json profiles = [] {
+    static const jhtest::Doc profiles = [] {
         auto text = engine::FileUtils::shared().readResource("json/data/endingProfiles.json");
-        return text ? engine::parseJson(*text, "endingProfiles.json") : Json();
+        return text ? jhtest::Doc::parse(*text) : jhtest::Doc();
     }();
-    const Json& rows = (*DataRegistry::EndingTxt)["professionEnding"];
+    const Spot rows = Spot(*DataRegistry::EndingTxt)["professionEnding"];
     ASSERT_EQ(profiles["profession"].size(), rows.size());
     std::set<std::string> words;
-    for (const auto& p : profiles["profession"]) {
-        SCOPED_TRACE(p["name"].get<std::string>());
+    for (const auto& p : profiles["profession"].elements()) {
+        SCOPED_TRACE(p["name"].asText());
         SetUp();
-        for (const auto& [key, v] : profiles["base"].items()) setStateKey(key, v.get<int>());
-        for (const auto& [key, v] : p["set"].items()) setStateKey(key, v.get<int>());
+        for (const auto& key : profiles["base"].keys()) setStateKey(key, int(profiles["base"][key].asInt()));
+        for (const auto& key : p["set"].keys()) setStateKey(key, int(p["set"][key].asInt()));
         const auto before = crossPlayStatuses();
         const std::string word = FortunetellingLayer::getFortunetellingName();
         EXPECT_EQ(crossPlayStatuses(), before);
         // The judge, asked for the same state, ends on the same row and the same word.
         auto ending = Ending::judgeWorldEnding();
         ending->judgeProfessionEnding();
-        EXPECT_EQ(ending->getProfessionName(), p["name"].get<std::string>());
+        EXPECT_EQ(ending->getProfessionName(), p["name"].asText());
         EXPECT_EQ(word, ending->getFortunetelling());
         words.insert(word);
         TearDown();
     }
     // A state no earlier row holds is foretold by the last row.
     SetUp();
-    EXPECT_EQ(FortunetellingLayer::getFortunetellingName(), rows.back()["ending"]["fortunetelling"].get<std::string>());
+    EXPECT_EQ(FortunetellingLayer::getFortunetellingName(), rows[rows.size() - 1]["ending"]["fortunetelling"].asText());
     EXPECT_GT(words.size(), 60u);
 }
 
@@ -104,10 +110,10 @@ TEST_F(FortunetellingTest, ASuccessfulReadingCostsTheFeeOnceAndForetellsAFailedO
         const std::string word = FortunetellingLayer::getFortunetellingName();
         choose("choice1");
         std::vector<std::string> lines = playDialogue();
-        const auto& branch = (*DialogTables::entry(PlotDialogFiles::Daily, "First_Fortune_Telling"))["branch"][0];
+        const Spot branch = entryOf(PlotDialogFiles::Daily, "First_Fortune_Telling")["branch"][0];
         ASSERT_GT(lines.size(), branch.size());
         // The branch comes first, then the reading's outcome.
-        EXPECT_EQ(lines.front(), shown(branch[0]["talk"].get<std::string>()));
+        EXPECT_EQ(lines.front(), shown(branch[0]["talk"].asText()));
         const std::string outcome = lines[branch.size()];
         if (success) {
             ++successes;
@@ -155,7 +161,7 @@ TEST_F(PlotSceneTest, EachHaircutAnswerPlaysItsOwnLinesAndChangesNothing) {
         // The question: one line that follows the girl's name, its portrait at the left edge.
         auto question = box();
         ASSERT_TRUE(question && overlay());
-        EXPECT_EQ(finishLine(), "小桃" + (*DialogTables::entry(PlotDialogFiles::Street, "chooseDunErHair"))["talk"].get<std::string>());
+        EXPECT_EQ(finishLine(), "小桃" + entryOf(PlotDialogFiles::Street, "chooseDunErHair")["talk"].asText());
         ASSERT_TRUE(question->getNPCSp());
         EXPECT_EQ(question->getNPCSp()->getAnchorPoint(), engine::Vec2(0, 0));
         EXPECT_EQ(question->getNPCSp()->getPosition(), engine::Vec2(0, 0));
@@ -258,7 +264,7 @@ TEST_F(PlotSceneTest, TheWayOutOfTheNoblewomansAmbushFollowsItsPrecedence) {
         ASSERT_TRUE(box() && box()->getBgSp());
         EXPECT_EQ(box()->getBgSp()->getTexture()->path(), picture);
         auto lines = playDialogue();
-        const size_t intro = DialogTables::entry(PlotDialogFiles::Risk, "First_Meet_noblewomen_Risk")->size();
+        const size_t intro = entryOf(PlotDialogFiles::Risk, "First_Meet_noblewomen_Risk").size();
         ASSERT_GT(lines.size(), intro);
         EXPECT_EQ(lines[intro], talkOf(PlotDialogFiles::Risk, c.outcome, 0));
         EXPECT_EQ(opener->backs, 1);
@@ -279,7 +285,7 @@ TEST_F(PlotSceneTest, AtGradeTwentyTheStewardOrCaptureAndACaptureEndsTheGame) {
         auto s = MeetNoblewomenInRisk::open(opener, "images/event/Tu_3.png");
         attach(s, 4);
         auto lines = playDialogue();
-        const size_t intro = DialogTables::entry(PlotDialogFiles::Risk, "First_Meet_noblewomen_Risk")->size();
+        const size_t intro = entryOf(PlotDialogFiles::Risk, "First_Meet_noblewomen_Risk").size();
         ASSERT_GT(lines.size(), intro);
         if (lines[intro] == talkOf(PlotDialogFiles::Risk, "First_Meet_noblewomen_Risk2", 0)) {
             ++rescued;
@@ -330,7 +336,7 @@ protected:
 
 TEST_F(MeetBusinessmanTest, EveryVisitOffersThirtyEightDistinctGoodsOfHisList) {
     std::set<int> list;
-    for (const auto& id : (*DataRegistry::ShopDefaultTxt)["mysteriousBusinessman"]) list.insert(id.get<int>());
+    for (const auto& id : Spot(*DataRegistry::ShopDefaultTxt)["mysteriousBusinessman"].elements()) list.insert(int(id.asInt()));
     std::vector<int> firstVisit;
     for (uint32_t seed = 1; seed <= 6; ++seed) {
         engine::Random::seed(seed);
@@ -342,7 +348,7 @@ TEST_F(MeetBusinessmanTest, EveryVisitOffersThirtyEightDistinctGoodsOfHisList) {
         else EXPECT_NE(offer, firstVisit);
     }
     // The table is left as it was.
-    EXPECT_EQ((*DataRegistry::ShopDefaultTxt)["mysteriousBusinessman"].size(), list.size());
+    EXPECT_EQ(Spot(*DataRegistry::ShopDefaultTxt)["mysteriousBusinessman"].size(), list.size());
 
     // The visit's shop holds them: treasures, then groceries, then props, in the order drawn.
     engine::Random::seed(9);
@@ -468,7 +474,7 @@ TEST_F(PlotSceneTest, EachMealCostsItsPriceRestsHerAndEndsOnItsOwnLine) {
         EXPECT_EQ(money(), meal.money);
         EXPECT_EQ(fatigue(), meal.fatigueAfter);
         auto lines = playDialogue();
-        const size_t after = DialogTables::entry(PlotDialogFiles::Daily, "girlBirthday3")->size();
+        const size_t after = entryOf(PlotDialogFiles::Daily, "girlBirthday3").size();
         ASSERT_EQ(lines.size(), after + 1);
         EXPECT_EQ(lines.back(), talkOf(PlotDialogFiles::Daily, "girlBirthday4", size_t(meal.tag)));
         // The closing line hands back to the runner; the controller was never on the stage.

@@ -2,7 +2,6 @@
 // the rows after the last whole fifth never asked, a false statement answered by the second
 // button, and a bank too short to draw from giving no question instead of reading past it.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <map>
 #include <set>
@@ -11,25 +10,37 @@
 #include "engine/random.h"
 #include "foundation/data_registry.h"
 #include "story/question.h"
+#include "support/json_spot.h"
 #include "support/test_env.h"
 
 namespace {
 
 using game::DataRegistry;
-using game::Json;
 using game::Question;
 
-// A bank of n rows whose question text is its row number (from 1).
-Json choiceBank(int n) {
-    Json rows = Json::array();
-    for (int i = 0; i < n; ++i)
-        rows.push_back({{"id", i}, {"question", std::to_string(i + 1)}, {"choice", {"甲", "乙", "丙"}}, {"answer", i % 3 + 1}});
-    return Json{{"choiceQuestion", rows}};
+// Banks of n rows in place of the shipped ones; a row's question text is its row number (from 1).
+void useChoiceBank(int n) {
+    jhtest::setTable(DataRegistry::ChoiceQuestionTxt, R"({"choiceQuestion": []})");
+    jhtest::editTable(DataRegistry::ChoiceQuestionTxt, [n](jhtest::Spot t) {
+        for (int i = 0; i < n; ++i) {
+            const jhtest::Spot row = t["choiceQuestion"][i];
+            row["id"] = i;
+            row["question"] = std::to_string(i + 1);
+            row["choice"].setJson(R"(["甲", "乙", "丙"])");
+            row["answer"] = i % 3 + 1;
+        }
+    });
 }
-Json judgeBank(int n) {
-    Json rows = Json::array();
-    for (int i = 0; i < n; ++i) rows.push_back({{"id", i}, {"question", std::to_string(i + 1)}, {"answer", i % 2}});
-    return Json{{"judgeQuestion", rows}};
+void useJudgeBank(int n) {
+    jhtest::setTable(DataRegistry::JudgeQuestionTxt, R"({"judgeQuestion": []})");
+    jhtest::editTable(DataRegistry::JudgeQuestionTxt, [n](jhtest::Spot t) {
+        for (int i = 0; i < n; ++i) {
+            const jhtest::Spot row = t["judgeQuestion"][i];
+            row["id"] = i;
+            row["question"] = std::to_string(i + 1);
+            row["answer"] = i % 2;
+        }
+    });
 }
 
 class QuestionDrawingTest : public ::testing::Test {
@@ -56,7 +67,7 @@ TEST_F(QuestionDrawingTest, EachQuestionComesFromItsOwnFifth) {
     // 10 rows: fifths of two, all asked; 14 rows: fifths of two as well, rows 11 to 14 never.
     for (const Case& c : {Case{10, 2}, Case{14, 2}, Case{37, 7}}) {
         SCOPED_TRACE(c.rows);
-        DataRegistry::ChoiceQuestionTxt = std::make_shared<const Json>(choiceBank(c.rows));
+        useChoiceBank(c.rows);
         std::set<int> asked;
         for (uint32_t seed = 1; seed <= 200; ++seed) {
             engine::Random::seed(seed);
@@ -79,7 +90,7 @@ TEST_F(QuestionDrawingTest, EachQuestionComesFromItsOwnFifth) {
 }
 
 TEST_F(QuestionDrawingTest, AFalseStatementIsAnsweredByTheSecondButton) {
-    DataRegistry::JudgeQuestionTxt = std::make_shared<const Json>(judgeBank(10));
+    useJudgeBank(10);
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         engine::Random::seed(seed);
         for (const auto& q : Question::getQuestionArray(Question::JudgeBank)) {
@@ -91,10 +102,10 @@ TEST_F(QuestionDrawingTest, AFalseStatementIsAnsweredByTheSecondButton) {
 }
 
 TEST_F(QuestionDrawingTest, ABankTooShortOrUnknownGivesNoQuestion) {
-    DataRegistry::ChoiceQuestionTxt = std::make_shared<const Json>(choiceBank(4));
+    useChoiceBank(4);
     EXPECT_TRUE(Question::getQuestionArray(Question::ChoiceBank).empty());
     EXPECT_TRUE(engine::logrec::contains("quiz: the bank \"choiceQuestion\" has 4 rows, fewer than 5"));
-    DataRegistry::ChoiceQuestionTxt = std::make_shared<const Json>(choiceBank(5));
+    useChoiceBank(5);
     auto five = Question::getQuestionArray(Question::ChoiceBank);
     ASSERT_EQ(five.size(), 5u);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(rowOf(five[size_t(i)]), i + 1);

@@ -49,9 +49,15 @@ protected:
     }
     // Puts a bank of five statements in place of the shipped one, all true or all false.
     void useJudgeBank(int storedAnswer) {
-        game::Json rows = game::Json::array();
-        for (int i = 0; i < 5; ++i) rows.push_back({{"id", i}, {"question", "陈述" + std::to_string(i)}, {"answer", storedAnswer}});
-        game::DataRegistry::JudgeQuestionTxt = std::make_shared<const game::Json>(game::Json{{"judgeQuestion", rows}});
+        jhtest::setTable(game::DataRegistry::JudgeQuestionTxt, R"({"judgeQuestion": []})");
+        jhtest::editTable(game::DataRegistry::JudgeQuestionTxt, [storedAnswer](jhtest::Spot t) {
+            for (int i = 0; i < 5; ++i) {
+                const jhtest::Spot row = t["judgeQuestion"][i];
+                row["id"] = i;
+                row["question"] = "陈述" + std::to_string(i);
+                row["answer"] = storedAnswer;
+            }
+        });
     }
     game::DataTable judgeBank = game::DataRegistry::JudgeQuestionTxt;
 };
@@ -258,7 +264,7 @@ TEST_F(QuestionTest, TheMonthIsTakenOnceAndGivenBackOnceAndTheLayerIsGone) {
 }
 
 TEST_F(QuestionTest, WithoutABankTheQuizClosesWithNoRightAnswer) {
-    game::DataRegistry::JudgeQuestionTxt = std::make_shared<const game::Json>(game::Json{{"judgeQuestion", game::Json::array()}});
+    jhtest::setTable(game::DataRegistry::JudgeQuestionTxt, R"({"judgeQuestion": []})");
     const double money0 = money();
     auto q = openQuiz(9);
     advanceUntil([&] { return q->m_isEnding; });
