@@ -1,22 +1,13 @@
 #include "home/home_fixture.h"
 
-#include <nlohmann/json.hpp>
-
 namespace hometest {
 
 void HomeTest::writeSlotSave(const std::function<void(jhtest::Spot record)>& edit) {
-    writeSlotSave([&](nlohmann::json& record) {
-        if (edit) edit(jhtest::Spot(record));
-    });
-}
-
-void HomeTest::writeSlotSave(const std::function<void(nlohmann::json& record)>& edit) {
-    nlohmann::json record = game::DataRegistry::defaultTemplate();
-    nlohmann::json flags = nlohmann::json::array();
-    for (int i = 0; i < 499; ++i) flags.push_back(0);
-    record["gameEvent"] = flags;
-    if (edit) edit(record);
-    game::DataRegistry::DefaultTxt = record;
+    jhtest::Doc record = jhtest::slotTemplate();
+    record["gameEvent"].setJson("[]");
+    for (int i = 0; i < 499; ++i) record["gameEvent"].push(0);
+    if (edit) edit(record.root());
+    jhtest::setCurrentSlot(record);
     game::Event::initEventData(false);
     game::GameEvent::getEventByEventName(game::First_Start_Explain)->setEventStatus(1);
     game::Event::saveEventData();

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/audio.h"
@@ -128,13 +127,12 @@ protected:
     // A fresh continued play whose first month has been played (the home guide seen).
     engine::Ptr<game::GameMainScene> homeScreen() {
         dropPlay();
-        writeSlotSave(std::function<void(jhtest::Spot)>());
+        writeSlotSave(nullptr);
         return continuePlay();
     }
     // Writes a slot save made from the template, changed by `edit` (when given), with the first
     // month played.
     static void writeSlotSave(const std::function<void(jhtest::Spot record)>& edit);
-    static void writeSlotSave(const std::function<void(nlohmann::json& record)>& edit);
     engine::Ptr<game::GameMainScene> enter(engine::Ptr<game::GameMainScene> s) {
         scene = s;
         if (scene) engine::Director::shared().replaceScene(scene);

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,9 +18,7 @@
 
 namespace hhtest {
 
-// The new-game template's mainData as the slot save starts.
-nlohmann::json templateRecord();
-// Makes it the slot-save record.
+// Makes the new-game template's mainData, as the slot save starts, the slot-save record.
 void useTemplateRecord();
 
 inline void purgeModels() {

@@ -41,7 +41,7 @@ protected:
         return types;
     }
     static int isGetOnDisk(int id) {
-        auto rec = recordOnDisk();
+        auto rec = jhtest::globalRecordOnDisk();
         return rec.isNull() ? -1 : int(rec["Achieve"][size_t(id - 1)]["isGet"].asInt());
     }
 };

@@ -193,12 +193,12 @@ TEST_F(AttendanceTest, SevenDaysReachTheAchievementAndTheRecordIsWrittenAtOnce) 
     week(6, kMidnight - 3600);
     openPanel()->onClose();
     EXPECT_EQ(achieved(), 0);
-    EXPECT_TRUE(recordOnDisk().isNull()) << "nothing written below seven";
+    EXPECT_TRUE(jhtest::globalRecordOnDisk().isNull()) << "nothing written below seven";
 
     week(7, kMidnight - 3600);
     openPanel()->onClose();
     EXPECT_EQ(achieved(), 1);
-    auto onDisk = recordOnDisk();
+    auto onDisk = jhtest::globalRecordOnDisk();
     ASSERT_TRUE(onDisk.root().isObject());
     for (const auto& e : onDisk["Achieve"].elements())
         if (e["ID"].is(std::to_string(AttendanceLayer::AchievementId))) {

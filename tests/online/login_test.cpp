@@ -30,7 +30,7 @@ TEST_F(LoginTest, GuestLoginStoresAndWritesTheServerIdBeforeTheCallBack) {
         called = true;
         EXPECT_EQ(Spot(reply)["Uuid"].asText(), StandInServer::kServerUuid);
         EXPECT_EQ(currentRecord()["UUID"].asText(), StandInServer::kServerUuid);
-        Doc onDisk = recordOnDisk();
+        Doc onDisk = jhtest::globalRecordOnDisk();
         ASSERT_TRUE(onDisk.root().isObject());
         EXPECT_EQ(onDisk["UUID"].asText(), StandInServer::kServerUuid);
     });
@@ -55,7 +55,7 @@ TEST_F(LoginTest, FailedLoginLeavesTheRecordAsItWas) {
         ASSERT_TRUE(settle());
         EXPECT_FALSE(called);
         EXPECT_EQ(currentRecord()["UUID"].asText(), jhtest::kDeviceId);
-        EXPECT_TRUE(recordOnDisk().isNull());  // nothing written
+        EXPECT_TRUE(jhtest::globalRecordOnDisk().isNull());  // nothing written
     }
     // A good reply without a player id is refused too, rather than storing nothing as the id.
     server->setReply(1, R"({"c": 1})");
@@ -85,7 +85,7 @@ TEST_F(LoginTest, AReplysPlayerIdThatIsNoShortIdentifierIsRefusedAndTheOldOneKep
         EXPECT_FALSE(called);
         EXPECT_TRUE(framedError("登录回复的 Uuid 不是短标识，已拒绝（" + std::to_string(uuid.size()) + " 字节"));
         EXPECT_EQ(currentRecord()["UUID"].asText(), jhtest::kDeviceId);
-        EXPECT_TRUE(recordOnDisk().isNull());  // nothing written
+        EXPECT_TRUE(jhtest::globalRecordOnDisk().isNull());  // nothing written
     }
     // The next message still carries the id the record has.
     replyUuid(R"("A-b_9")");
@@ -121,10 +121,10 @@ TEST_F(LoginTest, AccountLoginOnAndroidStoresUidThenUuid) {
         reported = uid;
         EXPECT_EQ(currentRecord()["UID"].asText(), "acct-42");
         EXPECT_EQ(currentRecord()["UUID"].asText(), jhtest::kDeviceId);
-        EXPECT_TRUE(recordOnDisk().isNull());  // not written until the server login's reply
+        EXPECT_TRUE(jhtest::globalRecordOnDisk().isNull());  // not written until the server login's reply
         LoginService::loginServer(uid, [&] {
             loggedIn = true;
-            Doc onDisk = recordOnDisk();
+            Doc onDisk = jhtest::globalRecordOnDisk();
             EXPECT_EQ(onDisk["UID"].asText(), "acct-42");
             EXPECT_EQ(onDisk["UUID"].asText(), StandInServer::kServerUuid);
         });
@@ -173,7 +173,7 @@ TEST_F(LoginTest, IosLoginStoresUidAndWritesTheRecord) {
     login().loginPlatform([&](const nlohmann::json& user) {
         ++calls;
         EXPECT_EQ(Spot(user)["uid"].asText(), "ios-7");
-        Doc onDisk = recordOnDisk();
+        Doc onDisk = jhtest::globalRecordOnDisk();
         EXPECT_EQ(onDisk["UID"].asText(), "ios-7");
     });
     Doc sent = Doc::parse(argument);

@@ -99,11 +99,6 @@ protected:
         return false;
     }
 
-    // The global record and the slot save as their files hold them (null when there is none or
-    // it does not decode).
-    static Doc recordOnDisk() { return globalRecordOnDisk(); }
-    static Doc slotOnDisk() { return slotSaveOnDisk(); }
-
     // Sends a message of a type that takes no parameters, with only an error call-back.
     static void sendBareMessage(int type, std::function<void(int code, const std::string& text)> onError);
 

@@ -521,7 +521,7 @@ TEST_F(ShopMallTest, ClosingSavesMergesWritesTheRecordAndShowsTheMenus) {
     tap("tabScene");
     tap("close");
 
-    Doc slot = slotOnDisk();
+    Doc slot = jhtest::slotSaveOnDisk();
     ASSERT_FALSE(slot.isNull());
     EXPECT_EQ(slot.dump(), jhtest::currentSlot().dump());
     EXPECT_EQ(slot["mainData"]["girl"]["mainProperty"][6].asNumber(), money);
@@ -534,7 +534,7 @@ TEST_F(ShopMallTest, ClosingSavesMergesWritesTheRecordAndShowsTheMenus) {
     Spot owned = currentRecord()["shopMall"];
     EXPECT_EQ(owned.dump(), expected.dump());
     EXPECT_EQ(owned.size(), 34u);
-    EXPECT_EQ(recordOnDisk().dump(), currentRecord().dump());
+    EXPECT_EQ(jhtest::globalRecordOnDisk().dump(), currentRecord().dump());
     for (const char* bad : {"\"1e9\": 1", "\"-1\": 1", "\"0\": 1", "\"35\": 1", "\"1000000\": 1", "\"abc\": 1",
                             "\"\": 1", "\" 7\": 1", "\"3\": 2", "\"4\": \"1\"", "\"8\": true", "\"9\": -1",
                             "\"10\": 0.5"})
@@ -552,10 +552,10 @@ TEST_F(ShopMallTest, ABoughtGoodReachesTheRecordWhenTheShopCloses) {
     account(0, R"({"27": 1, "16": 1})");
     buy(16, "tabClothes");
     EXPECT_EQ(currentRecord()["shopMall"][15].asInt(), 0);
-    EXPECT_TRUE(recordOnDisk().isNull());  // nothing written yet
+    EXPECT_TRUE(jhtest::globalRecordOnDisk().isNull());  // nothing written yet
     tap("close");
     EXPECT_EQ(currentRecord()["shopMall"][15].asInt(), 1);
-    Doc onDisk = recordOnDisk();
+    Doc onDisk = jhtest::globalRecordOnDisk();
     EXPECT_EQ(onDisk["shopMall"][15].asInt(), 1);
 }
 
@@ -576,7 +576,7 @@ TEST_F(ShopMallTest, AFailedSaveLeavesTheShopUpAndTheRecordUntouched) {
     std::filesystem::remove(common::slotSavePath());
     tap("close");
     EXPECT_FALSE(shop->getParent());
-    Doc onDisk = recordOnDisk();
+    Doc onDisk = jhtest::globalRecordOnDisk();
     EXPECT_EQ(onDisk["shopMall"][6].asInt(), 1);
 }
 
@@ -602,7 +602,7 @@ TEST_F(ShopMallTest, TheChosenSceneAndBonusStandInTheRecordFile) {
     EXPECT_EQ(currentRecord()["nextUseSceneID"].asInt(), 30);
     EXPECT_EQ(currentRecord()["isOpenAddProperty"].asInt(), 0);
     tap("close");
-    Doc disk = recordOnDisk();
+    Doc disk = jhtest::globalRecordOnDisk();
     EXPECT_EQ(disk["nextUseSceneID"].asInt(), 30);
     EXPECT_EQ(disk["isOpenAddProperty"].asInt(), 0);
     EXPECT_EQ(disk["currentSceneID"].asInt(), 27);  // the running play's scene is the new game's to set

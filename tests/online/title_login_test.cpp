@@ -46,7 +46,7 @@ TEST_F(TitleLoginTest, GuestRoadLoadsAtOnceAndStoresTheServerIdLater) {
     ASSERT_TRUE(settle());
     EXPECT_EQ(overlaysOnScene(), 0);
     EXPECT_EQ(currentRecord()["UUID"].asText(), StandInServer::kServerUuid);
-    jhtest::Doc onDisk = recordOnDisk();
+    jhtest::Doc onDisk = jhtest::globalRecordOnDisk();
     EXPECT_EQ(onDisk["UUID"].asText(), StandInServer::kServerUuid);
 }
 
@@ -130,7 +130,7 @@ TEST_F(TitleLoginTest, AccountRoadOnAndroidLoadsOnTheServerReply) {
     EXPECT_EQ(overlaysOnScene(), 1);
     ASSERT_TRUE(stepUntil(loadingShown));
     EXPECT_EQ(lastReceived().record["p"].dump(), R"({"Uid":"acct-5"})");
-    jhtest::Doc onDisk = recordOnDisk();
+    jhtest::Doc onDisk = jhtest::globalRecordOnDisk();
     EXPECT_EQ(onDisk["UID"].asText(), "acct-5");
     EXPECT_EQ(onDisk["UUID"].asText(), StandInServer::kServerUuid);
 }
