@@ -51,6 +51,20 @@ Drawn draw(const std::string& key, const std::string& caption = "") {
 
 double luminanceOf(Color4B c) { return contrastRatio({c.r, c.g, c.b}, {0, 0, 0}); }
 
+uint32_t rgbOf(Color4B p) { return uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b; }
+
+// The most common opaque colour of a drawing: a figure part's fill, a portrait's robe.
+uint32_t mostCommonOpaqueColour(const Drawn& d) {
+    std::map<uint32_t, int> count;
+    for (const auto& p : d.px)
+        if (p.a == 255) ++count[rgbOf(p)];
+    uint32_t best = 0;
+    int most = 0;
+    for (auto [c, n] : count)
+        if (n > most) best = c, most = n;
+    return best;
+}
+
 // The Parts' texts drawn over pictures: white and yellow words, read on every plate whose own
 // words are light; dark words on the paper plates.
 TEST_F(StandIns, EveryPlateUnderLightWordsIsDarkEnoughForWhiteAndYellow) {
@@ -169,21 +183,9 @@ TEST_F(StandIns, FramePiecesLaidSideBySideJoin) {
 // The girl's clothes, hair and jewellery take their colour from the item's number: another
 // item, another colour; the same item at another picture age, the same one.
 TEST_F(StandIns, AFigurePartsColourComesFromTheItem) {
-    auto colourOf = [](const std::string& key) {
-        Drawn d = draw(key);
-        // The most common opaque colour of the part.
-        std::map<uint32_t, int> count;
-        for (const auto& p : d.px)
-            if (p.a == 255) ++count[uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b];
-        uint32_t best = 0;
-        int most = 0;
-        for (auto [c, n] : count)
-            if (n > most) best = c, most = n;
-        return best;
-    };
+    auto colourOf = [](const std::string& key) { return mostCommonOpaqueColour(draw(key)); };
     for (const char* part : {"yifu", "toufa", "xianglian", "erhuan"}) {
         SCOPED_TRACE(part);
-        std::string dir = std::string("images/Dialog/Person/%d/") + part + "/";
         auto at = [&](int age, int item) { return "images/Dialog/Person/" + std::to_string(age) + "/" + part + "/" + std::to_string(item) + ".png"; };
         EXPECT_NE(colourOf(at(12, 5)), colourOf(at(12, 6)));
         EXPECT_EQ(colourOf(at(12, 5)), colourOf(at(14, 5)));
@@ -193,27 +195,18 @@ TEST_F(StandIns, AFigurePartsColourComesFromTheItem) {
 // A speaker's head and portrait are numbered apart; both wear the colour of the speaker's name,
 // and another speaker wears another.
 TEST_F(StandIns, ASpeakersHeadAndPortraitWearOneColour) {
-    auto robeOf = [](const Drawn& d) {  // the portrait's most common opaque colour: its robe
-        std::map<uint32_t, int> count;
-        for (const auto& p : d.px)
-            if (p.a == 255) ++count[uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b];
-        uint32_t best = 0;
-        int most = 0;
-        for (auto [c, n] : count)
-            if (n > most) best = c, most = n;
-        return best;
-    };
     auto share = [](const Drawn& d, uint32_t colour) {
         size_t n = 0;
-        for (const auto& p : d.px) n += p.a == 255 && (uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b) == colour;
+        for (const auto& p : d.px) n += p.a == 255 && rgbOf(p) == colour;
         return double(n) / double(d.px.size());
     };
     Drawn portrait = draw("images/npc/LiHui_48.png"), head = draw("images/npcHead/TouXiang_51_0.png");
     ASSERT_EQ(portrait.look.caption, head.look.caption) << "one speaker";
-    EXPECT_GT(share(head, robeOf(portrait)), 0.05);
+    const uint32_t robe = mostCommonOpaqueColour(portrait);
+    EXPECT_GT(share(head, robe), 0.05);
     Drawn other = draw("images/npcHead/TouXiang_22_0.png");
     ASSERT_NE(other.look.caption, head.look.caption);
-    EXPECT_LT(share(other, robeOf(portrait)), 0.01);
+    EXPECT_LT(share(other, robe), 0.01);
 }
 
 // One picture serving several controls: each control gives its stand-in its own caption; the
