@@ -29,16 +29,12 @@ std::optional<Doc> decodedGlobalRecord(const std::string& fileText, std::uint8_t
 
 Doc globalRecordOnDisk() {
     auto text = engine::FileUtils::shared().readFile(game::common::globalRecordPath());
-    if (!text) return Doc();
-    auto record = game::common::decodeGlobalRecord(*text, game::common::recordXorKey());
-    return record ? Doc(*record) : Doc();
+    return text ? decodedGlobalRecord(*text, game::common::recordXorKey()).value_or(Doc()) : Doc();
 }
 
 Doc slotSaveOnDisk() {
     auto text = engine::FileUtils::shared().readFile(game::common::slotSavePath());
-    if (!text) return Doc();
-    auto slot = game::common::decodeSlotSave(*text);
-    return slot ? Doc(*slot) : Doc();
+    return text ? decodedSlotSave(*text).value_or(Doc()) : Doc();
 }
 
 }  // namespace jhtest
