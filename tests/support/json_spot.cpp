@@ -1,9 +1,8 @@
 #include "support/json_spot.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/files.h"
 #include "engine/testing.h"
 
 namespace jhtest {
@@ -270,13 +269,10 @@ Doc::~Doc() = default;
 Doc Doc::parse(std::string_view text) { return Doc(parseOrThrow(text)); }
 
 Doc Doc::readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Doc();
-    std::ostringstream s;
-    s << in.rdbuf();
-    const std::string text = s.str();
     Doc d;
-    *d.m_value = nlohmann::json::parse(text, nullptr, false);
+    auto text = engine::FileUtils::shared().readFile(path);
+    if (!text) return d;
+    *d.m_value = nlohmann::json::parse(*text, nullptr, false);
     if (d.m_value->is_discarded()) *d.m_value = nullptr;
     return d;
 }
